@@ -1,0 +1,2 @@
+-- The delivered catalogue database.
+CREATE TABLE INIFile (Version TEXT COLLATE NOCASE);

@@ -1,0 +1,2 @@
+-- The delivered control database.
+CREATE TABLE DataProviders (ID INTEGER PRIMARY KEY);

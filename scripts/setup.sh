@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the build, the program and the tests need (Debian 12), then configures and builds.
+#   bash scripts/setup.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build}
+
+PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-mysql unixodbc-dev odbc-mariadb
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libdiscid-dev libcdio-dev libtag1-dev
+  xdg-utils adwaita-icon-theme
+  mariadb-server mariadb-client
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get -o DPkg::Lock::Timeout=300 update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=300 \
+    --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" --parallel

@@ -1,0 +1,37 @@
+#include "core/mainwindow.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+namespace {
+MainWindowFactory g_factory;
+IMainWindow *g_mainWindow = nullptr;
+} // namespace
+
+void SetMainWindowFactory(MainWindowFactory factory)
+{
+    g_factory = std::move(factory);
+}
+
+IMainWindow &MainWindow()
+{
+    if (!g_mainWindow) {
+        if (!g_factory)
+            throw VbError(VbErr::ObjectRequired, QStringLiteral("The main window is not available"),
+                          QStringLiteral("MainWindow"));
+        g_mainWindow = g_factory();
+    }
+    return *g_mainWindow;
+}
+
+bool MainWindowLoaded()
+{
+    return g_mainWindow != nullptr;
+}
+
+void ForgetMainWindow()
+{
+    g_mainWindow = nullptr;
+}
+
+} // namespace zorvaks

@@ -1,0 +1,32 @@
+#pragma once
+// What the core uses of the main window. The main window lives in a higher subsystem; it registers
+// a factory here, and the first use through MainWindow() creates and loads it, as the start-up
+// relies on.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace zorvaks {
+
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
+    virtual QWidget *widget() = 0;
+    // The pair of labels at the foot of the window (0: kind of database, 1: its location).
+    virtual void setDatabaseLabel(int index, const QString &caption) = 0;
+    virtual QString databaseLabel(int index) const = 0;
+    // Shows the loaded window (not modal) and runs its activation step.
+    virtual void showMainWindow() = 0;
+};
+
+using MainWindowFactory = std::function<IMainWindow *()>;
+void SetMainWindowFactory(MainWindowFactory factory);
+
+// The main window, created and loaded on first use.
+IMainWindow &MainWindow();
+bool MainWindowLoaded();
+// Forgets the loaded main window (it has been destroyed).
+void ForgetMainWindow();
+
+} // namespace zorvaks

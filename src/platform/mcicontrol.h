@@ -1,0 +1,43 @@
+#pragma once
+// A multimedia control in the manner of the MCI control: a file name, a mode, commands given by
+// name, and a completion notice when a play ends.
+#include <QObject>
+#include <QString>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace zorvaks {
+
+class MciControl : public QObject {
+    Q_OBJECT
+public:
+    enum Mode { ModeNotOpen = 524, ModeStopped = 525, ModePlaying = 526, ModeSeeking = 528, ModePaused = 529, ModeOpen = 530 };
+    enum NotifyValue { NotifySuccessful = 1, NotifySuperseded = 2, NotifyAborted = 4, NotifyFailure = 8 };
+
+    explicit MciControl(QObject *parent = nullptr);
+    ~MciControl() override;
+
+    QString FileName;
+    bool Notify = false;
+    int Mode() const { return m_mode; }
+    int Error() const { return m_error; }
+    QString ErrorMessage() const { return m_errorMessage; }
+    // "Open", "Play", "Stop", "Close", "Pause".
+    void Command(const QString &command);
+
+signals:
+    // The play started with Notify set has ended (NotifySuccessful) or failed (NotifyFailure).
+    void Done(int notifyCode);
+
+private:
+    void ensurePlayer();
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
+    int m_mode = ModeNotOpen;
+    int m_error = 0;
+    QString m_errorMessage;
+    bool m_notifyPending = false;
+};
+
+} // namespace zorvaks

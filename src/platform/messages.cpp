@@ -1,0 +1,71 @@
+#include "platform/messages.h"
+#include "platform/qtmessages.h"
+
+namespace zorvaks {
+
+namespace {
+Messages *g_service = nullptr;
+
+QtMessages &qtService()
+{
+    static QtMessages service;
+    return service;
+}
+} // namespace
+
+QList<int> buttonsOfStyle(int style)
+{
+    switch (style & 0x0F) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int defaultAnswerOfStyle(int style)
+{
+    const QList<int> buttons = buttonsOfStyle(style);
+    const int index = (style & 0x300) >> 8;
+    return buttons.value(index, buttons.first());
+}
+
+Messages &messages()
+{
+    return g_service ? *g_service : qtService();
+}
+
+void setMessages(Messages *service)
+{
+    g_service = service;
+}
+
+int MsgBox(const QString &text, int style, const QString &title)
+{
+    return messages().msgBox(text, style, title);
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    // VB hands back the empty text when the user cancels.
+    return messages().inputBox(prompt, title, defaultText).value_or(QString());
+}
+
+void Beep()
+{
+    messages().beep();
+}
+
+void SetHourglass(bool on)
+{
+    messages().setHourglass(on);
+}
+
+void DoEvents()
+{
+    messages().yield();
+}
+
+} // namespace zorvaks

@@ -1,0 +1,96 @@
+#include "platform/qtmessages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zorvaks {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(int answer)
+{
+    switch (answer) {
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconOfStyle(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtMessages::msgBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<int> answers = buttonsOfStyle(style);
+    for (int answer : answers)
+        box.addButton(standardButton(answer));
+    box.setDefaultButton(standardButton(defaultAnswerOfStyle(style)));
+    // A box without Cancel closes with Escape only when it has a single button.
+    if (answers.contains(vbCancel))
+        box.setEscapeButton(standardButton(vbCancel));
+    // The hourglass must not stay over a question the user has to answer.
+    const bool busy = m_hourglassDepth > 0;
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    box.exec();
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (int answer : answers)
+        if (standardButton(answer) == clicked)
+            return answer;
+    return answers.contains(vbCancel) ? vbCancel : answers.first();
+}
+
+std::optional<QString> QtMessages::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void QtMessages::beep()
+{
+    QApplication::beep();
+}
+
+void QtMessages::setHourglass(bool on)
+{
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_hourglassDepth;
+    } else {
+        // The Parts set the pointer back to normal without counting; undo every pending wait cursor.
+        while (m_hourglassDepth > 0) {
+            QApplication::restoreOverrideCursor();
+            --m_hourglassDepth;
+        }
+    }
+}
+
+void QtMessages::yield()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace zorvaks

@@ -1,0 +1,46 @@
+#pragma once
+// Run-time errors carry a VB-style error number, its text and the source that raised it, so
+// each routine can handle the numbers it expects and pass the rest to the fatal-error path.
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+namespace zorvaks {
+
+namespace VbErr {
+constexpr int InvalidArgument = 5;
+constexpr int FileNotFound = 53;
+constexpr int FileAlreadyOpen = 55;
+constexpr int PathNotFound = 76;
+constexpr int ObjectRequired = 424;
+constexpr int NoCurrentRecord = 3021;
+constexpr int DuplicateKey = 3022;
+constexpr int CouldNotFindFile = 3024;
+constexpr int SyntaxError = 3061;
+constexpr int ItemNotFound = 3265;
+constexpr int OperationNotAllowed = 3219;
+constexpr int MailLogonFailed = 32003;
+constexpr int MailUserCancel = 32001;
+constexpr int MailUnknownRecipient = 32014;
+constexpr int DialogCancelled = 32755;
+constexpr int InetTimeout = 35761;
+constexpr int ProviderFailure = -2147467259; // &H80004005
+} // namespace VbErr
+
+class VbError : public std::exception {
+public:
+    VbError(int number, const QString &description, const QString &source = QString());
+
+    int number() const noexcept { return m_number; }
+    const QString &description() const noexcept { return m_description; }
+    const QString &source() const noexcept { return m_source; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    int m_number;
+    QString m_description;
+    QString m_source;
+    QByteArray m_what;
+};
+
+} // namespace zorvaks

@@ -1,0 +1,41 @@
+#pragma once
+// Showing windows modally, unloading them and ending the program, behind one service: the
+// program's own really does it, the one in tests records it (and ends the call chain with a
+// ProgramEnded exception instead of exiting the process).
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace zorvaks {
+
+// Thrown by a recording window service where the program would have ended.
+struct ProgramEnded {
+    int exitCode = 0;
+};
+
+class WindowService {
+public:
+    virtual ~WindowService() = default;
+    // Shows the window modally and returns its dialog result (QDialog::exec for dialogs).
+    virtual int showModal(QWidget *window) = 0;
+    // Closes and destroys a window.
+    virtual void unload(QWidget *window) = 0;
+    // Ends the program at once; does not return.
+    [[noreturn]] virtual void endProgram(int exitCode) = 0;
+};
+
+WindowService &windows();
+// Installs a service (not owned); nullptr restores the program's own.
+void setWindows(WindowService *service);
+
+// The program's top-level windows, newest first (the order in which they are unloaded at the end).
+QList<QWidget *> loadedWindowsNewestFirst();
+
+class QtWindowService : public WindowService {
+public:
+    int showModal(QWidget *window) override;
+    void unload(QWidget *window) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+};
+
+} // namespace zorvaks

@@ -1,0 +1,87 @@
+#include "core/appglobals.h"
+#include "testprogramfolder.h"
+
+#include <QtTest>
+
+using namespace zorvaks;
+
+class TestAppGlobals : public QObject {
+    Q_OBJECT
+private slots:
+    void versionText_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("2,3,3") << 2 << 3 << 3 << "2.03.0003";
+        QTest::newRow("10,12,345") << 10 << 12 << 345 << "10.12.0345";
+        QTest::newRow("0,0,0") << 0 << 0 << 0 << "0.00.0000";
+    }
+    void versionText()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatProgramVersion(major, minor, revision), expected);
+    }
+
+    void makerField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("three parts") << "Tolvi Works Ltd;  12 Mill Road ; Brackley  " << "Tolvi"
+                                     << QStringList{"Tolvi Works Ltd", "12 Mill Road", "Brackley"};
+        QTest::newRow("final one-character part dropped") << "Tolvi Works;Mill Road;X" << "Tolvi"
+                                                          << QStringList{"Tolvi Works", "Mill Road"};
+        QTest::newRow("ends in separator") << "Tolvi Works;Mill Road;" << "Tolvi"
+                                           << QStringList{"Tolvi Works", "Mill Road"};
+        QTest::newRow("one part") << "Tolvi Works" << "Tolvi" << QStringList{"Tolvi Works"};
+    }
+    void makerField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, word);
+        QFETCH(QStringList, lines);
+        SplitCompanyName(field);
+        QCOMPARE(gCompanyWord, word);
+        QCOMPARE(gCompanyAddressLine[0], QString());
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(gCompanyAddressLine[std::size_t(i + 1)], lines.value(i));
+    }
+
+    void programFolderIsExecutableFolderWhenItHoldsTheDeliveredFiles()
+    {
+        test::TestProgramFolder folder;
+        QTemporaryDir user;
+        const QString dir = folder.path().chopped(1);
+        QCOMPARE(ResolveProgramFolder(dir, user.path() + "/z", QString(), DeliveredFiles()), folder.path());
+        QVERIFY(!QFileInfo::exists(user.path() + "/z"));
+    }
+
+    void programFolderFallsBackToSeededPerUserFolder()
+    {
+        // An installed program: its folder lacks the files; they come from the data folder.
+        QTemporaryDir exeDir, user;
+        test::TestProgramFolder installed;
+        const QString perUser = user.path() + "/Zorvaks";
+        const QString result = ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles());
+        QCOMPARE(result, perUser + "/");
+        for (const QString &file : DeliveredFiles())
+            QVERIFY(QFileInfo::exists(perUser + "/" + file));
+        // The user's own copy is kept on the next start.
+        QFile cfg(perUser + "/zorvaks.CFG");
+        QVERIFY(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cfg.write("mine");
+        cfg.close();
+        ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles());
+        QVERIFY(cfg.open(QIODevice::ReadOnly));
+        QCOMPARE(cfg.readAll(), QByteArray("mine"));
+        QCOMPARE(QFileInfo(perUser + "/zorvaks.CFG").permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppGlobals)
+#include "tst_appglobals.moc"
