@@ -1,0 +1,142 @@
+#pragma once
+// Connections and recordsets in the manner of ADO, over QtSql: a Jet provider opens an SQLite
+// file, a "DRIVER=" string goes through ODBC. Recordsets hold their rows client-side and write
+// changes back to their table by key with bound parameters.
+//
+// Names follow ADO; BOF/EOF are Bof()/Eof() because EOF is a C macro.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace zorvaks {
+
+enum CursorTypeEnum { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
+enum LockTypeEnum { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
+enum SearchDirectionEnum { adSearchBackward = -1, adSearchForward = 1 };
+enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
+enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2, adEditDelete = 4 };
+enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
+
+// Back ends a connection can reach.
+enum class BackEnd { None, Jet, Odbc };
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    QString ConnectionString;
+    int ConnectionTimeout = 15; // seconds
+    int CommandTimeout = 30;    // seconds
+
+    // Opens with ConnectionString (or the given one). A user and password given here reach the
+    // driver as the connection's own fields, never spliced into the string.
+    void Open(const QString &connectString = QString(), const QString &userId = QString(),
+              const QString &password = QString());
+    void Close();
+    int State() const;
+    BackEnd backEnd() const;
+    // The ODBC driver name of a "DRIVER=" connection ("MariaDB Unicode"), else "".
+    QString driverName() const;
+    // The DBMS as the driver reports it ("MySQL", "MariaDB", "SQLite", ...).
+    QString dbmsName() const;
+
+    // Runs a statement; returns the rows affected.
+    int Execute(const QString &sql);
+    int Execute(const QString &sql, const QVariantList &boundValues);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    // The statement as it reaches the back end (Jet dialect rewritten for SQLite).
+    QString prepareStatement(const QString &sql) const;
+    QSqlDatabase database() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A multi-statement change that rolls back unless committed.
+class ScopedTransaction {
+public:
+    explicit ScopedTransaction(Connection &connection);
+    ~ScopedTransaction();
+    void commit();
+
+private:
+    Connection &m_connection;
+    bool m_done = false;
+};
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    // Opens a statement or a table name on the connection. Values in boundValues replace "?" in
+    // the statement.
+    void Open(const QString &source, Connection &connection, CursorTypeEnum cursor = adOpenForwardOnly,
+              LockTypeEnum lock = adLockReadOnly, const QVariantList &boundValues = QVariantList());
+    void Close();
+    int State() const;
+    // Reads the rows again with the same statement; the current position goes to the first row.
+    void Requery();
+
+    bool Bof() const;
+    bool Eof() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(int rows);
+
+    int RecordCount() const;
+    // 1-based position of the current row; adPosBOF / adPosEOF / adPosUnknown otherwise.
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+    // Identifies the current row for as long as the recordset is open (raises 3021 at BOF/EOF).
+    QVariant Bookmark() const;
+    void setBookmark(const QVariant &bookmark);
+
+    // ADO criteria: "<column> <op> <value>" with = <> < > <= >= LIKE; text in quotes, % and _
+    // wildcards; text compared without regard to case. Starts at the current row (or at
+    // start, a bookmark), skipping skipRecords rows first; no match leaves the recordset at EOF
+    // (forward) or BOF (backward).
+    void Find(const QString &criteria, int skipRecords = 0, SearchDirectionEnum direction = adSearchForward,
+              const QVariant &start = QVariant());
+
+    int FieldCount() const;
+    QString FieldName(int index) const;
+    bool HasField(const QString &name) const;
+    // Field values of the current row; names in any letter case. Null is a null QVariant. Reading
+    // at BOF or EOF raises 3021; a name the recordset lacks raises 3265.
+    QVariant Fields(const QString &name) const;
+    QVariant Fields(int index) const;
+    void setField(const QString &name, const QVariant &value);
+    void setField(int index, const QVariant &value);
+
+    int EditMode() const;
+    void AddNew();
+    // Writes the added or changed row back to its table; a unique index hit raises 3022.
+    void Update();
+    void CancelUpdate();
+    // Deletes the current row from its table; the row stays current (deleted) until a move.
+    void Delete();
+
+    QString Source() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace zorvaks
