@@ -1,0 +1,89 @@
+#include "framework/corelinks.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QSettings>
+#include <array>
+
+// PENDING: the application core's connection, log, fatal-error and registry services and the
+// window set-up and record modes of the framework are not in this branch yet. Until they are,
+// these bodies keep this part of the framework buildable; each is replaced by a call of the real
+// service as it arrives.
+
+namespace zorvaks {
+
+QString CatalogueSQL(const QString &jetStatement)
+{
+    return jetStatement;
+}
+
+QString CatalogueConnectString()
+{
+    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"), QStringLiteral("CatalogueConnectString"));
+}
+
+Connection &CatalogueConnection()
+{
+    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"), QStringLiteral("CatalogueConnection"));
+}
+
+QString WildcardOne()
+{
+    return QStringLiteral("_");
+}
+
+void LogLine(const QString &text)
+{
+    qInfo().noquote() << text;
+}
+
+void FatalError(const QString &location)
+{
+    qFatal("Unexpected Error in %s", qPrintable(location));
+}
+
+bool ReadInstallationValue(const QString &, QString &value)
+{
+    value.clear();
+    return false;
+}
+
+bool WriteInstallationValue(const QString &, QString &value)
+{
+    value.clear();
+    return false;
+}
+
+void StatusLine(QWidget *, const QString &text)
+{
+    LogLine(text);
+}
+
+void StatusLineOfActiveWindow(const QString &text)
+{
+    StatusLine(QApplication::activeWindow(), text);
+}
+
+void CentreWindow(QWidget *) {}
+
+int &SlotRecordMode(int slot)
+{
+    static std::array<int, 21> modes{};
+    return modes.at(std::size_t(slot));
+}
+
+QVariant &SlotBookmark(int slot)
+{
+    static std::array<QVariant, 5> bookmarks;
+    return bookmarks.at(std::size_t(slot));
+}
+
+QString &SourceDrive()
+{
+    static QString drive;
+    return drive;
+}
+
+} // namespace zorvaks

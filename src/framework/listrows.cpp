@@ -1,0 +1,73 @@
+#include "framework/listrows.h"
+#include "framework/corelinks.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+void OpenOwnConnection(Connection &connection)
+{
+    connection.ConnectionTimeout = 30;
+    connection.Open(CatalogueConnectString());
+}
+
+ListRows ReadDistinctRows(const QString &table, const QString &column)
+{
+    ListRows rows;
+    try {
+        Connection connection;
+        OpenOwnConnection(connection);
+        rows.connected = true;
+        Recordset rs;
+        rs.Open(CatalogueSQL(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") + table +
+                             QStringLiteral(" WHERE ") + column + QStringLiteral(" >= '!' ORDER BY ") + column +
+                             u';'),
+                connection, adOpenStatic, adLockReadOnly);
+        if (rs.Eof())
+            return rows;
+        QString resultColumn = column;
+        resultColumn.remove(u'[').remove(u']');
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            rows.texts << rs.Fields(resultColumn).toString().trimmed();
+        rows.result = 0;
+    } catch (const VbError &) {
+        // The list keeps what it held.
+    }
+    return rows;
+}
+
+ListRows ReadComboRows(const QString &sql, const QVariant &keyColumn, const QString &displayColumn)
+{
+    ListRows rows;
+    try {
+        Connection connection;
+        OpenOwnConnection(connection);
+        rows.connected = true;
+        Recordset rs;
+        rs.Open(CatalogueSQL(sql), connection, adOpenStatic, adLockReadOnly);
+        if (rs.Eof())
+            return rows;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QVariant display = rs.Fields(displayColumn);
+            if (display.isNull() || display.toString().isEmpty())
+                continue;
+            rows.texts << display.toString().trimmed();
+            if (keyColumn.isNull())
+                continue;
+            const QVariant key = rs.Fields(keyColumn.toString());
+            if (key.isNull()) {
+                rows.keys << 0;
+                return rows;
+            }
+            bool numeric = false;
+            const int value = int(key.toLongLong(&numeric));
+            rows.keys << (numeric ? value : 0);
+        }
+        rows.result = 0;
+    } catch (const VbError &) {
+        // The rows read so far stay.
+    }
+    return rows;
+}
+
+} // namespace zorvaks
