@@ -18,8 +18,9 @@
 -- Every key but a counter is a named table constraint "PrimaryKey" (the DVD key is
 -- "Primary Key"); the windows keep the references between tables, the file does not enforce them.
 --
--- For the MariaDB translation: keep type words and keywords outside quotes unless they are meant
--- as such, write the odd names in brackets, and end every statement with ";".
+-- The MariaDB translation rewrites YESNO, CURRENCY, TEXT(n), AUTOINCREMENT and COLLATE NOCASE
+-- wherever they stand outside quotes, brackets and comments, and turns [name] into `name`: write
+-- the odd names in brackets (a column named like a type word too), and end statements with ";".
 
 -- CD albums.
 CREATE TABLE ZORVAK (
