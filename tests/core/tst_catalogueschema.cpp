@@ -27,6 +27,24 @@ const QStringList kTables = {
     "TapeSize", "NoiseReduction", "LP's",           "LPTitles",   "INIFile",
 };
 
+// A named QtSql connection, opened on construction and removed again at the end of its scope.
+struct ScopedDatabase {
+    ScopedDatabase(const QString &driver, const QString &name, const QString &databaseName)
+        : db(QSqlDatabase::addDatabase(driver, name)), name(name)
+    {
+        db.setDatabaseName(databaseName);
+        db.open();
+    }
+    ~ScopedDatabase()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlDatabase db;
+    const QString name;
+};
+
 // SQLite reports a refused key or unique index as a constraint error (19, or its extended codes).
 bool IsConstraintError(const QSqlError &error)
 {
@@ -95,11 +113,12 @@ class TestCatalogueSchema : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestProgramFolder> m_folder;
-    QSqlDatabase m_db;
+    std::unique_ptr<ScopedDatabase> m_catalogue;
+    QSqlDatabase &catalogue() { return m_catalogue->db; }
 
     bool exec(const QString &sql)
     {
-        QSqlQuery query(m_db);
+        QSqlQuery query(catalogue());
         const bool ok = query.exec(sql);
         if (!ok)
             qWarning("%s\n  in: %s", qPrintable(query.lastError().text()), qPrintable(sql));
@@ -110,22 +129,20 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<TestProgramFolder>();
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("catalogue"));
-        m_db.setDatabaseName(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
-        QVERIFY(m_db.open());
+        m_catalogue = std::make_unique<ScopedDatabase>("QSQLITE", "catalogue",
+                                                       m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
+        QVERIFY(catalogue().isOpen());
     }
 
     void cleanup()
     {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("catalogue"));
+        m_catalogue.reset();
         m_folder.reset();
     }
 
     void twentyTables()
     {
-        QStringList tables = m_db.tables();
+        QStringList tables = catalogue().tables();
         tables.removeAll(QStringLiteral("sqlite_sequence"));
         QStringList expected = kTables;
         tables.sort();
@@ -184,7 +201,7 @@ private slots:
     {
         QFETCH(QString, table);
         QFETCH(QStringList, columns);
-        const QStringList declared = DeclaredColumns(m_db, table).keys();
+        const QStringList declared = DeclaredColumns(catalogue(), table).keys();
         for (const QString &column : columns)
             QVERIFY2(declared.contains(column), qPrintable(table + u'.' + column));
     }
@@ -229,7 +246,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, column);
         QFETCH(QString, type);
-        QCOMPARE(DeclaredColumns(m_db, table).value(column), type);
+        QCOMPARE(DeclaredColumns(catalogue(), table).value(column), type);
     }
 
     // Every column has a type name the layer knows; text ignores case; yes/no is never Null.
@@ -245,7 +262,7 @@ private slots:
             };
             QList<Column> columns;
             {
-                QSqlQuery info(m_db);
+                QSqlQuery info(catalogue());
                 QVERIFY(info.exec(QStringLiteral("PRAGMA table_info([%1])").arg(table)));
                 while (info.next())
                     columns.append({info.value(1).toString(), info.value(2).toString(), info.value(3).toInt() == 1,
@@ -260,7 +277,7 @@ private slots:
                     // An index on the column takes the column's collation.
                     QVERIFY(exec(QStringLiteral("CREATE INDEX zvCollation ON [%1] ([%2])").arg(table, column.name)));
                     const QVariant collation =
-                        SingleValue(m_db, "SELECT coll FROM pragma_index_xinfo('zvCollation') WHERE key = 1");
+                        SingleValue(catalogue(), "SELECT coll FROM pragma_index_xinfo('zvCollation') WHERE key = 1");
                     QVERIFY2(collation.toString() == QLatin1String("NOCASE"), qPrintable(where));
                     QVERIFY(exec(QStringLiteral("DROP INDEX zvCollation")));
                 }
@@ -270,13 +287,14 @@ private slots:
 
     void textComparesWithoutCase()
     {
-        QVERIFY(RunSqlScript(m_db, QString::fromUtf8(kSampleRows)));
-        QCOMPARE(SingleValue(m_db, "SELECT Title FROM ZORVAK WHERE CDNumber = 'cd-1'").toString(), "Wall");
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM ZORVAK WHERE [Artist/Composer] > 'ALAN'").toInt(), 3);
-        QCOMPARE(SingleValue(m_db, "SELECT [Artist/Composer] FROM ZORVAK ORDER BY [Artist/Composer]").toString(),
+        QVERIFY(RunSqlScript(catalogue(), QString::fromUtf8(kSampleRows)));
+        QCOMPARE(SingleValue(catalogue(), "SELECT Title FROM ZORVAK WHERE CDNumber = 'cd-1'").toString(), "Wall");
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM ZORVAK WHERE [Artist/Composer] > 'ALAN'").toInt(), 3);
+        QCOMPARE(SingleValue(catalogue(), "SELECT [Artist/Composer] FROM ZORVAK ORDER BY [Artist/Composer]").toString(),
                  "alan brook");
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM CDTitles WHERE SelectionName IN ('ONE', 'two')").toInt(), 2);
-        QCOMPARE(SingleValue(m_db, "SELECT Type FROM CDTYPE WHERE Description = 'NEW AGE'").toInt(), 8);
+        QCOMPARE(
+            SingleValue(catalogue(), "SELECT COUNT(*) FROM CDTitles WHERE SelectionName IN ('ONE', 'two')").toInt(), 2);
+        QCOMPARE(SingleValue(catalogue(), "SELECT Type FROM CDTYPE WHERE Description = 'NEW AGE'").toInt(), 8);
     }
 
     // A refused duplicate, and a row that differs in the key only, which is accepted.
@@ -349,7 +367,7 @@ private slots:
         if (!setup.isEmpty())
             QVERIFY(exec(setup));
         if (!duplicate.isEmpty()) {
-            QSqlQuery query(m_db);
+            QSqlQuery query(catalogue());
             QVERIFY2(!query.exec(duplicate), "duplicate accepted");
             QVERIFY2(IsConstraintError(query.lastError()), qPrintable(query.lastError().text()));
         }
@@ -360,19 +378,19 @@ private slots:
     {
         static const QRegularExpression key(
             QStringLiteral("CONSTRAINT\\s+\\[Primary Key\\]\\s+PRIMARY KEY\\s*\\(\\s*UPCCode\\s*\\)"));
-        QVERIFY(TableSql(m_db, "DVDs").contains(key));
+        QVERIFY(TableSql(catalogue(), "DVDs").contains(key));
     }
 
     // Columns a new row leaves out: no disc identifier (Null, not empty), yes/no false.
     void newRowDefaults()
     {
         QVERIFY(exec("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('LP-COPY', 'From an LP')"));
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM ZORVAK WHERE DiskID IS NULL AND MP3File = 0 "
-                                   "AND HasArtwork = FALSE")
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM ZORVAK WHERE DiskID IS NULL AND MP3File = 0 "
+                                          "AND HasArtwork = FALSE")
                      .toInt(),
                  1);
         QVERIFY(exec("INSERT INTO DVDs (UPCCode) VALUES ('0123')"));
-        QCOMPARE(SingleValue(m_db, "SELECT WideScreen + [B&W] + BlueRay + Mono FROM DVDs").toInt(), 0);
+        QCOMPARE(SingleValue(catalogue(), "SELECT WideScreen + [B&W] + BlueRay + Mono FROM DVDs").toInt(), 0);
     }
 
     // Stored forms under SQLite's affinities: amounts and booleans numbers, dates and times text.
@@ -411,7 +429,7 @@ private slots:
         QFETCH(QString, select);
         QFETCH(QString, kind);
         QVERIFY(exec(insert));
-        QCOMPARE(SingleValue(m_db, select).toString(), kind);
+        QCOMPARE(SingleValue(catalogue(), select).toString(), kind);
     }
 
     // Statements of the windows and reports that name the bracketed columns and need no rewrite.
@@ -490,8 +508,8 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(int, rows);
         QFETCH(QString, first);
-        QVERIFY(RunSqlScript(m_db, QString::fromUtf8(kSampleRows)));
-        QSqlQuery query(m_db);
+        QVERIFY(RunSqlScript(catalogue(), QString::fromUtf8(kSampleRows)));
+        QSqlQuery query(catalogue());
         QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
         if (!query.isSelect()) {
             QCOMPARE(query.numRowsAffected(), rows);
@@ -510,8 +528,8 @@ private slots:
 
     void versionRowIsThisProgram()
     {
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM INIFile").toInt(), 1);
-        QSqlQuery query(m_db);
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM INIFile").toInt(), 1);
+        QSqlQuery query(catalogue());
         QVERIFY(query.exec("SELECT ProgramName, Version, UpdateAppDir, FYStartMonth FROM INIFile") && query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("zorvaks"));
         QCOMPARE(query.value(1).toString(),
@@ -537,7 +555,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QSqlQuery query(m_db);
+        QSqlQuery query(catalogue());
         QVERIFY(query.exec("SELECT Type, Description, IsInactive FROM CDTYPE WHERE Description like '" + name + "%'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(1).toString(), description);
@@ -547,28 +565,30 @@ private slots:
 
     void deliveredRowsHangTogether()
     {
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM CDSPAR WHERE ID = 1").toInt(), 1);
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM CDSPAR WHERE ID = 1").toInt(), 1);
         for (const char *lookup : {"DVDTypes", "Ratings", "NoiseReduction", "TapeManufacturers", "TapeSize", "Tapes"})
-            QVERIFY2(SingleValue(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(lookup)).toInt() > 0,
+            QVERIFY2(SingleValue(catalogue(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(lookup)).toInt() >
+                         0,
                      lookup);
         // Every make has a side length, and readings that the counter curve can pass through
         // (both missing, or c10 < c20 < 2 * c10).
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM TapeManufacturers M LEFT JOIN TapeSize S "
-                                   "ON S.TapeSize = M.TapeSize WHERE S.MinutesSide IS NULL OR S.MinutesSide <= 0")
+        QCOMPARE(SingleValue(catalogue(),
+                             "SELECT COUNT(*) FROM TapeManufacturers M LEFT JOIN TapeSize S "
+                             "ON S.TapeSize = M.TapeSize WHERE S.MinutesSide IS NULL OR S.MinutesSide <= 0")
                      .toInt(),
                  0);
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM TapeManufacturers WHERE NOT ("
-                                   "(Counter10MinReading IS NULL AND Counter20MinReading IS NULL) OR "
-                                   "(Counter10MinReading > 0 AND Counter20MinReading > Counter10MinReading AND "
-                                   "Counter20MinReading < 2 * Counter10MinReading))")
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM TapeManufacturers WHERE NOT ("
+                                          "(Counter10MinReading IS NULL AND Counter20MinReading IS NULL) OR "
+                                          "(Counter10MinReading > 0 AND Counter20MinReading > Counter10MinReading AND "
+                                          "Counter20MinReading < 2 * Counter10MinReading))")
                      .toInt(),
                  0);
         // Every delivered tape has its make and is offered as a new tape.
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM Tapes T LEFT JOIN TapeManufacturers M "
-                                   "ON M.ID = T.TapeManufacturer WHERE M.ID IS NULL")
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM Tapes T LEFT JOIN TapeManufacturers M "
+                                          "ON M.ID = T.TapeManufacturer WHERE M.ID IS NULL")
                      .toInt(),
                  0);
-        QCOMPARE(SingleValue(m_db, "SELECT COUNT(*) FROM TapeTitles").toInt(), 0);
+        QCOMPARE(SingleValue(catalogue(), "SELECT COUNT(*) FROM TapeTitles").toInt(), 0);
     }
 
     void olderCatalogue_data()
@@ -590,14 +610,9 @@ private slots:
         QString error;
         QVERIFY2(MakeOlderCatalogue(path, &error, options), qPrintable(error));
 
-        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
-        older.setDatabaseName(path);
-        QVERIFY(older.open());
-        auto closeOlder = qScopeGuard([&] {
-            older.close();
-            older = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("older"));
-        });
+        ScopedDatabase connection("QSQLITE", "older", path);
+        QSqlDatabase &older = connection.db;
+        QVERIFY(older.isOpen());
 
         QStringList tables = older.tables();
         tables.removeAll(QStringLiteral("sqlite_sequence"));
@@ -643,14 +658,9 @@ private slots:
         QVERIFY(scriptFile.open(QIODevice::ReadOnly));
         const QString script = SchemaForMariaDb(QString::fromUtf8(scriptFile.readAll()));
 
-        QSqlDatabase maria = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("maria"));
-        maria.setDatabaseName(server.odbcConnectString());
-        QVERIFY2(maria.open(), qPrintable(maria.lastError().text()));
-        auto closeMaria = qScopeGuard([&] {
-            maria.close();
-            maria = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("maria"));
-        });
+        ScopedDatabase connection("QODBC", "maria", server.odbcConnectString());
+        QSqlDatabase &maria = connection.db;
+        QVERIFY2(maria.isOpen(), qPrintable(maria.lastError().text()));
 
         // The test database is shared by tests that run at the same time: the tables are made
         // temporary, so they belong to this session alone and vanish with it.
@@ -664,7 +674,7 @@ private slots:
         for (const QString &table : kTables) {
             const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
             QVERIFY2(query.exec(count.arg(u'`' + table + u'`')) && query.next(), qPrintable(table));
-            QCOMPARE(query.value(0).toInt(), SingleValue(m_db, count.arg(u'[' + table + u']')).toInt());
+            QCOMPARE(query.value(0).toInt(), SingleValue(catalogue(), count.arg(u'[' + table + u']')).toInt());
         }
 
         QVERIFY(query.exec("INSERT INTO MyCDs (CDNumber, Price) VALUES ('AB-1', 12.5)"));
