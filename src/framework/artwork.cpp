@@ -1,6 +1,6 @@
 #include "framework/artwork.h"
 #include "core/appglobals.h"
-#include "framework/corelinks.h"
+#include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"

@@ -1,5 +1,5 @@
 #include "framework/combosearch.h"
-#include "framework/corelinks.h"
+#include "framework/servicelinks.h"
 #include "platform/vbformat.h"
 
 #include <QElapsedTimer>

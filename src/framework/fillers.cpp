@@ -1,5 +1,5 @@
 #include "framework/fillers.h"
-#include "framework/corelinks.h"
+#include "framework/servicelinks.h"
 #include "framework/listrows.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"

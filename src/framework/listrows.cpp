@@ -1,5 +1,5 @@
 #include "framework/listrows.h"
-#include "framework/corelinks.h"
+#include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 

@@ -1,6 +1,6 @@
 #include "framework/playback.h"
 #include "core/appglobals.h"
-#include "framework/corelinks.h"
+#include "framework/servicelinks.h"
 #include "platform/mcicontrol.h"
 
 #include <QDir>

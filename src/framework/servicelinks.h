@@ -35,7 +35,8 @@ void CentreWindow(QWidget *window);
 int &SlotRecordMode(int slot);
 QVariant &SlotBookmark(int slot);
 
-// The drive of the graphics media (per-user setting SDIR).
+// The drive of the graphics media, and saving it as the per-user setting SDIR of "Directories".
 QString &SourceDrive();
+void SaveDirectorySetting(const QString &key, const QString &value);
 
 } // namespace zorvaks

@@ -1,4 +1,4 @@
-#include "framework/corelinks.h"
+#include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -84,6 +84,12 @@ QString &SourceDrive()
 {
     static QString drive;
     return drive;
+}
+
+void SaveDirectorySetting(const QString &key, const QString &value)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("Directories/") + key, value);
 }
 
 } // namespace zorvaks
