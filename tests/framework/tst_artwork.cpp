@@ -14,7 +14,8 @@ using namespace zorvaks::test;
 
 namespace {
 
-void writePicture(const QString &path, int width, int height, const char *format)
+// Qt writes no GIF; a picture is recognised by its content whatever its extension says.
+void writePicture(const QString &path, int width, int height, const char *format = "PNG")
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -103,7 +104,7 @@ private slots:
 
     void namesNeverLeaveTheFolder()
     {
-        writePicture(gAppDir + QStringLiteral("secret.gif"), 4, 4, "GIF");
+        writePicture(gAppDir + QStringLiteral("secret.gif"), 4, 4);
         QDir(gAppDir).mkdir(QStringLiteral("other"));
         writePicture(gAppDir + QStringLiteral("other/x.jpg"), 4, 4, "JPG");
         QCOMPARE(FindArtworkFile(QStringLiteral("../secret"), QStringLiteral("../other/x")), QString());
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(logo->geometry(), QRect(10, 10, 100, 50));
         QVERIFY(logo->pixmap().isNull());
 
-        writePicture(gAppDir + QStringLiteral("companylogo.Gif"), 30, 30, "GIF");
+        writePicture(gAppDir + QStringLiteral("companylogo.Gif"), 30, 30);
         LoadCompanyLogo(control, AlignTopLeft);
         QCOMPARE(logo->geometry(), QRect(10, 10, 50, 50));
         QVERIFY(!logo->isHidden());
