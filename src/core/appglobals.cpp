@@ -1,5 +1,8 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "core/statusline.h"
 #include "platform/vbformat.h"
 
 #include <QCoreApplication>
@@ -114,6 +117,9 @@ void ResetAppGlobals()
     gMessageTitle.clear();
     gMessageText.clear();
     gReturnCode = 0;
+    ResetRunLog();
+    ResetFatalErrorState();
+    ResetActiveStatusLine();
 }
 
 } // namespace zorvaks
