@@ -1,6 +1,7 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
 #include "core/fatalerror.h"
+#include "core/registry.h"
 #include "core/runlog.h"
 #include "core/statusline.h"
 #include "platform/vbformat.h"
@@ -118,6 +119,7 @@ void ResetAppGlobals()
     gMessageText.clear();
     gReturnCode = 0;
     ResetRunLog();
+    ResetRegistry();
     ResetFatalErrorState();
     ResetActiveStatusLine();
 }

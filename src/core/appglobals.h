@@ -43,7 +43,7 @@ QStringList DeliveredFiles();
 int InitAppGlobals();
 
 // Back to the state before InitAppGlobals, for the whole core: the run log closed and forgotten,
-// no debug stop unless built with it (for tests).
+// default registry files, no debug stop unless built with it (for tests).
 void ResetAppGlobals();
 
 } // namespace zorvaks
