@@ -134,6 +134,7 @@ void UpdateArtworkFlags()
         rs.Open(QStringLiteral("SELECT CDNumber, UPCCode, HasArtwork FROM ZORVAK ORDER BY CDNumber"),
                 CatalogueConnection(), adOpenKeyset, adLockOptimistic);
     } catch (const VbError &) {
+        DebugStopIfActive(QStringLiteral("UpdateArtworkFlags"));
         return;
     }
     while (!rs.Eof()) {
@@ -145,6 +146,7 @@ void UpdateArtworkFlags()
             rs.setField(QStringLiteral("HasArtwork"), found ? -1 : 0);
             rs.Update();
         } catch (const VbError &) {
+            DebugStopIfActive(QStringLiteral("UpdateArtworkFlags"));
             try {
                 rs.CancelUpdate();
             } catch (const VbError &) {

@@ -32,6 +32,7 @@ ListRows ReadDistinctRows(const QString &table, const QString &column)
         rows.result = 0;
     } catch (const VbError &) {
         // The list keeps what it held.
+        DebugStopIfActive(QStringLiteral("LoadDistinctList"));
     }
     return rows;
 }

@@ -1,15 +1,17 @@
 #include "framework/servicelinks.h"
+#include "core/fatalerror.h"
+#include "core/registry.h"
+#include "core/runlog.h"
+#include "core/statusline.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
-#include <QApplication>
-#include <QDebug>
 #include <QSettings>
 #include <array>
 
-// PENDING: the application core's connection, log, fatal-error and registry services and the
-// window set-up and record modes of the framework are not in this branch yet. Until they are,
-// these bodies keep this part of the framework buildable; each is replaced by a call of the real
+// PENDING: the catalogue connection and the settings of the application core and the window
+// set-up and record modes of the framework are not in this branch yet. Until they are, these
+// bodies keep this part of the framework buildable; each is replaced by a call of the real
 // service as it arrives.
 
 namespace zorvaks {
@@ -36,24 +38,30 @@ QString WildcardOne()
 
 void LogLine(const QString &text)
 {
-    qInfo().noquote() << text;
+    WriteLog(text);
 }
 
 void FatalError(const QString &location)
 {
-    qFatal("Unexpected Error in %s", qPrintable(location));
+    ReportFatalError(location);
 }
 
-bool ReadInstallationValue(const QString &, QString &value)
+void DebugStopIfActive(const QString &location)
 {
-    value.clear();
-    return false;
+    if (DebugStopActive())
+        DebugStop(location);
 }
 
-bool WriteInstallationValue(const QString &, QString &value)
+bool ReadInstallationValue(const QString &name, QString &value)
 {
-    value.clear();
-    return false;
+    // The installer may set a value for the machine; the user's own value serves otherwise.
+    return ReadRegistryValue(HKEY_LOCAL_MACHINE, InstallationKey(), name, value) ||
+           ReadRegistryValue(HKEY_CURRENT_USER, InstallationKey(), name, value);
+}
+
+bool WriteInstallationValue(const QString &name, QString &value)
+{
+    return WriteRegistryValue(HKEY_CURRENT_USER, InstallationKey(), name, value, REG_SZ);
 }
 
 void StatusLine(QWidget *, const QString &text)
@@ -63,7 +71,7 @@ void StatusLine(QWidget *, const QString &text)
 
 void StatusLineOfActiveWindow(const QString &text)
 {
-    StatusLine(QApplication::activeWindow(), text);
+    ShowStatusOnActiveWindow(text);
 }
 
 void CentreWindow(QWidget *) {}

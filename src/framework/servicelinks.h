@@ -20,8 +20,11 @@ QString WildcardOne();
 void LogLine(const QString &text);
 // Reports the exception being handled as unexpected at location and ends the program.
 [[noreturn]] void FatalError(const QString &location);
+// Where an error is passed over, a failed start-up in a debug build stops at once instead.
+void DebugStopIfActive(const QString &location);
 
-// "Key Press Time" and the like, under the installation's machine key.
+// "Key Press Time" and the like, under the installation's key: the machine's value, else the
+// user's; written as the user's.
 bool ReadInstallationValue(const QString &name, QString &value);
 bool WriteInstallationValue(const QString &name, QString &value);
 

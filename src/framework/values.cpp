@@ -159,7 +159,8 @@ QString GetFYStartDate(const QDate &date)
         result = FiscalYearStartText(date, month);
         rs.Close();
     } catch (const VbError &e) {
-        if (e.number() != VbErr::ItemNotFound)
+        // A catalogue older than the fiscal-year month: the year starts in January.
+        if (e.number() != VbErr::SyntaxError)
             FatalError(QStringLiteral("GetFYStartDate"));
     }
     return result;
