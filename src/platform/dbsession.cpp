@@ -6,6 +6,7 @@
 #include "platform/jetfunctions.h"
 #include "platform/odbcinfo.h"
 #include "platform/sqlitehandles.h"
+#include "platform/sqltokens.h"
 #include "platform/storageforms.h"
 #include "platform/vberror.h"
 
@@ -31,6 +32,23 @@ QString uniqueConnectionName()
 {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("zorvaks-db-%1").arg(++counter);
+}
+
+// Qt 6.4's QODBC binds a text with its terminating NUL counted in the length, and MySQL and
+// MariaDB store that NUL as part of the value. The server trims it off each text parameter
+// (harmless where a later Qt binds correctly).
+QString trimTextParameters(const QString &sql, const QVariantList &values)
+{
+    QString out;
+    int marker = 0;
+    for (const SqlToken &token : tokenizeSql(sql)) {
+        if (token.isSymbol(u"?") && marker < values.size()
+            && values[marker++].metaType().id() == QMetaType::QString)
+            out += QStringLiteral("TRIM(TRAILING CHAR(0 USING utf8mb4) FROM ?)");
+        else
+            out += token.text;
+    }
+    return out;
 }
 
 } // namespace
@@ -135,10 +153,13 @@ QSqlQuery DbSession::run(const QString &sql, const QVariantList &boundValues, bo
     QSqlQuery query(database());
     query.setForwardOnly(forwardOnly);
     const bool ok = boundValues.isEmpty() ? query.exec(sql) : [&] {
-        if (!query.prepare(sql))
-            return false;
+        QVariantList values;
         for (const QVariant &value : boundValues)
-            query.addBindValue(toStoredValue(value, FieldKind::Other, m_backEnd));
+            values << toStoredValue(value, FieldKind::Other, m_backEnd);
+        if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
         return query.exec();
     }();
     if (!ok)

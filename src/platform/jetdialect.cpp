@@ -268,6 +268,10 @@ private:
                     continue;
                 }
                 out += tok.text;
+            } else if ((tok.isWord(u"LEFT") || tok.isWord(u"RIGHT")) && !qualified && next(i + 1) >= 0
+                       && t[next(i + 1)].isSymbol(u"(")) {
+                // SQLite's grammar takes LEFT and RIGHT only as join words.
+                out += tok.isWord(u"LEFT") ? QStringLiteral("JetLeft") : QStringLiteral("JetRight");
             } else if (tok.isSymbol(u"&")) {
                 out += QStringLiteral("||");
             } else {

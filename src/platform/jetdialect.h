@@ -9,6 +9,7 @@
 //   DISTINCTROW                           -> DISTINCT
 //   DELETE * FROM / DELETE t.* FROM       -> DELETE FROM
 //   isnull(x)                             -> (x IS NULL)
+//   Left(...), Right(...)                 -> JetLeft(...), JetRight(...)  (join words in SQLite)
 //   Jet column types in CREATE / ALTER TABLE -> SQLite types in the stored forms (text COLLATE NOCASE)
 #include <QString>
 #include <QStringList>

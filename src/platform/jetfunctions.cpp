@@ -244,8 +244,8 @@ const Registration kFunctions[] = {
     {"Nz", 1, call<nz>},
     {"Nz", 2, call<nz>},
     {"Len", 1, call<len>},
-    {"Left", 2, call<left>},
-    {"Right", 2, call<right>},
+    {"JetLeft", 2, call<left>}, // the rewrite's names for Left and Right
+    {"JetRight", 2, call<right>},
     {"Mid", 2, call<mid>},
     {"Mid", 3, call<mid>},
     {"UCase", 1, call<ucase>},

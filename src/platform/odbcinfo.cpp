@@ -11,8 +11,9 @@ namespace {
 
 SQLHANDLE connectionHandle(const QSqlDatabase &db)
 {
+    // QODBC hands out its connection handle as a void* (the type behind SQLHANDLE).
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "SQLHANDLE") != 0)
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
         return nullptr;
     return *static_cast<const SQLHANDLE *>(handle.constData());
 }

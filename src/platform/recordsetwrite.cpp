@@ -124,15 +124,20 @@ QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVa
     return parts.join(QStringLiteral(" AND "));
 }
 
+int countRows(const DbSession &s, const WriteTarget &t, const QString &where, const QVariantList &binds)
+{
+    QSqlQuery count = s.execute(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table)
+                                    + QStringLiteral(" WHERE ") + where,
+                                binds, true, kSource);
+    return count.next() ? count.value(0).toInt() : 0;
+}
+
 // Without a key, a change must not reach several identical rows.
 void requireSingleRow(const DbSession &s, const WriteTarget &t, const QString &where, const QVariantList &binds)
 {
     if (!t.keyFields.isEmpty())
         return;
-    QSqlQuery count = s.execute(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table)
-                                    + QStringLiteral(" WHERE ") + where,
-                                binds, true, kSource);
-    const int rows = count.next() ? count.value(0).toInt() : 0;
+    const int rows = countRows(s, t, where, binds);
     if (rows != 1)
         rowNotFound(QStringLiteral("%1 rows of %2 hold these values and the table has no key").arg(rows).arg(t.table));
 }
@@ -205,7 +210,8 @@ void Recordset::Private::updateRow()
     s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ")
                    + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
                binds + keyBinds, true, kSource, &rows);
-    if (rows == 0)
+    // MySQL and MariaDB count only rows whose values changed: a change to the same values is 0.
+    if (rows == 0 && !(s->isMySqlFamily() && countRows(*s, target, where, keyBinds) == 1))
         rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
     const QVector<QVariant> row = readBack(*s, edit);
     std::copy(row.cbegin(), row.cend(), cells.begin() + qsizetype(pos) * columnCount());

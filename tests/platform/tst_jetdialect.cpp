@@ -42,7 +42,9 @@ private slots:
                "FROM ZORVAK";
         QTest::newRow("concatenation of a call and a sum")
             << "SELECT Left(Title, 3) & DiscNumber + 1 FROM t"
-            << "SELECT (IFNULL(Left(Title, 3), '') || IFNULL(DiscNumber + 1, '')) FROM t";
+            << "SELECT (IFNULL(JetLeft(Title, 3), '') || IFNULL(DiscNumber + 1, '')) FROM t";
+        QTest::newRow("left and right calls") << "SELECT Right(a, 2), Left (b, 1) FROM x LEFT JOIN y ON x.k = y.k"
+                                              << "SELECT JetRight(a, 2), JetLeft (b, 1) FROM x LEFT JOIN y ON x.k = y.k";
         QTest::newRow("concatenation compared") << "WHERE a & b = 'xy'"
                                                 << "WHERE (IFNULL(a, '') || IFNULL(b, '')) = 'xy'";
         QTest::newRow("distinctrow") << "SELECT DISTINCTROW [Artist/Composer] AS Artist FROM ZORVAK"
