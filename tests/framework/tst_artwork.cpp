@@ -1,4 +1,5 @@
 #include "core/appglobals.h"
+#include "core/runlog.h"
 #include "framework/artwork.h"
 #include "framework/artworkdisplay.h"
 #include "scriptedmessages.h"
@@ -180,9 +181,17 @@ private slots:
 
     void graphicsFolderIsMadeOnce()
     {
+        const auto logHolds = [](const QString &text) {
+            QFile log(RunLogPath());
+            return log.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(log.readAll()).contains(text);
+        };
+        const QString missing = QStringLiteral("Graphics Directory Does Not Exist");
+        LoadGraphicFiles();
+        QVERIFY(!logHolds(missing));
         QDir(m_graphics).removeRecursively();
         LoadGraphicFiles();
         QVERIFY(QFileInfo(gAppDir + QStringLiteral("Graphics")).isDir());
+        QVERIFY(logHolds(missing));
         // A folder in another letter case counts as the folder.
         QDir(gAppDir).rename(QStringLiteral("Graphics"), QStringLiteral("graphics"));
         LoadGraphicFiles();

@@ -4,6 +4,7 @@
 #include "framework/frmcdromdrive.h"
 #include "framework/frmdirectory.h"
 #include "framework/handover.h"
+#include "framework/servicelinks.h"
 #include "scriptedmessages.h"
 
 #include <QComboBox>
@@ -149,7 +150,7 @@ private slots:
             dialog.cboSourceDrive->setCurrentIndex(dialog.cboSourceDrive->count() - 1);
         }
         QTest::mouseClick(okay ? dialog.cmdOkay : dialog.cmdCancel, Qt::LeftButton);
-        QCOMPARE(gSDir, expected);
+        QCOMPARE(SourceDrive(), expected);
         QCOMPARE(gMessageTitle, QStringLiteral("CD Catalogue"));
     }
 };

@@ -1,4 +1,5 @@
 #include "core/appglobals.h"
+#include "core/statusline.h"
 #include "framework/recordkeys.h"
 #include "framework/upccodes.h"
 #include "framework/values.h"
@@ -55,12 +56,13 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("entryAfter");
         QTest::addColumn<int>("returnCode");
-        QTest::newRow("us date") << "12/25/2012" << "12/25/2012" << "12/25/2012" << 0;
-        QTest::newRow("month name") << "Dec 25, 2012" << "12/25/2012" << "Dec 25, 2012" << 0;
-        QTest::newRow("padded") << "1/2/2013" << "01/02/2013" << "1/2/2013" << 0;
-        QTest::newRow("no separator") << "25 December 2012" << "" << "" << -1;
-        QTest::newRow("empty") << "" << "" << "" << -1;
-        QTest::newRow("no date") << "13/45/2012" << "" << "13/45/2012" << -1;
+        QTest::addColumn<bool>("statusShown");
+        QTest::newRow("us date") << "12/25/2012" << "12/25/2012" << "12/25/2012" << 0 << false;
+        QTest::newRow("month name") << "Dec 25, 2012" << "12/25/2012" << "Dec 25, 2012" << 0 << false;
+        QTest::newRow("padded") << "1/2/2013" << "01/02/2013" << "1/2/2013" << 0 << false;
+        QTest::newRow("no separator") << "25 December 2012" << "" << "" << -1 << true;
+        QTest::newRow("empty") << "" << "" << "" << -1 << true;
+        QTest::newRow("no date") << "13/45/2012" << "" << "13/45/2012" << -1 << false;
     }
     void validateDate()
     {
@@ -68,10 +70,15 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, entryAfter);
         QFETCH(int, returnCode);
+        QFETCH(bool, statusShown);
+        QStringList statusTexts;
+        SetActiveStatusLine([&statusTexts](const QString &text) { statusTexts << text; });
         gReturnCode = 99;
         QCOMPARE(ValidateDate(entry), result);
+        ResetActiveStatusLine();
         QCOMPARE(entry, entryAfter);
         QCOMPARE(gReturnCode, returnCode);
+        QCOMPARE(statusTexts, statusShown ? QStringList{"Invalid Date Entered.  Please try again."} : QStringList());
     }
 
     void fiscalYear_data()
