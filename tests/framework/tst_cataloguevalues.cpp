@@ -92,8 +92,8 @@ private slots:
     void artworkFlags()
     {
         QVERIFY(QDir(gAppDir).mkdir(QStringLiteral("Graphics")));
-        for (const QString &file : {"074646938720.png", "cd-2.TXT", "CD-3.jpg"}) {
-            QFile picture(gAppDir + QStringLiteral("Graphics/") + file);
+        for (const char *file : {"074646938720.png", "cd-2.TXT", "CD-3.jpg"}) {
+            QFile picture(gAppDir + QStringLiteral("Graphics/") + QLatin1String(file));
             QVERIFY(picture.open(QIODevice::WriteOnly));
         }
         const QList<QStringList> albums = {

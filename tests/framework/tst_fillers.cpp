@@ -81,9 +81,9 @@ private slots:
         QTest::newRow("text key is 0") << QStringLiteral("SELECT 'x' AS Code, 'Shown' AS Description")
                                        << QVariant(QStringLiteral("Code")) << "" << 0 << QStringList{"Shown=0"};
         QTest::newRow("null key ends")
-            << QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Type = 1 "
-                              "UNION ALL SELECT NULL, 'Nothing' UNION ALL SELECT 3, 'Later' ORDER BY 2")
-            << QVariant(QStringLiteral("Type")) << "" << -1 << QStringList{"Blues=1", "Nothing=0"};
+            << QStringLiteral("SELECT 1 AS Type, 'First' AS Description UNION ALL SELECT NULL, 'Second' "
+                              "UNION ALL SELECT 3, 'Third' ORDER BY 2")
+            << QVariant(QStringLiteral("Type")) << "" << -1 << QStringList{"First=1", "Second=0"};
         QTest::newRow("bad query") << QStringLiteral("SELECT Nope FROM Nowhere") << QVariant(QStringLiteral("Type"))
                                    << "<All CD's>" << -1 << QStringList{"<All CD's>=-1"};
     }
@@ -104,7 +104,8 @@ private slots:
     void distinctList()
     {
         addAlbum(QStringLiteral("A"), 1, QStringLiteral("Verve"));
-        addAlbum(QStringLiteral("B"), 1, QStringLiteral(" Blue Note "));
+        addAlbum(QStringLiteral("B"), 1, QStringLiteral("Blue Note "));
+        addAlbum(QStringLiteral("F"), 1, QStringLiteral(" Leading Blank"));
         addAlbum(QStringLiteral("C"), 1, QStringLiteral("Verve"));
         addAlbum(QStringLiteral("D"), 1, QString());
         addAlbum(QStringLiteral("E"), 1, QVariant());
