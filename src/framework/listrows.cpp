@@ -1,28 +1,29 @@
 #include "framework/listrows.h"
 #include "framework/servicelinks.h"
-#include "platform/adodb.h"
 #include "platform/vberror.h"
 
 namespace zorvaks {
 
-void OpenOwnConnection(Connection &connection)
+OwnQuery::OwnQuery()
 {
     connection.ConnectionTimeout = 30;
     connection.Open(CatalogueConnectString());
+}
+
+void OwnQuery::open(const QString &jetStatement)
+{
+    records.Open(CatalogueSQL(jetStatement), connection, adOpenStatic, adLockReadOnly);
 }
 
 ListRows ReadDistinctRows(const QString &table, const QString &column)
 {
     ListRows rows;
     try {
-        Connection connection;
-        OpenOwnConnection(connection);
+        OwnQuery query;
         rows.connected = true;
-        Recordset rs;
-        rs.Open(CatalogueSQL(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") + table +
-                             QStringLiteral(" WHERE ") + column + QStringLiteral(" >= '!' ORDER BY ") + column +
-                             u';'),
-                connection, adOpenStatic, adLockReadOnly);
+        query.open(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") + table +
+                   QStringLiteral(" WHERE ") + column + QStringLiteral(" >= '!' ORDER BY ") + column + u';');
+        Recordset &rs = query.records;
         if (rs.Eof())
             return rows;
         QString resultColumn = column;
@@ -41,11 +42,10 @@ ListRows ReadComboRows(const QString &sql, const QVariant &keyColumn, const QStr
 {
     ListRows rows;
     try {
-        Connection connection;
-        OpenOwnConnection(connection);
+        OwnQuery query;
         rows.connected = true;
-        Recordset rs;
-        rs.Open(CatalogueSQL(sql), connection, adOpenStatic, adLockReadOnly);
+        query.open(sql);
+        Recordset &rs = query.records;
         if (rs.Eof())
             return rows;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {

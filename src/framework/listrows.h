@@ -1,6 +1,8 @@
 #pragma once
 // The rows behind the lists and combo boxes of the windows, read through a short-lived
 // connection of their own so that a filler never disturbs the windows' recordsets.
+#include "platform/adodb.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,10 +10,16 @@
 
 namespace zorvaks {
 
-class Connection;
+// A read-only query of the catalogue on a connection of its own, opened on construction; the
+// statement is written in the Jet dialect.
+class OwnQuery {
+public:
+    OwnQuery();
+    void open(const QString &jetStatement);
 
-// Opens a connection of its own to the catalogue.
-void OpenOwnConnection(Connection &connection);
+    Connection connection;
+    Recordset records; // closed before its connection
+};
 
 struct ListRows {
     bool connected = false; // the catalogue was reached: the list is to be refilled

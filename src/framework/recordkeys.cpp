@@ -1,5 +1,6 @@
 #include "framework/recordkeys.h"
 #include "core/appglobals.h"
+#include "framework/listrows.h"
 #include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -37,16 +38,10 @@ int GenerateID(const QString &table, const QString &keyColumn, int &dateBased)
     else
         sql += u';';
     try {
-        Connection connection;
-        connection.ConnectionTimeout = 30;
-        connection.Open(CatalogueConnectString());
-        Recordset rs;
-        rs.Open(CatalogueSQL(sql), connection, adOpenStatic, adLockReadOnly);
-        rs.MoveFirst();
-        const int key = NextKey(rs.Fields(QStringLiteral("MaxID")), dateBased != 0, today);
-        rs.Close();
-        connection.Close();
-        return key;
+        OwnQuery query;
+        query.open(sql);
+        query.records.MoveFirst();
+        return NextKey(query.records.Fields(QStringLiteral("MaxID")), dateBased != 0, today);
     } catch (const VbError &) {
         SetHourglass(false);
         FatalError(QStringLiteral("GenerateID"));
