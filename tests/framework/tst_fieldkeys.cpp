@@ -1,17 +1,22 @@
+#include "core/appglobals.h"
+#include "core/registry.h"
 #include "framework/combosearch.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "testprogramfolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using namespace zorvaks;
+using zorvaks::test::TestProgramFolder;
 
 namespace {
 
@@ -66,6 +71,33 @@ private slots:
             QCOMPARE(keyCode, 0);
         }
         QCOMPARE(combo->currentText(), selected);
+    }
+
+    void keyPressTimeIsAUserSettingOfOneSecond()
+    {
+        const TestProgramFolder folder; // the installation key names the program
+        QTemporaryDir dir;
+        SetRegistryFile(HKEY_LOCAL_MACHINE, dir.filePath(QStringLiteral("machine.ini")));
+        SetRegistryFile(HKEY_CURRENT_USER, dir.filePath(QStringLiteral("user.ini")));
+        const auto userValue = [] {
+            QString text;
+            ReadRegistryValue(HKEY_CURRENT_USER, InstallationKey(), QStringLiteral("Key Press Time"), text);
+            return text;
+        };
+        int value = 0;
+        QCOMPARE(KeyPressTime(value), 1);
+        QCOMPARE(userValue(), QStringLiteral("1"));
+        value = 3;
+        QCOMPARE(KeyPressTime(value), 3);
+        value = 0;
+        QCOMPARE(KeyPressTime(value), 3);
+        // The installer's value for the machine comes first.
+        QFile machine(dir.filePath(QStringLiteral("machine.ini")));
+        QVERIFY(machine.open(QIODevice::WriteOnly));
+        machine.write("[" + InstallationKey().toUtf8() + "]\nKey%20Press%20Time=2\n");
+        machine.close();
+        QCOMPARE(KeyPressTime(value), 2);
+        ResetRegistry();
     }
 
     void anotherComboStartsAFreshSearch()
