@@ -57,9 +57,7 @@ int Connection::Execute(const QString &sql) { return Execute(sql, QVariantList()
 
 int Connection::Execute(const QString &sql, const QVariantList &boundValues)
 {
-    int rows = 0;
-    d->open().execute(sql, boundValues, true, kSource, &rows);
-    return rows;
+    return d->open().execute(sql, boundValues, kSource);
 }
 
 void Connection::BeginTrans()

@@ -6,6 +6,7 @@
 #include "platform/jetfunctions.h"
 #include "platform/odbcinfo.h"
 #include "platform/sqlitehandles.h"
+#include "platform/sqlitereader.h"
 #include "platform/sqltokens.h"
 #include "platform/storageforms.h"
 #include "platform/vberror.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QUrl>
 #include <climits>
 #include <sqlite3.h>
@@ -147,15 +150,19 @@ QStringList DbSession::statementsFor(const QString &sql) const
     return m_backEnd == BackEnd::Jet ? JetToSqliteStatements(sql) : QStringList{sql};
 }
 
-QSqlQuery DbSession::run(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
-                         const QString &source) const
+QVariantList DbSession::storedValues(const QVariantList &values) const
+{
+    QVariantList stored;
+    for (const QVariant &value : values)
+        stored << toStoredValue(value, FieldKind::Other, m_backEnd);
+    return stored;
+}
+
+QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
 {
     QSqlQuery query(database());
-    query.setForwardOnly(forwardOnly);
-    const bool ok = boundValues.isEmpty() ? query.exec(sql) : [&] {
-        QVariantList values;
-        for (const QVariant &value : boundValues)
-            values << toStoredValue(value, FieldKind::Other, m_backEnd);
+    query.setForwardOnly(true);
+    const bool ok = values.isEmpty() ? query.exec(sql) : [&] {
         if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
             return false;
         for (const QVariant &value : values)
@@ -167,8 +174,8 @@ QSqlQuery DbSession::run(const QString &sql, const QVariantList &boundValues, bo
     return query;
 }
 
-QSqlQuery DbSession::execute(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
-                             const QString &source, int *rowsAffected) const
+int DbSession::execute(const QString &sql, const QVariantList &boundValues, const QString &source,
+                       QVariant *insertId) const
 {
     // SQLite keeps the count of the last INSERT, UPDATE or DELETE through any other statement, so
     // the rows changed are the growth of its running total.
@@ -176,26 +183,44 @@ QSqlQuery DbSession::execute(const QString &sql, const QVariantList &boundValues
     const qint64 before = handle ? sqlite3_total_changes64(handle) : 0;
     const QStringList statements = statementsFor(sql);
     for (int i = 0; i + 1 < statements.size(); ++i)
-        run(statements[i], QVariantList(), true, source);
-    QSqlQuery query = run(statements.last(), boundValues, forwardOnly, source);
-    if (rowsAffected) {
-        if (query.isSelect())
-            *rowsAffected = -1;
-        else
-            *rowsAffected = handle ? int(sqlite3_total_changes64(handle) - before) : query.numRowsAffected();
+        run(statements[i], QVariantList(), source);
+    const QSqlQuery query = run(statements.last(), storedValues(boundValues), source);
+    if (insertId) {
+        if (m_backEnd == BackEnd::Odbc && isMySqlFamily()) {
+            QSqlQuery id(database());
+            *insertId = id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next() ? id.value(0) : QVariant();
+        } else {
+            *insertId = query.lastInsertId();
+        }
     }
-    return query;
+    if (query.isSelect())
+        return -1;
+    return handle ? int(sqlite3_total_changes64(handle) - before) : query.numRowsAffected();
 }
 
-QVariant DbSession::lastInsertId(const QSqlQuery &query) const
+ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues, const QString &source) const
 {
-    if (m_backEnd == BackEnd::Odbc && isMySqlFamily()) {
-        QSqlQuery id(database());
-        if (id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next())
-            return id.value(0);
-        return QVariant();
+    const QStringList statements = statementsFor(sql);
+    for (int i = 0; i + 1 < statements.size(); ++i)
+        run(statements[i], QVariantList(), source);
+    if (sqlite3 *handle = sqliteHandle(database()))
+        return readSqliteRows(handle, statements.last(), storedValues(boundValues), source);
+    QSqlQuery query = run(statements.last(), storedValues(boundValues), source);
+    ResultRows rows;
+    const QSqlRecord record = query.record();
+    QVector<bool> unsignedInt;
+    for (int c = 0; c < record.count(); ++c) {
+        rows.columns.append({record.fieldName(c), fieldKindFromMetaType(record.field(c).metaType())});
+        // QODBC reads TINYINT as unsigned: a yes/no -1 would come as 4294967295.
+        unsignedInt << (record.field(c).metaType().id() == QMetaType::UInt);
     }
-    return query.lastInsertId();
+    rows.cells = CellStore(record.count());
+    while (query.next())
+        for (int c = 0; c < record.count(); ++c) {
+            const QVariant v = query.value(c);
+            rows.cells.append(unsignedInt[c] && !v.isNull() ? QVariant(qint32(v.toUInt())) : v);
+        }
+    return rows;
 }
 
 QString DbSession::quoteName(const QString &name) const

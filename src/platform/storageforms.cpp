@@ -79,9 +79,19 @@ QVariant yesNo(const QVariant &value)
 bool parseIsoText(const QString &text, QDate *date, QTime *time, bool *hasDate, bool *hasTime)
 {
     const auto at = [&](int i, char16_t c) { return text.size() > i && text[i] == c; };
-    const auto number = [&](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+    // Digits only; anything else makes the number invalid (-1), and with it the date.
+    const auto number = [&](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
     if (text.size() == 8 && at(2, u':') && at(5, u':')) {
-        *time = QTime(number(0, 2), number(3, 2), number(6, 2));
+        *time = QTime(number(0, 2), number(3, 2), number(6, 2)); // -1 makes it invalid
         *hasDate = false;
         *hasTime = true;
         return time->isValid();
@@ -90,7 +100,10 @@ bool parseIsoText(const QString &text, QDate *date, QTime *time, bool *hasDate, 
         return false;
     if (text.size() == 19 && !((at(10, u' ') || at(10, u'T')) && at(13, u':') && at(16, u':')))
         return false;
-    *date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    const int year = number(0, 4);
+    if (year < 0)
+        return false;
+    *date = QDate(year, number(5, 2), number(8, 2));
     *hasDate = true;
     *hasTime = text.size() == 19;
     *time = *hasTime ? QTime(number(11, 2), number(14, 2), number(17, 2)) : QTime(0, 0);

@@ -185,6 +185,25 @@ private slots:
                  QStringLiteral("2026-12-31 23:59:58"));
     }
 
+    void longAndEmptyTextRoundTrip()
+    {
+        const QString longText(40000, u'x');
+        cn->Execute(QStringLiteral("UPDATE ZORVAK SET Title = ?, Comment = '' WHERE CDNumber = 'B2'"), {longText});
+        Recordset rs;
+        rs.Open(kAlbums, *cn, adOpenKeyset, adLockOptimistic);
+        rs.MoveNext();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText);
+        QVERIFY(!rs.Fields(QStringLiteral("Comment")).isNull());
+        QCOMPARE(rs.Fields(QStringLiteral("Comment")).toString(), QString());
+        rs.MoveNext();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), QStringLiteral("Catch a Fire"));
+        rs.setField(QStringLiteral("Title"), QString(longText + u'y'));
+        rs.Update();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText + u'y');
+        rs.MovePrevious();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText);
+    }
+
     void bookmarks()
     {
         Recordset rs;
