@@ -32,7 +32,10 @@ QString words(QRandomGenerator &random, int count)
     return out.join(u' ');
 }
 
-QString cdNumber(int i) { return QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0')); }
+QString cdNumber(int i)
+{
+    return QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
+}
 
 // ZORVAK and CDTitles with the given number of albums, 12 tracks each.
 bool makeCatalogue(const QString &path, int albums)
@@ -42,14 +45,14 @@ bool makeCatalogue(const QString &path, int albums)
     bool ok = db.open();
     {
         QSqlQuery q(db);
-        ok = ok
-             && q.exec(QStringLiteral("CREATE TABLE ZORVAK (CDNumber TEXT COLLATE NOCASE PRIMARY KEY, Title TEXT COLLATE "
-                                      "NOCASE, [Artist/Composer] TEXT COLLATE NOCASE, ReleaseDate DATE, HasArtwork "
-                                      "BOOLEAN)"))
-             && q.exec(QStringLiteral("CREATE TABLE CDTitles (CDNumber TEXT COLLATE NOCASE, DiscNumber INTEGER, "
-                                      "TrackNumber INTEGER, Title TEXT COLLATE NOCASE, PRIMARY KEY (CDNumber, "
-                                      "DiscNumber, TrackNumber))"))
-             && db.transaction();
+        ok = ok &&
+             q.exec(QStringLiteral("CREATE TABLE ZORVAK (CDNumber TEXT COLLATE NOCASE PRIMARY KEY, Title TEXT COLLATE "
+                                   "NOCASE, [Artist/Composer] TEXT COLLATE NOCASE, ReleaseDate DATE, HasArtwork "
+                                   "BOOLEAN)")) &&
+             q.exec(QStringLiteral("CREATE TABLE CDTitles (CDNumber TEXT COLLATE NOCASE, DiscNumber INTEGER, "
+                                   "TrackNumber INTEGER, Title TEXT COLLATE NOCASE, PRIMARY KEY (CDNumber, "
+                                   "DiscNumber, TrackNumber))")) &&
+             db.transaction();
         QSqlQuery album(db), track(db);
         album.prepare(QStringLiteral("INSERT INTO ZORVAK VALUES (?, ?, ?, ?, ?)"));
         track.prepare(QStringLiteral("INSERT INTO CDTitles VALUES (?, 1, ?, ?)"));
@@ -102,7 +105,10 @@ Timing timeBoth(const std::function<void()> &raw, const std::function<void()> &r
 
 volatile qsizetype gSink = 0; // keeps the reads from being optimised away
 
-void consume(const QVariant &v) { gSink = gSink + (v.isNull() ? 0 : 1); }
+void consume(const QVariant &v)
+{
+    gSink = gSink + (v.isNull() ? 0 : 1);
+}
 
 class Bench {
 public:
@@ -132,12 +138,15 @@ public:
 
         Recordset open;
         open.Open(albums, m_cn, adOpenKeyset, adLockOptimistic);
-        report(out, QStringLiteral("Find by CDNumber (20 finds)"), timeBoth([&] { rawFind(albums); }, [&] {
-                   for (const QString &key : m_keys) {
-                       open.Find(QStringLiteral("CDNumber = '") + key + u'\'', 0, adSearchForward, adBookmarkFirst);
-                       consume(open.Fields(0));
-                   }
-               }));
+        report(out, QStringLiteral("Find by CDNumber (20 finds)"),
+               timeBoth([&] { rawFind(albums); },
+                        [&] {
+                            for (const QString &key : m_keys) {
+                                open.Find(QStringLiteral("CDNumber = '") + key + u'\'', 0, adSearchForward,
+                                          adBookmarkFirst);
+                                consume(open.Fields(0));
+                            }
+                        }));
 
         const QString tracks = QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE Title LIKE '%love%night%'");
         report(out, QStringLiteral("track-title LIKE search"),

@@ -78,7 +78,8 @@ QVariant CellStore::value(int row, int column) const
 {
     const Cell &cell = at(qsizetype(row) * m_columns + column);
     switch (cell.kind) {
-    case Integer: return qlonglong(cell.data);
+    case Integer:
+        return qlonglong(cell.data);
     case Real: {
         double d;
         std::memcpy(&d, &cell.data, sizeof d);
@@ -87,8 +88,10 @@ QVariant CellStore::value(int row, int column) const
     case Text:
         return cell.length ? QString(reinterpret_cast<const QChar *>(quintptr(cell.data)), cell.length)
                            : QStringLiteral("");
-    case Other: return m_others[cell.data];
-    default: return QVariant();
+    case Other:
+        return m_others[cell.data];
+    default:
+        return QVariant();
     }
 }
 

@@ -49,7 +49,7 @@ private:
     qsizetype m_count = 0;
     std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
     std::vector<std::unique_ptr<char16_t[]>> m_textBlocks; // never moved: cells point into them
-    qsizetype m_textFree = 0;                           // room left in the last text block
+    qsizetype m_textFree = 0;                              // room left in the last text block
     QVector<QVariant> m_others;
 };
 

@@ -27,7 +27,10 @@ namespace {
 
 const QString kSource = QStringLiteral("Connection");
 
-[[noreturn]] void fail(const QString &text) { throw VbError(VbErr::ProviderFailure, text, kSource); }
+[[noreturn]] void fail(const QString &text)
+{
+    throw VbError(VbErr::ProviderFailure, text, kSource);
+}
 
 // Every Connection (also the short-lived ones of list fillers and report layouts) gets its own
 // QSqlDatabase connection name.
@@ -45,8 +48,7 @@ QString trimTextParameters(const QString &sql, const QVariantList &values)
     QString out;
     int marker = 0;
     for (const SqlToken &token : tokenizeSql(sql)) {
-        if (token.isSymbol(u"?") && marker < values.size()
-            && values[marker++].metaType().id() == QMetaType::QString)
+        if (token.isSymbol(u"?") && marker < values.size() && values[marker++].metaType().id() == QMetaType::QString)
             out += QStringLiteral("TRIM(TRAILING CHAR(0 USING utf8mb4) FROM ?)");
         else
             out += token.text;
@@ -90,11 +92,11 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     m_dbmsName = QStringLiteral("SQLite");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // mode=rw (or ro) makes SQLite refuse to create a file that vanished since the check above.
-    db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                       + (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
+    db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                       (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     const int busyMs = options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs)
-                         + (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs) +
+                         (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db.open())
         fail(QStringLiteral("Could not open file '%1': %2").arg(path, db.lastError().text()));
     if (!registerJetFunctions(db))
@@ -107,13 +109,13 @@ void DbSession::openOdbc(const ConnectString &cs, const Options &options)
     m_driverName = cs.value(QStringLiteral("DRIVER"));
     QString text = withoutTrailingSemicolon(cs.text());
     // QODBC puts "DSN=" in front of a string that names no driver or server itself.
-    if (!cs.contains(QStringLiteral("DRIVER")) && !cs.contains(QStringLiteral("SERVER"))
-        && text.startsWith(QStringLiteral("DSN="), Qt::CaseInsensitive))
+    if (!cs.contains(QStringLiteral("DRIVER")) && !cs.contains(QStringLiteral("SERVER")) &&
+        text.startsWith(QStringLiteral("DSN="), Qt::CaseInsensitive))
         text = text.mid(4);
     // MariaDB's driver waits for the server's greeting without limit unless CONN_TIMEOUT is set;
     // the ODBC login time-out covers the other drivers.
-    if (options.connectionTimeout > 0 && m_driverName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
-        && !cs.contains(QStringLiteral("CONN_TIMEOUT")))
+    if (options.connectionTimeout > 0 && m_driverName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) &&
+        !cs.contains(QStringLiteral("CONN_TIMEOUT")))
         text += QStringLiteral(";CONN_TIMEOUT=%1").arg(options.connectionTimeout);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
     db.setDatabaseName(text);
@@ -139,11 +141,14 @@ DbSession::~DbSession()
 
 bool DbSession::isMySqlFamily() const
 {
-    return m_dbmsName.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive)
-           || m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
+    return m_dbmsName.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive) ||
+           m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
 }
 
-QSqlDatabase DbSession::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase DbSession::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
 
 QStringList DbSession::statementsFor(const QString &sql) const
 {

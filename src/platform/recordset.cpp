@@ -19,7 +19,10 @@ quint64 nextSerial()
     return ++counter;
 }
 
-[[noreturn]] void raise(int number, const QString &text) { throw VbError(number, text, kSource); }
+[[noreturn]] void raise(int number, const QString &text)
+{
+    throw VbError(number, text, kSource);
+}
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -36,7 +39,9 @@ quint64 nextSerial()
 
 } // namespace
 
-Recordset::Private::Private() : serial(nextSerial()) {}
+Recordset::Private::Private() : serial(nextSerial())
+{
+}
 
 bool Recordset::Private::bof() const
 {
@@ -148,7 +153,9 @@ void Recordset::Private::settlePendingChange(Recordset &owner)
         owner.Update();
 }
 
-Recordset::Recordset() : d(std::make_unique<Private>()) {}
+Recordset::Recordset() : d(std::make_unique<Private>())
+{
+}
 
 Recordset::~Recordset() = default;
 
@@ -179,7 +186,10 @@ void Recordset::Close()
     d = std::make_unique<Private>();
 }
 
-int Recordset::State() const { return d->open ? adStateOpen : adStateClosed; }
+int Recordset::State() const
+{
+    return d->open ? adStateOpen : adStateClosed;
+}
 
 void Recordset::Requery()
 {
@@ -220,9 +230,15 @@ void Recordset::MoveLast()
     d->currentDeleted = false;
 }
 
-void Recordset::MoveNext() { Move(1); }
+void Recordset::MoveNext()
+{
+    Move(1);
+}
 
-void Recordset::MovePrevious() { Move(-1); }
+void Recordset::MovePrevious()
+{
+    Move(-1);
+}
 
 void Recordset::Move(int rows)
 {
@@ -362,6 +378,9 @@ QVariant Recordset::Fields(int index) const
     return fromStoredValue(d->cell(d->pos, index), d->columns[index].kind);
 }
 
-QString Recordset::Source() const { return d->source; }
+QString Recordset::Source() const
+{
+    return d->source;
+}
 
 } // namespace zorvaks

@@ -126,9 +126,9 @@ QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVa
 
 int countRows(const DbSession &s, const WriteTarget &t, const QString &where, const QVariantList &binds)
 {
-    const ResultRows count = s.select(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table)
-                                          + QStringLiteral(" WHERE ") + where,
-                                      binds, kSource);
+    const ResultRows count =
+        s.select(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table) + QStringLiteral(" WHERE ") + where,
+                 binds, kSource);
     return count.rowCount() ? count.cells.value(0, 0).toInt() : 0;
 }
 
@@ -148,8 +148,8 @@ QVector<QVariant> Recordset::Private::readBack(const DbSession &s, const QVector
 {
     QVariantList binds;
     const QString where = rowCondition(s, target, row, &binds);
-    const ResultRows rows = s.select(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ")
-                                         + target.fromText + QStringLiteral(" WHERE ") + where,
+    const ResultRows rows = s.select(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ") +
+                                         target.fromText + QStringLiteral(" WHERE ") + where,
                                      binds, kSource);
     return rows.rowCount() ? rows.cells.row(0) : row;
 }
@@ -170,8 +170,8 @@ void Recordset::Private::insertRow()
     if (names.isEmpty())
         sql += backEnd == BackEnd::Jet ? QStringLiteral(" DEFAULT VALUES") : QStringLiteral(" () VALUES ()");
     else
-        sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-               + marks.join(QStringLiteral(", ")) + u')';
+        sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               marks.join(QStringLiteral(", ")) + u')';
     QVariant insertId;
     s->execute(sql, binds, kSource, &insertId);
     QVector<QVariant> row = edit;
@@ -207,8 +207,8 @@ void Recordset::Private::updateRow()
     QVariantList keyBinds;
     const QString where = rowCondition(*s, target, original, &keyBinds);
     requireSingleRow(*s, target, where, keyBinds);
-    const int rows = s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ")
-                                    + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
+    const int rows = s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ") +
+                                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
                                 binds + keyBinds, kSource);
     // MySQL and MariaDB count only rows whose values changed: a change to the same values is 0.
     if (rows == 0 && !(s->isMySqlFamily() && countRows(*s, target, where, keyBinds) == 1))
@@ -229,8 +229,9 @@ void Recordset::Private::deleteRow()
     QVariantList binds;
     const QString where = rowCondition(*s, target, original, &binds);
     requireSingleRow(*s, target, where, binds);
-    const int rows = s->execute(
-        QStringLiteral("DELETE FROM ") + s->quoteName(target.table) + QStringLiteral(" WHERE ") + where, binds, kSource);
+    const int rows =
+        s->execute(QStringLiteral("DELETE FROM ") + s->quoteName(target.table) + QStringLiteral(" WHERE ") + where,
+                   binds, kSource);
     if (rows == 0)
         rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
     order.remove(pos);

@@ -13,9 +13,9 @@ namespace {
 [[noreturn]] void fail(sqlite3 *db, const QString &source)
 {
     const QString text = QString::fromUtf8(sqlite3_errmsg(db));
-    raiseDatabaseError(QSqlError(QString(), text, QSqlError::StatementError,
-                                 QString::number(sqlite3_extended_errcode(db))),
-                       BackEnd::Jet, source);
+    raiseDatabaseError(
+        QSqlError(QString(), text, QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db))),
+        BackEnd::Jet, source);
 }
 
 // A prepared statement finalised when it goes out of scope.
@@ -89,9 +89,15 @@ void bind(sqlite3_stmt *stmt, int index, const QVariant &value)
 void appendColumnValue(CellStore &cells, sqlite3_stmt *stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: cells.appendInteger(sqlite3_column_int64(stmt, column)); return;
-    case SQLITE_FLOAT: cells.appendReal(sqlite3_column_double(stmt, column)); return;
-    case SQLITE_NULL: cells.appendNull(); return;
+    case SQLITE_INTEGER:
+        cells.appendInteger(sqlite3_column_int64(stmt, column));
+        return;
+    case SQLITE_FLOAT:
+        cells.appendReal(sqlite3_column_double(stmt, column));
+        return;
+    case SQLITE_NULL:
+        cells.appendNull();
+        return;
     case SQLITE_BLOB: {
         const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, column));
         cells.append(QByteArray(data, sqlite3_column_bytes(stmt, column)));

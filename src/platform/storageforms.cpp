@@ -21,9 +21,8 @@ int fullYear(int year, int digits)
 
 bool parseTimePart(const QString &text, QTime *time)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(text);
     if (!m.hasMatch())
         return false;
@@ -131,8 +130,8 @@ bool dateTimeParts(const QVariant &value, QDate *date, QTime *time, bool *hasDat
         return date->isValid();
     case QMetaType::QString: {
         const QString text = value.toString();
-        return parseIsoText(text, date, time, hasDate, hasTime)
-               || parseDateTimeText(text, date, time, hasDate, hasTime);
+        return parseIsoText(text, date, time, hasDate, hasTime) ||
+               parseDateTimeText(text, date, time, hasDate, hasTime);
     }
     default:
         return false;
@@ -171,8 +170,14 @@ bool parseDateTimeText(const QString &text, QDate *date, QTime *time, bool *hasD
     return true;
 }
 
-QString isoDateText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-QString isoTimeText(const QTime &time) { return time.toString(QStringLiteral("HH:mm:ss")); }
+QString isoDateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+QString isoTimeText(const QTime &time)
+{
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
 QString isoDateTimeText(const QDateTime &dateTime)
 {
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -197,10 +202,14 @@ FieldKind fieldKindFromDeclaredType(const QString &declaredType)
 FieldKind fieldKindFromMetaType(QMetaType type)
 {
     switch (type.id()) {
-    case QMetaType::QDate: return FieldKind::Date;
-    case QMetaType::QTime: return FieldKind::Time;
-    case QMetaType::QDateTime: return FieldKind::DateTime;
-    default: return FieldKind::Other;
+    case QMetaType::QDate:
+        return FieldKind::Date;
+    case QMetaType::QTime:
+        return FieldKind::Time;
+    case QMetaType::QDateTime:
+        return FieldKind::DateTime;
+    default:
+        return FieldKind::Other;
     }
 }
 
@@ -216,9 +225,12 @@ QVariant fromStoredValue(const QVariant &stored, FieldKind kind)
     if (!dateTimeParts(stored, &date, &time, &hasDate, &hasTime))
         return stored; // not in the stored form: hand it out unchanged rather than lose it
     switch (kind) {
-    case FieldKind::Date: return hasDate ? QVariant(date) : stored;
-    case FieldKind::Time: return QVariant(time);
-    default: return QVariant(QDateTime(hasDate ? date : kZeroDate, time));
+    case FieldKind::Date:
+        return hasDate ? QVariant(date) : stored;
+    case FieldKind::Time:
+        return QVariant(time);
+    default:
+        return QVariant(QDateTime(hasDate ? date : kZeroDate, time));
     }
 }
 
@@ -244,8 +256,10 @@ QVariant toStoredValue(const QVariant &value, FieldKind kind, BackEnd backEnd)
     // Server back ends get native values through the driver; SQLite files keep ISO text.
     const bool native = backEnd == BackEnd::Odbc;
     switch (kind) {
-    case FieldKind::Date: return native ? QVariant(date) : QVariant(isoDateText(date));
-    case FieldKind::Time: return native ? QVariant(time) : QVariant(isoTimeText(time));
+    case FieldKind::Date:
+        return native ? QVariant(date) : QVariant(isoDateText(date));
+    case FieldKind::Time:
+        return native ? QVariant(time) : QVariant(isoTimeText(time));
     default: {
         const QDateTime dt(date, time);
         return native ? QVariant(dt) : QVariant(isoDateTimeText(dt));

@@ -152,7 +152,8 @@ private slots:
 
         Recordset stores;
         stores.Open(QStringLiteral("CDSTORE"), *cn);
-        QCOMPARE(stores.Fields(QStringLiteral("UpdateDate")), QVariant(QDateTime(QDate(2026, 1, 2), QTime(10, 11, 12))));
+        QCOMPARE(stores.Fields(QStringLiteral("UpdateDate")),
+                 QVariant(QDateTime(QDate(2026, 1, 2), QTime(10, 11, 12))));
     }
 
     void storedFormsGoInAsText()
@@ -449,7 +450,8 @@ private slots:
         codes.Open(QStringLiteral("UPCCodes"), *cn, adOpenKeyset, adLockOptimistic);
         codes.setField(QStringLiteral("Manufacturer"), QStringLiteral("CBS"));
         codes.Update();
-        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Manufacturer FROM UPCCodes")).toString(), QStringLiteral("CBS"));
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Manufacturer FROM UPCCodes")).toString(),
+                 QStringLiteral("CBS"));
 
         Recordset notes;
         notes.Open(QStringLiteral("SELECT * FROM Notes ORDER BY Pages DESC"), *cn, adOpenKeyset, adLockOptimistic);
