@@ -1,6 +1,6 @@
 #include "framework/fieldevents.h"
-#include "framework/servicelinks.h"
 #include "framework/fieldkeys.h"
+#include "framework/servicelinks.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,7 +8,9 @@
 
 namespace zorvaks {
 
-FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window) {}
+FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window)
+{
+}
 
 FieldEventRouter::Rules &FieldEventRouter::rulesOf(QWidget *control)
 {
@@ -63,7 +65,8 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return false;
 }

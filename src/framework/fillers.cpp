@@ -1,6 +1,6 @@
 #include "framework/fillers.h"
-#include "framework/servicelinks.h"
 #include "framework/listrows.h"
+#include "framework/servicelinks.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 

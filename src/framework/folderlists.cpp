@@ -38,7 +38,7 @@ void DirListBox::setPath(const QString &path)
     clear();
     // The open folder's parents from the root down, the open folder, then its subfolders.
     QStringList chain;
-    for (QDir up(m_path);; ) {
+    for (QDir up(m_path);;) {
         chain.prepend(up.absolutePath());
         if (up.isRoot() || !up.cdUp())
             break;

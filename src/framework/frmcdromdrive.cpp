@@ -1,8 +1,8 @@
 #include "framework/frmcdromdrive.h"
 #include "core/appglobals.h"
-#include "framework/servicelinks.h"
 #include "framework/drives.h"
 #include "framework/fieldevents.h"
+#include "framework/servicelinks.h"
 #include "platform/messages.h"
 
 #include <QComboBox>

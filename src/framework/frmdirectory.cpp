@@ -74,7 +74,8 @@ void frmDirectory::cmdCreateFolder_Click()
 {
     const QString name = InputBox(QStringLiteral("Enter New Folder Name"), gMessageTitle, QStringLiteral("NewFolder"));
     if (name.isEmpty()) {
-        gReturnCode = MsgBox(QStringLiteral("Folder Creation Cancelled by user"), vbInformation | vbOKOnly, gMessageTitle);
+        gReturnCode =
+            MsgBox(QStringLiteral("Folder Creation Cancelled by user"), vbInformation | vbOKOnly, gMessageTitle);
         return;
     }
     // A name is one folder inside the one shown: no separators, no "." or "..".

@@ -1,9 +1,9 @@
 #include "framework/frmselecttype.h"
 #include "core/appglobals.h"
-#include "framework/servicelinks.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
 #include "framework/handover.h"
+#include "framework/servicelinks.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -46,13 +46,12 @@ frmSelectType::frmSelectType(QWidget *parent)
 
 void frmSelectType::LoadFiles()
 {
-    const int result = LoadComboBox(cboType,
-                                    QStringLiteral("SELECT DISTINCT CDTYPE.Type, CDTYPE.Description ") +
-                                        QStringLiteral("FROM CDTYPE ") +
-                                        QStringLiteral("LEFT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ") +
-                                        QStringLiteral("WHERE Zorvak.Type Is Not Null ") +
-                                        QStringLiteral("ORDER BY CDTYPE.Description"),
-                                    QStringLiteral("Type"), QStringLiteral("Description"), QStringLiteral("<All CD's>"));
+    const int result = LoadComboBox(
+        cboType,
+        QStringLiteral("SELECT DISTINCT CDTYPE.Type, CDTYPE.Description ") + QStringLiteral("FROM CDTYPE ") +
+            QStringLiteral("LEFT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ") +
+            QStringLiteral("WHERE Zorvak.Type Is Not Null ") + QStringLiteral("ORDER BY CDTYPE.Description"),
+        QStringLiteral("Type"), QStringLiteral("Description"), QStringLiteral("<All CD's>"));
     cboType->setCurrentIndex(-1);
     if (result == -1) {
         gMessageText = QStringLiteral("No CD Types have been used!");

@@ -23,12 +23,14 @@ QString CatalogueSQL(const QString &jetStatement)
 
 QString CatalogueConnectString()
 {
-    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"), QStringLiteral("CatalogueConnectString"));
+    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"),
+                  QStringLiteral("CatalogueConnectString"));
 }
 
 Connection &CatalogueConnection()
 {
-    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"), QStringLiteral("CatalogueConnection"));
+    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"),
+                  QStringLiteral("CatalogueConnection"));
 }
 
 QString WildcardOne()
@@ -74,7 +76,9 @@ void StatusLineOfActiveWindow(const QString &text)
     ShowStatusOnActiveWindow(text);
 }
 
-void CentreWindow(QWidget *) {}
+void CentreWindow(QWidget *)
+{
+}
 
 int &SlotRecordMode(int slot)
 {

@@ -27,8 +27,7 @@ void SetManufacturer(const QString &manufacturer, const QString &upcCode)
         return;
     try {
         gReturnCode = CatalogueConnection().Execute(
-            QStringLiteral("INSERT INTO UPCCodes ( MFGCode, Manufacturer ) VALUES ( ?, ? )"),
-            {code, manufacturer});
+            QStringLiteral("INSERT INTO UPCCodes ( MFGCode, Manufacturer ) VALUES ( ?, ? )"), {code, manufacturer});
     } catch (const VbError &e) {
         // The first name stored for a code stays.
         if (e.number() != VbErr::DuplicateKey && !e.description().contains(u"duplicate values", Qt::CaseInsensitive))

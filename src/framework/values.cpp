@@ -39,8 +39,8 @@ int monthOfName(const QString &word, const QLocale &locale)
     for (int month = 1; month <= 12; ++month) {
         for (const QLocale &l : {locale, english}) {
             for (auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                if (l.monthName(month, format).compare(word, Qt::CaseInsensitive) == 0
-                    || l.standaloneMonthName(month, format).compare(word, Qt::CaseInsensitive) == 0)
+                if (l.monthName(month, format).compare(word, Qt::CaseInsensitive) == 0 ||
+                    l.standaloneMonthName(month, format).compare(word, Qt::CaseInsensitive) == 0)
                     return month;
             }
         }
@@ -144,8 +144,8 @@ QString GetFYStartDate(const QDate &date)
     QString result = FiscalYearStartText(date, 1);
     try {
         Recordset rs;
-        rs.Open(CatalogueSQL(QStringLiteral("SELECT FYStartMonth FROM INIFILE")), CatalogueConnection(),
-                adOpenStatic, adLockReadOnly);
+        rs.Open(CatalogueSQL(QStringLiteral("SELECT FYStartMonth FROM INIFILE")), CatalogueConnection(), adOpenStatic,
+                adLockReadOnly);
         rs.MoveFirst();
         const QVariant value = rs.Fields(QStringLiteral("FYStartMonth"));
         if (value.isNull())
@@ -153,7 +153,8 @@ QString GetFYStartDate(const QDate &date)
         int month = qRound(value.toDouble());
         if (month < 1 || month > 12) {
             // A month that is none would make a text that is no date for every report preset.
-            LogLine(QStringLiteral("GetFYStartDate: FYStartMonth %1 is no month; January is used").arg(value.toString()));
+            LogLine(
+                QStringLiteral("GetFYStartDate: FYStartMonth %1 is no month; January is used").arg(value.toString()));
             month = 1;
         }
         result = FiscalYearStartText(date, month);
@@ -185,9 +186,8 @@ QString FormatSeconds(int seconds, bool zeroText)
         return zeroText ? QStringLiteral("0:00") : QString();
     const int hours = seconds / 3600;
     const int minutes = seconds % 3600 / 60;
-    const QString minutesAndSeconds = QStringLiteral("%1:%2")
-                                          .arg(minutes, 2, 10, QLatin1Char('0'))
-                                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString minutesAndSeconds =
+        QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     return hours > 0 ? QString::number(hours) + u':' + minutesAndSeconds : minutesAndSeconds;
 }
 

@@ -83,14 +83,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("alternative");
         QTest::addColumn<QString>("found");
-        QTest::newRow("gif first") << QStringList{"123.jpg", "123.GIF", "123.bmp"} << "123" << "" << "123.GIF";
-        QTest::newRow("bmp before jpg") << QStringList{"123.JPG", "123.Bmp"} << "123" << "" << "123.Bmp";
-        QTest::newRow("letter case of the name") << QStringList{"abc-1.jpg"} << "ABC-1" << "" << "abc-1.jpg";
-        QTest::newRow("name before alternative") << QStringList{"CD1.gif", "123.jpg"} << "123" << "CD1" << "123.jpg";
-        QTest::newRow("alternative") << QStringList{"CD1.gif"} << "123" << "CD1" << "CD1.gif";
-        QTest::newRow("empty name") << QStringList{".gif", "CD1.bmp"} << "" << "CD1" << "CD1.bmp";
-        QTest::newRow("png is not shown") << QStringList{"123.png"} << "123" << "" << "";
-        QTest::newRow("nothing") << QStringList{} << "123" << "CD1" << "";
+        QTest::newRow("gif first") << QStringList{"123.jpg", "123.GIF", "123.bmp"} << "123"
+                                   << ""
+                                   << "123.GIF";
+        QTest::newRow("bmp before jpg") << QStringList{"123.JPG", "123.Bmp"} << "123"
+                                        << ""
+                                        << "123.Bmp";
+        QTest::newRow("letter case of the name") << QStringList{"abc-1.jpg"} << "ABC-1"
+                                                 << ""
+                                                 << "abc-1.jpg";
+        QTest::newRow("name before alternative") << QStringList{"CD1.gif", "123.jpg"} << "123"
+                                                 << "CD1"
+                                                 << "123.jpg";
+        QTest::newRow("alternative") << QStringList{"CD1.gif"} << "123"
+                                     << "CD1"
+                                     << "CD1.gif";
+        QTest::newRow("empty name") << QStringList{".gif", "CD1.bmp"} << ""
+                                    << "CD1"
+                                    << "CD1.bmp";
+        QTest::newRow("png is not shown") << QStringList{"123.png"} << "123"
+                                          << ""
+                                          << "";
+        QTest::newRow("nothing") << QStringList{} << "123"
+                                 << "CD1"
+                                 << "";
     }
     void findingFiles()
     {
@@ -118,7 +134,8 @@ private slots:
         QWidget window;
         auto *cover = new QLabel(&window);
         writePicture(m_graphics + QStringLiteral("074646938720.jpg"), 40, 20, "JPG");
-        QVERIFY(DisplayGraphicFile(cover, 3000, 3000, 150, 300, QStringLiteral("074646938720"), QStringLiteral("CD-1")));
+        QVERIFY(
+            DisplayGraphicFile(cover, 3000, 3000, 150, 300, QStringLiteral("074646938720"), QStringLiteral("CD-1")));
         // 3000 twips are 200 pixels: the picture takes the full width and half the height, a quarter down.
         QCOMPARE(cover->geometry(), QRect(10, 20 + 50, 200, 100));
         QVERIFY(cover->hasScaledContents());
@@ -175,7 +192,8 @@ private slots:
 
         LoadFittedPicture(gAppDir + QStringLiteral("gone.jpg"), control, AlignTopLeft, 750, 1500);
         QCOMPARE(messages.boxes.size(), 1);
-        QVERIFY(messages.last().text.startsWith(QStringLiteral("Image was not found at the specified location.  The file may have been renamed")));
+        QVERIFY(messages.last().text.startsWith(
+            QStringLiteral("Image was not found at the specified location.  The file may have been renamed")));
         QVERIFY(logo->isHidden());
     }
 

@@ -29,13 +29,41 @@ private slots:
         QTest::addColumn<QString>("enteredUpc");
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("storedCode");
-        QTest::newRow("zero") << "074646938720" << "Columbia" << "074646111111" << "Columbia" << "74646";
-        QTest::newRow("leading zeros") << "000321123456" << "Small Label" << "000321999999" << "Small Label" << "00321";
-        QTest::newRow("six") << "602517448622" << "Universal" << "602517000001" << "Universal" << "602517";
-        QTest::newRow("eight") << "888072303652" << "Concord" << "888072999999" << "Concord" << "888072";
-        QTest::newRow("three stores nothing") << "312345678901" << "Nobody" << "312345678901" << "" << "";
-        QTest::newRow("apostrophe") << "724383035622" << "Angel's Share" << "724383000000" << "Angel's Share" << "724383";
-        QTest::newRow("other prefix") << "074646938720" << "Columbia" << "075678111111" << "" << "74646";
+        QTest::newRow("zero") << "074646938720"
+                              << "Columbia"
+                              << "074646111111"
+                              << "Columbia"
+                              << "74646";
+        QTest::newRow("leading zeros") << "000321123456"
+                                       << "Small Label"
+                                       << "000321999999"
+                                       << "Small Label"
+                                       << "00321";
+        QTest::newRow("six") << "602517448622"
+                             << "Universal"
+                             << "602517000001"
+                             << "Universal"
+                             << "602517";
+        QTest::newRow("eight") << "888072303652"
+                               << "Concord"
+                               << "888072999999"
+                               << "Concord"
+                               << "888072";
+        QTest::newRow("three stores nothing") << "312345678901"
+                                              << "Nobody"
+                                              << "312345678901"
+                                              << ""
+                                              << "";
+        QTest::newRow("apostrophe") << "724383035622"
+                                    << "Angel's Share"
+                                    << "724383000000"
+                                    << "Angel's Share"
+                                    << "724383";
+        QTest::newRow("other prefix") << "074646938720"
+                                      << "Columbia"
+                                      << "075678111111"
+                                      << ""
+                                      << "74646";
     }
     void manufacturerRoundTrip()
     {
@@ -46,11 +74,12 @@ private slots:
         QFETCH(QString, storedCode);
         SetManufacturer(label, savedUpc);
         QCOMPARE(GetManufacturer(enteredUpc), found);
-        QCOMPARE(m_catalogue->value(QStringLiteral("SELECT COUNT(*) FROM UPCCodes")).toInt(), storedCode.isEmpty() ? 0 : 1);
+        QCOMPARE(m_catalogue->value(QStringLiteral("SELECT COUNT(*) FROM UPCCodes")).toInt(),
+                 storedCode.isEmpty() ? 0 : 1);
         if (!storedCode.isEmpty())
-            QCOMPARE(m_catalogue->value(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE MFGCode = ?"),
-                                        {storedCode}),
-                     QVariant(label));
+            QCOMPARE(
+                m_catalogue->value(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE MFGCode = ?"), {storedCode}),
+                QVariant(label));
     }
 
     void theFirstNameStays()

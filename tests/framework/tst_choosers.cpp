@@ -39,7 +39,8 @@ private slots:
         QDir(dir.path()).mkdir(QStringLiteral("by-label"));
         QVERIFY(QFile::link(device, dir.filePath(QStringLiteral("by-label/Graphics\\x20Library"))));
         QCOMPARE(VolumeLabelOf(device, dir.filePath(QStringLiteral("by-label"))), QStringLiteral("Graphics Library"));
-        QCOMPARE(VolumeLabelOf(dir.filePath(QStringLiteral("sr1")), dir.filePath(QStringLiteral("by-label"))), QString());
+        QCOMPARE(VolumeLabelOf(dir.filePath(QStringLiteral("sr1")), dir.filePath(QStringLiteral("by-label"))),
+                 QString());
         QCOMPARE(DriveOfListText(QStringLiteral("/dev/sr0 [Graphics Library]")), QStringLiteral("/dev/sr0"));
         QCOMPARE(DriveOfListText(QStringLiteral("/dev/sr1")), QStringLiteral("/dev/sr1"));
     }
@@ -99,11 +100,16 @@ private slots:
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<QString>("shownAfter");
         QTest::addColumn<QString>("message");
-        QTest::newRow("created") << std::optional<QString>(QStringLiteral("New Rips")) << "New Rips" << "";
-        QTest::newRow("cancelled") << std::optional<QString>() << "" << "Folder Creation Cancelled by user";
-        QTest::newRow("exists") << std::optional<QString>(QStringLiteral("Old")) << "" << "";
-        QTest::newRow("no separators") << std::optional<QString>(QStringLiteral("a/b")) << "" << "";
-        QTest::newRow("no parent") << std::optional<QString>(QStringLiteral("..")) << "" << "";
+        QTest::newRow("created") << std::optional<QString>(QStringLiteral("New Rips")) << "New Rips"
+                                 << "";
+        QTest::newRow("cancelled") << std::optional<QString>() << ""
+                                   << "Folder Creation Cancelled by user";
+        QTest::newRow("exists") << std::optional<QString>(QStringLiteral("Old")) << ""
+                                << "";
+        QTest::newRow("no separators") << std::optional<QString>(QStringLiteral("a/b")) << ""
+                                       << "";
+        QTest::newRow("no parent") << std::optional<QString>(QStringLiteral("..")) << ""
+                                   << "";
     }
     void createFolder()
     {

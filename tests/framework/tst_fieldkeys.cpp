@@ -51,11 +51,16 @@ private slots:
         QTest::addColumn<QList<double>>("times");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("within the gap") << QList<double>{0, 0.5} << "be" << "Beatles";
-        QTest::newRow("after the gap") << QList<double>{0, 1.0} << "be" << "Elgar";
-        QTest::newRow("no match keeps the selection") << QList<double>{0, 0.2, 0.4} << "bex" << "Beatles";
-        QTest::newRow("letter case ignored") << QList<double>{0, 0.1, 0.2} << "BEE" << "Beethoven";
-        QTest::newRow("new search after a miss") << QList<double>{0, 5} << "zb" << "Bach";
+        QTest::newRow("within the gap") << QList<double>{0, 0.5} << "be"
+                                        << "Beatles";
+        QTest::newRow("after the gap") << QList<double>{0, 1.0} << "be"
+                                       << "Elgar";
+        QTest::newRow("no match keeps the selection") << QList<double>{0, 0.2, 0.4} << "bex"
+                                                      << "Beatles";
+        QTest::newRow("letter case ignored") << QList<double>{0, 0.1, 0.2} << "BEE"
+                                             << "Beethoven";
+        QTest::newRow("new search after a miss") << QList<double>{0, 5} << "zb"
+                                                 << "Bach";
     }
     void incrementalSearch()
     {

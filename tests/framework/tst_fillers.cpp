@@ -137,8 +137,8 @@ private slots:
         addAlbum(QStringLiteral("C"), jazz);
         addAlbum(QStringLiteral("D"), QVariant());
         frmSelectType dialog;
-        QCOMPARE(textsOf(dialog.cboType), (QStringList{"<All CD's>=-1", "Jazz=" + jazz.toString(),
-                                                       "Rock=" + rock.toString()}));
+        QCOMPARE(textsOf(dialog.cboType),
+                 (QStringList{"<All CD's>=-1", "Jazz=" + jazz.toString(), "Rock=" + rock.toString()}));
         QCOMPARE(dialog.cboType->currentIndex(), -1);
 
         dialog.cboType->setCurrentIndex(2);

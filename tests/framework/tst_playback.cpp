@@ -21,8 +21,14 @@ void writeWav(const QString &path, int milliseconds)
         data.append(reinterpret_cast<const char *>(&value), 2);
     }
     QByteArray wav;
-    auto u32 = [&wav](quint32 v) { v = qToLittleEndian(v); wav.append(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&wav](quint16 v) { v = qToLittleEndian(v); wav.append(reinterpret_cast<const char *>(&v), 2); };
+    auto u32 = [&wav](quint32 v) {
+        v = qToLittleEndian(v);
+        wav.append(reinterpret_cast<const char *>(&v), 4);
+    };
+    auto u16 = [&wav](quint16 v) {
+        v = qToLittleEndian(v);
+        wav.append(reinterpret_cast<const char *>(&v), 2);
+    };
     wav.append("RIFF");
     u32(36 + quint32(data.size()));
     wav.append("WAVEfmt ");
@@ -89,15 +95,30 @@ private slots:
         QTest::addColumn<QString>("musicDir");
         QTest::addColumn<QString>("scanFolder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("music dir gets its slash") << "/home/ann/Music" << "/mnt/x/My Music/A/B" << "/home/ann/Music/";
-        QTest::newRow("music dir kept") << "/home/ann/Music/" << "" << "/home/ann/Music/";
-        QTest::newRow("scan below my music") << "" << "/mnt/win/Users/ann/My Music/Artist/Album"
+        QTest::newRow("music dir gets its slash") << "/home/ann/Music"
+                                                  << "/mnt/x/My Music/A/B"
+                                                  << "/home/ann/Music/";
+        QTest::newRow("music dir kept") << "/home/ann/Music/"
+                                        << ""
+                                        << "/home/ann/Music/";
+        QTest::newRow("scan below my music") << ""
+                                             << "/mnt/win/Users/ann/My Music/Artist/Album"
                                              << "/mnt/win/Users/ann/My Music/";
-        QTest::newRow("scan my music any case") << "" << "/data/my music/Artist" << "/data/my music/";
-        QTest::newRow("scan ends in my music") << "" << "/data/My Music" << "/data/My Music/";
-        QTest::newRow("scan without my music") << "" << "/srv/audio/rips" << "/srv/audio/rips/";
-        QTest::newRow("part of a name is no my music") << "" << "/srv/Not My Musical/x" << "/srv/Not My Musical/x/";
-        QTest::newRow("none") << "" << "" << "";
+        QTest::newRow("scan my music any case") << ""
+                                                << "/data/my music/Artist"
+                                                << "/data/my music/";
+        QTest::newRow("scan ends in my music") << ""
+                                               << "/data/My Music"
+                                               << "/data/My Music/";
+        QTest::newRow("scan without my music") << ""
+                                               << "/srv/audio/rips"
+                                               << "/srv/audio/rips/";
+        QTest::newRow("part of a name is no my music") << ""
+                                                       << "/srv/Not My Musical/x"
+                                                       << "/srv/Not My Musical/x/";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "";
     }
     void musicFolder()
     {

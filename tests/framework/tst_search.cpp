@@ -104,9 +104,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("blank text") << 0 << "   " << "You must specify a search argument" << "SearchText";
-        QTest::newRow("no text") << 0 << "" << "You must specify a search argument" << "SearchText";
-        QTest::newRow("negative option") << -1 << "Abba" << "You must specify a search option" << "cboSearchOption";
+        QTest::newRow("blank text") << 0 << "   "
+                                    << "You must specify a search argument"
+                                    << "SearchText";
+        QTest::newRow("no text") << 0 << ""
+                                 << "You must specify a search argument"
+                                 << "SearchText";
+        QTest::newRow("negative option") << -1 << "Abba"
+                                         << "You must specify a search option"
+                                         << "cboSearchOption";
     }
     void refusesWhatCannotBeSearched()
     {

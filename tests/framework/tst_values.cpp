@@ -57,12 +57,24 @@ private slots:
         QTest::addColumn<QString>("entryAfter");
         QTest::addColumn<int>("returnCode");
         QTest::addColumn<bool>("statusShown");
-        QTest::newRow("us date") << "12/25/2012" << "12/25/2012" << "12/25/2012" << 0 << false;
-        QTest::newRow("month name") << "Dec 25, 2012" << "12/25/2012" << "Dec 25, 2012" << 0 << false;
-        QTest::newRow("padded") << "1/2/2013" << "01/02/2013" << "1/2/2013" << 0 << false;
-        QTest::newRow("no separator") << "25 December 2012" << "" << "" << -1 << true;
-        QTest::newRow("empty") << "" << "" << "" << -1 << true;
-        QTest::newRow("no date") << "13/45/2012" << "" << "13/45/2012" << -1 << false;
+        QTest::newRow("us date") << "12/25/2012"
+                                 << "12/25/2012"
+                                 << "12/25/2012" << 0 << false;
+        QTest::newRow("month name") << "Dec 25, 2012"
+                                    << "12/25/2012"
+                                    << "Dec 25, 2012" << 0 << false;
+        QTest::newRow("padded") << "1/2/2013"
+                                << "01/02/2013"
+                                << "1/2/2013" << 0 << false;
+        QTest::newRow("no separator") << "25 December 2012"
+                                      << ""
+                                      << "" << -1 << true;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << -1 << true;
+        QTest::newRow("no date") << "13/45/2012"
+                                 << ""
+                                 << "13/45/2012" << -1 << false;
     }
     void validateDate()
     {
@@ -107,7 +119,8 @@ private slots:
         QTest::addColumn<bool>("nullWhenEmpty");
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("money") << QVariant(QStringLiteral("$1,234.50")) << false << QVariant(QStringLiteral("1234.50"));
-        QTest::newRow("blanks and sign") << QVariant(QStringLiteral("  -12.5 ")) << false << QVariant(QStringLiteral("12.5"));
+        QTest::newRow("blanks and sign") << QVariant(QStringLiteral("  -12.5 ")) << false
+                                         << QVariant(QStringLiteral("12.5"));
         QTest::newRow("points kept") << QVariant(QStringLiteral("1.2.3")) << false << QVariant(QStringLiteral("1.2.3"));
         QTest::newRow("letters only") << QVariant(QStringLiteral("abc")) << true << QVariant(QString());
         QTest::newRow("empty as zero") << QVariant(QString()) << false << QVariant(0);
@@ -155,16 +168,36 @@ private slots:
         QTest::addColumn<QString>("upcCode");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("lookedUp");
-        QTest::newRow("zero: characters 2 to 6") << "074646938720" << "74646" << "74646";
-        QTest::newRow("leading zeros kept") << "000321123456" << "00321" << "00321";
-        QTest::newRow("six") << "602517448622" << "602517" << "602517";
-        QTest::newRow("seven") << "724383035622" << "724383" << "724383";
-        QTest::newRow("eight") << "888072303652" << "888072" << "888072";
-        QTest::newRow("three") << "312345678901" << "" << "";
-        QTest::newRow("nine") << "912345678901" << "" << "";
-        QTest::newRow("letter reads as zero") << "X12345678901" << "" << "12345";
-        QTest::newRow("short code") << "0123" << "123" << "123";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("zero: characters 2 to 6") << "074646938720"
+                                                 << "74646"
+                                                 << "74646";
+        QTest::newRow("leading zeros kept") << "000321123456"
+                                            << "00321"
+                                            << "00321";
+        QTest::newRow("six") << "602517448622"
+                             << "602517"
+                             << "602517";
+        QTest::newRow("seven") << "724383035622"
+                               << "724383"
+                               << "724383";
+        QTest::newRow("eight") << "888072303652"
+                               << "888072"
+                               << "888072";
+        QTest::newRow("three") << "312345678901"
+                               << ""
+                               << "";
+        QTest::newRow("nine") << "912345678901"
+                              << ""
+                              << "";
+        QTest::newRow("letter reads as zero") << "X12345678901"
+                                              << ""
+                                              << "12345";
+        QTest::newRow("short code") << "0123"
+                                    << "123"
+                                    << "123";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void manufacturerCodes()
     {
