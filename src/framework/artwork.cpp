@@ -1,5 +1,7 @@
 #include "framework/artwork.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
 #include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -102,12 +104,12 @@ void LoadGraphicFiles()
 {
     if (!ArtworkFolder().isEmpty())
         return;
-    LogLine(QStringLiteral("Graphics Directory Does Not Exist"));
+    WriteLog(QStringLiteral("Graphics Directory Does Not Exist"));
     try {
         if (!QDir(gAppDir).mkdir(QStringLiteral("Graphics")))
             throw VbError(75, QStringLiteral("Path/File access error"), gAppDir + QStringLiteral("Graphics"));
     } catch (const VbError &) {
-        FatalError(QStringLiteral("LoadGraphicFiles"));
+        ReportFatalError(QStringLiteral("LoadGraphicFiles"));
     }
 }
 
@@ -134,7 +136,8 @@ void UpdateArtworkFlags()
         rs.Open(QStringLiteral("SELECT CDNumber, UPCCode, HasArtwork FROM ZORVAK ORDER BY CDNumber"),
                 CatalogueConnection(), adOpenKeyset, adLockOptimistic);
     } catch (const VbError &) {
-        DebugStopIfActive(QStringLiteral("UpdateArtworkFlags"));
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("UpdateArtworkFlags"));
         return;
     }
     while (!rs.Eof()) {
@@ -146,7 +149,8 @@ void UpdateArtworkFlags()
             rs.setField(QStringLiteral("HasArtwork"), found ? -1 : 0);
             rs.Update();
         } catch (const VbError &) {
-            DebugStopIfActive(QStringLiteral("UpdateArtworkFlags"));
+            if (DebugStopActive())
+                DebugStop(QStringLiteral("UpdateArtworkFlags"));
             try {
                 rs.CancelUpdate();
             } catch (const VbError &) {

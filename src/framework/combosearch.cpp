@@ -1,5 +1,5 @@
 #include "framework/combosearch.h"
-#include "framework/servicelinks.h"
+#include "core/registry.h"
 #include "platform/vbformat.h"
 
 #include <QElapsedTimer>
@@ -41,6 +41,19 @@ double now()
     return clockOverride() ? clockOverride()() : steadySeconds();
 }
 
+// The installer may set the gap for the machine; the user's own value serves otherwise, and is
+// where a gap is written.
+bool readInstallationValue(const QString &name, QString &value)
+{
+    return ReadRegistryValue(HKEY_LOCAL_MACHINE, InstallationKey(), name, value) ||
+           ReadRegistryValue(HKEY_CURRENT_USER, InstallationKey(), name, value);
+}
+
+bool writeInstallationValue(const QString &name, QString &value)
+{
+    return WriteRegistryValue(HKEY_CURRENT_USER, InstallationKey(), name, value, REG_SZ);
+}
+
 } // namespace
 
 void SetSearchClock(SearchClock clock)
@@ -71,14 +84,14 @@ int KeyPressTime(int &value)
 {
     static const QString name = QStringLiteral("Key Press Time");
     QString text;
-    const bool read = ReadInstallationValue(name, text);
+    const bool read = readInstallationValue(name, text);
     if (value != 0) {
         text = QString::number(value);
-        WriteInstallationValue(name, text);
+        writeInstallationValue(name, text);
     } else if (!read) {
         text = QStringLiteral("1");
         // Where the value cannot be stored the gap is still the usual second.
-        if (!WriteInstallationValue(name, text))
+        if (!writeInstallationValue(name, text))
             return 1;
     }
     return int(std::lround(Val(text)));

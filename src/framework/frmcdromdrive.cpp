@@ -1,5 +1,6 @@
 #include "framework/frmcdromdrive.h"
 #include "core/appglobals.h"
+#include "core/runlog.h"
 #include "framework/drives.h"
 #include "framework/fieldevents.h"
 #include "framework/servicelinks.h"
@@ -67,7 +68,7 @@ void frmCDROMDrive::reject()
 
 void frmCDROMDrive::finish(const QString &logText)
 {
-    LogLine(logText);
+    WriteLog(logText);
     gMessageTitle = m_savedTitle;
 }
 

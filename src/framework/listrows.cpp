@@ -1,4 +1,5 @@
 #include "framework/listrows.h"
+#include "core/fatalerror.h"
 #include "framework/servicelinks.h"
 #include "platform/vberror.h"
 
@@ -33,7 +34,8 @@ ListRows ReadDistinctRows(const QString &table, const QString &column)
         rows.result = 0;
     } catch (const VbError &) {
         // The list keeps what it held.
-        DebugStopIfActive(QStringLiteral("LoadDistinctList"));
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("LoadDistinctList"));
     }
     return rows;
 }

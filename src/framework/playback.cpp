@@ -1,5 +1,6 @@
 #include "framework/playback.h"
 #include "core/appglobals.h"
+#include "core/runlog.h"
 #include "framework/servicelinks.h"
 #include "platform/mcicontrol.h"
 
@@ -69,12 +70,12 @@ QString MusicFolderFrom(const QString &musicDir, const QString &scanFolder)
 
 QString GetMyMusicDirectory()
 {
-    LogLine(QStringLiteral("Looking for My Music Directory in Key 'XDG_MUSIC_DIR'"));
+    WriteLog(QStringLiteral("Looking for My Music Directory in Key 'XDG_MUSIC_DIR'"));
     const QString musicDir = userDirsMusicFolder();
     gReturnCode = musicDir.isEmpty() ? 0 : -1;
     QString scanFolder;
     if (musicDir.isEmpty()) {
-        LogLine(QStringLiteral("Looking for My Music Directory in Key 'MusicLocation'"));
+        WriteLog(QStringLiteral("Looking for My Music Directory in Key 'MusicLocation'"));
         const QString standard = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
         if (QFileInfo(standard).isDir())
             scanFolder = standard;

@@ -1,5 +1,6 @@
 #include "framework/recordkeys.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
 #include "framework/listrows.h"
 #include "framework/servicelinks.h"
 #include "platform/adodb.h"
@@ -44,7 +45,7 @@ int GenerateID(const QString &table, const QString &keyColumn, int &dateBased)
         return NextKey(query.records.Fields(QStringLiteral("MaxID")), dateBased != 0, today);
     } catch (const VbError &) {
         SetHourglass(false);
-        FatalError(QStringLiteral("GenerateID"));
+        ReportFatalError(QStringLiteral("GenerateID"));
     }
 }
 
@@ -78,7 +79,7 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
         SlotBookmark(slot) = recordset.Bookmark();
     } catch (const VbError &e) {
         if (e.number() != VbErr::NoCurrentRecord)
-            FatalError(QStringLiteral("rtnDeleteRecord"));
+            ReportFatalError(QStringLiteral("rtnDeleteRecord"));
         SlotRecordMode(slot) = RecordModeEmptySlot;
     }
 

@@ -1,8 +1,5 @@
 #include "framework/servicelinks.h"
-#include "core/fatalerror.h"
-#include "core/registry.h"
 #include "core/runlog.h"
-#include "core/statusline.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -38,42 +35,9 @@ QString WildcardOne()
     return QStringLiteral("_");
 }
 
-void LogLine(const QString &text)
-{
-    WriteLog(text);
-}
-
-void FatalError(const QString &location)
-{
-    ReportFatalError(location);
-}
-
-void DebugStopIfActive(const QString &location)
-{
-    if (DebugStopActive())
-        DebugStop(location);
-}
-
-bool ReadInstallationValue(const QString &name, QString &value)
-{
-    // The installer may set a value for the machine; the user's own value serves otherwise.
-    return ReadRegistryValue(HKEY_LOCAL_MACHINE, InstallationKey(), name, value) ||
-           ReadRegistryValue(HKEY_CURRENT_USER, InstallationKey(), name, value);
-}
-
-bool WriteInstallationValue(const QString &name, QString &value)
-{
-    return WriteRegistryValue(HKEY_CURRENT_USER, InstallationKey(), name, value, REG_SZ);
-}
-
 void StatusLine(QWidget *, const QString &text)
 {
-    LogLine(text);
-}
-
-void StatusLineOfActiveWindow(const QString &text)
-{
-    ShowStatusOnActiveWindow(text);
+    WriteLog(text);
 }
 
 void CentreWindow(QWidget *)

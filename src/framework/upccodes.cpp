@@ -1,5 +1,6 @@
 #include "framework/upccodes.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
 #include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
@@ -31,7 +32,7 @@ void SetManufacturer(const QString &manufacturer, const QString &upcCode)
     } catch (const VbError &e) {
         // The first name stored for a code stays.
         if (e.number() != VbErr::DuplicateKey && !e.description().contains(u"duplicate values", Qt::CaseInsensitive))
-            FatalError(QStringLiteral("SetManufacturer"));
+            ReportFatalError(QStringLiteral("SetManufacturer"));
     }
 }
 
@@ -46,7 +47,7 @@ QString GetManufacturer(const QString &upcCode)
         rs.Close();
         return name;
     } catch (const VbError &) {
-        FatalError(QStringLiteral("GetManufacturer"));
+        ReportFatalError(QStringLiteral("GetManufacturer"));
     }
 }
 

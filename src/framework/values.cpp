@@ -1,5 +1,8 @@
 #include "framework/values.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "core/statusline.h"
 #include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
@@ -122,7 +125,7 @@ QString ValidateDate(QString &entry)
     static const QRegularExpression separators(QStringLiteral("[,/-]"));
     if (!entry.contains(separators)) {
         entry.clear();
-        StatusLineOfActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
+        ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
     }
     const std::optional<QDate> date = ParseUserDate(entry);
     if (!date) {
@@ -153,7 +156,7 @@ QString GetFYStartDate(const QDate &date)
         int month = qRound(value.toDouble());
         if (month < 1 || month > 12) {
             // A month that is none would make a text that is no date for every report preset.
-            LogLine(
+            WriteLog(
                 QStringLiteral("GetFYStartDate: FYStartMonth %1 is no month; January is used").arg(value.toString()));
             month = 1;
         }
@@ -162,7 +165,7 @@ QString GetFYStartDate(const QDate &date)
     } catch (const VbError &e) {
         // A catalogue older than the fiscal-year month: the year starts in January.
         if (e.number() != VbErr::SyntaxError)
-            FatalError(QStringLiteral("GetFYStartDate"));
+            ReportFatalError(QStringLiteral("GetFYStartDate"));
     }
     return result;
 }
