@@ -3,13 +3,11 @@
 #include "framework/corelinks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
-#include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QThread>
 #include <QWidget>
 
 #include <optional>
@@ -43,19 +41,6 @@ FieldRuleList &rulesToLoad(QWidget *window)
         holder = new WindowFieldRules(window);
     holder->rules.clear();
     return holder->rules;
-}
-
-// A 16-bit whole number of a rule row; Null and values out of range are errors.
-int int16Field(const Recordset &rows, const QString &column)
-{
-    const QVariant value = rows.Fields(column);
-    if (value.isNull())
-        throw VbError(94, QStringLiteral("Invalid use of Null"));
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < -32768 || number > 32767)
-        throw VbError(6, QStringLiteral("Overflow"));
-    return int(number);
 }
 
 // Walks the controls of a name as the help context and tool tip assignments do: the first
@@ -189,42 +174,18 @@ int HelpContextID(const QWidget *control)
     return control ? control->property(HelpContextProperty).toInt() : 0;
 }
 
-void LoadFieldsDisabled(QWidget *window)
+void SetFieldRules(QWidget *window, const QVector<FieldRuleRow> &rows)
 {
-    try {
-        FieldRuleList &rules = rulesToLoad(window);
-        Recordset rows;
-        // The optional columns are looked for by name, so a control database without them loads.
-        rows.Open(QStringLiteral("SELECT * FROM FormFieldsDisabled WHERE FormName = ?"), framework::ControlDatabase(),
-                  adOpenStatic, adLockReadOnly, {window->objectName()});
-        if (rows.Bof() && rows.Eof())
-            return;
-        const bool hasHelpContext = rows.HasField(QStringLiteral("HelpContextID"));
-        const bool hasToolTip = rows.HasField(QStringLiteral("ToolTipText"));
-        const QList<QWidget *> controls = FormControls(window);
-        for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-            const QVariant fieldName = rows.Fields(QStringLiteral("FieldName"));
-            if (fieldName.isNull())
-                throw VbError(94, QStringLiteral("Invalid use of Null"));
-            const FieldRule rule{fieldName.toString(), int16Field(rows, QStringLiteral("DisableOn")),
-                                 int16Field(rows, QStringLiteral("TabNumber"))};
-            rules.append(rule);
-            if (hasHelpContext && !rows.Fields(QStringLiteral("HelpContextID")).isNull())
-                setHelpContext(window, controls, rule.fieldName, int16Field(rows, QStringLiteral("HelpContextID")));
-            if (hasToolTip) {
-                const QVariant toolTip = rows.Fields(QStringLiteral("ToolTipText"));
-                if (!toolTip.isNull())
-                    setToolTip(controls, rule.fieldName, toolTip.toString());
-            }
-            setMaxLength(controls, rule.fieldName, rows.Fields(QStringLiteral("FieldSize")));
-        }
-        rows.Close();
-    } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("LoadFieldsDisabled"));
+    FieldRuleList &rules = rulesToLoad(window);
+    const QList<QWidget *> controls = FormControls(window);
+    for (const FieldRuleRow &row : rows) {
+        rules.append(row.rule);
+        if (!row.helpContextID.isNull())
+            setHelpContext(window, controls, row.rule.fieldName, row.helpContextID.toInt());
+        if (!row.toolTipText.isNull())
+            setToolTip(controls, row.rule.fieldName, row.toolTipText.toString());
+        setMaxLength(controls, row.rule.fieldName, row.fieldSize);
     }
-    if (gFrameworkPauses.fieldRulesLoaded > 0)
-        QThread::msleep(gFrameworkPauses.fieldRulesLoaded);
-    DoEvents();
 }
 
 void EnableDisableFormFields(QWidget *window, bool enable, int slot, bool keepTabStops)

@@ -15,9 +15,20 @@ class QWidget;
 
 namespace zorvaks {
 
+// One row of FormFieldsDisabled as the window reads it.
+struct FieldRuleRow {
+    FieldRule rule;
+    QVariant helpContextID; // Null: none
+    QVariant toolTipText;   // Null: none
+    QVariant fieldSize;     // Null: no limit
+};
+
 // Reads the window's rows of FormFieldsDisabled (by the window's objectName) and gives the named
 // controls their help context, tool tip and maximum length.
 void LoadFieldsDisabled(QWidget *window);
+// Makes rows the window's rules and gives the named controls their help context, tool tip and
+// maximum length. More than FieldRuleList::MaxRules rows raise error 9.
+void SetFieldRules(QWidget *window, const QVector<FieldRuleRow> &rows);
 // Locks or unlocks, colours and gives tab stops to the window's controls by their rules and the
 // record mode of the slot; then clears the changed flag and sets the toolbar for the mode.
 void EnableDisableFormFields(QWidget *window, bool enable, int slot, bool keepTabStops = false);

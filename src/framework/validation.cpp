@@ -4,7 +4,6 @@
 #include "framework/corelinks.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
-#include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
@@ -65,46 +64,32 @@ bool ErrorField(QWidget *, QWidget *control, bool required, const QString &descr
     }
 }
 
-bool ValidFields(QWidget *window, int slot)
+bool CheckFields(QWidget *window, int slot, const QVector<ValidationRow> &rows)
 {
-    try {
-        const int mode = RecordModeOf(slot);
-        Recordset rows;
-        rows.Open(QStringLiteral("SELECT * FROM FormFieldsDisabled WHERE FormName = ? "
-                                 "AND (TabNumber = ? OR TabNumber IS NULL) ORDER BY FieldSequence"),
-                  framework::ControlDatabase(), adOpenStatic, adLockReadOnly, {window->objectName(), slot});
-        if (rows.Bof() && rows.Eof())
-            return true;
-        const QList<QWidget *> controls = FormControls(window);
-        for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-            const QVariant fieldSize = rows.Fields(QStringLiteral("FieldSize"));
-            if (fieldSize.isNull())
+    const int mode = RecordModeOf(slot);
+    const QList<QWidget *> controls = FormControls(window);
+    for (const ValidationRow &row : rows) {
+        if (row.fieldSize.isNull())
+            continue;
+        bool required = RequiredByCode(row.disableOn, mode);
+        for (QWidget *control : controls) {
+            if (ControlName(control) != row.fieldName)
                 continue;
-            bool required = RequiredByCode(rows.Fields(QStringLiteral("DisableOn")), mode);
-            const bool everyPage = rows.Fields(QStringLiteral("TabNumber")).isNull();
-            const QString fieldName = rows.Fields(QStringLiteral("FieldName")).toString();
-            for (QWidget *control : controls) {
-                if (ControlName(control) != fieldName)
-                    continue;
-                // Once one element of a control array is not required, neither are the later ones.
-                if (!IsControlVisible(control))
-                    required = false;
-                if (everyPage && IsLocked(control))
-                    required = false;
-                const quint32 color = BackColor(control);
-                if (required && (color == gHighlightFieldColor || color == gLockedFieldColor))
-                    required = false;
-                const QVariant description = rows.Fields(QStringLiteral("Description"));
-                if (description.isNull())
-                    throw VbError(94, QStringLiteral("Invalid use of Null"));
-                if (ErrorField(window, control, required, description.toString(), fieldSize16(fieldSize)))
-                    return false;
-            }
+            // Once one element of a control array is not required, neither are the later ones.
+            if (!IsControlVisible(control))
+                required = false;
+            if (row.tabNumber.isNull() && IsLocked(control))
+                required = false;
+            const quint32 color = BackColor(control);
+            if (required && (color == gHighlightFieldColor || color == gLockedFieldColor))
+                required = false;
+            if (row.description.isNull())
+                throw VbError(94, QStringLiteral("Invalid use of Null"));
+            if (ErrorField(window, control, required, row.description.toString(), fieldSize16(row.fieldSize)))
+                return false;
         }
-        return true;
-    } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("ValidFields"));
     }
+    return true;
 }
 
 } // namespace zorvaks
