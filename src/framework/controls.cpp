@@ -325,6 +325,9 @@ void SetTabStop(QWidget *control, bool tabStop)
 {
     if (ClassOf(control) == ControlClass::Frame)
         return;
+    // A widget that never takes the focus (a label) does not start to when its tab stop goes.
+    if (!tabStop && control->focusPolicy() == Qt::NoFocus)
+        return;
     control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
