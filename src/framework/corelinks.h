@@ -27,7 +27,10 @@ struct WebLinks {
 };
 WebLinks HelpMenuWebLinks();
 QString DatabaseVersion();
-// Opens a document with the program the desktop associates with it; false when there is none.
+// Whether the desktop associates a program with the kind of document.
+bool HasViewerFor(const QString &path);
+// Opens a document with the program the desktop associates with it; false (after telling the
+// user) when it could not be started.
 bool OpenDocument(const QString &path);
 
 } // namespace framework

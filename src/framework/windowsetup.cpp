@@ -1,5 +1,6 @@
 #include "framework/windowsetup.h"
 #include "core/appglobals.h"
+#include "core/statusline.h"
 #include "framework/controls.h"
 #include "framework/corelinks.h"
 #include "framework/frameworkglobals.h"
@@ -11,6 +12,7 @@
 #include "platform/vbformat.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -127,6 +129,8 @@ void SetupForm(QWidget *window, int preset)
     setHelpItems(window);
     setWebItems(window);
     gRecordBookmark.fill(QVariant());
+    // The core's status texts go to whichever set-up window the user is working in.
+    SetActiveStatusLine([](const QString &text) { ShowStatus(QApplication::activeWindow(), text); });
     framework::Log(QStringLiteral("Form Loaded: ") + window->objectName());
 }
 
@@ -182,10 +186,12 @@ void rtnHelpContents(const QString &)
         if (gHelpFile.isEmpty() || !QFileInfo::exists(gHelpFile)) {
             gMessageText = QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-        } else if (!framework::OpenDocument(gHelpFile)) {
+        } else if (!framework::HasViewerFor(gHelpFile)) {
             gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
                            QStringLiteral("\r\n") + gHelpFile;
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        } else {
+            framework::OpenDocument(gHelpFile);
         }
     } catch (const VbError &) {
         framework::Fatal(QStringLiteral("rtnHelpContents"));

@@ -5,6 +5,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
 #include "platform/vberror.h"
+#include "fatalcheck.h"
 #include "scriptedmessages.h"
 #include "testwindow.h"
 
@@ -218,7 +219,8 @@ private slots:
     void slotOutsideTheModesIsAnError()
     {
         TestDataWindow window;
-        QVERIFY_THROWS_EXCEPTION(VbError, EnableDisableFormFields(&window, true, 21));
+        QCOMPARE(test::FatalLocationOf([&] { EnableDisableFormFields(&window, true, 21); }),
+                 QStringLiteral("EnableDisableFormFields"));
     }
 
     void helpContextAndToolTip_data()

@@ -1,5 +1,6 @@
 // Window set-up, the status line, the help file and the shared questions.
 #include "core/appglobals.h"
+#include "core/runlog.h"
 #include "framework/frameworkglobals.h"
 #include "framework/setuplogic.h"
 #include "framework/toolbar.h"
@@ -7,25 +8,14 @@
 #include "platform/iconstore.h"
 #include "platform/vbformat.h"
 #include "scriptedmessages.h"
+#include "standincommands.h"
 #include "testprogramfolder.h"
 #include "testwindow.h"
 
-#include <QDesktopServices>
 #include <QtTest>
 
 using namespace zorvaks;
 using test::TestDataWindow;
-
-// Receives the documents the desktop was asked to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestWindowSetup : public QObject {
     Q_OBJECT
@@ -60,20 +50,32 @@ private slots:
         QCOMPARE(messages.yields, 1);
     }
 
-    void emptyStatusShowsTheDefault()
+    void statusTextsAreLogged()
     {
+        test::TestProgramFolder folder;
         TestDataWindow window;
         gDefaultStatusText = DefaultHelpStatusText();
+        ShowStatus(&window, QStringLiteral("Saving\r\nalbum"));
         ShowStatus(&window, QString());
         QCOMPARE(window.StatusBar1->panelText(1), QStringLiteral("Press 'F1' for help on this Form or Highlighted Field"));
-    }
-
-    void windowWithoutStatusBar()
-    {
-        TestDataWindow window(QStringLiteral("frmDatabase"), false);
+        TestDataWindow bare(QStringLiteral("frmDatabase"), false);
         test::ScriptedMessages messages;
-        ShowStatus(&window, QStringLiteral("Enter the Server Name"));
+        ShowStatus(&bare, QStringLiteral("Enter the Server Name"));
         QCOMPARE(messages.yields, 0);
+        CloseRunLog();
+
+        QFile log(RunLogPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"));
+        const auto entry = [&lines](const QString &text) {
+            return std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+                return line.startsWith(text + u':');
+            });
+        };
+        QCOMPARE(entry("Saving album"), 1);
+        QCOMPARE(entry(QString()), 1);      // the empty text, not the default one
+        QCOMPARE(entry("Press 'F1'"), 0);
+        QCOMPARE(entry("Enter the Server Name"), 0);
     }
 
     void presets_data()
@@ -185,22 +187,43 @@ private slots:
         QCOMPARE(gDefaultStatusText, chosen.isEmpty() ? QString() : DefaultHelpStatusText());
     }
 
-    void helpOpensWithTheDesktop()
+    void help_data()
     {
+        QTest::addColumn<bool>("helpFile");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<QString>("message"); // empty: the help file opens
+        QTest::newRow("opens") << true << true << "";
+        QTest::newRow("no viewer") << true << false
+                                   << "There is no program on this computer that can show the help file";
+        QTest::newRow("no help file") << false << true << "The help file for Zorvaks Test was not found";
+    }
+    void help()
+    {
+        QFETCH(bool, helpFile);
+        QFETCH(bool, viewer);
+        QFETCH(QString, message);
         test::TestProgramFolder folder;
+        gProgramTitle = QStringLiteral("Zorvaks Test");
         test::ScriptedMessages messages;
-        OpenedUrls opened;
-        rtnHelpContents();
-        QVERIFY(opened.urls.isEmpty());
-        QCOMPARE(messages.boxes.size(), 1); // no help file: a notice, not the end of the program
-
-        QFile help(folder.filePath("zorvaks.chm"));
-        QVERIFY(help.open(QIODevice::WriteOnly));
-        help.close();
+        test::StandInCommands commands;
+        commands.add("xdg-mime", viewer ? "echo help-viewer.desktop" : "exit 0");
+        commands.add("xdg-open");
+        if (helpFile) {
+            QFile help(folder.filePath("zorvaks.chm"));
+            QVERIFY(help.open(QIODevice::WriteOnly));
+        }
         SetHelpFile();
-        rtnHelpContents();
-        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(folder.filePath("zorvaks.chm"))});
-        QCOMPARE(messages.boxes.size(), 1);
+
+        rtnHelpContents(); // a missing viewer or help file is a notice, not the end of the program
+
+        if (message.isEmpty()) {
+            QVERIFY(messages.boxes.isEmpty());
+            QCOMPARE(commands.waitForCall("xdg-open"), std::optional<QStringList>(QStringList{folder.filePath("zorvaks.chm")}));
+        } else {
+            QCOMPARE(messages.boxes.size(), 1);
+            QVERIFY2(messages.last().text.startsWith(message), qPrintable(messages.last().text));
+            QVERIFY(!commands.arguments("xdg-open"));
+        }
     }
 
     void abandonChanges_data()
