@@ -44,6 +44,8 @@ public:
         } catch (const VbError &error) {
             if (error.number() != VbErr::NoCurrentRecord)
                 throw;
+            if (empty())
+                return emptyResult();
             switch (m_action) {
             case DataActionFirst:
             case DataActionPrevious:

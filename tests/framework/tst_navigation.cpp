@@ -3,6 +3,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
 #include "platform/adodb.h"
+#include "fatalcheck.h"
 #include "scriptedmessages.h"
 #include "testwindow.h"
 
@@ -141,6 +142,14 @@ private slots:
         set.records.setField("Title", "Tape 4");
         set.records.Update();
         QCOMPARE(DataControl(DataActionLast, set.records, 0), QStringLiteral("Record 4 of 4"));
+    }
+
+    void unknownActionsAndSlots()
+    {
+        NumberedRecords set(3);
+        QCOMPARE(test::FatalLocationOf([&] { DataControl(12, set.records, 0); }), QStringLiteral("DataControl Action"));
+        QCOMPARE(test::FatalLocationOf([&] { DataControl(DataActionReset, set.records, 5); }),
+                 QStringLiteral("DataControl"));
     }
 
     void positionInTheStatusLine()
