@@ -71,6 +71,17 @@ bool RequiredByCode(const QVariant &disableOn, int recordMode)
     }
 }
 
+int ToInt16(const QVariant &value)
+{
+    if (value.isNull())
+        throw VbError(94, QStringLiteral("Invalid use of Null"));
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < -32768 || number > 32767)
+        throw VbError(6, QStringLiteral("Overflow"));
+    return int(number);
+}
+
 QString TrimBlanks(const QString &text)
 {
     qsizetype first = 0;

@@ -60,6 +60,9 @@ enum FieldState : int {
 // lowers it): New requires codes 0, 2 and 8, Modify codes 0, 1 and 8; a Null code never.
 bool RequiredByCode(const QVariant &disableOn, int recordMode);
 
+// A 16-bit whole number of the control table: Null raises error 94, a value out of range 6.
+int ToInt16(const QVariant &value);
+
 // A text without its leading and trailing blanks (only blanks: tabs and line breaks stay).
 QString TrimBlanks(const QString &text);
 // "an " before a description that begins with a vowel, "a " otherwise.

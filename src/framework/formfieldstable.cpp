@@ -1,4 +1,3 @@
-#include "core/appglobals.h"
 #include "framework/corelinks.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -14,23 +13,6 @@
 // for the validation.
 
 namespace zorvaks {
-
-namespace {
-
-// A 16-bit whole number of a rule row; Null and values out of range are errors.
-int int16Field(const Recordset &rows, const QString &column)
-{
-    const QVariant value = rows.Fields(column);
-    if (value.isNull())
-        throw VbError(94, QStringLiteral("Invalid use of Null"));
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < -32768 || number > 32767)
-        throw VbError(6, QStringLiteral("Overflow"));
-    return int(number);
-}
-
-} // namespace
 
 void LoadFieldsDisabled(QWidget *window)
 {
@@ -50,11 +32,11 @@ void LoadFieldsDisabled(QWidget *window)
             const QVariant fieldName = records.Fields(QStringLiteral("FieldName"));
             if (fieldName.isNull())
                 throw VbError(94, QStringLiteral("Invalid use of Null"));
-            FieldRuleRow row{{fieldName.toString(), int16Field(records, QStringLiteral("DisableOn")),
-                              int16Field(records, QStringLiteral("TabNumber"))},
+            FieldRuleRow row{{fieldName.toString(), ToInt16(records.Fields(QStringLiteral("DisableOn"))),
+                              ToInt16(records.Fields(QStringLiteral("TabNumber")))},
                              {}, {}, records.Fields(QStringLiteral("FieldSize"))};
             if (hasHelpContext && !records.Fields(QStringLiteral("HelpContextID")).isNull())
-                row.helpContextID = int16Field(records, QStringLiteral("HelpContextID"));
+                row.helpContextID = ToInt16(records.Fields(QStringLiteral("HelpContextID")));
             if (hasToolTip)
                 row.toolTipText = records.Fields(QStringLiteral("ToolTipText"));
             rows.append(row);

@@ -22,15 +22,6 @@ bool reportFailedField(QWidget *control, const QString &message)
     return true;
 }
 
-int fieldSize16(const QVariant &size)
-{
-    bool ok = false;
-    const qlonglong value = size.toLongLong(&ok);
-    if (!ok || value < -32768 || value > 32767)
-        throw VbError(6, QStringLiteral("Overflow"));
-    return int(value);
-}
-
 } // namespace
 
 bool ErrorField(QWidget *, QWidget *control, bool required, const QString &description, int maxLength)
@@ -85,7 +76,7 @@ bool CheckFields(QWidget *window, int slot, const QVector<ValidationRow> &rows)
                 required = false;
             if (row.description.isNull())
                 throw VbError(94, QStringLiteral("Invalid use of Null"));
-            if (ErrorField(window, control, required, row.description.toString(), fieldSize16(row.fieldSize)))
+            if (ErrorField(window, control, required, row.description.toString(), ToInt16(row.fieldSize)))
                 return false;
         }
     }
