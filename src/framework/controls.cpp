@@ -288,8 +288,7 @@ void SetLocked(QWidget *control, bool locked)
             grid->setProperty(EditTriggersProperty, int(grid->editTriggers()));
         grid->setProperty(LockedProperty, locked);
         grid->setEditTriggers(locked ? QAbstractItemView::NoEditTriggers
-                                     : QAbstractItemView::EditTriggers(
-                                           grid->property(EditTriggersProperty).toInt()));
+                                     : QAbstractItemView::EditTriggers(grid->property(EditTriggersProperty).toInt()));
         break;
     }
     default:

@@ -14,8 +14,7 @@ namespace zorvaks::framework {
 // web links and data version are empty.
 Connection &ControlDatabase()
 {
-    throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
-                  QStringLiteral("gControlDB"));
+    throw VbError(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("gControlDB"));
 }
 
 void Log(const QString &text)

@@ -46,8 +46,7 @@ FieldRuleList &rulesToLoad(QWidget *window)
 // Walks the controls of a name as the help context and tool tip assignments do: the first
 // matching control, and every later one only when a matching element with an index above 0 came
 // first (a control array whose element 0 leads is addressed through that element alone).
-template <typename Assign>
-void assignToNamed(const QList<QWidget *> &controls, const QString &fieldName, Assign assign)
+template <typename Assign> void assignToNamed(const QList<QWidget *> &controls, const QString &fieldName, Assign assign)
 {
     bool arrayWalk = false;
     for (QWidget *control : controls) {

@@ -34,7 +34,9 @@ void LoadFieldsDisabled(QWidget *window)
                 throw VbError(94, QStringLiteral("Invalid use of Null"));
             FieldRuleRow row{{fieldName.toString(), ToInt16(records.Fields(QStringLiteral("DisableOn"))),
                               ToInt16(records.Fields(QStringLiteral("TabNumber")))},
-                             {}, {}, records.Fields(QStringLiteral("FieldSize"))};
+                             {},
+                             {},
+                             records.Fields(QStringLiteral("FieldSize"))};
             if (hasHelpContext && !records.Fields(QStringLiteral("HelpContextID")).isNull())
                 row.helpContextID = ToInt16(records.Fields(QStringLiteral("HelpContextID")));
             if (hasToolTip)
@@ -64,7 +66,8 @@ bool ValidFields(QWidget *window, int slot)
             for (records.MoveFirst(); !records.Eof(); records.MoveNext())
                 rows.append({records.Fields(QStringLiteral("FieldName")).toString(),
                              records.Fields(QStringLiteral("DisableOn")), records.Fields(QStringLiteral("TabNumber")),
-                             records.Fields(QStringLiteral("FieldSize")), records.Fields(QStringLiteral("Description"))});
+                             records.Fields(QStringLiteral("FieldSize")),
+                             records.Fields(QStringLiteral("Description"))});
         }
         records.Close();
         return CheckFields(window, slot, rows);

@@ -19,8 +19,7 @@ QString gHelpFile;
 FrameworkPauses gFrameworkPauses;
 
 namespace {
-template <typename Array>
-typename Array::reference slotOf(Array &array, int slot)
+template <typename Array> typename Array::reference slotOf(Array &array, int slot)
 {
     if (slot < 0 || std::size_t(slot) >= array.size())
         throw VbError(9, QStringLiteral("Subscript out of range"));

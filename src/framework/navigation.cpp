@@ -4,8 +4,8 @@
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
-#include "platform/vbformat.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 namespace zorvaks {
 
@@ -77,8 +77,7 @@ public:
 private:
     // A failure the provider reports for an operation it cannot do, or a missing recordset, leaves
     // the step undone and the next one runs.
-    template <typename Step>
-    static void tolerant(Step step)
+    template <typename Step> static void tolerant(Step step)
     {
         try {
             step();
@@ -216,8 +215,8 @@ void ShowRecordPosition(QWidget *window, int slot)
     try {
         DoEvents();
         const qint32 count = RecordCountOf(slot);
-        ShowStatus(window, count < 1 ? QStringLiteral("Dataset is Empty")
-                                     : RecordPositionText(RecordPositionOf(slot), count));
+        ShowStatus(window,
+                   count < 1 ? QStringLiteral("Dataset is Empty") : RecordPositionText(RecordPositionOf(slot), count));
     } catch (const VbError &) {
         // The position line is a courtesy; nothing about it may stop the window.
     }

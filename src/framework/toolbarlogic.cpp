@@ -78,10 +78,9 @@ QVector<ToolbarBitSpec> ToolbarBits(int mask)
                    {QStringLiteral("copy"), 18, QStringLiteral("Copy Field")},
                    {QStringLiteral("paste"), 19, QStringLiteral("Paste Field")}},
                   QStringLiteral("mnuEdit"),
-                  {QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"), QStringLiteral("mnuPaste")}, K::Record,
-                  true),
-        simpleBit(tbPrint, {{QStringLiteral("print"), 4, QStringLiteral("Print Reports")}},
-                  QStringLiteral("mnuPrint"), {QStringLiteral("mnuPrint")}, K::Record, true),
+                  {QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"), QStringLiteral("mnuPaste")}, K::Record, true),
+        simpleBit(tbPrint, {{QStringLiteral("print"), 4, QStringLiteral("Print Reports")}}, QStringLiteral("mnuPrint"),
+                  {QStringLiteral("mnuPrint")}, K::Record, true),
         simpleBit(tbPreview, {{QStringLiteral("preview"), 5, QStringLiteral("Print Preview")}},
                   QStringLiteral("mnuPrintPreview"), {QStringLiteral("mnuPreview")}, K::Record),
         navigate,
@@ -143,9 +142,8 @@ bool EnableValue(EnableKind kind, bool requested, int slot)
 {
     switch (kind) {
     case EnableKind::Record:
-        return slot >= 0 && slot < RecordModeSlots && gRecordMode[std::size_t(slot)] == RecordModeEmpty
-                   ? false
-                   : requested;
+        return slot >= 0 && slot < RecordModeSlots && gRecordMode[std::size_t(slot)] == RecordModeEmpty ? false
+                                                                                                        : requested;
     case EnableKind::Navigation:
         if (slot < 0 || slot >= RecordDataSlots)
             return false;

@@ -48,8 +48,8 @@ struct ToolbarButtonSpec {
 struct ToolbarBitSpec {
     int bit = 0;
     QVector<ToolbarButtonSpec> buttons;
-    QString madeVisible;            // menu item that building the toolbar shows; empty for none
-    bool separatorBefore = false;   // a separator ahead of the bit's buttons
+    QString madeVisible;             // menu item that building the toolbar shows; empty for none
+    bool separatorBefore = false;    // a separator ahead of the bit's buttons
     QVector<ToolbarTarget> switched; // buttons and menu items in the order they are switched
     EnableKind kind = EnableKind::Plain;
 };

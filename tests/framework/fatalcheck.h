@@ -9,8 +9,7 @@
 
 namespace zorvaks::test {
 
-template <typename Call>
-QString FatalLocationOf(Call call)
+template <typename Call> QString FatalLocationOf(Call call)
 {
     ScriptedMessages messages;
     RecordingWindows windows;

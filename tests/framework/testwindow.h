@@ -94,8 +94,7 @@ public:
     StatusBar *StatusBar1 = nullptr;
 
 private:
-    template <typename Control>
-    Control *add(QVBoxLayout *layout, const QString &name)
+    template <typename Control> Control *add(QVBoxLayout *layout, const QString &name)
     {
         auto *control = new Control(layout->parentWidget());
         control->setObjectName(name);

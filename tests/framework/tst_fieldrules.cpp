@@ -1,11 +1,11 @@
 // Field rules applied to the controls of a small window: the rule code x record mode table,
 // control classes, control arrays, help contexts, tool tips, limits and clearing.
+#include "fatalcheck.h"
 #include "framework/controls.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
 #include "platform/vberror.h"
-#include "fatalcheck.h"
 #include "scriptedmessages.h"
 #include "testwindow.h"
 
@@ -57,43 +57,42 @@ private slots:
         QTest::newRow("0 new") << 0 << 0 << int(RecordModeNew) << true << false << false << editable << true;
         QTest::newRow("0 cancel only") << 0 << 0 << int(RecordModeCancelOnly) << true << false << false << editable
                                        << true;
-        QTest::newRow("0 every page modify") << 0 << EveryPage << int(RecordModeModify) << true << false << true
-                                             << locked << false;
+        QTest::newRow("0 every page modify")
+            << 0 << EveryPage << int(RecordModeModify) << true << false << true << locked << false;
         QTest::newRow("1 modify") << 1 << 0 << int(RecordModeModify) << true << false << false << editable << true;
         QTest::newRow("1 new") << 1 << 0 << int(RecordModeNew) << true << false << true << locked << false;
-        QTest::newRow("1 every page modify") << 1 << EveryPage << int(RecordModeModify) << true << false << false
-                                             << editable << true;
+        QTest::newRow("1 every page modify")
+            << 1 << EveryPage << int(RecordModeModify) << true << false << false << editable << true;
         QTest::newRow("5 modify") << 5 << 0 << int(RecordModeModify) << true << false << false << highlight << true;
         QTest::newRow("5 new") << 5 << 0 << int(RecordModeNew) << true << false << true << locked << false;
         QTest::newRow("2 new") << 2 << 0 << int(RecordModeNew) << true << false << false << editable << true;
         QTest::newRow("2 modify") << 2 << 0 << int(RecordModeModify) << true << false << true << locked << false;
-        QTest::newRow("2 every page new") << 2 << EveryPage << int(RecordModeNew) << true << false << true << locked
-                                          << false;
+        QTest::newRow("2 every page new")
+            << 2 << EveryPage << int(RecordModeNew) << true << false << true << locked << false;
         QTest::newRow("6 new") << 6 << 0 << int(RecordModeNew) << true << false << false << highlight << true;
-        QTest::newRow("6 every page new") << 6 << EveryPage << int(RecordModeNew) << true << false << true << locked
-                                          << false;
+        QTest::newRow("6 every page new")
+            << 6 << EveryPage << int(RecordModeNew) << true << false << true << locked << false;
         QTest::newRow("3 new") << 3 << 0 << int(RecordModeNew) << true << false << true << locked << false;
         QTest::newRow("3 keeps tab stop") << 3 << 0 << int(RecordModeNew) << true << true << true << locked << true;
         QTest::newRow("4 enabled") << 4 << 0 << int(RecordModeView) << true << false << false << highlight << true;
-        QTest::newRow("4 not enabled") << 4 << 0 << int(RecordModeModify) << false << false << true << locked
-                                       << false;
-        QTest::newRow("4 not enabled, keep tab") << 4 << 0 << int(RecordModeModify) << false << true << true << locked
-                                                 << true;
-        QTest::newRow("4 every page new") << 4 << EveryPage << int(RecordModeNew) << true << false << false
-                                          << highlight << true;
-        QTest::newRow("4 every page modify") << 4 << EveryPage << int(RecordModeModify) << true << false << true
-                                             << locked << false;
+        QTest::newRow("4 not enabled") << 4 << 0 << int(RecordModeModify) << false << false << true << locked << false;
+        QTest::newRow("4 not enabled, keep tab")
+            << 4 << 0 << int(RecordModeModify) << false << true << true << locked << true;
+        QTest::newRow("4 every page new")
+            << 4 << EveryPage << int(RecordModeNew) << true << false << false << highlight << true;
+        QTest::newRow("4 every page modify")
+            << 4 << EveryPage << int(RecordModeModify) << true << false << true << locked << false;
         QTest::newRow("8 view") << 8 << 0 << int(RecordModeView) << false << false << false << editable << true;
         QTest::newRow("8 empty") << 8 << 0 << int(RecordModeEmpty) << false << false << false << editable << true;
         QTest::newRow("12 view") << 12 << 0 << int(RecordModeView) << false << false << false << highlight << true;
-        QTest::newRow("32 stays locked, Tab reaches it") << 32 << 0 << int(RecordModeModify) << true << false << true
-                                                         << Untouched << true;
+        QTest::newRow("32 stays locked, Tab reaches it")
+            << 32 << 0 << int(RecordModeModify) << true << false << true << Untouched << true;
         QTest::newRow("7 does nothing") << 7 << 0 << int(RecordModeModify) << true << false << true << Untouched
                                         << false;
         QTest::newRow("16 does nothing") << 16 << 0 << int(RecordModeNew) << true << false << true << Untouched
                                          << false;
-        QTest::newRow("8 of another page") << 8 << OtherPage << int(RecordModeModify) << true << false << true
-                                           << Untouched << false;
+        QTest::newRow("8 of another page")
+            << 8 << OtherPage << int(RecordModeModify) << true << false << true << Untouched << false;
     }
     void codeAndMode()
     {
@@ -144,7 +143,7 @@ private slots:
         QVERIFY(!window.chkOwned->isEnabled());
         QVERIFY(!window.fraExtra->isEnabled());
         QCOMPARE(window.grdTracks->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QVERIFY(!window.grdTracks->tabKeyNavigation()); // TabAction 0: Tab leaves the grid
+        QVERIFY(!window.grdTracks->tabKeyNavigation());                   // TabAction 0: Tab leaves the grid
         QCOMPARE(BackColor(window.chkOwned) == gLockedFieldColor, false); // check boxes take no field colour
     }
 

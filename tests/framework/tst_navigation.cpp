@@ -1,9 +1,9 @@
 // Record navigation over a real recordset of a small SQLite table: positions, counts, beeps at
 // either end, the empty set and the position text.
+#include "fatalcheck.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
 #include "platform/adodb.h"
-#include "fatalcheck.h"
 #include "scriptedmessages.h"
 #include "testwindow.h"
 
@@ -67,15 +67,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<int>("key");
-        const int first = DataActionFirst, previous = DataActionPrevious, next = DataActionNext,
-                  last = DataActionLast;
+        const int first = DataActionFirst, previous = DataActionPrevious, next = DataActionNext, last = DataActionLast;
         QTest::newRow("reset") << 3 << QList<int>{} << "Record 1 of 3" << 0 << 1;
         QTest::newRow("next") << 3 << QList<int>{next} << "Record 2 of 3" << 0 << 2;
         QTest::newRow("next past the last") << 3 << QList<int>{next, next, next} << "Record 3 of 3" << 1 << 3;
         QTest::newRow("previous past the first") << 3 << QList<int>{previous} << "Record 1 of 3" << 1 << 1;
         QTest::newRow("last from the middle") << 3 << QList<int>{next, last} << "Record 3 of 3" << 0 << 3;
-        QTest::newRow("first from the middle") << 3 << QList<int>{last, previous, first} << "Record 1 of 3" << 0
-                                               << 1;
+        QTest::newRow("first from the middle") << 3 << QList<int>{last, previous, first} << "Record 1 of 3" << 0 << 1;
         QTest::newRow("back from the last") << 3 << QList<int>{last, previous} << "Record 2 of 3" << 0 << 2;
         QTest::newRow("action 7 does not move") << 3 << QList<int>{next, 7} << "Record 2 of 3" << 0 << 2;
         QTest::newRow("one record, next") << 1 << QList<int>{next} << "Record 1 of 1" << 1 << 1;

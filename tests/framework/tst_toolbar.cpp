@@ -50,11 +50,13 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::addColumn<QString>("expected");
         QTest::newRow("main window &H6EB4")
-            << 0x6EB4 << "|,new,modify,save,cancel,delete,|,print,|,movefirst,moveprior,movenext,movelast,|,search,"
-                         "findnext,|,exit";
+            << 0x6EB4
+            << "|,new,modify,save,cancel,delete,|,print,|,movefirst,moveprior,movenext,movelast,|,search,"
+               "findnext,|,exit";
         QTest::newRow("DVD window &H6EB8")
-            << 0x6EB8 << "|,new,modify,save,cancel,delete,|,print,|,movefirst,moveprior,movenext,movelast,|,search,"
-                         "findnext,|,return";
+            << 0x6EB8
+            << "|,new,modify,save,cancel,delete,|,print,|,movefirst,moveprior,movenext,movelast,|,search,"
+               "findnext,|,return";
         QTest::newRow("store window &H6E28")
             << 0x6E28 << "|,new,modify,save,cancel,delete,|,movefirst,moveprior,movenext,movelast,|,return";
         QTest::newRow("&H88: two separators in a row") << 0x88 << "|,|,print,|,return";
@@ -102,15 +104,24 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("new record") << 0x6EB4 << "new" << "New Record";
-        QTest::newRow("modify record") << 0x6EB4 << "modify" << "Modify Record";
-        QTest::newRow("save record") << 0x6EB4 << "save" << "Save Record";
-        QTest::newRow("new file") << 0x7800 << "new" << "New File";
-        QTest::newRow("open file") << 0x7800 << "open" << "Open File";
-        QTest::newRow("save file") << 0x7800 << "save" << "Save File";
-        QTest::newRow("cancel") << 0x0400 << "cancel" << "Cancel Changes";
-        QTest::newRow("exit") << 0x0004 << "exit" << "Exit Zorvaks Test";
-        QTest::newRow("move prior") << 0x0020 << "moveprior" << "Move to Prior Record";
+        QTest::newRow("new record") << 0x6EB4 << "new"
+                                    << "New Record";
+        QTest::newRow("modify record") << 0x6EB4 << "modify"
+                                       << "Modify Record";
+        QTest::newRow("save record") << 0x6EB4 << "save"
+                                     << "Save Record";
+        QTest::newRow("new file") << 0x7800 << "new"
+                                  << "New File";
+        QTest::newRow("open file") << 0x7800 << "open"
+                                   << "Open File";
+        QTest::newRow("save file") << 0x7800 << "save"
+                                   << "Save File";
+        QTest::newRow("cancel") << 0x0400 << "cancel"
+                                << "Cancel Changes";
+        QTest::newRow("exit") << 0x0004 << "exit"
+                              << "Exit Zorvaks Test";
+        QTest::newRow("move prior") << 0x0020 << "moveprior"
+                                    << "Move to Prior Record";
     }
     void toolTips()
     {
@@ -143,9 +154,9 @@ private slots:
         QTest::addColumn<QString>("enabled");
         const int view = RecordModeView, modify = RecordModeModify, add = RecordModeNew;
         QTest::newRow("view, 1 record") << view << 1 << false << 0 << "new,modify,delete,print,exit";
-        QTest::newRow("view, 2 records")
-            << view << 2 << false << 0 << "new,modify,delete,print,movefirst,moveprior,movenext,movelast,search,"
-                                          "findnext,exit";
+        QTest::newRow("view, 2 records") << view << 2 << false << 0
+                                         << "new,modify,delete,print,movefirst,moveprior,movenext,movelast,search,"
+                                            "findnext,exit";
         QTest::newRow("view, slot 5") << view << 2 << false << 5 << "new,modify,delete,print,exit";
         QTest::newRow("modify, unchanged") << modify << 2 << false << 0 << "cancel,exit";
         QTest::newRow("modify, changed") << modify << 2 << true << 0 << "save,cancel,exit";

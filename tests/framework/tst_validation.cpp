@@ -42,8 +42,7 @@ private slots:
         QTest::newRow("required and filled") << "Kind of Blue" << true << 60 << "";
         QTest::newRow("blank, not required") << "" << false << 60 << "";
         QTest::newRow("too long") << QString(61, u'x') << false << 60 << "Title must be 60 characters or less";
-        QTest::newRow("too long, required") << QString(61, u'x') << true << 60
-                                            << "Title must be 60 characters or less";
+        QTest::newRow("too long, required") << QString(61, u'x') << true << 60 << "Title must be 60 characters or less";
         QTest::newRow("blanks around do not count") << "  abc  " << true << 3 << "";
         QTest::newRow("size 0") << "a" << false << 0 << "Title must be 0 characters or less";
         QTest::newRow("negative size fails even empty") << "" << false << -1 << "Title must be-1 characters or less";
@@ -73,12 +72,18 @@ private slots:
     {
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Artist") << "Artist" << "Please select an Artist";
-        QTest::newRow("artist") << "artist" << "Please select an artist";
-        QTest::newRow("Owner") << "Owner" << "Please select an Owner";
-        QTest::newRow("Category") << "Category" << "Please select a Category";
-        QTest::newRow("Year") << "Year" << "Please select a Year";
-        QTest::newRow("empty") << "" << "Please select a ";
+        QTest::newRow("Artist") << "Artist"
+                                << "Please select an Artist";
+        QTest::newRow("artist") << "artist"
+                                << "Please select an artist";
+        QTest::newRow("Owner") << "Owner"
+                               << "Please select an Owner";
+        QTest::newRow("Category") << "Category"
+                                  << "Please select a Category";
+        QTest::newRow("Year") << "Year"
+                              << "Please select a Year";
+        QTest::newRow("empty") << ""
+                               << "Please select a ";
     }
     void article()
     {

@@ -32,12 +32,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("CR LF") << "two\r\nwords" << "two words";
-        QTest::newRow("LF") << "two\nwords" << "two words";
-        QTest::newRow("CR") << "two\rwords" << "two words";
-        QTest::newRow("three blanks become two") << "two   words" << "two  words";
-        QTest::newRow("blank and CR LF") << "end. \r\nNext" << "end. Next";
-        QTest::newRow("plain") << "Record 1 of 3" << "Record 1 of 3";
+        QTest::newRow("CR LF") << "two\r\nwords"
+                               << "two words";
+        QTest::newRow("LF") << "two\nwords"
+                            << "two words";
+        QTest::newRow("CR") << "two\rwords"
+                            << "two words";
+        QTest::newRow("three blanks become two") << "two   words"
+                                                 << "two  words";
+        QTest::newRow("blank and CR LF") << "end. \r\nNext"
+                                         << "end. Next";
+        QTest::newRow("plain") << "Record 1 of 3"
+                               << "Record 1 of 3";
     }
     void folding()
     {
@@ -57,7 +63,8 @@ private slots:
         gDefaultStatusText = DefaultHelpStatusText();
         ShowStatus(&window, QStringLiteral("Saving\r\nalbum"));
         ShowStatus(&window, QString());
-        QCOMPARE(window.StatusBar1->panelText(1), QStringLiteral("Press 'F1' for help on this Form or Highlighted Field"));
+        QCOMPARE(window.StatusBar1->panelText(1),
+                 QStringLiteral("Press 'F1' for help on this Form or Highlighted Field"));
         TestDataWindow bare(QStringLiteral("frmDatabase"), false);
         test::ScriptedMessages messages;
         ShowStatus(&bare, QStringLiteral("Enter the Server Name"));
@@ -68,12 +75,11 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"));
         const auto entry = [&lines](const QString &text) {
-            return std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
-                return line.startsWith(text + u':');
-            });
+            return std::count_if(lines.cbegin(), lines.cend(),
+                                 [&](const QString &line) { return line.startsWith(text + u':'); });
         };
         QCOMPARE(entry("Saving album"), 1);
-        QCOMPARE(entry(QString()), 1);      // the empty text, not the default one
+        QCOMPARE(entry(QString()), 1); // the empty text, not the default one
         QCOMPARE(entry("Press 'F1'"), 0);
         QCOMPARE(entry("Enter the Server Name"), 0);
     }
@@ -167,8 +173,8 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("none") << QStringList{} << "";
         QTest::newRow("chm beside the program") << QStringList{"HelpFiles/zorvaks.chm", "zorvaks.chm"} << "zorvaks.chm";
-        QTest::newRow("chm in HelpFiles before hlp") << QStringList{"zorvaks.hlp", "HelpFiles/zorvaks.chm"}
-                                                     << "HelpFiles/zorvaks.chm";
+        QTest::newRow("chm in HelpFiles before hlp")
+            << QStringList{"zorvaks.hlp", "HelpFiles/zorvaks.chm"} << "HelpFiles/zorvaks.chm";
         QTest::newRow("hlp in capitals") << QStringList{"ZORVAKS.HLP"} << "ZORVAKS.HLP";
         QTest::newRow("hlp in helpfiles") << QStringList{"helpfiles/Zorvaks.hlp"} << "helpfiles/Zorvaks.hlp";
     }
@@ -218,7 +224,8 @@ private slots:
 
         if (message.isEmpty()) {
             QVERIFY(messages.boxes.isEmpty());
-            QCOMPARE(commands.waitForCall("xdg-open"), std::optional<QStringList>(QStringList{folder.filePath("zorvaks.chm")}));
+            QCOMPARE(commands.waitForCall("xdg-open"),
+                     std::optional<QStringList>(QStringList{folder.filePath("zorvaks.chm")}));
         } else {
             QCOMPARE(messages.boxes.size(), 1);
             QVERIFY2(messages.last().text.startsWith(message), qPrintable(messages.last().text));
