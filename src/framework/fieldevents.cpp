@@ -1,6 +1,6 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
-#include "framework/servicelinks.h"
+#include "framework/windowsetup.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -46,11 +46,11 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (rules.hasStatusText)
-            StatusLine(m_window, rules.statusText);
+            ShowStatus(m_window, rules.statusText);
         break;
     case QEvent::FocusOut:
         if (rules.defaultOnLeave)
-            StatusLine(m_window, QString());
+            ShowStatus(m_window, QString());
         break;
     case QEvent::KeyPress: {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));

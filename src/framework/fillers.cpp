@@ -1,6 +1,6 @@
 #include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
 #include "framework/listrows.h"
-#include "framework/servicelinks.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
@@ -9,10 +9,6 @@
 #include <QListWidget>
 
 namespace zorvaks {
-
-namespace {
-constexpr int RecordModeViewSlot = 0;
-}
 
 void LoadDistinctList(const QString &table, const QString &column, QListWidget *list)
 {
@@ -43,9 +39,9 @@ int LoadComboBox(QComboBox *combo, const QString &sql, const QVariant &keyColumn
 
 int SetComboElement(QComboBox *combo, const QVariant &key, int &slot)
 {
-    int &mode = SlotRecordMode(slot);
+    int &mode = RecordModeOf(slot);
     const int savedMode = mode;
-    mode = RecordModeViewSlot;
+    mode = RecordModeView;
     int result = 0;
     if (key.isNull()) {
         combo->setCurrentIndex(-1);

@@ -4,6 +4,7 @@
 #include "framework/fillers.h"
 #include "framework/handover.h"
 #include "framework/servicelinks.h"
+#include "framework/statusbar.h"
 #include "platform/iconstore.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,9 +65,11 @@ frmSearch::frmSearch(QWidget *parent)
     SearchText->setObjectName(QStringLiteral("SearchText"));
     SearchText->setToolTip(QStringLiteral("What data to search for"));
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    // One text panel across the window.
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setPanelWidth(1, 5040);
+    for (int panel = 2; panel <= StatusBar::PanelCount; ++panel)
+        StatusBar1->setPanelVisible(panel, false);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdOption[2]);

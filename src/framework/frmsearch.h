@@ -10,12 +10,12 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QStatusBar;
 class QToolButton;
 
 namespace zorvaks {
 
 class FieldEventRouter;
+class StatusBar;
 
 class frmSearch : public QDialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     QComboBox *cboSearchOption = nullptr;
     std::array<QLabel *, 1> Label1{};
     QLineEdit *SearchText = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    StatusBar *StatusBar1 = nullptr;
 
     void reject() override;
 

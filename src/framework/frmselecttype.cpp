@@ -3,7 +3,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
 #include "framework/handover.h"
-#include "framework/servicelinks.h"
+#include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -40,7 +40,7 @@ frmSelectType::frmSelectType(QWidget *parent)
     fields->routeFieldKeys(cboType);
     connect(cmdOkay, &QPushButton::clicked, this, &frmSelectType::cmdOkay_Click);
 
-    CentreWindow(this);
+    CenterForm(this);
     LoadFiles();
 }
 

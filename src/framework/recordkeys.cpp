@@ -1,8 +1,8 @@
 #include "framework/recordkeys.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "framework/frameworkglobals.h"
 #include "framework/listrows.h"
-#include "framework/servicelinks.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -10,10 +10,6 @@
 #include <QThread>
 
 namespace zorvaks {
-
-namespace {
-constexpr int RecordModeEmptySlot = 4;
-}
 
 int NextKey(const QVariant &maxKey, bool dateBased, const QDate &today)
 {
@@ -66,7 +62,7 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
             gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
             return false;
         }
-        SlotRecordMode(slot) = RecordModeEmptySlot;
+        RecordModeOf(slot) = RecordModeEmpty;
     }
 
     try {
@@ -76,11 +72,11 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
             recordset.MoveNext();
         if (recordset.Eof())
             recordset.MovePrevious();
-        SlotBookmark(slot) = recordset.Bookmark();
+        RecordBookmarkOf(slot) = recordset.Bookmark();
     } catch (const VbError &e) {
         if (e.number() != VbErr::NoCurrentRecord)
             ReportFatalError(QStringLiteral("rtnDeleteRecord"));
-        SlotRecordMode(slot) = RecordModeEmptySlot;
+        RecordModeOf(slot) = RecordModeEmpty;
     }
 
     QThread::msleep(800);

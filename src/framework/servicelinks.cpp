@@ -4,7 +4,6 @@
 #include "platform/vberror.h"
 
 #include <QSettings>
-#include <array>
 
 // PENDING: the catalogue connection and the settings of the application core and the window
 // set-up and record modes of the framework are not in this branch yet. Until they are, these
@@ -33,27 +32,6 @@ Connection &CatalogueConnection()
 QString WildcardOne()
 {
     return QStringLiteral("_");
-}
-
-void StatusLine(QWidget *, const QString &text)
-{
-    WriteLog(text);
-}
-
-void CentreWindow(QWidget *)
-{
-}
-
-int &SlotRecordMode(int slot)
-{
-    static std::array<int, 21> modes{};
-    return modes.at(std::size_t(slot));
-}
-
-QVariant &SlotBookmark(int slot)
-{
-    static std::array<QVariant, 5> bookmarks;
-    return bookmarks.at(std::size_t(slot));
 }
 
 QString &SourceDrive()

@@ -1,6 +1,8 @@
 #include "core/appglobals.h"
+#include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/handover.h"
+#include "framework/statusbar.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 
@@ -58,6 +60,9 @@ private slots:
         m_messages = new ScriptedMessages;
         m_windows = new RecordingWindows;
         ResetHandOverValues();
+        ResetFrameworkGlobals();
+        gFrameworkPauses = {0, 0};
+        gDefaultStatusText = QStringLiteral("default text");
         gMessageTitle = QStringLiteral("CD Catalogue");
     }
     void cleanup()
@@ -174,10 +179,15 @@ private slots:
         frmSearch *dialog = prepare(cdOptions);
         show(dialog, [](frmSearch *d) {
             d->SearchText->setFocus();
+            QCOMPARE(d->StatusBar1->panelText(1),
+                     QStringLiteral("Enter search argument described under 'Search Option'"));
             QTest::keyClicks(d->SearchText, QStringLiteral("Abba"));
             QTest::keyClick(d->SearchText, Qt::Key_Return);
             QVERIFY(d->isVisible());
             QVERIFY(!d->SearchText->hasFocus());
+            // Enter moved on to the search button, which shows its own text.
+            QVERIFY(d->cmdOption[2]->hasFocus());
+            QCOMPARE(d->StatusBar1->panelText(1), QStringLiteral("Locate the specified record"));
             d->hide();
         });
         QCOMPARE(gSearchArgument, QString());
