@@ -4,6 +4,9 @@
 #include "core/settingsrow.h"
 #include "platform/vberror.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 using namespace zorvaks;
@@ -311,6 +314,40 @@ private slots:
         QCOMPARE(gINIOpt3, qint16(-1));
         QCOMPARE(gINILastDate, QDate(2025, 2, 3));
         QCOMPARE(gINIInterval, qint16(9));
+    }
+
+    // The literal scrambled texts of the delivered file must read back through the program's table.
+    void deliveredRowReads()
+    {
+        const QString file = qEnvironmentVariable("ZV_PROGRAM_DIR") + "/zorvaks.CFG";
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "delivered");
+            db.setDatabaseName(file);
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QVERIFY(db.open());
+            QSqlQuery query("SELECT * FROM INI", db);
+            QVERIFY(query.next());
+            QCOMPARE(query.record().count(), INIColumnCount);
+            readRow([&] {
+                StoredRow row;
+                for (int i = 0; i < INIColumnCount; ++i)
+                    row.insert(i, query.value(i));
+                return row;
+            }());
+            QSqlQuery providers("SELECT ID FROM DataProviders WHERE IsSupported = -1", db);
+            QVERIFY(providers.next());
+            QCOMPARE(providers.value(0).toInt(), 2);
+            QVERIFY(!providers.next());
+        }
+        QSqlDatabase::removeDatabase("delivered");
+        QCOMPARE(gINIVersion, "2.03.0003");
+        QCOMPARE(gINIdbConnect, QString());
+        QCOMPARE(gINIInterval, qint16(30));
+        QCOMPARE(gINIOpt3, qint16(0));
+        QCOMPARE(gINITechSupportEmail, "support@tolviworks.example");
+        QCOMPARE(gINIProductFamily, "Zorvaks Collection");
     }
 
     void columnTable()
