@@ -1,6 +1,12 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/controldb.h"
+#include "core/fieldcolours.h"
+#include "core/settingsrow.h"
+#include "core/startup.h"
+#include "core/startupsteps.h"
 #include "platform/vbformat.h"
+#include "platform/vberror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,6 +94,19 @@ QString ResolveProgramFolder(const QString &executableDir, const QString &perUse
     return withSlash(perUserDir);
 }
 
+namespace {
+// A step of the start-up that fails only marks the run as one to debug; the next step runs.
+template <typename Step>
+void runStep(Step step)
+{
+    try {
+        step();
+    } catch (const VbError &) {
+        gDebugMode = true;
+    }
+}
+} // namespace
+
 int InitAppGlobals()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
@@ -98,6 +117,12 @@ int InitAppGlobals()
     gProgramName = exe.completeBaseName();
     gProgramTitle = QStringLiteral(ZV_PROGRAM_TITLE);
     gProgramDate = FormatDateTime(exe.lastModified(), QStringLiteral("MM/DD/YYYY"));
+    // A copy already running takes over; this one ends here, before it shows or writes anything.
+    runStep([] {
+        ActivatePrevInstance();
+        ListenForLaterCopies();
+    });
+    runStep([] { startupSteps().SetHelpFile(); });
     return 0;
 }
 
@@ -114,6 +139,17 @@ void ResetAppGlobals()
     gMessageTitle.clear();
     gMessageText.clear();
     gReturnCode = 0;
+
+    ResetSettingsRow();
+    gControlDB.reset();
+    gConnectString.clear();
+    gProviderID = -1;
+    gDatabaseLocation.clear();
+    gNDir.clear();
+    gSDir.clear();
+    gLockedFieldColor = gEditableFieldColor = gHighlightFieldColor = 0;
+    ResetStartupSteps();
+    StopListeningForLaterCopies();
 }
 
 } // namespace zorvaks

@@ -42,7 +42,7 @@ QStringList DeliveredFiles();
 // Sets the identity values from the running executable; always returns 0.
 int InitAppGlobals();
 
-// Back to the state before InitAppGlobals (for tests).
+// Every program-wide value of the core back to its state before the start (for tests).
 void ResetAppGlobals();
 
 } // namespace zorvaks

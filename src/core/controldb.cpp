@@ -1,0 +1,208 @@
+#include "core/controldb.h"
+#include "core/appglobals.h"
+#include "core/buildinfo.h"
+#include "core/settingsrow.h"
+#include "core/startup.h"
+#include "core/startupdeps.h"
+#include "core/startupsteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace zorvaks {
+
+std::unique_ptr<Connection> gControlDB;
+QString gConnectString;
+qint32 gProviderID = -1;
+QString gDatabaseLocation;
+
+namespace {
+
+// Error of a recordset opened on a table the file does not have.
+constexpr int kTableNotFound = 3078;
+
+// The settings row's file may hold a connection password: no one but the user may read it.
+void keepPrivate(const QString &path)
+{
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto perms = QFile::permissions(path);
+    if (QFileInfo::exists(path) && (perms & ~(owner | QFileDevice::ReadUser | QFileDevice::WriteUser)))
+        QFile::setPermissions(path, owner);
+}
+
+bool isMissingINITable(const VbError &error)
+{
+    return error.number() == kTableNotFound && error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
+}
+
+// Steps 8 to 12: the first row of INI (or of the older INIFile) into the settings.
+void readSettingsRow()
+{
+    Recordset row;
+    try {
+        row.Open(QStringLiteral("INI"), *gControlDB, adOpenKeyset, adLockPessimistic);
+    } catch (const VbError &error) {
+        if (!isMissingINITable(error))
+            throw;
+        gUseINIFile = true;
+        row.Open(QStringLiteral("INIFile"), *gControlDB, adOpenKeyset, adLockPessimistic);
+    }
+    gProviderID = -1;
+    row.MoveFirst();
+    if (row.Eof())
+        throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."), QStringLiteral("OpenControlDatabase"));
+    if (gUseINIFile)
+        ReadINIFileRow([&](const QString &column) { return row.Fields(column); });
+    else
+        ReadINIRow([&](int position) { return row.Fields(position); });
+    row.Close();
+}
+
+// Steps 15 to 17: the catalogue connection as the settings give it.
+void prepareCatalogueConnection()
+{
+    StartupSteps &steps = startupSteps();
+    gDatabaseLocation.clear();
+    if (gINIdbConnect.isEmpty()) {
+        gConnectString.clear();
+        steps.GetDefaultDatabase();
+    } else {
+        gConnectString = gINIdbConnect;
+        gProviderID = gINIProviderIndex;
+    }
+    // A server back end names its database with "database="; that wins over "Data Source=".
+    for (const QString &key : {QStringLiteral("Data Source="), QStringLiteral("database=")}) {
+        const QString value = steps.ParseDBConnect(gConnectString, key);
+        if (!value.isEmpty())
+            gDatabaseLocation = value;
+    }
+}
+
+std::vector<std::unique_ptr<Connection> *> &connectionsToClose()
+{
+    static std::vector<std::unique_ptr<Connection> *> connections;
+    return connections;
+}
+
+} // namespace
+
+void CloseAtProgramEnd(std::unique_ptr<Connection> &connection)
+{
+    auto &connections = connectionsToClose();
+    if (std::find(connections.begin(), connections.end(), &connection) != connections.end())
+        return;
+    // Registered after the first connection was made, so it runs before the drivers' own clean-up.
+    if (connections.empty())
+        std::atexit([] {
+            for (std::unique_ptr<Connection> *open : connectionsToClose())
+                open->reset();
+        });
+    connections.push_back(&connection);
+}
+
+QString ControlDatabasePath(const QString &appDir, const QString &programName)
+{
+    const QString cfg = appDir + programName + QStringLiteral(".CFG");
+    return QFileInfo::exists(cfg) ? cfg : appDir + programName + QStringLiteral(".mdb");
+}
+
+QString ControlDatabasePassword()
+{
+    return QStringLiteral(ZV_CONTROL_DB_PASSWORD);
+}
+
+QString ControlDatabaseConnectString(const QString &path, const QString &password)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Persist Security Info=False;") +
+           QStringLiteral("Data Source=") + path + u';' + QStringLiteral("JET OLEDB:Database Password=") + password +
+           u';' + QStringLiteral("Mode=ReadWrite;");
+}
+
+int OpenControlDatabase()
+{
+    try {
+        startupdeps::writeLog(QStringLiteral("Opening Control Database"));
+        LoadINIFileArrays();
+        gMessageTitle = gProgramTitle + QStringLiteral(" - Initialization");
+        const QString path = ControlDatabasePath(gAppDir, gProgramName);
+        keepPrivate(path);
+
+        // A second call (the logoff window's "Use Local DB") opens the file afresh.
+        gControlDB.reset();
+        auto connection = std::make_unique<Connection>();
+        connection->ConnectionTimeout = 30;
+        connection->Open(ControlDatabaseConnectString(path, ControlDatabasePassword()));
+        gControlDB = std::move(connection);
+        CloseAtProgramEnd(gControlDB);
+
+        readSettingsRow();
+        CopyINIRoleValues();
+        if (gDebugMode)
+            startupdeps::debugStop();
+        if (gWebAddress2.isEmpty()) {
+            gWebAddress2 = BuiltInWebAddress();
+            gWebName2 = BuiltInWebName();
+        }
+        prepareCatalogueConnection();
+        startupSteps().SetSQLGlobals();
+        startupdeps::writeLog(QStringLiteral("Product Family: ") + gINIProductFamily);
+        startupdeps::writeLog(QStringLiteral("Control Database Opened Successfully"));
+        return 0;
+    } catch (const VbError &error) {
+        // The file may be held by a copy of the program that is still running.
+        if (error.number() == VbErr::ProviderFailure)
+            ActivatePrevInstance();
+        startupdeps::fail(QStringLiteral("OpenControlDatabase"), error);
+    }
+}
+
+int rtnSaveINIData(int group, int item)
+{
+    try {
+        Recordset row;
+        row.Open(gUseINIFile ? QStringLiteral("SELECT * FROM INIFIle") : QStringLiteral("SELECT * FROM INI"), *gControlDB,
+                 adOpenKeyset, adLockPessimistic);
+        row.MoveFirst();
+        if (row.Eof())
+            throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."), QStringLiteral("rtnSaveINIData"));
+        for (const INIWrite &value : INIGroupValues(group, item, gUseINIFile)) {
+            try {
+                if (gUseINIFile)
+                    row.setField(value.column, value.value);
+                else
+                    row.setField(value.position, value.value);
+            } catch (const VbError &error) {
+                // An older INIFile may lack the column: the rest of the group is still written.
+                if (!(gUseINIFile && error.number() == VbErr::ItemNotFound))
+                    throw;
+            }
+        }
+        row.Update();
+        row.Close();
+    } catch (const VbError &error) {
+        startupdeps::fail(QStringLiteral("modOpenControlDB:rtnSaveINIData"), error);
+    }
+    return 0;
+}
+
+QString GetProviderName(qint32 providerId)
+{
+    try {
+        Recordset provider;
+        provider.Open(QStringLiteral("SELECT * FROM DataProviders ") + QStringLiteral("WHERE ID = ") + QString::number(providerId),
+                      *gControlDB, adOpenStatic, adLockReadOnly);
+        if (provider.Eof())
+            return QString();
+        // Rows without a driver name give the empty name as well.
+        return provider.Fields(QStringLiteral("ProviderName")).toString();
+    } catch (const VbError &error) {
+        if (error.number() == VbErr::NoCurrentRecord)
+            return QString();
+        startupdeps::fail(QStringLiteral("GetProviderName"), error);
+    }
+}
+
+} // namespace zorvaks
