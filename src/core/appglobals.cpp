@@ -94,19 +94,6 @@ QString ResolveProgramFolder(const QString &executableDir, const QString &perUse
     return withSlash(perUserDir);
 }
 
-namespace {
-// A step of the start-up that fails only marks the run as one to debug; the next step runs.
-template <typename Step>
-void runStep(Step step)
-{
-    try {
-        step();
-    } catch (const VbError &) {
-        gDebugMode = true;
-    }
-}
-} // namespace
-
 int InitAppGlobals()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
@@ -118,11 +105,11 @@ int InitAppGlobals()
     gProgramTitle = QStringLiteral(ZV_PROGRAM_TITLE);
     gProgramDate = FormatDateTime(exe.lastModified(), QStringLiteral("MM/DD/YYYY"));
     // A copy already running takes over; this one ends here, before it shows or writes anything.
-    runStep([] {
+    RunStartupStep([] {
         ActivatePrevInstance();
         ListenForLaterCopies();
     });
-    runStep([] { startupSteps().SetHelpFile(); });
+    RunStartupStep([] { startupSteps().SetHelpFile(); });
     return 0;
 }
 

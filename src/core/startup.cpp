@@ -53,6 +53,15 @@ void comeToFront()
 
 } // namespace
 
+void RunStartupStep(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const VbError &) {
+        gDebugMode = true;
+    }
+}
+
 DatabasePlace DatabasePlaceOf(const QString &connectString)
 {
     const auto &parse = startupSteps().ParseDBConnect;

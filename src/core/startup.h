@@ -3,6 +3,7 @@
 // (or has the user configure one), the saving of a working connection with the per-user folder
 // settings, and the hand-over to a copy of the program that is already running.
 #include <QString>
+#include <functional>
 
 namespace zorvaks {
 
@@ -19,6 +20,10 @@ struct DatabasePlace {
 // "Server=" names a server; a data source "//host/share/..." or "smb:..." is a network path; an
 // absolute path ("/...") a local file; anything else a server or data-source name.
 DatabasePlace DatabasePlaceOf(const QString &connectString);
+
+// Runs one step of the start-up: a step that fails only marks the run for debugging (gDebugMode)
+// and the start goes on with the next one.
+void RunStartupStep(const std::function<void()> &step);
 
 // Opens the catalogue database, showing the database window while none can be opened; returns
 // (0) only with a database open. Ends the program when the user gives up.

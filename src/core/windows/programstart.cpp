@@ -15,39 +15,26 @@
 
 namespace zorvaks {
 
-namespace {
-// A failing step marks the run for debugging; the start goes on with the next step.
-template <typename Step>
-void runStep(Step step)
-{
-    try {
-        step();
-    } catch (const VbError &) {
-        gDebugMode = true;
-    }
-}
-} // namespace
-
 void Main()
 {
-    runStep([] { gReturnCode = InitAppGlobals(); });
+    RunStartupStep([] { gReturnCode = InitAppGlobals(); });
     if (gDebugMode)
         startupdeps::debugStop();
     // The maker word names the registry path and titles windows from the first window set-up on.
-    runStep([] { SplitCompanyName(); });
+    RunStartupStep([] { SplitCompanyName(); });
 
     QPointer<SplashScreen> splash;
-    runStep([&] {
+    RunStartupStep([&] {
         splash = new SplashScreen;
         splash->SubTitle->setText(gProgramTitle + u' ');
     });
-    runStep([] { SetHourglass(true); });
-    runStep([&] {
+    RunStartupStep([] { SetHourglass(true); });
+    RunStartupStep([&] {
         if (splash)
             splash->show();
         DoEvents();
     });
-    runStep([] {
+    RunStartupStep([] {
         gLockedFieldColor = 0xE6D8C1;
         gEditableFieldColor = 0xFFFFFF;
         gHighlightFieldColor = 0xC0FFFF;
@@ -59,12 +46,12 @@ void Main()
         gDebugMode = true;
         startupdeps::fail(QStringLiteral("MAIN"), error);
     }
-    runStep([] { startupSteps().LoadGraphicFiles(); });
-    runStep([] { gReturnCode = rtnOpenNetworkDatabase(); });
-    runStep([] { MainWindow().showMainWindow(); });
-    runStep([] { DoEvents(); });
-    runStep([] { SetHourglass(false); });
-    runStep([&] { windows().unload(splash); });
+    RunStartupStep([] { startupSteps().LoadGraphicFiles(); });
+    RunStartupStep([] { gReturnCode = rtnOpenNetworkDatabase(); });
+    RunStartupStep([] { MainWindow().showMainWindow(); });
+    RunStartupStep([] { DoEvents(); });
+    RunStartupStep([] { SetHourglass(false); });
+    RunStartupStep([&] { windows().unload(splash); });
 }
 
 } // namespace zorvaks
