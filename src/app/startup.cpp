@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/windows/programstart.h"
 
@@ -51,6 +52,8 @@ void exitWhenShownIfAsked()
 
 int RunProgram(QApplication &app)
 {
+    if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
+        SetDebugStopEnabled(true);
     RegisterMainMenu();
     Main();
     exitWhenShownIfAsked();

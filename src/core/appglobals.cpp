@@ -5,6 +5,10 @@
 #include "core/settingsrow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
+#include "core/fatalerror.h"
+#include "core/registry.h"
+#include "core/runlog.h"
+#include "core/statusline.h"
 #include "platform/vbformat.h"
 #include "platform/vberror.h"
 
@@ -105,11 +109,11 @@ int InitAppGlobals()
     gProgramTitle = QStringLiteral(ZV_PROGRAM_TITLE);
     gProgramDate = FormatDateTime(exe.lastModified(), QStringLiteral("MM/DD/YYYY"));
     // A copy already running takes over; this one ends here, before it shows or writes anything.
-    RunStartupStep([] {
+    RunStartupStep(QStringLiteral("ActivatePrevInstance"), [] {
         ActivatePrevInstance();
         ListenForLaterCopies();
     });
-    RunStartupStep([] { startupSteps().SetHelpFile(); });
+    RunStartupStep(QStringLiteral("SetHelpFile"), [] { startupSteps().SetHelpFile(); });
     return 0;
 }
 
@@ -137,6 +141,10 @@ void ResetAppGlobals()
     gLockedFieldColor = gEditableFieldColor = gHighlightFieldColor = 0;
     ResetStartupSteps();
     StopListeningForLaterCopies();
+    ResetRunLog();
+    ResetRegistry();
+    ResetFatalErrorState();
+    ResetActiveStatusLine();
 }
 
 } // namespace zorvaks

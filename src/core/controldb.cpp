@@ -1,10 +1,13 @@
 #include "core/controldb.h"
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/fatalerror.h"
+#include "core/openresources.h"
+#include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/startup.h"
-#include "core/startupdeps.h"
 #include "core/startupsteps.h"
+#include "platform/vberror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,26 +84,40 @@ void prepareCatalogueConnection()
     }
 }
 
-std::vector<std::unique_ptr<Connection> *> &connectionsToClose()
+struct HeldConnection {
+    std::unique_ptr<Connection> *connection;
+    std::unique_ptr<OpenResource> registration;
+};
+
+std::vector<HeldConnection> &heldConnections()
 {
-    static std::vector<std::unique_ptr<Connection> *> connections;
-    return connections;
+    static std::vector<HeldConnection> held;
+    return held;
 }
 
 } // namespace
 
-void CloseAtProgramEnd(std::unique_ptr<Connection> &connection)
+void HoldUntilProgramEnd(std::unique_ptr<Connection> &connection, ResourceKind kind)
 {
-    auto &connections = connectionsToClose();
-    if (std::find(connections.begin(), connections.end(), &connection) != connections.end())
-        return;
-    // Registered after the first connection was made, so it runs before the drivers' own clean-up.
-    if (connections.empty())
+    auto registration = std::make_unique<OpenResource>(kind, [&connection] { connection.reset(); });
+    auto &held = heldConnections();
+    const auto it = std::find_if(held.begin(), held.end(), [&](const HeldConnection &h) { return h.connection == &connection; });
+    if (it != held.end())
+        it->registration = std::move(registration);
+    else
+        held.push_back({&connection, std::move(registration)});
+    // Registered once the drivers and the list of open resources exist, so it runs before their
+    // own clean-up at the end of the program.
+    static const bool closeAtExit = [] {
         std::atexit([] {
-            for (std::unique_ptr<Connection> *open : connectionsToClose())
-                open->reset();
+            for (HeldConnection &h : heldConnections()) {
+                h.registration.reset();
+                h.connection->reset();
+            }
         });
-    connections.push_back(&connection);
+        return true;
+    }();
+    Q_UNUSED(closeAtExit);
 }
 
 QString ControlDatabasePath(const QString &appDir, const QString &programName)
@@ -124,7 +141,7 @@ QString ControlDatabaseConnectString(const QString &path, const QString &passwor
 int OpenControlDatabase()
 {
     try {
-        startupdeps::writeLog(QStringLiteral("Opening Control Database"));
+        WriteLog(QStringLiteral("Opening Control Database"));
         LoadINIFileArrays();
         gMessageTitle = gProgramTitle + QStringLiteral(" - Initialization");
         const QString path = ControlDatabasePath(gAppDir, gProgramName);
@@ -136,26 +153,26 @@ int OpenControlDatabase()
         connection->ConnectionTimeout = 30;
         connection->Open(ControlDatabaseConnectString(path, ControlDatabasePassword()));
         gControlDB = std::move(connection);
-        CloseAtProgramEnd(gControlDB);
+        HoldUntilProgramEnd(gControlDB, ResourceKind::ControlDatabase);
 
         readSettingsRow();
         CopyINIRoleValues();
-        if (gDebugMode)
-            startupdeps::debugStop();
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("OpenControlDatabase"));
         if (gWebAddress2.isEmpty()) {
             gWebAddress2 = BuiltInWebAddress();
             gWebName2 = BuiltInWebName();
         }
         prepareCatalogueConnection();
         startupSteps().SetSQLGlobals();
-        startupdeps::writeLog(QStringLiteral("Product Family: ") + gINIProductFamily);
-        startupdeps::writeLog(QStringLiteral("Control Database Opened Successfully"));
+        WriteLog(QStringLiteral("Product Family: ") + gINIProductFamily);
+        WriteLog(QStringLiteral("Control Database Opened Successfully"));
         return 0;
     } catch (const VbError &error) {
         // The file may be held by a copy of the program that is still running.
         if (error.number() == VbErr::ProviderFailure)
             ActivatePrevInstance();
-        startupdeps::fail(QStringLiteral("OpenControlDatabase"), error);
+        ReportFatalError(QStringLiteral("OpenControlDatabase"));
     }
 }
 
@@ -182,8 +199,8 @@ int rtnSaveINIData(int group, int item)
         }
         row.Update();
         row.Close();
-    } catch (const VbError &error) {
-        startupdeps::fail(QStringLiteral("modOpenControlDB:rtnSaveINIData"), error);
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("modOpenControlDB:rtnSaveINIData"));
     }
     return 0;
 }
@@ -201,7 +218,7 @@ QString GetProviderName(qint32 providerId)
     } catch (const VbError &error) {
         if (error.number() == VbErr::NoCurrentRecord)
             return QString();
-        startupdeps::fail(QStringLiteral("GetProviderName"), error);
+        ReportFatalError(QStringLiteral("GetProviderName"));
     }
 }
 

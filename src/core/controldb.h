@@ -2,6 +2,7 @@
 // The control database: the small file beside the program that holds the settings row, the list
 // of catalogue back ends and the rule tables of the windows. It is opened once at start-up and
 // stays open; only the settings row is ever written.
+#include "core/openresources.h"
 #include "platform/adodb.h"
 
 #include <QString>
@@ -17,8 +18,9 @@ extern QString gConnectString;   // empty when none is known
 extern qint32 gProviderID;       // DataProviders.ID of the connection's back end, -1 when unknown
 extern QString gDatabaseLocation; // data source (later: its folder) of the catalogue; empty: none
 
-// Closes a program-wide connection when the program ends, before the database drivers go away.
-void CloseAtProgramEnd(std::unique_ptr<Connection> &connection);
+// Keeps a program-wide connection open until the closing of all databases (of its kind) or the end
+// of the program, whichever comes first.
+void HoldUntilProgramEnd(std::unique_ptr<Connection> &connection, ResourceKind kind);
 
 // <folder><program>.CFG, or <folder><program>.mdb when there is no .CFG file.
 QString ControlDatabasePath(const QString &appDir, const QString &programName);

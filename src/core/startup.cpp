@@ -1,14 +1,16 @@
 #include "core/startup.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
+#include "core/fatalerror.h"
 #include "core/fieldcolours.h"
 #include "core/mainwindow.h"
+#include "core/runlog.h"
 #include "core/settingsrow.h"
-#include "core/startupdeps.h"
 #include "core/startupsteps.h"
+#include "core/usersettings.h"
 #include "platform/messages.h"
 #include "platform/singleinstance.h"
-#include "platform/usersettings.h"
+#include "platform/vberror.h"
 #include "platform/windowservice.h"
 
 #include <memory>
@@ -53,12 +55,14 @@ void comeToFront()
 
 } // namespace
 
-void RunStartupStep(const std::function<void()> &step)
+void RunStartupStep(const QString &name, const std::function<void()> &step)
 {
     try {
         step();
-    } catch (const VbError &) {
-        gDebugMode = true;
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        NoteStartupFailure(name);
     }
 }
 
@@ -86,7 +90,7 @@ int rtnOpenNetworkDatabase()
 {
     StartupSteps &steps = startupSteps();
     try {
-        startupdeps::writeLog(QStringLiteral("Opening Network Database..."));
+        WriteLog(QStringLiteral("Opening Network Database..."));
         for (;;) {
             if (!gDatabaseLocation.isEmpty()) {
                 if (steps.rtnOpenDatabase() == 0)
@@ -103,15 +107,15 @@ int rtnOpenNetworkDatabase()
                                          QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
                                      vbQuestion + vbOKCancel, gMessageTitle);
                 if (gReturnCode == vbCancel)
-                    startupdeps::terminatedByUser(2);
+                    TerminatedByUser(ProgramCancelled);
             }
         }
         SaveINIValues();
         // A database shared from elsewhere may belong to another version of the program.
         if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
             steps.TestDatabaseStatus();
-    } catch (const VbError &error) {
-        startupdeps::fail(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"), error);
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
     }
     return 0;
 }
@@ -135,8 +139,8 @@ void SaveINIValues()
         }
         main.setDatabaseLabel(1, place.value.toUpper());
         WriteRegistryKeys(gProgramName, QStringLiteral("Directories"));
-    } catch (const VbError &error) {
-        startupdeps::fail(QStringLiteral("SaveINIValues"), error);
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("SaveINIValues"));
     }
 }
 
@@ -159,7 +163,7 @@ void WriteRegistryKeys(const QString &appName, const QString &section)
                 SaveSetting(appName, section, name, *value);
         } catch (const VbError &error) {
             if (error.number() != VbErr::InvalidArgument)
-                startupdeps::fail(QStringLiteral("WriteRegistryKeys"), error);
+                ReportFatalError(QStringLiteral("WriteRegistryKeys"));
         }
     }
 }

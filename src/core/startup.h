@@ -21,9 +21,9 @@ struct DatabasePlace {
 // absolute path ("/...") a local file; anything else a server or data-source name.
 DatabasePlace DatabasePlaceOf(const QString &connectString);
 
-// Runs one step of the start-up: a step that fails only marks the run for debugging (gDebugMode)
-// and the start goes on with the next one.
-void RunStartupStep(const std::function<void()> &step);
+// Runs one step of the start-up: a step that fails is logged and marks the run for debugging
+// (gDebugMode); the start goes on with the next one.
+void RunStartupStep(const QString &name, const std::function<void()> &step);
 
 // Opens the catalogue database, showing the database window while none can be opened; returns
 // (0) only with a database open. Ends the program when the user gives up.

@@ -1,11 +1,13 @@
 #include "core/startupsteps.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
+#include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/runlog.h"
 #include "core/settingsrow.h"
-#include "core/startupdeps.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +28,7 @@ int defaultOpenDatabase()
         connection->ConnectionTimeout = 30;
         connection->Open(gConnectString);
         g_catalogue = std::move(connection);
-        CloseAtProgramEnd(g_catalogue);
+        HoldUntilProgramEnd(g_catalogue, ResourceKind::CatalogueConnection);
         IMainWindow &main = MainWindow();
         main.setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         main.setDatabaseLabel(1, gDatabaseLocation.toUpper());
@@ -36,7 +38,7 @@ int defaultOpenDatabase()
                                  QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program"),
                              vbExclamation + vbOKCancel, gMessageTitle);
         if (gReturnCode == vbCancel)
-            startupdeps::terminatedByUser(2);
+            TerminatedByUser(ProgramCancelled);
         return error.number() != 0 ? error.number() : -1;
     }
 }
@@ -78,7 +80,7 @@ void defaultGetDefaultDatabase()
     } catch (const VbError &error) {
         if (error.number() == VbErr::NoCurrentRecord)
             return;
-        startupdeps::fail(QStringLiteral("GetDefaultDatabase"), error);
+        ReportFatalError(QStringLiteral("GetDefaultDatabase"));
     }
 }
 
@@ -97,7 +99,7 @@ void defaultLoadGraphicFiles()
     const QString folder = gAppDir + QStringLiteral("Graphics");
     if (QFileInfo(folder).isDir())
         return;
-    startupdeps::writeLog(QStringLiteral("Graphics Directory Does Not Exist"));
+    WriteLog(QStringLiteral("Graphics Directory Does Not Exist"));
     QDir().mkpath(folder);
 }
 

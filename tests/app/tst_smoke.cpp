@@ -1,9 +1,10 @@
 // Starts the real program offscreen in a fresh program folder.
+#include "core/registry.h"
 #include "core/security.h"
+#include "core/usersettings.h"
 #include "testprogramfolder.h"
 
 #include <QProcess>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -56,7 +57,15 @@ public:
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString directoriesFile() const { return folder.filePath("config/zorvaks/settings.ini"); }
+    // The per-user settings file of the program's user.
+    QString userFile() const { return folder.filePath("config/zorvaks/registry.ini"); }
+    QString directory(const QString &key) const
+    {
+        SetRegistryFile(HKEY_CURRENT_USER, userFile());
+        QString value;
+        ReadRegistryValue(HKEY_CURRENT_USER, RegistryUserSettings::sectionKey("zorvaks", "Directories"), key, value);
+        return value;
+    }
 
     // The settings row of the program's control database, unscrambled by position.
     QStringList settingsRow() const
@@ -119,20 +128,19 @@ private slots:
         QCOMPARE(QFile::permissions(program.folder.filePath("zorvaks.CFG")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                  QFileDevice::Permissions());
 
-        QSettings directories(program.directoriesFile(), QSettings::IniFormat);
-        QCOMPARE(directories.value("Directories/ADIR").toString(), program.folder.path());
-        QCOMPARE(directories.value("Directories/DDIR").toString(), program.folder.path());
-        QVERIFY(!directories.contains("Directories/NDIR"));
-        QVERIFY(!directories.contains("Directories/SDIR"));
+        QCOMPARE(program.directory("ADIR"), program.folder.path());
+        QCOMPARE(program.directory("DDIR"), program.folder.path());
+        QCOMPARE(program.directory("NDIR"), QString());
+        QCOMPARE(program.directory("SDIR"), QString());
 
         // A second start with the same database leaves the folder settings alone.
-        const QDateTime written = QFileInfo(program.directoriesFile()).lastModified();
-        const QByteArray content = program.fileContent("config/zorvaks/settings.ini");
+        const QDateTime written = QFileInfo(program.userFile()).lastModified();
+        const QByteArray content = program.fileContent("config/zorvaks/registry.ini");
         QTest::qWait(1100);
         const QString again = program.run();
         QVERIFY2(again.contains("main window shown"), qPrintable(again));
-        QCOMPARE(QFileInfo(program.directoriesFile()).lastModified(), written);
-        QCOMPARE(program.fileContent("config/zorvaks/settings.ini"), content);
+        QCOMPARE(QFileInfo(program.userFile()).lastModified(), written);
+        QCOMPARE(program.fileContent("config/zorvaks/registry.ini"), content);
     }
 
     void secondStartHandsOverToTheRunningCopy()
@@ -143,7 +151,7 @@ private slots:
         QVERIFY2(waitForLine(*first, "waiting for activation", firstOut), qPrintable(firstOut));
         const QByteArray log = program.fileContent("zorvaks.log");
         const QByteArray row = program.fileContent("zorvaks.CFG");
-        const QByteArray directories = program.fileContent("config/zorvaks/settings.ini");
+        const QByteArray directories = program.fileContent("config/zorvaks/registry.ini");
         QVERIFY(!log.isEmpty());
 
         // The second copy ends at once, before its splash window, and says nothing.
@@ -157,7 +165,7 @@ private slots:
         QVERIFY(first->waitForFinished(30000));
         QCOMPARE(program.fileContent("zorvaks.log"), log);
         QCOMPARE(program.fileContent("zorvaks.CFG"), row);
-        QCOMPARE(program.fileContent("config/zorvaks/settings.ini"), directories);
+        QCOMPARE(program.fileContent("config/zorvaks/registry.ini"), directories);
     }
 
     void startAfterACopyThatDiedTakesOverItsSocket()

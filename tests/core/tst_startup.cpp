@@ -5,7 +5,7 @@
 #include "core/settingsrow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
-#include "platform/usersettings.h"
+#include "core/usersettings.h"
 #include "platform/vberror.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"

@@ -1,10 +1,10 @@
 #include "core/windows/programstart.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
+#include "core/fatalerror.h"
 #include "core/fieldcolours.h"
 #include "core/mainwindow.h"
 #include "core/startup.h"
-#include "core/startupdeps.h"
 #include "core/startupsteps.h"
 #include "core/windows/splashscreen.h"
 #include "platform/messages.h"
@@ -17,41 +17,45 @@ namespace zorvaks {
 
 void Main()
 {
-    RunStartupStep([] { gReturnCode = InitAppGlobals(); });
-    if (gDebugMode)
-        startupdeps::debugStop();
+    RunStartupStep(QStringLiteral("InitAppGlobals"), [] { gReturnCode = InitAppGlobals(); });
+    if (DebugStopActive())
+        DebugStop(QStringLiteral("MAIN"));
     // The maker word names the registry path and titles windows from the first window set-up on.
-    RunStartupStep([] { SplitCompanyName(); });
+    RunStartupStep(QStringLiteral("SplitCompanyName"), [] { SplitCompanyName(); });
 
     QPointer<SplashScreen> splash;
-    RunStartupStep([&] {
+    RunStartupStep(QStringLiteral("SplashScreen"), [&] {
         splash = new SplashScreen;
         splash->SubTitle->setText(gProgramTitle + u' ');
     });
-    RunStartupStep([] { SetHourglass(true); });
-    RunStartupStep([&] {
+    RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(true); });
+    RunStartupStep(QStringLiteral("SplashScreen.Show"), [&] {
         if (splash)
             splash->show();
         DoEvents();
     });
-    RunStartupStep([] {
+    RunStartupStep(QStringLiteral("FieldColors"), [] {
         gLockedFieldColor = 0xE6D8C1;
         gEditableFieldColor = 0xFFFFFF;
         gHighlightFieldColor = 0xC0FFFF;
     });
+    // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
+    // (or an error escaping it) is this routine's to report.
     try {
         if (OpenControlDatabase() != 0)
-            startupdeps::fail(QStringLiteral("MAIN"), VbError(0, QString()));
-    } catch (const VbError &error) {
-        gDebugMode = true;
-        startupdeps::fail(QStringLiteral("MAIN"), error);
+            ReportFatalError(QStringLiteral("MAIN"), ErrorDetails());
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        NoteStartupFailure(QStringLiteral("OpenControlDatabase"));
+        ReportFatalError(QStringLiteral("MAIN"));
     }
-    RunStartupStep([] { startupSteps().LoadGraphicFiles(); });
-    RunStartupStep([] { gReturnCode = rtnOpenNetworkDatabase(); });
-    RunStartupStep([] { MainWindow().showMainWindow(); });
-    RunStartupStep([] { DoEvents(); });
-    RunStartupStep([] { SetHourglass(false); });
-    RunStartupStep([&] { windows().unload(splash); });
+    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { startupSteps().LoadGraphicFiles(); });
+    RunStartupStep(QStringLiteral("rtnOpenNetworkDatabase"), [] { gReturnCode = rtnOpenNetworkDatabase(); });
+    RunStartupStep(QStringLiteral("MainMenu.Show"), [] { MainWindow().showMainWindow(); });
+    RunStartupStep(QStringLiteral("DoEvents"), [] { DoEvents(); });
+    RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(false); });
+    RunStartupStep(QStringLiteral("SplashScreen.Unload"), [&] { windows().unload(splash); });
 }
 
 } // namespace zorvaks

@@ -1,7 +1,7 @@
 #pragma once
-// The per-user settings store of GetSetting and SaveSetting: values by application name, section
-// and key. The program keeps them in an INI file under the user's config folder; tests install
-// their own store.
+// The per-user settings of GetSetting and SaveSetting: values by application name, section and
+// key, kept with the user's registry values under "Software\VB and VBA Program Settings". Tests
+// can install a store of their own.
 #include <QString>
 
 namespace zorvaks {
@@ -17,19 +17,19 @@ public:
                              const QString &value) = 0;
 };
 
-// The store in use; the INI-file one unless a test installs another.
+// The store in use; the registry one unless a test installs another.
 UserSettingsStore &userSettings();
-// Installs a store (not owned); nullptr restores the INI-file one.
+// Installs a store (not owned); nullptr restores the registry one.
 void setUserSettings(UserSettingsStore *store);
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue = QString());
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
 
-// $XDG_CONFIG_HOME/<application>/settings.ini
-class IniUserSettings : public UserSettingsStore {
+// HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>\<section>
+class RegistryUserSettings : public UserSettingsStore {
 public:
-    static QString filePath(const QString &appName);
+    static QString sectionKey(const QString &appName, const QString &section);
     QString getSetting(const QString &appName, const QString &section, const QString &key,
                        const QString &defaultValue) override;
     void saveSetting(const QString &appName, const QString &section, const QString &key,
