@@ -24,9 +24,6 @@ QString gDatabaseLocation;
 
 namespace {
 
-// Error of a recordset opened on a table the file does not have.
-constexpr int kTableNotFound = 3078;
-
 // The settings row's file may hold a connection password: no one but the user may read it.
 void keepPrivate(const QString &path)
 {
@@ -38,7 +35,7 @@ void keepPrivate(const QString &path)
 
 bool isMissingINITable(const VbError &error)
 {
-    return error.number() == kTableNotFound && error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
+    return error.number() == VbErr::TableNotFound && error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
 }
 
 // Steps 8 to 12: the first row of INI (or of the older INIFile) into the settings.
