@@ -38,7 +38,7 @@ bool isMissingINITable(const VbError &error)
     return error.number() == VbErr::TableNotFound && error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
 }
 
-// Steps 8 to 12: the first row of INI (or of the older INIFile) into the settings.
+// The first row of INI (or of the older INIFile) into the settings.
 void readSettingsRow()
 {
     Recordset row;
@@ -61,7 +61,7 @@ void readSettingsRow()
     row.Close();
 }
 
-// Steps 15 to 17: the catalogue connection as the settings give it.
+// The catalogue connection as the settings give it, or the default database when they give none.
 void prepareCatalogueConnection()
 {
     StartupSteps &steps = startupSteps();
