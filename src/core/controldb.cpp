@@ -35,7 +35,8 @@ void keepPrivate(const QString &path)
 
 bool isMissingINITable(const VbError &error)
 {
-    return error.number() == VbErr::TableNotFound && error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
+    return error.number() == VbErr::TableNotFound &&
+           error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
 }
 
 // The first row of INI (or of the older INIFile) into the settings.
@@ -53,7 +54,8 @@ void readSettingsRow()
     gProviderID = -1;
     row.MoveFirst();
     if (row.Eof())
-        throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."), QStringLiteral("OpenControlDatabase"));
+        throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."),
+                      QStringLiteral("OpenControlDatabase"));
     if (gUseINIFile)
         ReadINIFileRow([&](const QString &column) { return row.Fields(column); });
     else
@@ -98,7 +100,8 @@ void HoldUntilProgramEnd(std::unique_ptr<Connection> &connection, ResourceKind k
 {
     auto registration = std::make_unique<OpenResource>(kind, [&connection] { connection.reset(); });
     auto &held = heldConnections();
-    const auto it = std::find_if(held.begin(), held.end(), [&](const HeldConnection &h) { return h.connection == &connection; });
+    const auto it =
+        std::find_if(held.begin(), held.end(), [&](const HeldConnection &h) { return h.connection == &connection; });
     if (it != held.end())
         it->registration = std::move(registration);
     else
@@ -177,11 +180,12 @@ int rtnSaveINIData(int group, int item)
 {
     try {
         Recordset row;
-        row.Open(gUseINIFile ? QStringLiteral("SELECT * FROM INIFIle") : QStringLiteral("SELECT * FROM INI"), *gControlDB,
-                 adOpenKeyset, adLockPessimistic);
+        row.Open(gUseINIFile ? QStringLiteral("SELECT * FROM INIFIle") : QStringLiteral("SELECT * FROM INI"),
+                 *gControlDB, adOpenKeyset, adLockPessimistic);
         row.MoveFirst();
         if (row.Eof())
-            throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."), QStringLiteral("rtnSaveINIData"));
+            throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."),
+                          QStringLiteral("rtnSaveINIData"));
         for (const INIWrite &value : INIGroupValues(group, item, gUseINIFile)) {
             try {
                 if (gUseINIFile)
@@ -206,7 +210,8 @@ QString GetProviderName(qint32 providerId)
 {
     try {
         Recordset provider;
-        provider.Open(QStringLiteral("SELECT * FROM DataProviders ") + QStringLiteral("WHERE ID = ") + QString::number(providerId),
+        provider.Open(QStringLiteral("SELECT * FROM DataProviders ") + QStringLiteral("WHERE ID = ") +
+                          QString::number(providerId),
                       *gControlDB, adOpenStatic, adLockReadOnly);
         if (provider.Eof())
             return QString();

@@ -12,7 +12,8 @@ constexpr int kLastCode = 126;
 constexpr int kTableSize = kLastCode - kFirstCode + 1;
 
 // Table 1. Every stored settings row was scrambled with it, so it must never change.
-constexpr char16_t kTable1[] = uR"(LeYQn}E,dzMs{G0ja`5C'&p^r2iD?gX_P\Vu|*IBA).94t~S<3f(-h#Tq>JKN;[HW$=k+8vR1cy@Z7x]:%mFOU6bol/w)";
+constexpr char16_t kTable1[] =
+    uR"(LeYQn}E,dzMs{G0ja`5C'&p^r2iD?gX_P\Vu|*IBA).94t~S<3f(-h#Tq>JKN;[HW$=k+8vR1cy@Z7x]:%mFOU6bol/w)";
 static_assert(sizeof(kTable1) / sizeof(char16_t) - 1 == kTableSize, "a scramble table holds 92 characters");
 
 } // namespace

@@ -114,11 +114,20 @@ const std::array<Position, INIColumnCount> &positions()
 void assignText(const Position &pos, const QString &text)
 {
     switch (pos.type) {
-    case INIType::Text: *std::get<QString *>(pos.target) = text; break;
-    case INIType::Integer: *std::get<qint16 *>(pos.target) = TextToInteger(text); break;
-    case INIType::Boolean: *std::get<qint16 *>(pos.target) = NormalizeBool(TextToBool(text)); break;
-    case INIType::Date: *std::get<QDate *>(pos.target) = TextToDate(text); break;
-    case INIType::NotUsed: break;
+    case INIType::Text:
+        *std::get<QString *>(pos.target) = text;
+        break;
+    case INIType::Integer:
+        *std::get<qint16 *>(pos.target) = TextToInteger(text);
+        break;
+    case INIType::Boolean:
+        *std::get<qint16 *>(pos.target) = NormalizeBool(TextToBool(text));
+        break;
+    case INIType::Date:
+        *std::get<QDate *>(pos.target) = TextToDate(text);
+        break;
+    case INIType::NotUsed:
+        break;
     }
 }
 
@@ -142,7 +151,9 @@ QVariant storedValue(const Position &pos, bool iniFile)
     QVariant plain;
     QString text;
     switch (pos.type) {
-    case INIType::Text: plain = text = *std::get<QString *>(pos.target); break;
+    case INIType::Text:
+        plain = text = *std::get<QString *>(pos.target);
+        break;
     case INIType::Integer:
         plain = int(*std::get<qint16 *>(pos.target));
         text = QString::number(*std::get<qint16 *>(pos.target));
@@ -157,7 +168,8 @@ QVariant storedValue(const Position &pos, bool iniFile)
         plain = *std::get<QDate *>(pos.target);
         text = DateToText(*std::get<QDate *>(pos.target));
         break;
-    case INIType::NotUsed: return {};
+    case INIType::NotUsed:
+        return {};
     }
     return iniFile ? plain : QVariant(ScrambleString(text, ScrambleEncode, 1));
 }
@@ -276,13 +288,19 @@ QList<INIWrite> INIGroupValues(int group, int item, bool iniFile)
     QList<int> written;
     const bool itemInRange = item >= 0 && item <= 3;
     switch (group) {
-    case INIGroupConnection: written = {6, 7}; break;
+    case INIGroupConnection:
+        written = {6, 7};
+        break;
     case INIGroupOptions:
         if (itemInRange)
             written = {8 + item};
         break;
-    case INIGroupUpdateCheck: written = {17, 18}; break;
-    case INIGroupWebAddresses: written = {13, 14, 15}; break;
+    case INIGroupUpdateCheck:
+        written = {17, 18};
+        break;
+    case INIGroupWebAddresses:
+        written = {13, 14, 15};
+        break;
     case INIGroupUserOptions:
         if (itemInRange)
             written = {21 + item};
@@ -291,7 +309,8 @@ QList<INIWrite> INIGroupValues(int group, int item, bool iniFile)
         if (itemInRange)
             written = {25 + item};
         break;
-    default: break;
+    default:
+        break;
     }
     QList<INIWrite> result;
     const auto &table = positions();

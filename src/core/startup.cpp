@@ -103,9 +103,10 @@ int rtnOpenNetworkDatabase()
             }
             steps.showDatabaseWindow();
             if (gDatabaseLocation.isEmpty()) {
-                gReturnCode = MsgBox(QStringLiteral("You have not selected a database location") + QStringLiteral("\r\n") +
-                                         QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
-                                     vbQuestion + vbOKCancel, gMessageTitle);
+                gReturnCode =
+                    MsgBox(QStringLiteral("You have not selected a database location") + QStringLiteral("\r\n") +
+                               QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
+                           vbQuestion + vbOKCancel, gMessageTitle);
                 if (gReturnCode == vbCancel)
                     TerminatedByUser(ProgramCancelled);
             }

@@ -106,14 +106,8 @@ void defaultLoadGraphicFiles()
 StartupSteps defaults()
 {
     return StartupSteps{
-        defaultOpenDatabase,
-        [] {},
-        [] {},
-        defaultGetDefaultDatabase,
-        defaultParseDBConnect,
-        [] {},
-        [] {},
-        defaultLoadGraphicFiles,
+        defaultOpenDatabase,   [] {}, [] {}, defaultGetDefaultDatabase,
+        defaultParseDBConnect, [] {}, [] {}, defaultLoadGraphicFiles,
     };
 }
 
@@ -138,7 +132,8 @@ void ResetStartupSteps()
 
 QString LocalFileConnectString(int providerId, const QString &path)
 {
-    const QString provider = providerId == 1 ? QStringLiteral("Microsoft.Jet.OLEDB.3.51") : QStringLiteral("Microsoft.Jet.OLEDB.4.0");
+    const QString provider =
+        providerId == 1 ? QStringLiteral("Microsoft.Jet.OLEDB.3.51") : QStringLiteral("Microsoft.Jet.OLEDB.4.0");
     return QStringLiteral("Provider=") + provider + QStringLiteral(";Persist Security Info=False;Data Source=") + path +
            QStringLiteral(";Mode=ReadWrite");
 }

@@ -15,7 +15,8 @@ RegistryUserSettings &registryStore()
 
 [[noreturn]] void invalidArgument()
 {
-    throw VbError(VbErr::InvalidArgument, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("SaveSetting"));
+    throw VbError(VbErr::InvalidArgument, QStringLiteral("Invalid procedure call or argument"),
+                  QStringLiteral("SaveSetting"));
 }
 } // namespace
 

@@ -32,8 +32,7 @@ public:
     static QString sectionKey(const QString &appName, const QString &section);
     QString getSetting(const QString &appName, const QString &section, const QString &key,
                        const QString &defaultValue) override;
-    void saveSetting(const QString &appName, const QString &section, const QString &key,
-                     const QString &value) override;
+    void saveSetting(const QString &appName, const QString &section, const QString &key, const QString &value) override;
 };
 
 } // namespace zorvaks

@@ -14,7 +14,9 @@ namespace {
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 }
 
-SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
+SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
+{
+}
 
 SingleInstance::~SingleInstance() = default;
 

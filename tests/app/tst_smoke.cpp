@@ -22,7 +22,8 @@ public:
         QFile::copy(test::TestProgramFolder::buildProgramDir() + "/zorvaks", exe);
         QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QDir().mkpath(folder.filePath("run"));
-        QFile::setPermissions(folder.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder.filePath("run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     // Starts a copy of the program; hook is the value of ZORVAKS_EXIT_WHEN_SHOWN.
@@ -115,7 +116,8 @@ private slots:
         QVERIFY2(out.contains("folder: " + program.folder.path()), qPrintable(out));
 
         const QString log = QString::fromLocal8Bit(program.fileContent("zorvaks.log"));
-        for (const char *line : {"Opening Control Database", "Control Database Opened Successfully", "Opening Network Database..."})
+        for (const char *line :
+             {"Opening Control Database", "Control Database Opened Successfully", "Opening Network Database..."})
             QVERIFY2(log.contains(line), qPrintable(log));
         QVERIFY(!log.contains("Data Source="));
         QVERIFY(QFileInfo(program.folder.filePath("Graphics")).isDir());
@@ -125,7 +127,8 @@ private slots:
         QCOMPARE(row.value(6), "2");
         QCOMPARE(row.value(7), "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" +
                                    program.folder.path() + "ZorvaksDB.mdb;Mode=ReadWrite");
-        QCOMPARE(QFile::permissions(program.folder.filePath("zorvaks.CFG")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+        QCOMPARE(QFile::permissions(program.folder.filePath("zorvaks.CFG")) &
+                     (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                  QFileDevice::Permissions());
 
         QCOMPARE(program.directory("ADIR"), program.folder.path());

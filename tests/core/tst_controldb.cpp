@@ -10,8 +10,8 @@
 #include "testprogramfolder.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 
@@ -92,8 +92,7 @@ private:
     QString cfg() const { return folder->filePath("zorvaks.CFG"); }
     void openControl() { QCOMPARE(OpenControlDatabase(), 0); }
     // Runs a call that must end the program through the fatal-error path.
-    template <typename Call>
-    QString fatalLocation(Call call)
+    template <typename Call> QString fatalLocation(Call call)
     {
         try {
             call();
@@ -177,8 +176,10 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::newRow("data source") << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/srv/Z.mdb;Mode=ReadWrite"
                                      << "/srv/Z.mdb";
-        QTest::newRow("database wins") << "Provider=MSDASQL;Data Source=dsn;database=zorvaks;" << "zorvaks";
-        QTest::newRow("neither") << "DRIVER=x;SERVER=h;" << "";
+        QTest::newRow("database wins") << "Provider=MSDASQL;Data Source=dsn;database=zorvaks;"
+                                       << "zorvaks";
+        QTest::newRow("neither") << "DRIVER=x;SERVER=h;"
+                                 << "";
     }
     void storedConnectionGivesTheLocation()
     {
@@ -205,8 +206,9 @@ private slots:
             ControlFile file(cfg());
             file.exec("DROP TABLE INI");
             file.exec(kOlderTable);
-            file.exec("INSERT INTO INIFile VALUES ('1.00.0001', 2, 'Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x/Z.mdb;', "
-                      "0, -1, 'https://a.example/', 'A', 's@a.example', NULL, 14, '2023-05-06')");
+            file.exec(
+                "INSERT INTO INIFile VALUES ('1.00.0001', 2, 'Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x/Z.mdb;', "
+                "0, -1, 'https://a.example/', 'A', 's@a.example', NULL, 14, '2023-05-06')");
         }
         gINIUField0 = "before";
         openControl();
@@ -253,7 +255,9 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<PlainValues>("changed");
         QTest::newRow("option 3 of 1 stores -1") << 2 << 3 << PlainValues{{11, "-1"}};
-        QTest::newRow("connection") << 1 << 0 << PlainValues{{6, "2"}, {7, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x.mdb"}};
+        QTest::newRow("connection") << 1 << 0
+                                    << PlainValues{{6, "2"},
+                                                   {7, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x.mdb"}};
         QTest::newRow("update check") << 4 << 0 << PlainValues{{17, "45"}, {18, "2025-02-03"}};
         QTest::newRow("web addresses") << 34 << 0
                                        << PlainValues{{13, "https://w.example/"}, {14, "W"}, {15, "help@w.example"}};

@@ -211,10 +211,17 @@ private slots:
 
     void readsINIFileByName()
     {
-        QVariantMap row{{"Version", "1.00.0001"}, {"ProviderIndex", 2}, {"dbConnect", "DSN=x;"},
-                        {"Opt0", 0},              {"Opt3", 1},          {"Website", "https://a.example/"},
-                        {"WebName", "A"},         {"TechSupportEmail", "s@a.example"},
-                        {"MDACVersion", QVariant()}, {"Interval", 7},  {"LastDate", QDate(2023, 5, 6)}};
+        QVariantMap row{{"Version", "1.00.0001"},
+                        {"ProviderIndex", 2},
+                        {"dbConnect", "DSN=x;"},
+                        {"Opt0", 0},
+                        {"Opt3", 1},
+                        {"Website", "https://a.example/"},
+                        {"WebName", "A"},
+                        {"TechSupportEmail", "s@a.example"},
+                        {"MDACVersion", QVariant()},
+                        {"Interval", 7},
+                        {"LastDate", QDate(2023, 5, 6)}};
         gINIUOpt2 = -1;
         // No columns after LastDate.
         ReadINIFileRow([&](const QString &column) -> QVariant {
@@ -321,7 +328,8 @@ private slots:
     {
         const QString file = qEnvironmentVariable("ZV_PROGRAM_DIR") + "/zorvaks.CFG";
         QVERIFY(QFile::exists(file));
-        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "delivered");
             db.setDatabaseName(file);

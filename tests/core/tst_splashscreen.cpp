@@ -18,8 +18,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("blanks after the separators kept") << "Tolvi Works; 14 Harrow Lane;  Brackley"
                                                           << "Tolvi Works * 14 Harrow Lane *  Brackley";
-        QTest::newRow("no blanks") << "Tolvi Works;Mill Road" << "Tolvi Works *Mill Road";
-        QTest::newRow("one part") << "Tolvi Works" << "Tolvi Works";
+        QTest::newRow("no blanks") << "Tolvi Works;Mill Road"
+                                   << "Tolvi Works *Mill Road";
+        QTest::newRow("one part") << "Tolvi Works"
+                                  << "Tolvi Works";
     }
     void makerField()
     {

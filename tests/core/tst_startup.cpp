@@ -92,7 +92,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("folder");
         QTest::newRow("server") << "UID=u;PWD=p;DRIVER={SQL Server};SERVER=dbhost;DATABASE=zorvaks;"
-                                << int(DatabasePlace::Server) << "dbhost" << "";
+                                << int(DatabasePlace::Server) << "dbhost"
+                                << "";
         QTest::newRow("network path") << kJet + "//nas/share/db/ZorvaksDB.mdb;Mode=ReadWrite"
                                       << int(DatabasePlace::NetworkPath) << "//nas/share/db/ZorvaksDB.mdb"
                                       << "//nas/share/db/";
@@ -100,10 +101,13 @@ private slots:
                                      << int(DatabasePlace::NetworkPath) << "smb://nas/music/ZorvaksDB.mdb"
                                      << "smb://nas/music/";
         QTest::newRow("local path") << kJet + "/data/cat/ZorvaksDB.mdb;Mode=ReadWrite" << int(DatabasePlace::LocalFile)
-                                    << "/data/cat/ZorvaksDB.mdb" << "/data/cat/";
+                                    << "/data/cat/ZorvaksDB.mdb"
+                                    << "/data/cat/";
         QTest::newRow("data source name") << "Provider=MSDAORA.1;Password=p;User ID=u;Data Source=orcl;"
-                                          << int(DatabasePlace::DataSourceName) << "orcl" << "";
-        QTest::newRow("nothing") << "" << int(DatabasePlace::DataSourceName) << "" << "";
+                                          << int(DatabasePlace::DataSourceName) << "orcl"
+                                          << "";
+        QTest::newRow("nothing") << "" << int(DatabasePlace::DataSourceName) << ""
+                                 << "";
     }
     void placeOfTheDatabase()
     {
@@ -124,13 +128,22 @@ private slots:
         QTest::addColumn<QString>("label1");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("ndir");
-        QTest::newRow("server") << "DRIVER=MariaDB Unicode;SERVER=dbhost;DATABASE=zorvaks;UID=u;PWD=secret;OPTION=165932"
-                                << "Using Network Database" << "DBHOST" << "zorvaks" << "dbhost";
+        QTest::newRow("server")
+            << "DRIVER=MariaDB Unicode;SERVER=dbhost;DATABASE=zorvaks;UID=u;PWD=secret;OPTION=165932"
+            << "Using Network Database"
+            << "DBHOST"
+            << "zorvaks"
+            << "dbhost";
         QTest::newRow("network path") << kJet + "//nas/share/db/ZorvaksDB.mdb;Mode=ReadWrite"
-                                      << "Using Network Database" << "//NAS/SHARE/DB/ZORVAKSDB.MDB"
-                                      << "//nas/share/db/ZorvaksDB.mdb" << "//nas/share/db/";
-        QTest::newRow("local path") << kJet + "/data/cat/ZorvaksDB.mdb;Mode=ReadWrite" << "Using Local Database"
-                                    << "/DATA/CAT/ZORVAKSDB.MDB" << "/data/cat/" << "";
+                                      << "Using Network Database"
+                                      << "//NAS/SHARE/DB/ZORVAKSDB.MDB"
+                                      << "//nas/share/db/ZorvaksDB.mdb"
+                                      << "//nas/share/db/";
+        QTest::newRow("local path") << kJet + "/data/cat/ZorvaksDB.mdb;Mode=ReadWrite"
+                                    << "Using Local Database"
+                                    << "/DATA/CAT/ZORVAKSDB.MDB"
+                                    << "/data/cat/"
+                                    << "";
     }
     void savingLabelsAndRemembersTheFolders()
     {
@@ -196,17 +209,21 @@ private slots:
         QTest::addColumn<int>("databaseWindows");
         QTest::addColumn<int>("opens");
 
-        const QString noLocation = "You have not selected a database location\r\nRespond 'OK' to try again or 'CANCEL' to exit program";
-        const QString unavailable = "Network Database is not available\r\nPlease supply the database connection information";
+        const QString noLocation =
+            "You have not selected a database location\r\nRespond 'OK' to try again or 'CANCEL' to exit program";
+        const QString unavailable =
+            "Network Database is not available\r\nPlease supply the database connection information";
         QTest::newRow("opens at once") << "<folder>ZorvaksDB.mdb" << kJet + "<folder>ZorvaksDB.mdb;Mode=ReadWrite"
                                        << QList<int>{0} << QList<int>{} << QStringList{} << 0 << 1;
-        QTest::newRow("server down, then up")
-            << "dbhost" << "DRIVER=x;SERVER=dbhost;DATABASE=z;" << QList<int>{-2147467259, 0} << QList<int>{}
-            << QStringList{unavailable} << 1 << 2;
+        QTest::newRow("server down, then up") << "dbhost"
+                                              << "DRIVER=x;SERVER=dbhost;DATABASE=z;" << QList<int>{-2147467259, 0}
+                                              << QList<int>{} << QStringList{unavailable} << 1 << 2;
         QTest::newRow("failed open without a connection string")
-            << "somewhere" << "" << QList<int>{3024, 0} << QList<int>{} << QStringList{} << 1 << 2;
+            << "somewhere"
+            << "" << QList<int>{3024, 0} << QList<int>{} << QStringList{} << 1 << 2;
         QTest::newRow("no location: OK, then cancel")
-            << "" << "" << QList<int>{} << QList<int>{vbOK, vbCancel}
+            << ""
+            << "" << QList<int>{} << QList<int>{vbOK, vbCancel}
             << QStringList{noLocation, noLocation, "Program terminated by user"} << 2 << 0;
     }
     void locationLoop()
