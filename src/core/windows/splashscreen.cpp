@@ -58,15 +58,21 @@ SplashScreen::SplashScreen(QWidget *parent)
     formLoad();
 }
 
-void SplashScreen::formLoad()
+void SplashScreen::setUpWindow()
 {
-    // Window set-up of size class 1; no message title is known yet.
+    // Stands for the framework's window set-up (size class 1) until that is in the build: the
+    // caption (no message title is known yet), the window's size and the header controls fitted
+    // to it.
     setWindowTitle(gProgramTitle + QStringLiteral(" - "));
     setFixedSize(twipsToPixels(9630), twipsToPixels(7260));
     imgBackground->setGeometry(rect());
     SubTitle->setGeometry(twips(240, 1800, 9015 + 165, 735));
     CompanyName->setGeometry(twips(55, 7260 - 240 - 300, 9325 + 165, 255));
+}
 
+void SplashScreen::formLoad()
+{
+    setUpWindow();
     SubTitle->setText(gProgramTitle + u' ');
     CompanyName->setText(SplashCompanyText(CompanyField()));
     repaint();

@@ -18,6 +18,7 @@ public:
     QStatusBar *StatusBar1 = nullptr;
 
 private:
+    void setUpWindow();
     void formLoad();
 };
 
