@@ -3,7 +3,9 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/startupsteps.h"
 #include "core/windows/programstart.h"
+#include "framework/windowsetup.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -55,6 +57,8 @@ int RunProgram(QApplication &app)
     if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
         SetDebugStopEnabled(true);
     RegisterMainMenu();
+    // The start-up steps that the window framework owns.
+    startupSteps().SetHelpFile = SetHelpFile;
     Main();
     exitWhenShownIfAsked();
     return app.exec();

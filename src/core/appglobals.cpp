@@ -1,7 +1,6 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
 #include "core/controldb.h"
-#include "core/fieldcolours.h"
 #include "core/settingsrow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
@@ -138,7 +137,6 @@ void ResetAppGlobals()
     gDatabaseLocation.clear();
     gNDir.clear();
     gSDir.clear();
-    gLockedFieldColor = gEditableFieldColor = gHighlightFieldColor = 0;
     ResetStartupSteps();
     StopListeningForLaterCopies();
     ResetRunLog();

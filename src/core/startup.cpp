@@ -2,7 +2,6 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/fieldcolours.h"
 #include "core/mainwindow.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
@@ -19,9 +18,6 @@ namespace zorvaks {
 
 QString gNDir;
 QString gSDir;
-quint32 gLockedFieldColor = 0;
-quint32 gEditableFieldColor = 0;
-quint32 gHighlightFieldColor = 0;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The start-up window.
 #include "core/appglobals.h"
 #include "core/windows/splashscreen.h"
+#include "framework/statusbar.h"
 #include "testprogramfolder.h"
 
 #include <QLabel>
@@ -40,7 +41,9 @@ private slots:
         QVERIFY(splash.CompanyName->text().contains(" *"));
         QVERIFY(splash.StatusBar1->isHidden());
         QVERIFY(!splash.imgBackground->pixmap().isNull());
-        QCOMPARE(splash.imgBackground->geometry(), splash.rect());
+        // Set up to its fixed size; the picture spans the window.
+        QCOMPARE(splash.size(), QSize(9630 / 15, 7260 / 15));
+        QCOMPARE(splash.imgBackground->width(), splash.width());
     }
 };
 

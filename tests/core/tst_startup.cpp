@@ -6,6 +6,7 @@
 #include "core/startup.h"
 #include "core/startupsteps.h"
 #include "core/usersettings.h"
+#include "platform/iconstore.h"
 #include "platform/vberror.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
@@ -24,7 +25,9 @@ public:
     void setDatabaseLabel(int index, const QString &caption) override { labels[index] = caption; }
     QString databaseLabel(int index) const override { return labels[index]; }
     void showMainWindow() override {}
+    const IconStore &pictureStore() const override { return pictures; }
     QString labels[2];
+    IconStore pictures;
 };
 
 // Per-user settings kept in memory, with every write recorded.
@@ -68,7 +71,8 @@ private slots:
         settings = std::make_unique<MemorySettings>();
         boxes = std::make_unique<test::ScriptedMessages>();
         windowsShown = std::make_unique<test::RecordingWindows>();
-        main = FakeMainWindow();
+        main.labels[0].clear();
+        main.labels[1].clear();
         ForgetMainWindow();
         SetMainWindowFactory([this] { return &main; });
         gMessageTitle = "Zorvaks Test - Initialization";

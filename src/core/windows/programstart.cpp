@@ -2,11 +2,11 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/fieldcolours.h"
 #include "core/mainwindow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
 #include "core/windows/splashscreen.h"
+#include "framework/frameworkglobals.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
 
@@ -34,11 +34,7 @@ void Main()
             splash->show();
         DoEvents();
     });
-    RunStartupStep(QStringLiteral("FieldColors"), [] {
-        gLockedFieldColor = 0xE6D8C1;
-        gEditableFieldColor = 0xFFFFFF;
-        gHighlightFieldColor = 0xC0FFFF;
-    });
+    RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
     // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
     // (or an error escaping it) is this routine's to report.
     try {

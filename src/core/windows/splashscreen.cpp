@@ -1,10 +1,12 @@
 #include "core/windows/splashscreen.h"
 #include "core/appglobals.h"
+#include "framework/statusbar.h"
+#include "framework/windowsetup.h"
 #include "platform/vbformat.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
-#include <QStatusBar>
 
 namespace zorvaks {
 
@@ -26,13 +28,16 @@ SplashScreen::SplashScreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The picture's own dark blue wherever it does not reach.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x0b, 0x1f, 0x3a));
+    setPalette(dark);
+    setAutoFillBackground(true);
 
     imgBackground = new QLabel(this);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     imgBackground->setScaledContents(true);
     imgBackground->setPixmap(QPixmap(QStringLiteral(":/splash.svg")));
-    // Readable white text even where the picture cannot be loaded.
-    imgBackground->setStyleSheet(QStringLiteral("background: #0b1f3a"));
 
     SubTitle = new QLabel(this);
     SubTitle->setObjectName(QStringLiteral("SubTitle"));
@@ -51,28 +56,23 @@ SplashScreen::SplashScreen(QWidget *parent)
         label->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     }
 
-    StatusBar1 = new QStatusBar(this);
+    // As designed; the window set-up fits the header to the window's final size.
+    resize(twipsToPixels(9465), twipsToPixels(6720));
+    imgBackground->setGeometry(twips(-120, 0, 4560, 3420));
+    SubTitle->setGeometry(twips(240, 1800, 9015, 735));
+    CompanyName->setGeometry(twips(55, 6480, 9325, 255));
+
+    StatusBar1 = new StatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->hide();
 
     formLoad();
 }
 
-void SplashScreen::setUpWindow()
-{
-    // Stands for the framework's window set-up (size class 1) until that is in the build: the
-    // caption (no message title is known yet), the window's size and the header controls fitted
-    // to it.
-    setWindowTitle(gProgramTitle + QStringLiteral(" - "));
-    setFixedSize(twipsToPixels(9630), twipsToPixels(7260));
-    imgBackground->setGeometry(rect());
-    SubTitle->setGeometry(twips(240, 1800, 9015 + 165, 735));
-    CompanyName->setGeometry(twips(55, 7260 - 240 - 300, 9325 + 165, 255));
-}
-
 void SplashScreen::formLoad()
 {
-    setUpWindow();
+    SetupForm(this, 1);
+    setFixedSize(size());
     SubTitle->setText(gProgramTitle + u' ');
     CompanyName->setText(SplashCompanyText(CompanyField()));
     repaint();

@@ -3,9 +3,10 @@
 #include <QWidget>
 
 class QLabel;
-class QStatusBar;
 
 namespace zorvaks {
+
+class StatusBar;
 
 class SplashScreen : public QWidget {
     Q_OBJECT
@@ -15,10 +16,9 @@ public:
     QLabel *SubTitle = nullptr;
     QLabel *CompanyName = nullptr;
     QLabel *imgBackground = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    StatusBar *StatusBar1 = nullptr;
 
 private:
-    void setUpWindow();
     void formLoad();
 };
 
