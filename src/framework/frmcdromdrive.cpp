@@ -1,9 +1,10 @@
 #include "framework/frmcdromdrive.h"
 #include "core/appglobals.h"
 #include "core/runlog.h"
+#include "core/startup.h"
+#include "core/usersettings.h"
 #include "framework/drives.h"
 #include "framework/fieldevents.h"
-#include "framework/servicelinks.h"
 #include "platform/messages.h"
 
 #include <QComboBox>
@@ -52,16 +53,16 @@ frmCDROMDrive::frmCDROMDrive(QWidget *parent)
 
 void frmCDROMDrive::cmdOkay_Click()
 {
-    SourceDrive() = cboSourceDrive->currentIndex() < 0 ? QString() : DriveOfListText(cboSourceDrive->currentText());
-    SaveDirectorySetting(QStringLiteral("SDIR"), SourceDrive());
-    finish(objectName() + QStringLiteral(": SDir set to: ") + SourceDrive());
+    gSDir = cboSourceDrive->currentIndex() < 0 ? QString() : DriveOfListText(cboSourceDrive->currentText());
+    SaveSetting(gProgramName, QStringLiteral("Directories"), QStringLiteral("SDIR"), gSDir);
+    finish(objectName() + QStringLiteral(": SDir set to: ") + gSDir);
     accept();
 }
 
 void frmCDROMDrive::reject()
 {
     // Cancel and the title bar's close alike leave no drive.
-    SourceDrive().clear();
+    gSDir.clear();
     finish(objectName() + QStringLiteral(": SDir not set"));
     QDialog::reject();
 }

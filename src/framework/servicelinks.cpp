@@ -1,14 +1,11 @@
 #include "framework/servicelinks.h"
-#include "core/runlog.h"
+#include "core/controldb.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
-#include <QSettings>
-
-// PENDING: the catalogue connection and the settings of the application core and the window
-// set-up and record modes of the framework are not in this branch yet. Until they are, these
-// bodies keep this part of the framework buildable; each is replaced by a call of the real
-// service as it arrives.
+// PENDING: the catalogue connection and the SQL dialect of the application core are not in this
+// branch yet. Until they are, statements go to the back end as written, the connection is "not
+// set" and the wildcard is the one every back end uses.
 
 namespace zorvaks {
 
@@ -19,8 +16,7 @@ QString CatalogueSQL(const QString &jetStatement)
 
 QString CatalogueConnectString()
 {
-    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"),
-                  QStringLiteral("CatalogueConnectString"));
+    return gConnectString;
 }
 
 Connection &CatalogueConnection()
@@ -32,18 +28,6 @@ Connection &CatalogueConnection()
 QString WildcardOne()
 {
     return QStringLiteral("_");
-}
-
-QString &SourceDrive()
-{
-    static QString drive;
-    return drive;
-}
-
-void SaveDirectorySetting(const QString &key, const QString &value)
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("Directories/") + key, value);
 }
 
 } // namespace zorvaks

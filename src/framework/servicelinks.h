@@ -15,8 +15,4 @@ Connection &CatalogueConnection();
 // The back end's LIKE wildcard for exactly one character.
 QString WildcardOne();
 
-// The drive of the graphics media, and saving it as the per-user setting SDIR of "Directories".
-QString &SourceDrive();
-void SaveDirectorySetting(const QString &key, const QString &value);
-
 } // namespace zorvaks

@@ -1,11 +1,15 @@
 #include "core/appglobals.h"
+#include "core/registry.h"
+#include "core/runlog.h"
+#include "core/startup.h"
+#include "core/usersettings.h"
 #include "framework/drives.h"
 #include "framework/folderlists.h"
 #include "framework/frmcdromdrive.h"
 #include "framework/frmdirectory.h"
 #include "framework/handover.h"
-#include "framework/servicelinks.h"
 #include "scriptedmessages.h"
+#include "testprogramfolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -147,6 +151,8 @@ private slots:
         QFETCH(QString, listText);
         QFETCH(bool, okay);
         QFETCH(QString, expected);
+        const TestProgramFolder folder;
+        SetRegistryFile(HKEY_CURRENT_USER, folder.filePath(QStringLiteral("registry.ini")));
         gMessageTitle = QStringLiteral("CD Catalogue");
         frmCDROMDrive dialog;
         QCOMPARE(gMessageTitle, QStringLiteral("Find CDROM Drive"));
@@ -156,7 +162,16 @@ private slots:
             dialog.cboSourceDrive->setCurrentIndex(dialog.cboSourceDrive->count() - 1);
         }
         QTest::mouseClick(okay ? dialog.cmdOkay : dialog.cmdCancel, Qt::LeftButton);
-        QCOMPARE(SourceDrive(), expected);
+        QCOMPARE(gSDir, expected);
+        QCOMPARE(
+            GetSetting(gProgramName, QStringLiteral("Directories"), QStringLiteral("SDIR"), QStringLiteral("none")),
+            okay ? expected : QStringLiteral("none"));
+        QFile log(RunLogPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromLocal8Bit(log.readAll())
+                    .contains(okay ? QStringLiteral("frmCDROMDrive: SDir set to: ") + expected
+                                   : QStringLiteral("frmCDROMDrive: SDir not set")));
+        ResetRegistry();
         QCOMPARE(gMessageTitle, QStringLiteral("CD Catalogue"));
     }
 };

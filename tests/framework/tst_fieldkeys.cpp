@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,16 +34,26 @@ class TestFieldKeys : public QObject {
     Q_OBJECT
 
     double m_now = 0;
+    // The key press gap is read from the registry files of this folder.
+    std::unique_ptr<TestProgramFolder> m_folder;
 
 private slots:
     void init()
     {
+        m_folder = std::make_unique<TestProgramFolder>();
+        SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));
+        SetRegistryFile(HKEY_CURRENT_USER, m_folder->filePath(QStringLiteral("user.ini")));
         ResetFrameworkGlobals();
         ResetComboSearch();
         m_now = 100;
         SetSearchClock([this] { return m_now; });
     }
-    void cleanup() { SetSearchClock({}); }
+    void cleanup()
+    {
+        SetSearchClock({});
+        ResetRegistry();
+        m_folder.reset();
+    }
 
     void incrementalSearch_data()
     {
@@ -80,10 +89,6 @@ private slots:
 
     void keyPressTimeIsAUserSettingOfOneSecond()
     {
-        const TestProgramFolder folder; // the installation key names the program
-        QTemporaryDir dir;
-        SetRegistryFile(HKEY_LOCAL_MACHINE, dir.filePath(QStringLiteral("machine.ini")));
-        SetRegistryFile(HKEY_CURRENT_USER, dir.filePath(QStringLiteral("user.ini")));
         const auto userValue = [] {
             QString text;
             ReadRegistryValue(HKEY_CURRENT_USER, InstallationKey(), QStringLiteral("Key Press Time"), text);
@@ -97,12 +102,11 @@ private slots:
         value = 0;
         QCOMPARE(KeyPressTime(value), 3);
         // The installer's value for the machine comes first.
-        QFile machine(dir.filePath(QStringLiteral("machine.ini")));
+        QFile machine(RegistryFile(HKEY_LOCAL_MACHINE));
         QVERIFY(machine.open(QIODevice::WriteOnly));
         machine.write("[" + InstallationKey().toUtf8() + "]\nKey%20Press%20Time=2\n");
         machine.close();
         QCOMPARE(KeyPressTime(value), 2);
-        ResetRegistry();
     }
 
     void anotherComboStartsAFreshSearch()
