@@ -2,7 +2,6 @@
 #include "framework/frameworkglobals.h"
 #include "framework/listrows.h"
 #include "platform/messages.h"
-#include "platform/vberror.h"
 
 #include <QComboBox>
 #include <QLineEdit>
