@@ -1,0 +1,385 @@
+#include "core/catalogueupgrade.h"
+#include "core/sqldialect.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+
+#include <QSqlIndex>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace zorvaks {
+
+namespace {
+
+// How the back end behind a connection spells the schema changes.
+enum class SchemaKind { SQLite, MySQL, SqlServer, OtherOdbc };
+
+SchemaKind schemaKindOf(Connection &cn)
+{
+    if (cn.backEnd() == BackEnd::Jet)
+        return SchemaKind::SQLite;
+    const QString dbms = cn.dbmsName();
+    if (dbms.contains(QLatin1String("MySQL"), Qt::CaseInsensitive) ||
+        dbms.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive))
+        return SchemaKind::MySQL;
+    if (dbms.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive))
+        return SchemaKind::SqlServer;
+    return SchemaKind::OtherOdbc;
+}
+
+// Yes/no columns hold -1 and 0 on every back end.
+QString yesNoType(SchemaKind kind)
+{
+    return kind == SchemaKind::SQLite ? QStringLiteral("YESNO") : QStringLiteral("SMALLINT");
+}
+
+QString dateTimeType(SchemaKind kind)
+{
+    return kind == SchemaKind::OtherOdbc ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATETIME");
+}
+
+QString upgradeFailed(const QString &table, const QString &reason)
+{
+    return QStringLiteral("The %1 table of the catalogue database could not be upgraded: %2").arg(table, reason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage 1: DVDs
+
+// The DVDs that stand in the way of a key on UPCCode, as "'123' (2 DVDs)" and "empty (1 DVD)".
+QStringList blockingUpcCodes(Connection &cn)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT UPCCode, COUNT(*) AS DVDCount FROM DVDs GROUP BY UPCCode "
+                           "HAVING COUNT(*) > 1 OR UPCCode IS NULL OR UPCCode = '' ORDER BY UPCCode"),
+            cn, adOpenStatic, adLockReadOnly);
+    QStringList blocking;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString code = rs.Fields(QStringLiteral("UPCCode")).toString();
+        const int count = rs.Fields(QStringLiteral("DVDCount")).toInt();
+        blocking << QStringLiteral("%1 (%2 %3)")
+                        .arg(code.isEmpty() ? QStringLiteral("empty") : u'\'' + code + u'\'')
+                        .arg(count)
+                        .arg(count == 1 ? QStringLiteral("DVD") : QStringLiteral("DVDs"));
+    }
+    rs.Close();
+    return blocking;
+}
+
+QStringList missingColumns(Connection &cn, const QString &table, const QStringList &wanted)
+{
+    const QSqlRecord record = cn.database().record(table);
+    QStringList missing;
+    for (const QString &column : wanted) {
+        bool found = false;
+        for (int i = 0; i < record.count() && !found; ++i)
+            found = record.fieldName(i).compare(column, Qt::CaseInsensitive) == 0;
+        if (!found)
+            missing << column;
+    }
+    return missing;
+}
+
+// --- SQLite cannot change a table's key in place: the table is made anew with its rows.
+
+// The column and constraint definitions between the outer parentheses of a CREATE TABLE.
+QVector<QVector<SqlToken>> tableDefinitions(const QString &createSql)
+{
+    const QVector<SqlToken> tokens = TokenizeSql(createSql);
+    QVector<QVector<SqlToken>> items;
+    int depth = 0;
+    QVector<SqlToken> current;
+    for (const SqlToken &t : tokens) {
+        const bool open = t.kind == SqlToken::Symbol && t.text == u"(";
+        const bool close = t.kind == SqlToken::Symbol && t.text == u")";
+        if (open && ++depth == 1)
+            continue;
+        if (close && --depth == 0) {
+            items << current;
+            break;
+        }
+        if (depth == 1 && t.kind == SqlToken::Symbol && t.text == u",") {
+            items << current;
+            current.clear();
+        } else if (depth >= 1) {
+            current << t;
+        }
+    }
+    return items;
+}
+
+bool isWord(const SqlToken &t, const char *word)
+{
+    return t.kind == SqlToken::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+// Index of the next token that is not a blank, from i on.
+qsizetype nextToken(const QVector<SqlToken> &item, qsizetype i)
+{
+    while (i < item.size() && item.at(i).kind == SqlToken::Space)
+        ++i;
+    return i;
+}
+
+// The definition without any PRIMARY KEY of its own; empty when it is a table key constraint.
+QString withoutPrimaryKey(const QVector<SqlToken> &item)
+{
+    qsizetype first = nextToken(item, 0);
+    qsizetype keyStart = -1;
+    for (qsizetype i = first; i < item.size(); ++i) {
+        if (!isWord(item.at(i), "PRIMARY"))
+            continue;
+        const qsizetype key = nextToken(item, i + 1);
+        if (key < item.size() && isWord(item.at(key), "KEY")) {
+            keyStart = i;
+            break;
+        }
+    }
+    if (keyStart < 0) {
+        QString text;
+        for (const SqlToken &t : item)
+            text += t.text;
+        return text.trimmed();
+    }
+    // "CONSTRAINT name" right before the key belongs to it.
+    qsizetype cut = keyStart;
+    for (qsizetype i = first; i < keyStart; ++i) {
+        if (isWord(item.at(i), "CONSTRAINT") && nextToken(item, nextToken(item, i + 1) + 1) == keyStart) {
+            cut = i;
+            break;
+        }
+    }
+    if (cut == first)
+        return QString(); // a table constraint: PRIMARY KEY (...)
+    // A column key: drop PRIMARY KEY and what may follow it (ASC/DESC, ON CONFLICT x, AUTOINCREMENT).
+    qsizetype end = nextToken(item, nextToken(item, keyStart + 1) + 1);
+    auto skipWord = [&](const char *word) {
+        if (end < item.size() && isWord(item.at(end), word)) {
+            end = nextToken(item, end + 1);
+            return true;
+        }
+        return false;
+    };
+    if (!skipWord("ASC"))
+        skipWord("DESC");
+    if (skipWord("ON") && skipWord("CONFLICT") && end < item.size())
+        end = nextToken(item, end + 1);
+    skipWord("AUTOINCREMENT");
+    QString text;
+    for (qsizetype i = 0; i < item.size(); ++i)
+        if (i < cut || i >= end)
+            text += item.at(i).text;
+    return text.simplified();
+}
+
+QString bracketed(const QString &name)
+{
+    return u'[' + name + u']';
+}
+
+// Reads one text column of a statement's rows.
+QStringList readColumn(Connection &cn, const QString &sql, const QVariantList &values)
+{
+    Recordset rs;
+    rs.Open(sql, cn, adOpenStatic, adLockReadOnly, values);
+    QStringList result;
+    for (; !rs.Eof(); rs.MoveNext())
+        result << rs.Fields(0).toString();
+    rs.Close();
+    return result;
+}
+
+// Foreign keys must be off while the table is replaced, or dropping it would reach its
+// dependants. The setting cannot change inside a transaction, so this wraps the transaction.
+class ForeignKeysOff {
+public:
+    explicit ForeignKeysOff(Connection &cn) : m_cn(cn)
+    {
+        const QStringList state = readColumn(cn, QStringLiteral("PRAGMA foreign_keys"), {});
+        m_wasOn = state.value(0) == u"1";
+        if (m_wasOn)
+            m_cn.Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    }
+    ~ForeignKeysOff()
+    {
+        if (!m_wasOn)
+            return;
+        try {
+            m_cn.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        } catch (const VbError &) {
+            // The connection is being given up; nothing to restore it on.
+        }
+    }
+    ForeignKeysOff(const ForeignKeysOff &) = delete;
+    ForeignKeysOff &operator=(const ForeignKeysOff &) = delete;
+
+private:
+    Connection &m_cn;
+    bool m_wasOn = false;
+};
+
+void rebuildSqliteDvds(Connection &cn, const QStringList &addColumns)
+{
+    const QVariantList dvds{QStringLiteral("DVDs")};
+    const QStringList names = readColumn(
+        cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), dvds);
+    const QString table = names.value(0, QStringLiteral("DVDs"));
+    const QString createSql =
+        readColumn(cn, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+            .value(0);
+    // Indexes and triggers go with the old table and are made again on the new one.
+    const QStringList dependants = readColumn(
+        cn,
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? "
+                       "AND sql IS NOT NULL"),
+        {table});
+
+    QStringList definitions;
+    for (const QVector<SqlToken> &item : tableDefinitions(createSql)) {
+        const QString definition = withoutPrimaryKey(item);
+        if (!definition.isEmpty())
+            definitions << definition;
+    }
+    for (const QString &column : addColumns)
+        definitions << column + u' ' + yesNoType(SchemaKind::SQLite) + QStringLiteral(" NOT NULL DEFAULT 0");
+    definitions << QStringLiteral("CONSTRAINT [Primary Key] PRIMARY KEY (UPCCode)");
+
+    const QSqlRecord record = cn.database().record(table);
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << bracketed(record.fieldName(i));
+    const QString columnList = columns.join(QStringLiteral(", "));
+    const QString holding = bracketed(table + QStringLiteral("_upgrade"));
+
+    ForeignKeysOff foreignKeysOff(cn);
+    ScopedTransaction transaction(cn);
+    cn.Execute(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2").arg(holding, bracketed(table)));
+    cn.Execute(QStringLiteral("DROP TABLE %1").arg(bracketed(table)));
+    cn.Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(bracketed(table), definitions.join(QStringLiteral(", "))));
+    cn.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(bracketed(table), columnList, holding));
+    cn.Execute(QStringLiteral("DROP TABLE %1").arg(holding));
+    for (const QString &sql : dependants)
+        cn.Execute(sql);
+    transaction.commit();
+}
+
+void upgradeDvds(Connection &cn, SchemaKind kind)
+{
+    const QStringList blocking = blockingUpcCodes(cn);
+    if (!blocking.isEmpty())
+        throw VbError(VbErr::DuplicateKey,
+                      upgradeFailed(QStringLiteral("DVDs"),
+                                    QStringLiteral("UPCCode cannot become its key while these UPC codes are "
+                                                   "duplicated or empty: ") +
+                                        blocking.join(QStringLiteral(", "))),
+                      QStringLiteral("VerifyDatabase"));
+
+    // A catalogue may have one of the two columns already.
+    const QStringList add = missingColumns(cn, QStringLiteral("DVDs"), {QStringLiteral("BlueRay"), QStringLiteral("Mono")});
+    if (kind == SchemaKind::SQLite) {
+        rebuildSqliteDvds(cn, add);
+        return;
+    }
+
+    const QSqlIndex oldKey = cn.database().primaryIndex(QStringLiteral("DVDs"));
+    const bool hasKey = !oldKey.isEmpty();
+    if (kind == SchemaKind::MySQL) {
+        // One statement, so the server applies all of it or nothing.
+        QStringList clauses;
+        for (const QString &column : add)
+            clauses << QStringLiteral("ADD %1 %2 NOT NULL DEFAULT 0").arg(column, yesNoType(kind));
+        if (hasKey)
+            clauses << QStringLiteral("DROP PRIMARY KEY");
+        clauses << QStringLiteral("ADD PRIMARY KEY (UPCCode)");
+        cn.Execute(QStringLiteral("ALTER TABLE DVDs ") + clauses.join(QStringLiteral(", ")));
+        return;
+    }
+    ScopedTransaction transaction(cn);
+    for (const QString &column : add)
+        cn.Execute(QStringLiteral("ALTER TABLE DVDs ADD %1 %2 DEFAULT 0 NOT NULL").arg(column, yesNoType(kind)));
+    if (hasKey)
+        cn.Execute(QStringLiteral("ALTER TABLE DVDs DROP CONSTRAINT \"%1\"").arg(oldKey.name()));
+    cn.Execute(QStringLiteral("ALTER TABLE DVDs ADD CONSTRAINT \"Primary Key\" PRIMARY KEY (UPCCode)"));
+    transaction.commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stages 2 and 3: one new column each
+
+void addColumn(Connection &cn, SchemaKind kind, const QString &table, const QString &definition)
+{
+    ScopedTransaction transaction(cn);
+    cn.Execute(QStringLiteral("ALTER TABLE %1 ADD %2%3")
+                   .arg(table, kind == SchemaKind::SQLite ? QStringLiteral("COLUMN ") : QString(), definition));
+    transaction.commit();
+}
+
+void upgradeZorvak(Connection &cn, SchemaKind kind)
+{
+    addColumn(cn, kind, QStringLiteral("ZORVAK"), QStringLiteral("HasArtwork ") + yesNoType(kind));
+}
+
+void upgradeStore(Connection &cn, SchemaKind kind)
+{
+    addColumn(cn, kind, QStringLiteral("CDSTORE"), QStringLiteral("UpdateDate ") + dateTimeType(kind));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Stage {
+    UpgradeStage number;
+    const char *table;
+    const char *column; // the column whose absence calls for the stage
+    void (*apply)(Connection &, SchemaKind);
+};
+
+const Stage stages[] = {
+    {StageDvdFlags, "DVDs", "BlueRay", upgradeDvds},
+    {StageArtworkFlag, "ZORVAK", "HasArtwork", upgradeZorvak},
+    {StageStoreUpdateDate, "CDSTORE", "UpdateDate", upgradeStore},
+};
+
+// True when the stage's column is there. A probe that fails for another reason (the table is
+// missing, the connection is gone) is passed on.
+bool probe(Connection &cn, const Stage &stage)
+{
+    const QString column = QLatin1String(stage.column);
+    try {
+        cn.Execute(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(column, QLatin1String(stage.table)));
+        return true;
+    } catch (const VbError &e) {
+        // Jet says "no value given" for an unknown name; the others name the column.
+        if (e.description().contains(column, Qt::CaseInsensitive) ||
+            e.description().contains(QLatin1String("no value given"), Qt::CaseInsensitive))
+            return false;
+        throw;
+    }
+}
+
+} // namespace
+
+void VerifyDatabase(Connection &connection)
+{
+    // Stage 0 made Jet's DiskID accept the empty text; SQLite and the server back ends accept it
+    // as they are.
+    const SchemaKind kind = schemaKindOf(connection);
+    for (const Stage &stage : stages) {
+        if (probe(connection, stage))
+            continue;
+        try {
+            stage.apply(connection, kind);
+        } catch (const VbError &e) {
+            if (e.source() == u"VerifyDatabase") // already says which table and why
+                throw;
+            throw VbError(e.number(), upgradeFailed(QLatin1String(stage.table), e.description()),
+                          QStringLiteral("VerifyDatabase"));
+        }
+        if (!probe(connection, stage))
+            throw VbError(VbErr::ItemNotFound,
+                          upgradeFailed(QLatin1String(stage.table),
+                                        QStringLiteral("the column %1 is still missing").arg(QLatin1String(stage.column))),
+                          QStringLiteral("VerifyDatabase"));
+    }
+}
+
+} // namespace zorvaks
