@@ -316,7 +316,7 @@ void addColumn(Connection &cn, SchemaKind kind, const QString &table, const QStr
 
 void upgradeZorvak(Connection &cn, SchemaKind kind)
 {
-    addColumn(cn, kind, QStringLiteral("ZORVAK"), QStringLiteral("HasArtwork ") + yesNoType(kind));
+    addColumn(cn, kind, QStringLiteral("ZORVAK"), QStringLiteral("HasArtwork ") + yesNoType(kind) + QStringLiteral(" NOT NULL DEFAULT 0"));
 }
 
 void upgradeStore(Connection &cn, SchemaKind kind)
