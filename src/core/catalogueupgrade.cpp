@@ -1,9 +1,11 @@
 #include "core/catalogueupgrade.h"
-#include "core/sqldialect.h"
 #include "platform/adodb.h"
+#include "platform/dberror.h"
+#include "platform/sqltokens.h"
 #include "platform/vberror.h"
 
 #include <QSqlIndex>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -80,96 +82,77 @@ QStringList missingColumns(Connection &cn, const QString &table, const QStringLi
     return missing;
 }
 
-// --- SQLite cannot change a table's key in place: the table is made anew with its rows.
+// --- SQLite cannot change a table's key in place: the table is made anew with its rows. The
+// statements are SQLite's own and go to the file as written (the Jet rewrite would restate the
+// column types of the existing columns).
+
+void runNative(Connection &cn, const QString &sql)
+{
+    QSqlQuery query(cn.database());
+    if (!query.exec(sql))
+        raiseDatabaseError(query.lastError(), BackEnd::Jet, QStringLiteral("VerifyDatabase"));
+}
 
 // The column and constraint definitions between the outer parentheses of a CREATE TABLE.
-QVector<QVector<SqlToken>> tableDefinitions(const QString &createSql)
+QVector<SqlTokens> tableDefinitions(const QString &createSql)
 {
-    const QVector<SqlToken> tokens = TokenizeSql(createSql);
-    QVector<QVector<SqlToken>> items;
-    int depth = 0;
-    QVector<SqlToken> current;
-    for (const SqlToken &t : tokens) {
-        const bool open = t.kind == SqlToken::Symbol && t.text == u"(";
-        const bool close = t.kind == SqlToken::Symbol && t.text == u")";
-        if (open && ++depth == 1)
-            continue;
-        if (close && --depth == 0) {
-            items << current;
-            break;
-        }
-        if (depth == 1 && t.kind == SqlToken::Symbol && t.text == u",") {
-            items << current;
-            current.clear();
-        } else if (depth >= 1) {
-            current << t;
+    const SqlTokens tokens = tokenizeSql(createSql);
+    QVector<SqlTokens> items;
+    int open = 0;
+    while (open < tokens.size() && !tokens.at(open).isSymbol(u"("))
+        ++open;
+    const int close = open < tokens.size() ? matchingParen(tokens, open) : -1;
+    if (close < 0)
+        return items;
+    int start = open + 1;
+    for (int i = start; i < close; ++i) {
+        if (tokens.at(i).isSymbol(u"(")) {
+            i = matchingParen(tokens, i);
+        } else if (tokens.at(i).isSymbol(u",")) {
+            items << tokens.mid(start, i - start);
+            start = i + 1;
         }
     }
+    items << tokens.mid(start, close - start);
     return items;
 }
 
-bool isWord(const SqlToken &t, const char *word)
-{
-    return t.kind == SqlToken::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-}
-
-// Index of the next token that is not a blank, from i on.
-qsizetype nextToken(const QVector<SqlToken> &item, qsizetype i)
-{
-    while (i < item.size() && item.at(i).kind == SqlToken::Space)
-        ++i;
-    return i;
-}
-
 // The definition without any PRIMARY KEY of its own; empty when it is a table key constraint.
-QString withoutPrimaryKey(const QVector<SqlToken> &item)
+QString withoutPrimaryKey(const SqlTokens &item)
 {
-    qsizetype first = nextToken(item, 0);
-    qsizetype keyStart = -1;
-    for (qsizetype i = first; i < item.size(); ++i) {
-        if (!isWord(item.at(i), "PRIMARY"))
-            continue;
-        const qsizetype key = nextToken(item, i + 1);
-        if (key < item.size() && isWord(item.at(key), "KEY")) {
+    const int first = nextSolid(item, 0);
+    int keyStart = -1;
+    for (int i = first; i >= 0; i = nextSolid(item, i + 1)) {
+        const int key = nextSolid(item, i + 1);
+        if (item.at(i).isWord(u"PRIMARY") && key >= 0 && item.at(key).isWord(u"KEY")) {
             keyStart = i;
             break;
         }
     }
-    if (keyStart < 0) {
-        QString text;
-        for (const SqlToken &t : item)
-            text += t.text;
-        return text.trimmed();
-    }
+    if (keyStart < 0)
+        return joinTokens(item).trimmed();
     // "CONSTRAINT name" right before the key belongs to it.
-    qsizetype cut = keyStart;
-    for (qsizetype i = first; i < keyStart; ++i) {
-        if (isWord(item.at(i), "CONSTRAINT") && nextToken(item, nextToken(item, i + 1) + 1) == keyStart) {
-            cut = i;
-            break;
-        }
-    }
+    int cut = keyStart;
+    const int beforeName = previousSolid(item, previousSolid(item, keyStart - 1) - 1);
+    if (beforeName >= 0 && item.at(beforeName).isWord(u"CONSTRAINT"))
+        cut = beforeName;
     if (cut == first)
         return QString(); // a table constraint: PRIMARY KEY (...)
-    // A column key: drop PRIMARY KEY and what may follow it (ASC/DESC, ON CONFLICT x, AUTOINCREMENT).
-    qsizetype end = nextToken(item, nextToken(item, keyStart + 1) + 1);
-    auto skipWord = [&](const char *word) {
-        if (end < item.size() && isWord(item.at(end), word)) {
-            end = nextToken(item, end + 1);
-            return true;
-        }
-        return false;
+    // A column key: PRIMARY KEY and what may follow it (ASC/DESC, ON CONFLICT x, AUTOINCREMENT).
+    int end = nextSolid(item, keyStart + 1) + 1;
+    auto skipWord = [&](const char16_t *word) {
+        const int next = nextSolid(item, end);
+        if (next < 0 || !item.at(next).isWord(word))
+            return false;
+        end = next + 1;
+        return true;
     };
-    if (!skipWord("ASC"))
-        skipWord("DESC");
-    if (skipWord("ON") && skipWord("CONFLICT") && end < item.size())
-        end = nextToken(item, end + 1);
-    skipWord("AUTOINCREMENT");
-    QString text;
-    for (qsizetype i = 0; i < item.size(); ++i)
-        if (i < cut || i >= end)
-            text += item.at(i).text;
-    return text.simplified();
+    if (!skipWord(u"ASC"))
+        skipWord(u"DESC");
+    if (skipWord(u"ON") && skipWord(u"CONFLICT"))
+        end = nextSolid(item, end) + 1;
+    skipWord(u"AUTOINCREMENT");
+    return QString(joinTokens(item, 0, cut) + joinTokens(item, end)).trimmed();
 }
 
 QString bracketed(const QString &name)
@@ -177,7 +160,7 @@ QString bracketed(const QString &name)
     return u'[' + name + u']';
 }
 
-// Reads one text column of a statement's rows.
+// Reads one column of a statement's rows.
 QStringList readColumn(Connection &cn, const QString &sql, const QVariantList &values)
 {
     Recordset rs;
@@ -195,17 +178,16 @@ class ForeignKeysOff {
 public:
     explicit ForeignKeysOff(Connection &cn) : m_cn(cn)
     {
-        const QStringList state = readColumn(cn, QStringLiteral("PRAGMA foreign_keys"), {});
-        m_wasOn = state.value(0) == u"1";
+        m_wasOn = readColumn(cn, QStringLiteral("PRAGMA foreign_keys"), {}).value(0) == u"1";
         if (m_wasOn)
-            m_cn.Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            runNative(m_cn, QStringLiteral("PRAGMA foreign_keys = OFF"));
     }
     ~ForeignKeysOff()
     {
         if (!m_wasOn)
             return;
         try {
-            m_cn.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+            runNative(m_cn, QStringLiteral("PRAGMA foreign_keys = ON"));
         } catch (const VbError &) {
             // The connection is being given up; nothing to restore it on.
         }
@@ -235,7 +217,7 @@ void rebuildSqliteDvds(Connection &cn, const QStringList &addColumns)
         {table});
 
     QStringList definitions;
-    for (const QVector<SqlToken> &item : tableDefinitions(createSql)) {
+    for (const SqlTokens &item : tableDefinitions(createSql)) {
         const QString definition = withoutPrimaryKey(item);
         if (!definition.isEmpty())
             definitions << definition;
@@ -253,13 +235,13 @@ void rebuildSqliteDvds(Connection &cn, const QStringList &addColumns)
 
     ForeignKeysOff foreignKeysOff(cn);
     ScopedTransaction transaction(cn);
-    cn.Execute(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2").arg(holding, bracketed(table)));
-    cn.Execute(QStringLiteral("DROP TABLE %1").arg(bracketed(table)));
-    cn.Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(bracketed(table), definitions.join(QStringLiteral(", "))));
-    cn.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(bracketed(table), columnList, holding));
-    cn.Execute(QStringLiteral("DROP TABLE %1").arg(holding));
+    runNative(cn, QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2").arg(holding, bracketed(table)));
+    runNative(cn, QStringLiteral("DROP TABLE %1").arg(bracketed(table)));
+    runNative(cn, QStringLiteral("CREATE TABLE %1 (%2)").arg(bracketed(table), definitions.join(QStringLiteral(", "))));
+    runNative(cn, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(bracketed(table), columnList, holding));
+    runNative(cn, QStringLiteral("DROP TABLE %1").arg(holding));
     for (const QString &sql : dependants)
-        cn.Execute(sql);
+        runNative(cn, sql);
     transaction.commit();
 }
 

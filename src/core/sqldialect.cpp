@@ -1,5 +1,6 @@
 #include "core/sqldialect.h"
 #include "core/connectstring.h"
+#include "platform/sqltokens.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -43,113 +44,17 @@ void ResetSqlDialect()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tokens
-
-namespace {
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
-}
-
-// End of a quoted text starting at from (its quote doubled inside stands for itself).
-qsizetype quotedEnd(const QString &s, qsizetype from, QChar quote)
-{
-    for (qsizetype i = from + 1; i < s.size(); ++i) {
-        if (s.at(i) != quote)
-            continue;
-        if (i + 1 < s.size() && s.at(i + 1) == quote) {
-            ++i;
-            continue;
-        }
-        return i + 1;
-    }
-    return s.size(); // unterminated: the rest is the text
-}
-
-} // namespace
-
-QVector<SqlToken> TokenizeSql(const QString &s)
-{
-    QVector<SqlToken> tokens;
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    auto push = [&](SqlToken::Kind kind, qsizetype end) {
-        tokens.append({kind, s.mid(i, end - i)});
-        i = end;
-    };
-    while (i < n) {
-        const QChar c = s.at(i);
-        qsizetype j = i + 1;
-        if (c.isSpace()) {
-            while (j < n && s.at(j).isSpace())
-                ++j;
-            push(SqlToken::Space, j);
-        } else if (c == u'\'' || c == u'"') {
-            push(SqlToken::Text, quotedEnd(s, i, c));
-        } else if (c == u'[') {
-            const qsizetype close = s.indexOf(u']', i + 1);
-            push(SqlToken::Bracketed, close < 0 ? n : close + 1);
-        } else if (c == u'#') {
-            // A Jet date literal; a lone "#" stays a symbol.
-            const qsizetype close = s.indexOf(u'#', i + 1);
-            const bool date = close > i + 1 && !s.mid(i + 1, close - i - 1).contains(u'\n');
-            push(date ? SqlToken::Date : SqlToken::Symbol, date ? close + 1 : j);
-        } else if (c.isDigit() || (c == u'.' && j < n && s.at(j).isDigit())) {
-            while (j < n && (s.at(j).isDigit() || s.at(j) == u'.'))
-                ++j;
-            if (j < n && isWordChar(s.at(j))) { // "2ndDisc" is a name, not a number
-                while (j < n && isWordChar(s.at(j)))
-                    ++j;
-                push(SqlToken::Word, j);
-            } else {
-                push(SqlToken::Number, j);
-            }
-        } else if (isWordChar(c)) {
-            while (j < n && isWordChar(s.at(j)))
-                ++j;
-            push(SqlToken::Word, j);
-        } else {
-            static const QStringList pairs{QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
-                                           QStringLiteral("!=")};
-            if (j < n && pairs.contains(s.mid(i, 2)))
-                ++j;
-            push(SqlToken::Symbol, j);
-        }
-    }
-    return tokens;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Rewrites
 
 namespace {
-
-bool isSymbol(const SqlToken &t, QStringView text)
-{
-    return t.kind == SqlToken::Symbol && t.text == text;
-}
-
-QString join(const QVector<SqlToken> &tokens, qsizetype from, qsizetype to)
-{
-    QString out;
-    for (qsizetype i = from; i < to; ++i)
-        out += tokens.at(i).text;
-    return out;
-}
-
-QString bracketInner(const SqlToken &t)
-{
-    return t.text.mid(1, t.text.endsWith(u']') ? t.text.size() - 2 : t.text.size() - 1);
-}
 
 // Oracle: no brackets around names and no statement terminator.
 QString oracleRewrite(const QString &statement)
 {
     QString out;
-    for (const SqlToken &t : TokenizeSql(statement)) {
-        if (t.kind == SqlToken::Bracketed)
-            out += bracketInner(t);
+    for (const SqlToken &t : tokenizeSql(statement)) {
+        if (t.kind == SqlToken::BracketName && t.text.endsWith(u']'))
+            out += t.bareName();
         else if (!(t.kind == SqlToken::Symbol && (t.text == u";" || t.text == u"]")))
             out += t.text;
     }
@@ -187,7 +92,7 @@ bool isBoundary(const SqlToken &t)
 
 bool isConcatOperator(const SqlToken &t)
 {
-    return isSymbol(t, u"+") || isSymbol(t, u"&");
+    return t.isSymbol(u"+") || t.isSymbol(u"&");
 }
 
 // Jet functions whose result is a number: "Len(x) + 1" is an addition.
@@ -220,58 +125,59 @@ struct Piece {
 
 class MySqlConcatRewriter {
 public:
-    explicit MySqlConcatRewriter(const QVector<SqlToken> &tokens) : m_tokens(tokens) {}
+    explicit MySqlConcatRewriter(const SqlTokens &tokens) : m_tokens(tokens) {}
 
     QString run()
     {
-        qsizetype pos = 0;
+        int pos = 0;
         return level(pos);
     }
 
 private:
-    const QVector<SqlToken> &m_tokens;
+    const SqlTokens &m_tokens;
 
     // Rewrites one nesting level from pos up to its closing ")" (consumed, not included) or the end.
-    QString level(qsizetype &pos)
+    QString level(int &pos)
     {
         QVector<Piece> pieces;
-        QVector<SqlToken> run; // tokens of the operand being collected, nested groups rewritten
+        SqlTokens run; // tokens of the operand being collected, nested groups rewritten
         bool runNumeric = false;
 
         auto flush = [&] {
             // Blanks around an operand stay outside it, so "concat(" and ")" hug the operands.
-            qsizetype first = 0, last = run.size();
+            int first = 0, last = run.size();
             while (first < last && run.at(first).kind == SqlToken::Space)
                 ++first;
             while (last > first && run.at(last - 1).kind == SqlToken::Space)
                 --last;
             if (first > 0)
-                pieces.append({Piece::Blank, {}, join(run, 0, first)});
+                pieces.append({Piece::Blank, {}, joinTokens(run, 0, first)});
             if (first < last) {
-                const QString body = join(run, first, last);
+                const QString body = joinTokens(run, first, last);
                 Operand op{body, false, runNumeric};
                 const bool single = last - first == 1;
-                op.isText = single && run.at(first).kind == SqlToken::Text;
-                if (single && (run.at(first).kind == SqlToken::Number || run.at(first).kind == SqlToken::Date))
+                // Jet reads "..." as text as well.
+                op.isText = single && (run.at(first).kind == SqlToken::String || run.at(first).kind == SqlToken::QuotedName);
+                if (single && (run.at(first).kind == SqlToken::Number || run.at(first).kind == SqlToken::DateLiteral))
                     op.isNumeric = true;
                 pieces.append({Piece::Term, op, body});
             }
             if (last < run.size())
-                pieces.append({Piece::Blank, {}, join(run, last, run.size())});
+                pieces.append({Piece::Blank, {}, joinTokens(run, last, run.size())});
             run.clear();
             runNumeric = false;
         };
 
         while (pos < m_tokens.size()) {
             const SqlToken &t = m_tokens.at(pos);
-            if (isSymbol(t, u")")) {
+            if (t.isSymbol(u")")) {
                 ++pos;
                 flush();
                 return joinPieces(pieces);
             }
-            if (isSymbol(t, u"(")) {
+            if (t.isSymbol(u"(")) {
                 ++pos;
-                qsizetype name = run.size() - 1;
+                int name = run.size() - 1;
                 while (name >= 0 && run.at(name).kind == SqlToken::Space)
                     --name;
                 if (name >= 0 && run.at(name).kind == SqlToken::Word && isNumericFunction(run.at(name).text))
@@ -304,7 +210,7 @@ private:
     static QString joinPieces(const QVector<Piece> &pieces)
     {
         QString out;
-        qsizetype i = 0;
+        int i = 0;
         while (i < pieces.size()) {
             if (pieces.at(i).kind != Piece::Term) {
                 out += pieces.at(i).text;
@@ -312,10 +218,10 @@ private:
                 continue;
             }
             // A chain: term (blank* operator blank* term)+
-            qsizetype end = i + 1; // one past the last term of the chain
-            qsizetype j = i + 1;
+            int end = i + 1; // one past the last term of the chain
+            int j = i + 1;
             while (true) {
-                qsizetype k = j;
+                int k = j;
                 while (k < pieces.size() && pieces.at(k).kind == Piece::Blank)
                     ++k;
                 if (k >= pieces.size() || pieces.at(k).kind != Piece::Operator)
@@ -329,7 +235,7 @@ private:
                 j = end;
             }
             bool ampersand = false, text = false, numeric = false;
-            for (qsizetype k = i; k < end; ++k) {
+            for (int k = i; k < end; ++k) {
                 const Piece &p = pieces.at(k);
                 ampersand |= p.kind == Piece::Operator && p.ampersand;
                 text |= p.kind == Piece::Term && p.operand.isText;
@@ -339,7 +245,7 @@ private:
             const bool concat = end > i + 1 && (ampersand || text || !numeric);
             if (concat)
                 out += QStringLiteral("concat(");
-            for (qsizetype k = i; k < end; ++k) {
+            for (int k = i; k < end; ++k) {
                 const Piece &p = pieces.at(k);
                 out += concat && p.kind == Piece::Operator ? QStringLiteral(",") : p.text;
             }
@@ -361,17 +267,17 @@ bool isPlainName(const QString &name)
 // FALSE as -1 and 0, and Jet's text concatenation as concat(). Quoted text is never touched.
 QString mySqlRewrite(const QString &statement)
 {
-    QVector<SqlToken> tokens;
-    for (SqlToken t : TokenizeSql(statement)) {
-        if (t.kind == SqlToken::Bracketed) {
-            const QString name = bracketInner(t);
+    SqlTokens tokens;
+    for (SqlToken t : tokenizeSql(statement)) {
+        if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
+            const QString name = t.bareName();
             t = {SqlToken::Word,
                  isPlainName(name) ? name : u'`' + QString(name).replace(QStringLiteral("`"), QStringLiteral("``")) + u'`'};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
             t = {SqlToken::Number, QStringLiteral("-1")};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
             t = {SqlToken::Number, QStringLiteral("0")};
-        } else if (isSymbol(t, u"]")) {
+        } else if (t.isSymbol(u"]")) {
             continue;
         }
         tokens.append(t);

@@ -3,7 +3,6 @@
 // few that must run on every back end go through CleanSQL, which rewrites them for the dialect
 // of the current connection string.
 #include <QString>
-#include <QVector>
 
 namespace zorvaks {
 
@@ -33,15 +32,6 @@ void SetSQLGlobals(const QString &connectString);
 QString CleanSQL(const QString &statement);
 // The statement rewritten for the given dialect.
 QString CleanSQL(const QString &statement, int dialect);
-
-// Lexical pieces of a Jet statement. Quoted text, bracketed names and #dates# are single tokens,
-// so a rewrite that works on tokens never changes what is inside them.
-struct SqlToken {
-    enum Kind { Space, Word, Number, Text, Bracketed, Date, Symbol };
-    Kind kind;
-    QString text;
-};
-QVector<SqlToken> TokenizeSql(const QString &statement);
 
 // Back to the state before the first SetSQLGlobals (for tests).
 void ResetSqlDialect();

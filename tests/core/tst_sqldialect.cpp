@@ -215,24 +215,6 @@ private slots:
         gSQLDialect = dialect;
         QCOMPARE(CleanSQL(statement), expected);
     }
-
-    void tokensKeepTheStatement()
-    {
-        const QString s = "SELECT [a b], 'x''y', #01/02/2020#, 12.5, a<>b FROM t;";
-        QString back;
-        QVector<SqlToken::Kind> kinds;
-        for (const SqlToken &t : TokenizeSql(s)) {
-            back += t.text;
-            if (t.kind != SqlToken::Space)
-                kinds << t.kind;
-        }
-        QCOMPARE(back, s);
-        const QVector<SqlToken::Kind> expected{SqlToken::Word, SqlToken::Bracketed, SqlToken::Symbol, SqlToken::Text,
-                                               SqlToken::Symbol, SqlToken::Date, SqlToken::Symbol, SqlToken::Number,
-                                               SqlToken::Symbol, SqlToken::Word, SqlToken::Symbol, SqlToken::Word,
-                                               SqlToken::Word, SqlToken::Word, SqlToken::Symbol};
-        QCOMPARE(kinds, expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSqlDialect)
