@@ -68,17 +68,28 @@ QStringList blockingUpcCodes(Connection &cn)
     return blocking;
 }
 
+// True when the table has the column. A probe that fails for another reason (the table is
+// missing, the connection is gone) is passed on.
+bool hasColumn(Connection &cn, const QString &table, const QString &column)
+{
+    try {
+        cn.Execute(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(column, table));
+        return true;
+    } catch (const VbError &e) {
+        // Jet says "no value given" for an unknown name; the others name the column.
+        if (e.description().contains(column, Qt::CaseInsensitive) ||
+            e.description().contains(QLatin1String("no value given"), Qt::CaseInsensitive))
+            return false;
+        throw;
+    }
+}
+
 QStringList missingColumns(Connection &cn, const QString &table, const QStringList &wanted)
 {
-    const QSqlRecord record = cn.database().record(table);
     QStringList missing;
-    for (const QString &column : wanted) {
-        bool found = false;
-        for (int i = 0; i < record.count() && !found; ++i)
-            found = record.fieldName(i).compare(column, Qt::CaseInsensitive) == 0;
-        if (!found)
+    for (const QString &column : wanted)
+        if (!hasColumn(cn, table, column))
             missing << column;
-    }
     return missing;
 }
 
@@ -263,9 +274,14 @@ void upgradeDvds(Connection &cn, SchemaKind kind)
         return;
     }
 
-    const QSqlIndex oldKey = cn.database().primaryIndex(QStringLiteral("DVDs"));
-    const bool hasKey = !oldKey.isEmpty();
     if (kind == SchemaKind::MySQL) {
+        const bool hasKey =
+            readColumn(cn,
+                       QStringLiteral("SELECT CONSTRAINT_NAME FROM information_schema.TABLE_CONSTRAINTS WHERE "
+                                      "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'DVDs' AND "
+                                      "CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+                       {})
+                .size() > 0;
         // One statement, so the server applies all of it or nothing.
         QStringList clauses;
         for (const QString &column : add)
@@ -276,10 +292,11 @@ void upgradeDvds(Connection &cn, SchemaKind kind)
         cn.Execute(QStringLiteral("ALTER TABLE DVDs ") + clauses.join(QStringLiteral(", ")));
         return;
     }
+    const QSqlIndex oldKey = cn.database().primaryIndex(QStringLiteral("DVDs"));
     ScopedTransaction transaction(cn);
     for (const QString &column : add)
         cn.Execute(QStringLiteral("ALTER TABLE DVDs ADD %1 %2 DEFAULT 0 NOT NULL").arg(column, yesNoType(kind)));
-    if (hasKey)
+    if (!oldKey.isEmpty())
         cn.Execute(QStringLiteral("ALTER TABLE DVDs DROP CONSTRAINT \"%1\"").arg(oldKey.name()));
     cn.Execute(QStringLiteral("ALTER TABLE DVDs ADD CONSTRAINT \"Primary Key\" PRIMARY KEY (UPCCode)"));
     transaction.commit();
@@ -321,23 +338,6 @@ const Stage stages[] = {
     {StageStoreUpdateDate, "CDSTORE", "UpdateDate", upgradeStore},
 };
 
-// True when the stage's column is there. A probe that fails for another reason (the table is
-// missing, the connection is gone) is passed on.
-bool probe(Connection &cn, const Stage &stage)
-{
-    const QString column = QLatin1String(stage.column);
-    try {
-        cn.Execute(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(column, QLatin1String(stage.table)));
-        return true;
-    } catch (const VbError &e) {
-        // Jet says "no value given" for an unknown name; the others name the column.
-        if (e.description().contains(column, Qt::CaseInsensitive) ||
-            e.description().contains(QLatin1String("no value given"), Qt::CaseInsensitive))
-            return false;
-        throw;
-    }
-}
-
 } // namespace
 
 void VerifyDatabase(Connection &connection)
@@ -346,7 +346,7 @@ void VerifyDatabase(Connection &connection)
     // as they are.
     const SchemaKind kind = schemaKindOf(connection);
     for (const Stage &stage : stages) {
-        if (probe(connection, stage))
+        if (hasColumn(connection, QLatin1String(stage.table), QLatin1String(stage.column)))
             continue;
         try {
             stage.apply(connection, kind);
@@ -356,7 +356,7 @@ void VerifyDatabase(Connection &connection)
             throw VbError(e.number(), upgradeFailed(QLatin1String(stage.table), e.description()),
                           QStringLiteral("VerifyDatabase"));
         }
-        if (!probe(connection, stage))
+        if (!hasColumn(connection, QLatin1String(stage.table), QLatin1String(stage.column)))
             throw VbError(VbErr::ItemNotFound,
                           upgradeFailed(QLatin1String(stage.table),
                                         QStringLiteral("the column %1 is still missing").arg(QLatin1String(stage.column))),

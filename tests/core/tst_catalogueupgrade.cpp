@@ -1,5 +1,7 @@
 // The schema upgrade of older catalogues, on the fixture that older program versions left.
 #include "core/catalogueupgrade.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
 #include "oldcatalogue.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
@@ -196,6 +198,39 @@ private slots:
         }
         QSqlDatabase::removeDatabase("drop");
         QVERIFY_THROWS_EXCEPTION(VbError, verify());
+    }
+
+    // The same stages on the server back end, on the delivered schema aged the same way.
+    void olderCatalogueIsUpgradedOnMariaDb()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        MariaDbCatalogue catalogue(server);
+        QString error;
+        QVERIFY2(catalogue.load(&error), qPrintable(error));
+        QVERIFY2(catalogue.run({"ALTER TABLE DVDs DROP COLUMN BlueRay, DROP COLUMN Mono, DROP PRIMARY KEY, "
+                                "ADD CONSTRAINT PRIMARY KEY (Title)",
+                                "ALTER TABLE ZORVAK DROP COLUMN HasArtwork",
+                                "ALTER TABLE CDSTORE DROP COLUMN UpdateDate",
+                                "INSERT INTO DVDs (UPCCode, Title) VALUES ('012345678905', 'Long Night'), "
+                                "('043396112233', 'Grey Days')"},
+                               &error),
+                 qPrintable(error));
+
+        Connection cn;
+        cn.Open(server.odbcConnectString());
+        VerifyDatabase(cn);
+        const QString columns = "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                "DATABASE() AND TABLE_NAME = '%1' AND COLUMN_NAME = '%2'";
+        QCOMPARE(catalogue.rows(columns.arg("ZORVAK", "HasArtwork")), QStringList{"HasArtwork"});
+        QCOMPARE(catalogue.rows(columns.arg("CDSTORE", "UpdateDate")), QStringList{"UpdateDate"});
+        QCOMPARE(catalogue.rows("SELECT CONCAT(UPCCode, '|', BlueRay, '|', Mono) FROM DVDs ORDER BY UPCCode"),
+                 (QStringList{"012345678905|0|0", "043396112233|0|0"}));
+        QCOMPARE(catalogue.rows("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = "
+                                "DATABASE() AND TABLE_NAME = 'DVDs' AND CONSTRAINT_NAME = 'PRIMARY'"),
+                 QStringList{"UPCCode"});
+        VerifyDatabase(cn); // current now: nothing to do, nothing fails
+        cn.Close();
     }
 };
 
