@@ -29,6 +29,7 @@ public:
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
+    const IconStore &pictureStore() const override { return imgPicture; }
 
     // Pages of the window (CD information, tracks, purchase data).
     QTabWidget *tabPages = nullptr;

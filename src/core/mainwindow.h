@@ -9,6 +9,8 @@ class QWidget;
 
 namespace zorvaks {
 
+class IconStore;
+
 class IMainWindow {
 public:
     virtual ~IMainWindow() = default;
@@ -18,6 +20,8 @@ public:
     virtual QString databaseLabel(int index) const = 0;
     // Shows the loaded window (not modal) and runs its activation step.
     virtual void showMainWindow() = 0;
+    // The program's picture store (toolbar icons of every window).
+    virtual const IconStore &pictureStore() const = 0;
 };
 
 using MainWindowFactory = std::function<IMainWindow *()>;
