@@ -1,6 +1,9 @@
 #include "core/cataloguedb.h"
 #include "core/appglobals.h"
 #include "core/catalogueupgrade.h"
+#include "core/controldb.h"
+#include "core/settingsrow.h"
+#include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
 #include "platform/messages.h"
@@ -18,10 +21,15 @@ std::unique_ptr<Recordset> rsSearch;
 
 namespace {
 
+// The main window and the DVD window open these anew after every open; the MP3 folder and search
+// recordsets are opened by their users and kept.
 void replaceSharedRecordsets()
 {
-    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories, &rsSearch})
+    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs})
         *rs = std::make_unique<Recordset>();
+    for (auto *rs : {&rsMP3Directories, &rsSearch})
+        if (!*rs)
+            *rs = std::make_unique<Recordset>();
 }
 
 } // namespace
@@ -59,17 +67,17 @@ int rtnOpenDatabase()
 {
     try {
         SetSQLGlobals();
-        // No recordset may outlive the connection it was opened on.
-        replaceSharedRecordsets();
         cnZorvaks = std::make_unique<Connection>();
+        // The fatal path and the end of the program close it.
+        HoldUntilProgramEnd(cnZorvaks, ResourceKind::CatalogueConnection);
         cnZorvaks->ConnectionString = gConnectString;
         cnZorvaks->ConnectionTimeout = 30;
         cnZorvaks->Open();
         GetDatabaseVersion();
         try {
             VerifyDatabase(*cnZorvaks);
-        } catch (const VbError &e) {
-            ReportFatalError(QStringLiteral("modOpenDatabases:VerifyDatabase"), e);
+        } catch (const VbError &) {
+            ReportFatalError(ModuleLocation(QStringLiteral("modOpenDatabases"), QStringLiteral("VerifyDatabase")));
         }
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
@@ -82,7 +90,7 @@ int rtnOpenDatabase()
                        QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)
-            TerminatedByUser(2);
+            TerminatedByUser(ProgramCancelled);
         return e.number() != 0 ? e.number() : VbErr::ProviderFailure;
     }
 }
@@ -90,7 +98,6 @@ int rtnOpenDatabase()
 void CloseDatabase()
 {
     try {
-        replaceSharedRecordsets();
         if (cnZorvaks)
             cnZorvaks->Close();
     } catch (const VbError &) {

@@ -10,8 +10,8 @@ namespace zorvaks {
 
 // The open catalogue connection; replaced by every open.
 extern std::unique_ptr<Connection> cnZorvaks;
-// The shared recordsets. Every open replaces them by new, closed ones, so that none is left
-// referring to the connection it replaced; the windows open them with their own statements.
+// The shared recordsets. Every open replaces the first four by new, closed ones; the windows open
+// them with their own statements.
 extern std::unique_ptr<Recordset> rsZorvaks;
 extern std::unique_ptr<Recordset> rsCDTitles;
 extern std::unique_ptr<Recordset> rsMyCDs;

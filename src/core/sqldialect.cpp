@@ -1,5 +1,6 @@
 #include "core/sqldialect.h"
 #include "core/connectstring.h"
+#include "core/controldb.h"
 #include "platform/sqltokens.h"
 
 #include <QRegularExpression>
@@ -300,6 +301,11 @@ QString CleanSQL(const QString &statement, int dialect)
     default:
         return QString();
     }
+}
+
+void SetSQLGlobals()
+{
+    SetSQLGlobals(gConnectString);
 }
 
 QString CleanSQL(const QString &statement)
