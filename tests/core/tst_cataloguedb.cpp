@@ -5,8 +5,10 @@
 #include "core/connectstring.h"
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
+#include "core/startupsteps.h"
 #include "core/controldb.h"
 #include "core/settingsrow.h"
+#include "controltables.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "oldcatalogue.h"
@@ -86,6 +88,9 @@ private slots:
         m_windows = std::make_unique<RecordingWindows>();
         FakeMainWindow::loads = 0;
         SetMainWindowFactory([this] { return m_mainWindow = new FakeMainWindow; });
+        // The control database as the start-up leaves it, without its default-database rule.
+        startupSteps().GetDefaultDatabase = [] {};
+        QCOMPARE(OpenControlDatabase(), 0);
         gMessageTitle = "Zorvaks Test - Initialization";
     }
     void cleanup()
@@ -94,9 +99,17 @@ private slots:
         ForgetMainWindow();
         delete m_mainWindow;
         m_mainWindow = nullptr;
+        gControlDB.reset();
         m_windows.reset();
         m_messages.reset();
         m_folder.reset();
+    }
+
+    QString cfg() const { return m_folder->filePath("zorvaks.CFG"); }
+    void setProviders(const QList<DataProvider> &providers)
+    {
+        QString error;
+        QVERIFY2(WriteDataProviders(cfg(), providers, &error), qPrintable(error));
     }
 
     // The first open upgrades the older catalogue, labels (and so loads) the main window and moves
@@ -136,6 +149,64 @@ private slots:
         QCOMPARE(rtnOpenDatabase(), 0);
         QCOMPARE(Rows(path, folders), migrated);
         QCOMPARE(FakeMainWindow::loads, 1);
+    }
+
+    // The local default catalogue is taken only when it is the one sensible choice.
+    void defaultDatabase_data()
+    {
+        QTest::addColumn<QList<int>>("supported");
+        QTest::addColumn<bool>("filePresent");
+        QTest::addColumn<QString>("provider"); // of the expected connection; "" for none
+        QTest::newRow("one jet 4.0 provider") << QList<int>{2} << true << "Microsoft.Jet.OLEDB.4.0";
+        QTest::newRow("one jet 3.51 provider") << QList<int>{1} << true << "Microsoft.Jet.OLEDB.3.51";
+        QTest::newRow("two providers") << QList<int>{2, 5} << true << "";
+        QTest::newRow("one sql server provider") << QList<int>{3} << true << "";
+        QTest::newRow("one odbc provider") << QList<int>{5} << true << "";
+        QTest::newRow("none supported") << QList<int>{} << true << "";
+        QTest::newRow("no catalogue file") << QList<int>{2} << false << "";
+    }
+    void defaultDatabase()
+    {
+        QFETCH(QList<int>, supported);
+        QFETCH(bool, filePresent);
+        QFETCH(QString, provider);
+        QList<DataProvider> providers;
+        for (int id = 1; id <= 5; ++id)
+            providers << DataProvider{id, "Type " + QString::number(id), supported.contains(id), "D"};
+        setProviders(providers);
+        if (!filePresent)
+            QVERIFY(QFile::remove(m_folder->filePath("ZorvaksDB.mdb")));
+
+        GetDefaultDatabase();
+        QVERIFY(m_messages->boxes.isEmpty());
+        if (provider.isEmpty()) {
+            QCOMPARE(gConnectString, QString());
+            QCOMPARE(gProviderID, -1);
+            QCOMPARE(StoredSetting(cfg(), "dbConnect"), QString());
+            QVERIFY(!cnZorvaks);
+            return;
+        }
+        const QString expected = "Provider=" + provider + ";Persist Security Info=False;Data Source=" +
+                                 m_folder->path() + "ZorvaksDB.mdb;Mode=ReadWrite";
+        QCOMPARE(gConnectString, expected);
+        QCOMPARE(gProviderID, supported.first());
+        QCOMPARE(StoredSetting(cfg(), "dbConnect"), expected);
+        QCOMPARE(StoredSetting(cfg(), "ProviderIndex"), QString::number(supported.first()));
+        QCOMPARE(FakeMainWindow::loads, 1);
+    }
+
+    // Only a connection that opened is stored for the next start.
+    void builtConnectionIsStoredOnlyWhenItOpens()
+    {
+        QString missing = m_folder->filePath("Nowhere/ZorvaksDB.mdb");
+        m_messages->answer(vbOK);
+        QVERIFY(rtnBuildConnection(ProviderJet40, missing, "", "", "") != 0);
+        QCOMPARE(StoredSetting(cfg(), "dbConnect"), QString());
+
+        QString present = m_folder->filePath("ZorvaksDB.mdb");
+        QCOMPARE(rtnBuildConnection(ProviderJet40, present, "", "", ""), 0);
+        QCOMPARE(StoredSetting(cfg(), "dbConnect"), JetConnectString(present));
+        QCOMPARE(StoredSetting(cfg(), "ProviderIndex"), QString("2"));
     }
 
     // A catalogue that cannot be opened ends in the open's own question; OK hands the error back,
@@ -192,11 +263,14 @@ private slots:
         QString error;
         QVERIFY2(catalogue.load(&error), qPrintable(error));
 
+        setProviders({{2, "Local Database File", true}, {5, "MariaDB Server", true, server.odbcDriver}});
         QString database = server.database;
-        gConnectString =
-            BuildConnectionString(ProviderOdbc, database, server.password, server.host, server.user, server.odbcDriver);
         gDatabaseLocation = database;
-        QCOMPARE(rtnOpenDatabase(), 0);
+        QCOMPARE(rtnBuildConnection(ProviderOdbc, database, server.password, server.host, server.user), 0);
+        QCOMPARE(gConnectString, "DRIVER=" + server.odbcDriver + ";SERVER=" + server.host + ";DATABASE=" +
+                                     server.database + ";UID=" + server.user + ";PWD=" + server.password +
+                                     ";OPTION=165932");
+        QCOMPARE(StoredSetting(cfg(), "dbConnect"), gConnectString);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
         QCOMPARE(MainWindow().databaseLabel(1), server.database.toUpper());

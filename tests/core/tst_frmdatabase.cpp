@@ -6,7 +6,6 @@
 #include "core/connectstring.h"
 #include "core/mainwindow.h"
 #include "core/controldb.h"
-#include "core/security.h"
 #include "core/settingsrow.h"
 #include "core/startupsteps.h"
 #include "core/windows/frmdatabase.h"
@@ -14,6 +13,7 @@
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
 #include "platform/iconstore.h"
+#include "controltables.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -23,8 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace zorvaks;
@@ -46,14 +44,7 @@ private:
     IconStore m_pictures;
 };
 
-struct Provider {
-    int id;
-    QString description;
-    bool supported;
-    QString driver = QString();
-};
-
-const QList<Provider> kProviders{
+const QList<DataProvider> kProviders{
     {1, "Access 97 Database", false},
     {2, "Local Database File", true},
     {3, "SQL Server", true},
@@ -79,38 +70,16 @@ private:
     QPointer<frmDatabase> m_window;
 
     // The control database's provider table as a test needs it.
-    void setProviders(const QList<Provider> &providers)
+    void setProviders(const QList<DataProvider> &providers)
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "providers");
-            db.setDatabaseName(m_folder->filePath("zorvaks.CFG"));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec("DROP TABLE IF EXISTS DataProviders"));
-            QVERIFY(query.exec("CREATE TABLE DataProviders (ID INTEGER PRIMARY KEY, Description TEXT, "
-                               "ProviderName TEXT, IsSupported YESNO NOT NULL DEFAULT 0)"));
-            for (const Provider &p : providers) {
-                query.prepare("INSERT INTO DataProviders VALUES (?, ?, ?, ?)");
-                query.addBindValue(p.id);
-                query.addBindValue(p.description);
-                query.addBindValue(p.driver);
-                query.addBindValue(p.supported ? -1 : 0);
-                QVERIFY(query.exec());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("providers");
+        QString error;
+        QVERIFY2(WriteDataProviders(m_folder->filePath("zorvaks.CFG"), providers, &error), qPrintable(error));
         gControlDB.reset();
         QCOMPARE(OpenControlDatabase(), 0);
     }
 
     // The connection string the settings row holds.
-    QString storedConnection()
-    {
-        Recordset rs;
-        rs.Open("SELECT dbConnect FROM INI", *gControlDB, adOpenStatic, adLockReadOnly);
-        return ScrambleString(rs.Fields(0).toString(), ScrambleDecode, 1);
-    }
+    QString storedConnection() const { return StoredSetting(m_folder->filePath("zorvaks.CFG"), "dbConnect"); }
 
     // The previous catalogue: the delivered one, open.
     void openPrevious()
@@ -166,8 +135,8 @@ private slots:
 
     void loadsSupportedProviders()
     {
-        QList<Provider> providers = kProviders;
-        providers << Provider{6, "", true}; // no description: not listed
+        QList<DataProvider> providers = kProviders;
+        providers << DataProvider{6, "", true}; // no description: not listed
         setProviders(providers);
         gConnectString = "DRIVER=MariaDB Unicode;SERVER=db.example;DATABASE=music;UID=me;PWD=pw;OPTION=165932";
         gDatabaseLocation = "music";
@@ -269,9 +238,9 @@ private slots:
     void unavailableProviderIsRefused()
     {
         QFETCH(int, provider);
-        QList<Provider> providers = kProviders;
+        QList<DataProvider> providers = kProviders;
         providers[3].supported = true;
-        providers << Provider{9, "Something Else", true};
+        providers << DataProvider{9, "Something Else", true};
         setProviders(providers);
         frmDatabase *w = load();
         select(w, provider);

@@ -3,6 +3,8 @@
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/fatalerror.h"
+#include "core/settingsrow.h"
+#include "core/shell.h"
 #include "core/controldb.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
@@ -193,6 +195,12 @@ void frmDatabase::buildMenus()
     mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("&About Program"));
 
     connect(mnuReturn, &QAction::triggered, this, [this] { cmdReturn_Click(); });
+    // Help opens the help file as in the other windows.
+    connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(); });
+    connect(mnuWeb1, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress1, this); });
+    connect(mnuWeb2, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress2, this); });
+    // PENDING(core): the about box (frmAbout) and the support mail (SendSupportEMail, behind the
+    // hidden mnuSupport) have not arrived; their items do nothing until they do.
 }
 
 int frmDatabase::messageBox(const QString &text, int style, const QString &title)
