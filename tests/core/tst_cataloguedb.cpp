@@ -9,10 +9,10 @@
 #include "core/controldb.h"
 #include "core/settingsrow.h"
 #include "controltables.h"
+#include "fakemainwindow.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "oldcatalogue.h"
-#include "platform/iconstore.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "tcprelay.h"
@@ -29,22 +29,6 @@ using namespace zorvaks::test;
 
 namespace {
 
-// The main window as the core sees it: counts its loads and keeps its labels.
-class FakeMainWindow : public IMainWindow {
-public:
-    static inline int loads = 0;
-    FakeMainWindow() { ++loads; }
-    QWidget *widget() override { return &m_widget; }
-    void setDatabaseLabel(int index, const QString &caption) override { m_labels[index] = caption; }
-    QString databaseLabel(int index) const override { return m_labels.value(index); }
-    void showMainWindow() override {}
-    const IconStore &pictureStore() const override { return m_pictures; }
-
-private:
-    QWidget m_widget;
-    IconStore m_pictures;
-    QMap<int, QString> m_labels;
-};
 
 QString JetConnectString(const QString &path)
 {
@@ -78,7 +62,7 @@ private:
     std::unique_ptr<TestProgramFolder> m_folder;
     std::unique_ptr<ScriptedMessages> m_messages;
     std::unique_ptr<RecordingWindows> m_windows;
-    IMainWindow *m_mainWindow = nullptr;
+    std::unique_ptr<FakeMainWindowFactory> m_mainWindow;
 
 private slots:
     void init()
@@ -86,8 +70,7 @@ private slots:
         m_folder = std::make_unique<TestProgramFolder>();
         m_messages = std::make_unique<ScriptedMessages>();
         m_windows = std::make_unique<RecordingWindows>();
-        FakeMainWindow::loads = 0;
-        SetMainWindowFactory([this] { return m_mainWindow = new FakeMainWindow; });
+        m_mainWindow = std::make_unique<FakeMainWindowFactory>();
         // The control database as the start-up leaves it, without its default-database rule.
         startupSteps().GetDefaultDatabase = [] {};
         QCOMPARE(OpenControlDatabase(), 0);
@@ -96,9 +79,7 @@ private slots:
     void cleanup()
     {
         CloseDatabase();
-        ForgetMainWindow();
-        delete m_mainWindow;
-        m_mainWindow = nullptr;
+        m_mainWindow.reset();
         gControlDB.reset();
         m_windows.reset();
         m_messages.reset();
@@ -125,7 +106,7 @@ private slots:
 
         QCOMPARE(rtnOpenDatabase(), 0);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
-        QCOMPARE(FakeMainWindow::loads, 1);
+        QCOMPARE(m_mainWindow->loads, 1);
         QCOMPARE(MainWindow().databaseLabel(0), QString("Server Database Location:"));
         QCOMPARE(MainWindow().databaseLabel(1), m_folder->path().toUpper());
         QCOMPARE(gSQLDialect, int(SQLDialectJet));
@@ -148,7 +129,7 @@ private slots:
 
         QCOMPARE(rtnOpenDatabase(), 0);
         QCOMPARE(Rows(path, folders), migrated);
-        QCOMPARE(FakeMainWindow::loads, 1);
+        QCOMPARE(m_mainWindow->loads, 1);
     }
 
     // The local default catalogue is taken only when it is the one sensible choice.
@@ -192,7 +173,7 @@ private slots:
         QCOMPARE(gProviderID, supported.first());
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), expected);
         QCOMPARE(StoredSetting(cfg(), "ProviderIndex"), QString::number(supported.first()));
-        QCOMPARE(FakeMainWindow::loads, 1);
+        QCOMPARE(m_mainWindow->loads, 1);
     }
 
     // Only a connection that opened is stored for the next start.
@@ -241,7 +222,7 @@ private slots:
         QVERIFY2(box.text.contains(named), qPrintable(box.text));
         QCOMPARE(box.style, vbOKCancel | vbExclamation);
         QCOMPARE(box.title, gMessageTitle);
-        QCOMPARE(FakeMainWindow::loads, 0);
+        QCOMPARE(m_mainWindow->loads, 0);
         QVERIFY(!QFile::exists(path));
 
         m_messages->answer(vbCancel);

@@ -12,8 +12,8 @@
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
-#include "platform/iconstore.h"
 #include "controltables.h"
+#include "fakemainwindow.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -30,19 +30,6 @@ using namespace zorvaks::test;
 
 namespace {
 
-class FakeMainWindow : public IMainWindow {
-public:
-    QWidget *widget() override { return &m_widget; }
-    void setDatabaseLabel(int index, const QString &caption) override { m_labels[index] = caption; }
-    QString databaseLabel(int index) const override { return m_labels.value(index); }
-    void showMainWindow() override {}
-    const IconStore &pictureStore() const override { return m_pictures; }
-
-private:
-    QWidget m_widget;
-    QMap<int, QString> m_labels;
-    IconStore m_pictures;
-};
 
 const QList<DataProvider> kProviders{
     {1, "Access 97 Database", false},
@@ -66,7 +53,7 @@ private:
     std::unique_ptr<TestProgramFolder> m_folder;
     std::unique_ptr<ScriptedMessages> m_messages;
     std::unique_ptr<RecordingWindows> m_windows;
-    IMainWindow *m_mainWindow = nullptr;
+    std::unique_ptr<FakeMainWindowFactory> m_mainWindow;
     QPointer<frmDatabase> m_window;
 
     // The control database's provider table as a test needs it.
@@ -111,7 +98,7 @@ private slots:
         ResetFrameworkGlobals();
         gFrameworkPauses = {0, 0};
         SetFieldColors();
-        SetMainWindowFactory([this] { return m_mainWindow = new FakeMainWindow; });
+        m_mainWindow = std::make_unique<FakeMainWindowFactory>();
         // The catalogue is each test's business.
         startupSteps().GetDefaultDatabase = [] {};
         setProviders(kProviders);
@@ -123,9 +110,7 @@ private slots:
     {
         delete m_window;
         CloseDatabase();
-        ForgetMainWindow();
-        delete m_mainWindow;
-        m_mainWindow = nullptr;
+        m_mainWindow.reset();
         gControlDB.reset();
         ResetStartupSteps();
         m_windows.reset();
