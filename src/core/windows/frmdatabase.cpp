@@ -2,17 +2,16 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
+#include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
-#include "core/controldb.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
-#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -285,11 +284,10 @@ void frmDatabase::cboDataProvider_Click()
     showFieldsFor(type);
 }
 
+// Every type offered here names its database; only Oracle, which this platform lacks, would not.
 void frmDatabase::showFieldsFor(int type)
 {
     const bool jet = isJetProvider(type);
-    lblDataSource->setVisible(type != ProviderOracle);
-    txtDataSource->setVisible(type != ProviderOracle);
     lblServer->setVisible(!jet);
     txtServer->setVisible(!jet);
     cmdBrowse->setVisible(jet);
