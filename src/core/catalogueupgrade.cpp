@@ -101,7 +101,7 @@ void runNative(Connection &cn, const QString &sql)
 {
     QSqlQuery query(cn.database());
     if (!query.exec(sql))
-        raiseDatabaseError(query.lastError(), BackEnd::Jet, QStringLiteral("VerifyDatabase"));
+        raiseDatabaseError(query.lastError(), BackEnd::Jet, QStringLiteral("SQLite"));
 }
 
 // The column and constraint definitions between the outer parentheses of a CREATE TABLE.
@@ -221,11 +221,11 @@ void rebuildSqliteDvds(Connection &cn, const QStringList &addColumns)
         readColumn(cn, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
             .value(0);
     // Indexes and triggers go with the old table and are made again on the new one.
-    const QStringList dependants = readColumn(
-        cn,
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? "
-                       "AND sql IS NOT NULL"),
-        {table});
+    const QStringList dependants =
+        readColumn(cn,
+                   QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? "
+                                  "AND sql IS NOT NULL"),
+                   {table});
 
     QStringList definitions;
     for (const SqlTokens &item : tableDefinitions(createSql)) {
@@ -268,7 +268,8 @@ void upgradeDvds(Connection &cn, SchemaKind kind)
                       QStringLiteral("VerifyDatabase"));
 
     // A catalogue may have one of the two columns already.
-    const QStringList add = missingColumns(cn, QStringLiteral("DVDs"), {QStringLiteral("BlueRay"), QStringLiteral("Mono")});
+    const QStringList add =
+        missingColumns(cn, QStringLiteral("DVDs"), {QStringLiteral("BlueRay"), QStringLiteral("Mono")});
     if (kind == SchemaKind::SQLite) {
         rebuildSqliteDvds(cn, add);
         return;
@@ -315,7 +316,8 @@ void addColumn(Connection &cn, SchemaKind kind, const QString &table, const QStr
 
 void upgradeZorvak(Connection &cn, SchemaKind kind)
 {
-    addColumn(cn, kind, QStringLiteral("ZORVAK"), QStringLiteral("HasArtwork ") + yesNoType(kind) + QStringLiteral(" NOT NULL DEFAULT 0"));
+    addColumn(cn, kind, QStringLiteral("ZORVAK"),
+              QStringLiteral("HasArtwork ") + yesNoType(kind) + QStringLiteral(" NOT NULL DEFAULT 0"));
 }
 
 void upgradeStore(Connection &cn, SchemaKind kind)
@@ -357,10 +359,11 @@ void VerifyDatabase(Connection &connection)
                           QStringLiteral("VerifyDatabase"));
         }
         if (!hasColumn(connection, QLatin1String(stage.table), QLatin1String(stage.column)))
-            throw VbError(VbErr::ItemNotFound,
-                          upgradeFailed(QLatin1String(stage.table),
-                                        QStringLiteral("the column %1 is still missing").arg(QLatin1String(stage.column))),
-                          QStringLiteral("VerifyDatabase"));
+            throw VbError(
+                VbErr::ItemNotFound,
+                upgradeFailed(QLatin1String(stage.table),
+                              QStringLiteral("the column %1 is still missing").arg(QLatin1String(stage.column))),
+                QStringLiteral("VerifyDatabase"));
     }
 }
 

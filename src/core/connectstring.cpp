@@ -79,8 +79,8 @@ QString BuildConnectionString(int providerId, QString &dataSource, const QString
     const QString uid = QuoteConnectValue(login);
 
     auto jet = [&](const QString &version) -> QString {
-        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.") + version + QStringLiteral(";Persist Security Info=False;") +
-               QStringLiteral("Data Source=") + source +
+        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.") + version +
+               QStringLiteral(";Persist Security Info=False;") + QStringLiteral("Data Source=") + source +
                (password.isEmpty() ? QString() : QStringLiteral(";JET OLEDB:Database Password=") + pwd) +
                QStringLiteral(";Mode=ReadWrite");
     };

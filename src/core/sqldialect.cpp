@@ -100,12 +100,12 @@ bool isConcatOperator(const SqlToken &t)
 bool isNumericFunction(const QString &word)
 {
     static const QSet<QString> functions{
-        QStringLiteral("COUNT"), QStringLiteral("SUM"),   QStringLiteral("AVG"),    QStringLiteral("LEN"),
-        QStringLiteral("VAL"),   QStringLiteral("YEAR"),  QStringLiteral("MONTH"),  QStringLiteral("DAY"),
-        QStringLiteral("HOUR"),  QStringLiteral("MINUTE"), QStringLiteral("SECOND"), QStringLiteral("WEEKDAY"),
-        QStringLiteral("INT"),   QStringLiteral("FIX"),   QStringLiteral("ABS"),    QStringLiteral("ROUND"),
-        QStringLiteral("SGN"),   QStringLiteral("INSTR"), QStringLiteral("DATEDIFF"), QStringLiteral("CINT"),
-        QStringLiteral("CLNG"),  QStringLiteral("CDBL"),  QStringLiteral("CSNG"),   QStringLiteral("CCUR")};
+        QStringLiteral("COUNT"), QStringLiteral("SUM"),    QStringLiteral("AVG"),      QStringLiteral("LEN"),
+        QStringLiteral("VAL"),   QStringLiteral("YEAR"),   QStringLiteral("MONTH"),    QStringLiteral("DAY"),
+        QStringLiteral("HOUR"),  QStringLiteral("MINUTE"), QStringLiteral("SECOND"),   QStringLiteral("WEEKDAY"),
+        QStringLiteral("INT"),   QStringLiteral("FIX"),    QStringLiteral("ABS"),      QStringLiteral("ROUND"),
+        QStringLiteral("SGN"),   QStringLiteral("INSTR"),  QStringLiteral("DATEDIFF"), QStringLiteral("CINT"),
+        QStringLiteral("CLNG"),  QStringLiteral("CDBL"),   QStringLiteral("CSNG"),     QStringLiteral("CCUR")};
     return functions.contains(word.toUpper());
 }
 
@@ -158,7 +158,8 @@ private:
                 Operand op{body, false, runNumeric};
                 const bool single = last - first == 1;
                 // Jet reads "..." as text as well.
-                op.isText = single && (run.at(first).kind == SqlToken::String || run.at(first).kind == SqlToken::QuotedName);
+                op.isText =
+                    single && (run.at(first).kind == SqlToken::String || run.at(first).kind == SqlToken::QuotedName);
                 if (single && (run.at(first).kind == SqlToken::Number || run.at(first).kind == SqlToken::DateLiteral))
                     op.isNumeric = true;
                 pieces.append({Piece::Term, op, body});
@@ -272,8 +273,9 @@ QString mySqlRewrite(const QString &statement)
     for (SqlToken t : tokenizeSql(statement)) {
         if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
             const QString name = t.bareName();
-            t = {SqlToken::Word,
-                 isPlainName(name) ? name : u'`' + QString(name).replace(QStringLiteral("`"), QStringLiteral("``")) + u'`'};
+            t = {SqlToken::Word, isPlainName(name)
+                                     ? name
+                                     : u'`' + QString(name).replace(QStringLiteral("`"), QStringLiteral("``")) + u'`'};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
             t = {SqlToken::Number, QStringLiteral("-1")};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {

@@ -1,14 +1,14 @@
 // Opening the catalogue: the upgrade and the MP3 folder migration on the older catalogue, the
 // error message of a failed open, and a catalogue on the MariaDB server through the ODBC form.
+#include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
+#include "core/controldb.h"
 #include "core/mainwindow.h"
+#include "core/settingsrow.h"
 #include "core/sqldialect.h"
 #include "core/startupsteps.h"
-#include "core/controldb.h"
-#include "core/settingsrow.h"
-#include "controltables.h"
 #include "fakemainwindow.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -28,7 +28,6 @@ using namespace zorvaks;
 using namespace zorvaks::test;
 
 namespace {
-
 
 QString JetConnectString(const QString &path)
 {
@@ -167,8 +166,9 @@ private slots:
             QVERIFY(!cnZorvaks);
             return;
         }
-        const QString expected = "Provider=" + provider + ";Persist Security Info=False;Data Source=" +
-                                 m_folder->path() + "ZorvaksDB.mdb;Mode=ReadWrite";
+        const QString expected = "Provider=" + provider +
+                                 ";Persist Security Info=False;Data Source=" + m_folder->path() +
+                                 "ZorvaksDB.mdb;Mode=ReadWrite";
         QCOMPARE(gConnectString, expected);
         QCOMPARE(gProviderID, supported.first());
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), expected);
@@ -196,7 +196,8 @@ private slots:
     {
         QTest::addColumn<QString>("connect");
         QTest::addColumn<QString>("named");
-        QTest::newRow("missing file") << "missing" << "ZorvaksDB.mdb";
+        QTest::newRow("missing file") << "missing"
+                                      << "ZorvaksDB.mdb";
         QTest::newRow("server down") << "DRIVER=MariaDB Unicode;SERVER=127.0.0.1;PORT=1;DATABASE=none;UID=x;PWD=y"
                                      << "";
         MariaDbServer server = MariaDbServer::fromEnvironment();
@@ -248,9 +249,9 @@ private slots:
         QString database = server.database;
         gDatabaseLocation = database;
         QCOMPARE(rtnBuildConnection(ProviderOdbc, database, server.password, server.host, server.user), 0);
-        QCOMPARE(gConnectString, "DRIVER=" + server.odbcDriver + ";SERVER=" + server.host + ";DATABASE=" +
-                                     server.database + ";UID=" + server.user + ";PWD=" + server.password +
-                                     ";OPTION=165932");
+        QCOMPARE(gConnectString, "DRIVER=" + server.odbcDriver + ";SERVER=" + server.host +
+                                     ";DATABASE=" + server.database + ";UID=" + server.user +
+                                     ";PWD=" + server.password + ";OPTION=165932");
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), gConnectString);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));

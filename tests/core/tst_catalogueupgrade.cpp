@@ -208,14 +208,14 @@ private slots:
         MariaDbCatalogue catalogue(server);
         QString error;
         QVERIFY2(catalogue.load(&error), qPrintable(error));
-        QVERIFY2(catalogue.run({"ALTER TABLE DVDs DROP COLUMN BlueRay, DROP COLUMN Mono, DROP PRIMARY KEY, "
-                                "ADD CONSTRAINT PRIMARY KEY (Title)",
-                                "ALTER TABLE ZORVAK DROP COLUMN HasArtwork",
-                                "ALTER TABLE CDSTORE DROP COLUMN UpdateDate",
-                                "INSERT INTO DVDs (UPCCode, Title) VALUES ('012345678905', 'Long Night'), "
-                                "('043396112233', 'Grey Days')"},
-                               &error),
-                 qPrintable(error));
+        QVERIFY2(
+            catalogue.run({"ALTER TABLE DVDs DROP COLUMN BlueRay, DROP COLUMN Mono, DROP PRIMARY KEY, "
+                           "ADD CONSTRAINT PRIMARY KEY (Title)",
+                           "ALTER TABLE ZORVAK DROP COLUMN HasArtwork", "ALTER TABLE CDSTORE DROP COLUMN UpdateDate",
+                           "INSERT INTO DVDs (UPCCode, Title) VALUES ('012345678905', 'Long Night'), "
+                           "('043396112233', 'Grey Days')"},
+                          &error),
+            qPrintable(error));
 
         Connection cn;
         cn.Open(server.odbcConnectString());

@@ -1,19 +1,19 @@
 // The database window on its real widgets: the provider list from the control database, the
 // fields each provider type shows, its three refusals, Browse, Make Connection and the way back
 // to the previous database after a failed attempt.
+#include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
-#include "core/mainwindow.h"
 #include "core/controldb.h"
+#include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/startupsteps.h"
 #include "core/windows/frmdatabase.h"
+#include "fakemainwindow.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
-#include "controltables.h"
-#include "fakemainwindow.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -29,7 +29,6 @@ using namespace zorvaks;
 using namespace zorvaks::test;
 
 namespace {
-
 
 const QList<DataProvider> kProviders{
     {1, "Access 97 Database", false},
@@ -242,10 +241,18 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no provider") << -1 << "" << "You must select a Provider Name" << "cboDataProvider";
-        QTest::newRow("sql server without server") << 3 << "" << "You must enter a SQL Server Name" << "txtServer";
-        QTest::newRow("jet without data source") << 2 << "" << "You must enter a Datasource" << "txtDataSource";
-        QTest::newRow("odbc without data source") << 5 << "srv" << "You must enter a Datasource" << "txtDataSource";
+        QTest::newRow("no provider") << -1 << ""
+                                     << "You must select a Provider Name"
+                                     << "cboDataProvider";
+        QTest::newRow("sql server without server") << 3 << ""
+                                                   << "You must enter a SQL Server Name"
+                                                   << "txtServer";
+        QTest::newRow("jet without data source") << 2 << ""
+                                                 << "You must enter a Datasource"
+                                                 << "txtDataSource";
+        QTest::newRow("odbc without data source") << 5 << "srv"
+                                                  << "You must enter a Datasource"
+                                                  << "txtDataSource";
     }
     void refusals()
     {

@@ -116,7 +116,8 @@ void frmDatabase::buildControls()
     txtServer = textBox("txtServer");
     cmdBrowse = button("cmdBrowse", QStringLiteral("BROWSE"), QStringLiteral("Select a Database"));
     cmdBuildConnection = button("cmdBuildConnection", QStringLiteral("Make Connection"), QString());
-    cmdReturn = button("cmdReturn", QStringLiteral("CANCEL"), QStringLiteral("Return without changing Database Location"));
+    cmdReturn =
+        button("cmdReturn", QStringLiteral("CANCEL"), QStringLiteral("Return without changing Database Location"));
     lblServer->hide();
     txtServer->hide();
     cmdBrowse->hide();
@@ -353,8 +354,7 @@ void frmDatabase::cmdBuildConnection_Click()
 
     m_savedConnectString = gConnectString;
     QString dataSource = txtDataSource->text();
-    const int result =
-        rtnBuildConnection(type, dataSource, txtPassword->text(), txtServer->text(), txtLoginID->text());
+    const int result = rtnBuildConnection(type, dataSource, txtPassword->text(), txtServer->text(), txtLoginID->text());
     if (result != 0) {
         gConnectString = m_savedConnectString;
         focusProviderOrDataSource();

@@ -77,8 +77,8 @@ private:
 
     int m_rememberedProvider = 0;
     QString m_savedConnectString; // set while a failed attempt has to be undone
-    bool m_unloading = false; // the return step runs or has run
-    bool m_unloaded = false;  // the window has unloaded itself
+    bool m_unloading = false;     // the return step runs or has run
+    bool m_unloaded = false;      // the window has unloaded itself
 
     friend void ShowDatabaseWindow();
 };
