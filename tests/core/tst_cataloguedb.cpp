@@ -29,12 +29,6 @@ using namespace zorvaks::test;
 
 namespace {
 
-QString JetConnectString(const QString &path)
-{
-    QString source = path;
-    return BuildConnectionString(ProviderJet40, source, QString(), QString(), QString(), QString());
-}
-
 QStringList Rows(const QString &path, const QString &sql)
 {
     const QString name = QUuid::createUuid().toString();
@@ -99,7 +93,7 @@ private slots:
         const QString path = m_folder->filePath("ZorvaksDB.mdb");
         QString error;
         QVERIFY2(MakeOlderCatalogue(path, &error), qPrintable(error));
-        gConnectString = JetConnectString(path);
+        gConnectString = LocalFileConnectString(ProviderJet40, path);
         gDatabaseLocation = m_folder->path();
         gDatabaseVersion = "from the settings row";
 
@@ -186,7 +180,7 @@ private slots:
 
         QString present = m_folder->filePath("ZorvaksDB.mdb");
         QCOMPARE(rtnBuildConnection(ProviderJet40, present, "", "", ""), 0);
-        QCOMPARE(StoredSetting(cfg(), "dbConnect"), JetConnectString(present));
+        QCOMPARE(StoredSetting(cfg(), "dbConnect"), LocalFileConnectString(ProviderJet40, present));
         QCOMPARE(StoredSetting(cfg(), "ProviderIndex"), QString("2"));
     }
 
@@ -212,7 +206,7 @@ private slots:
         if (connect.isEmpty())
             ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
         const QString path = m_folder->filePath("Elsewhere/ZorvaksDB.mdb");
-        gConnectString = connect == "missing" ? JetConnectString(path) : connect;
+        gConnectString = connect == "missing" ? LocalFileConnectString(ProviderJet40, path) : connect;
 
         m_messages->answer(vbOK);
         const int result = rtnOpenDatabase();

@@ -38,12 +38,6 @@ const QList<DataProvider> kProviders{
     {5, "MariaDB Server", true, "MariaDB Unicode"},
 };
 
-QString JetString(const QString &path)
-{
-    QString source = path;
-    return BuildConnectionString(ProviderJet40, source, QString(), QString(), QString(), QString());
-}
-
 } // namespace
 
 class TestFrmDatabase : public QObject {
@@ -70,7 +64,7 @@ private:
     // The previous catalogue: the delivered one, open.
     void openPrevious()
     {
-        gConnectString = JetString(m_folder->filePath("ZorvaksDB.mdb"));
+        gConnectString = LocalFileConnectString(ProviderJet40, m_folder->filePath("ZorvaksDB.mdb"));
         gDatabaseLocation = m_folder->path();
         gProviderID = 2;
         QCOMPARE(rtnOpenDatabase(), 0);
@@ -319,10 +313,10 @@ private slots:
         w->txtDataSource->setText(other);
         QTest::mouseClick(w->cmdBuildConnection, Qt::LeftButton);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
-        QCOMPARE(gConnectString, JetString(other));
+        QCOMPARE(gConnectString, LocalFileConnectString(ProviderJet40, other));
         QCOMPARE(gDatabaseLocation, other);
         QCOMPARE(gProviderID, 2);
-        QCOMPARE(storedConnection(), JetString(other));
+        QCOMPARE(storedConnection(), LocalFileConnectString(ProviderJet40, other));
         QCOMPARE(m_windows->unloaded, QStringList{"frmDatabase"});
         QVERIFY(cnZorvaks && cnZorvaks->State() == adStateOpen);
     }
