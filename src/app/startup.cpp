@@ -1,9 +1,13 @@
 #include "app/startup.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/sqldialect.h"
 #include "core/startupsteps.h"
+#include "core/windows/frmdatabase.h"
 #include "core/windows/programstart.h"
 #include "framework/windowsetup.h"
 
@@ -59,6 +63,12 @@ int RunProgram(QApplication &app)
     RegisterMainMenu();
     // The start-up steps that the window framework owns.
     startupSteps().SetHelpFile = SetHelpFile;
+    // The catalogue connection, its opening and the database window.
+    startupSteps().rtnOpenDatabase = rtnOpenDatabase;
+    startupSteps().showDatabaseWindow = ShowDatabaseWindow;
+    startupSteps().GetDefaultDatabase = GetDefaultDatabase;
+    startupSteps().ParseDBConnect = ParseDBConnect;
+    startupSteps().SetSQLGlobals = [] { SetSQLGlobals(); };
     Main();
     exitWhenShownIfAsked();
     return app.exec();
