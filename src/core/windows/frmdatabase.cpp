@@ -7,6 +7,8 @@
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "framework/controls.h"
+#include "framework/fieldkeys.h"
+#include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
@@ -243,12 +245,8 @@ void frmDatabase::LoadFields()
         cboDataProvider->setCurrentIndex(-1);
         filling.unblock();
 
-        // PENDING(framework): SetComboElement of the list fillers has not arrived; the window
-        // has no record mode to protect, so the item is selected directly.
-        const int match = cboDataProvider->findData(gProviderID);
-        if (match >= 0)
-            cboDataProvider->setCurrentIndex(match);
-        gReturnCode = match >= 0 ? 0 : -1;
+        int slot = 0;
+        gReturnCode = SetComboElement(cboDataProvider, gProviderID, slot);
         txtDataSource->setText(gDatabaseLocation);
         txtServer->setText(UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Server="))));
         txtLoginID->setText(UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("UID="))));
@@ -403,15 +401,15 @@ bool frmDatabase::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         ShowStatus(this, helpTextOf(watched));
-        // PENDING(framework): SelectFieldText of the key handling has not arrived.
-        if (auto *box = qobject_cast<QLineEdit *>(watched); box && isVisible())
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        // The text boxes select their whole text on entry, once the focus change has settled.
+        if (qobject_cast<QLineEdit *>(watched) && isVisible())
+            QMetaObject::invokeMethod(this, [] { SelectFieldText(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress) {
-        // PENDING(framework): FieldKeyPress of the key handling has not arrived; Enter moves on.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
+        int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
+        if (keyCode == 13 || keyCode == 8) {
+            FieldKeyPress(keyCode, qobject_cast<QWidget *>(watched));
+            if (keyCode == 0)
+                return true;
         }
     }
     return QDialog::eventFilter(watched, event);
