@@ -9,6 +9,7 @@
 #include "core/startupsteps.h"
 #include "core/windows/frmdatabase.h"
 #include "core/windows/programstart.h"
+#include "framework/artwork.h"
 #include "framework/windowsetup.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int RunProgram(QApplication &app)
     RegisterMainMenu();
     // The start-up steps that the window framework owns.
     startupSteps().SetHelpFile = SetHelpFile;
+    startupSteps().LoadGraphicFiles = LoadGraphicFiles;
     // The catalogue connection, its opening and the database window.
     startupSteps().rtnOpenDatabase = rtnOpenDatabase;
     startupSteps().showDatabaseWindow = ShowDatabaseWindow;

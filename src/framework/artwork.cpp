@@ -2,7 +2,7 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
-#include "framework/servicelinks.h"
+#include "framework/listrows.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"

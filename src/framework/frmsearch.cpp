@@ -1,9 +1,9 @@
 #include "framework/frmsearch.h"
 #include "core/appglobals.h"
+#include "core/sqldialect.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
 #include "framework/handover.h"
-#include "framework/servicelinks.h"
 #include "framework/statusbar.h"
 #include "platform/iconstore.h"
 #include "platform/messages.h"
@@ -116,7 +116,7 @@ void frmSearch::cmdOption_Click()
         refuse(QStringLiteral("You must specify a search argument"), SearchText);
     } else if (gSearchOption >= 0) {
         DoEvents();
-        gSearchArgument = SearchText->text().replace(u'\'', WildcardOne());
+        gSearchArgument = SearchText->text().replace(u'\'', gWildcardOne);
         DoEvents();
         m_unloading = true;
         windows().unload(this);

@@ -46,11 +46,12 @@ frmSelectType::frmSelectType(QWidget *parent)
 
 void frmSelectType::LoadFiles()
 {
+    // Table names keep their one spelling: a server may tell "Zorvak" from "ZORVAK".
     const int result = LoadComboBox(
         cboType,
         QStringLiteral("SELECT DISTINCT CDTYPE.Type, CDTYPE.Description ") + QStringLiteral("FROM CDTYPE ") +
             QStringLiteral("LEFT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ") +
-            QStringLiteral("WHERE Zorvak.Type Is Not Null ") + QStringLiteral("ORDER BY CDTYPE.Description"),
+            QStringLiteral("WHERE ZORVAK.Type Is Not Null ") + QStringLiteral("ORDER BY CDTYPE.Description"),
         QStringLiteral("Type"), QStringLiteral("Description"), QStringLiteral("<All CD's>"));
     cboType->setCurrentIndex(-1);
     if (result == -1) {

@@ -1,19 +1,29 @@
 #include "framework/listrows.h"
+#include "core/cataloguedb.h"
+#include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "framework/servicelinks.h"
+#include "core/sqldialect.h"
 #include "platform/vberror.h"
 
 namespace zorvaks {
 
+Connection &CatalogueConnection()
+{
+    if (!cnZorvaks)
+        throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
+                      QStringLiteral("cnZorvaks"));
+    return *cnZorvaks;
+}
+
 OwnQuery::OwnQuery()
 {
     connection.ConnectionTimeout = 30;
-    connection.Open(CatalogueConnectString());
+    connection.Open(gConnectString);
 }
 
 void OwnQuery::open(const QString &jetStatement)
 {
-    records.Open(CatalogueSQL(jetStatement), connection, adOpenStatic, adLockReadOnly);
+    records.Open(CleanSQL(jetStatement), connection, adOpenStatic, adLockReadOnly);
 }
 
 ListRows ReadDistinctRows(const QString &table, const QString &column)

@@ -1,7 +1,6 @@
 #include "framework/playback.h"
 #include "core/appglobals.h"
 #include "core/runlog.h"
-#include "framework/servicelinks.h"
 #include "platform/mcicontrol.h"
 
 #include <QDir>

@@ -2,8 +2,9 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/sqldialect.h"
 #include "core/statusline.h"
-#include "framework/servicelinks.h"
+#include "framework/listrows.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -147,7 +148,7 @@ QString GetFYStartDate(const QDate &date)
     QString result = FiscalYearStartText(date, 1);
     try {
         Recordset rs;
-        rs.Open(CatalogueSQL(QStringLiteral("SELECT FYStartMonth FROM INIFILE")), CatalogueConnection(), adOpenStatic,
+        rs.Open(CleanSQL(QStringLiteral("SELECT FYStartMonth FROM INIFile")), CatalogueConnection(), adOpenStatic,
                 adLockReadOnly);
         rs.MoveFirst();
         const QVariant value = rs.Fields(QStringLiteral("FYStartMonth"));

@@ -1,6 +1,7 @@
 #include "cataloguefixture.h"
 #include "core/cataloguedb.h"
-#include "core/settings.h"
+#include "core/connectstring.h"
+#include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "platform/adodb.h"
 
@@ -10,8 +11,8 @@ namespace zorvaks::test {
 
 CatalogueFixture::CatalogueFixture()
 {
-    gConnectString = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=") +
-                     m_folder.filePath(QStringLiteral("ZorvaksDB.mdb")) + QStringLiteral(";Mode=ReadWrite");
+    QString file = m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
+    gConnectString = BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
     SetSQLGlobals();
     cnZorvaks = std::make_unique<Connection>();
     cnZorvaks->Open(gConnectString);

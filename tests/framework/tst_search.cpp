@@ -1,4 +1,5 @@
 #include "core/appglobals.h"
+#include "core/sqldialect.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/handover.h"
@@ -61,6 +62,8 @@ private slots:
         m_windows = new RecordingWindows;
         ResetHandOverValues();
         ResetFrameworkGlobals();
+        // The wildcards of the local catalogue, as after start-up.
+        SetSQLGlobals(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;"));
         gFrameworkPauses = {0, 0};
         gDefaultStatusText = QStringLiteral("default text");
         gMessageTitle = QStringLiteral("CD Catalogue");
@@ -68,6 +71,7 @@ private slots:
     void cleanup()
     {
         delete frmSearch::instance();
+        ResetSqlDialect();
         delete m_windows;
         delete m_messages;
     }
