@@ -21,6 +21,7 @@ constexpr int ItemNotFound = 3265;
 constexpr int OperationNotAllowed = 3219;
 constexpr int MailLogonFailed = 32003;
 constexpr int MailUserCancel = 32001;
+constexpr int MailFailure = 32002;
 constexpr int MailUnknownRecipient = 32014;
 constexpr int DialogCancelled = 32755;
 constexpr int InetTimeout = 35761;
