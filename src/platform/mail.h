@@ -22,6 +22,8 @@ QStringList XdgEmailArguments(const MailMessage &message);
 class MailSystem {
 public:
     virtual ~MailSystem() = default;
+    // Set after the first sign-on of the run; later mails reuse the session.
+    bool NewSession = false;
     virtual void signOn() = 0;
     // Hands the message to the user's mail program; returns once it is in the user's hands.
     virtual void send(const MailMessage &message) = 0;
