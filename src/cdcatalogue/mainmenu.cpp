@@ -132,6 +132,11 @@ QString MainMenu::databaseLabel(int index) const
     return lblDatabase.at(std::size_t(index))->text();
 }
 
+bool MainMenu::networkDatabaseOptionChecked() const
+{
+    return mnuDatabaseOption[1]->isChecked();
+}
+
 void MainMenu::showMainWindow()
 {
     show();

@@ -29,6 +29,8 @@ public:
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
+    Inet &inet() override { return *Inet1; }
+    bool networkDatabaseOptionChecked() const override;
 
     // Pages of the window (CD information, tracks, purchase data).
     QTabWidget *tabPages = nullptr;

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace zorvaks {
 
+class Inet;
+
 class IMainWindow {
 public:
     virtual ~IMainWindow() = default;
@@ -18,6 +20,10 @@ public:
     virtual QString databaseLabel(int index) const = 0;
     // Shows the loaded window (not modal) and runs its activation step.
     virtual void showMainWindow() = 0;
+    // The window's Internet transfer control (page fetches of the update check and disc lookup).
+    virtual Inet &inet() = 0;
+    // Whether the hidden database menu's "Use &Network Database" item is checked.
+    virtual bool networkDatabaseOptionChecked() const = 0;
 };
 
 using MainWindowFactory = std::function<IMainWindow *()>;
