@@ -1,11 +1,10 @@
 // The program: wires the subsystems together and starts.
+#include "app/application.h"
 #include "app/startup.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    zorvaks::ZorvaksApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvaks"));
     QApplication::setOrganizationName(QStringLiteral("zorvaks"));
     return zorvaks::RunProgram(app);

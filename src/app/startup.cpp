@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
 #include "core/mainwindow.h"
 
 #include <QApplication>
@@ -26,9 +27,22 @@ void exitWhenShownIfAsked()
 
 int RunProgram(QApplication &app)
 {
+    if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
+        SetDebugStopEnabled(true);
     RegisterMainMenu();
-    gReturnCode = InitAppGlobals();
-    SplitCompanyName();
+    // A failed step is logged and the start goes on; only a debug build or --debug-stop stops here.
+    try {
+        gReturnCode = InitAppGlobals();
+    } catch (...) {
+        NoteStartupFailure(QStringLiteral("InitAppGlobals"));
+    }
+    if (DebugStopActive())
+        DebugStop(QStringLiteral("MAIN"));
+    try {
+        SplitCompanyName();
+    } catch (...) {
+        NoteStartupFailure(QStringLiteral("SplitCompanyName"));
+    }
     MainWindow().showMainWindow();
     exitWhenShownIfAsked();
     return app.exec();

@@ -1,5 +1,9 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/fatalerror.h"
+#include "core/registry.h"
+#include "core/runlog.h"
+#include "core/statusline.h"
 #include "platform/vbformat.h"
 
 #include <QCoreApplication>
@@ -114,6 +118,10 @@ void ResetAppGlobals()
     gMessageTitle.clear();
     gMessageText.clear();
     gReturnCode = 0;
+    ResetRunLog();
+    ResetRegistry();
+    ResetFatalErrorState();
+    ResetActiveStatusLine();
 }
 
 } // namespace zorvaks

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 namespace zorvaks {
@@ -29,15 +31,22 @@ void setWindows(WindowService *service)
 
 QList<QWidget *> loadedWindowsNewestFirst()
 {
-    // Qt keeps top-level widgets in creation order; the newest comes last.
-    QList<QWidget *> result;
+    // QApplication keeps its top-level widgets in a set, without order. The native windows are
+    // listed newest first, and a window gets its native window when it is first shown; windows
+    // not shown yet count as the newest.
+    QList<QWidget *> notShown;
+    QList<QWidget *> shown;
     const QWidgetList all = QApplication::topLevelWidgets();
-    for (auto it = all.crbegin(); it != all.crend(); ++it) {
-        QWidget *w = *it;
-        if (w->isWindow() && !w->inherits("QMenu") && w->windowType() != Qt::ToolTip)
-            result.append(w);
+    for (QWidget *w : all) {
+        if (!w->isWindow() || w->inherits("QMenu") || w->windowType() == Qt::ToolTip)
+            continue;
+        (w->windowHandle() ? shown : notShown).append(w);
     }
-    return result;
+    const QWindowList order = QGuiApplication::allWindows();
+    std::sort(shown.begin(), shown.end(), [&order](QWidget *a, QWidget *b) {
+        return order.indexOf(a->windowHandle()) < order.indexOf(b->windowHandle());
+    });
+    return notShown + shown;
 }
 
 int QtWindowService::showModal(QWidget *window)

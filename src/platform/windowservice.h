@@ -28,7 +28,8 @@ WindowService &windows();
 // Installs a service (not owned); nullptr restores the program's own.
 void setWindows(WindowService *service);
 
-// The program's top-level windows, newest first (the order in which they are unloaded at the end).
+// The program's top-level windows, newest first (the order in which they are unloaded at the end):
+// windows not shown yet, then the others from the last shown for the first time to the first.
 QList<QWidget *> loadedWindowsNewestFirst();
 
 class QtWindowService : public WindowService {
