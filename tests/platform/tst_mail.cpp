@@ -1,7 +1,7 @@
 // Mail through the desktop's xdg-email, started with an argument list.
 #include "platform/mail.h"
 #include "platform/vberror.h"
-#include "standincommand.h"
+#include "standincommands.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -30,16 +30,18 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, attachment);
         QFETCH(QStringList, expected);
-        test::StandInCommand xdgEmail("xdg-email");
+        test::StandInCommands commands;
+        commands.add("xdg-email");
         MailMessage message{"help@example.org", "help@example.org", "Unexpected Error - zorvaks", body, attachment};
         QCOMPARE(XdgEmailArguments(message), expected);
         mailSystem().send(message);
-        QCOMPARE(xdgEmail.calls(), QList<QStringList>{expected});
+        QCOMPARE(commands.arguments("xdg-email"), std::optional<QStringList>(expected));
     }
 
     void failureOfTheMailProgramIsAnError()
     {
-        test::StandInCommand xdgEmail("xdg-email", 3);
+        test::StandInCommands commands;
+        commands.add("xdg-email", "exit 3");
         try {
             mailSystem().send({"a@b", "a@b", "s", "", ""});
             QFAIL("a failing xdg-email must raise an error");
@@ -51,14 +53,15 @@ private slots:
     void mailProgramStayingInFrontIsHandedOver()
     {
         // xdg-email that starts the mail program itself returns only when that program ends.
-        test::StandInCommand xdgEmail("xdg-email", 0, "exec sleep 30 >/dev/null 2>&1");
+        test::StandInCommands commands;
+        commands.add("xdg-email", "exec sleep 30 >/dev/null 2>&1");
         XdgEmail system;
         system.handOverSeconds = 1;
         QElapsedTimer clock;
         clock.start();
         system.send({"a@b", "a@b", "s", "", ""});
         QVERIFY(clock.elapsed() < 10000);
-        QCOMPARE(xdgEmail.calls().size(), 1);
+        QVERIFY(commands.arguments("xdg-email"));
     }
 };
 
