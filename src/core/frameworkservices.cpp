@@ -20,12 +20,6 @@ void SetFrameworkServices(FrameworkServices *services)
     g_services = services;
 }
 
-void ShowStatusOnActiveWindow(const QString &text)
-{
-    if (g_services)
-        g_services->showStatusOnActiveWindow(text);
-}
-
 bool AbandonChangesOnActiveWindow()
 {
     return g_services ? g_services->abandonChangesOnActiveWindow() : true;

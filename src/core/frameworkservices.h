@@ -1,6 +1,6 @@
 #pragma once
 // What the core's routines use of the window framework and of the core's own windows, which are
-// built above the framework. The program registers the real ones at start (src/app); until then
+// built above the framework (the status line has its own hook, core/statusline.h). The program registers the real ones at start (src/app); until then
 // (and in tests that need no windows) the core gets on without them.
 #include <QString>
 
@@ -9,8 +9,6 @@ namespace zorvaks {
 class FrameworkServices {
 public:
     virtual ~FrameworkServices() = default;
-    // ShowStatus on the window the user is working in.
-    virtual void showStatusOnActiveWindow(const QString &text) = 0;
     // The unsaved-changes question for the window the user is working in; true to go ahead.
     virtual bool abandonChangesOnActiveWindow() = 0;
     // The logoff warning window, modal, with its notice in gMessageText. It ends the program or
@@ -23,9 +21,8 @@ public:
 // Installs the services (not owned); nullptr removes them.
 void SetFrameworkServices(FrameworkServices *services);
 
-// The calls the core makes; without registered services: no status line, no unsaved changes,
-// and no windows to show.
-void ShowStatusOnActiveWindow(const QString &text);
+// The calls the core makes; without registered services: no unsaved changes and no windows to
+// show.
 bool AbandonChangesOnActiveWindow();
 void ShowLogoffWarning();
 void ShowDatabaseWindow();

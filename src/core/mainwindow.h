@@ -15,6 +15,9 @@ class IMainWindow {
 public:
     virtual ~IMainWindow() = default;
     virtual QWidget *widget() = 0;
+    // The window's load step; runs once, right after the first use has created the window, so
+    // that what it calls can already reach the window through MainWindow().
+    virtual void load() {}
     // The pair of labels at the foot of the window (0: kind of database, 1: its location).
     virtual void setDatabaseLabel(int index, const QString &caption) = 0;
     virtual QString databaseLabel(int index) const = 0;
