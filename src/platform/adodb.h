@@ -4,6 +4,15 @@
 // changes back to their table by key with bound parameters.
 //
 // Names follow ADO; BOF/EOF are Bof()/Eof() because EOF is a C macro.
+//
+// Errors (VbError): 3021 no current row (a field or bookmark read at BOF/EOF or on a deleted row,
+// a move past BOF/EOF, MoveFirst/MoveLast on an empty recordset); 3022 duplicate key; 3265 no
+// field of that name; 3704 the recordset or connection is closed; 3705 Open on an open object;
+// 3001 a bad bookmark, position or Find criterion; 3251 a write to a read-only recordset or a
+// computed field; 13 text that is no date for a date column; -2147217864 the row to update or
+// delete is no longer in its table; on SQLite 3078 missing table, 3061 missing column; every
+// other back-end failure -2147467259 with the back end's text.
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -19,9 +28,19 @@ enum SearchDirectionEnum { adSearchBackward = -1, adSearchForward = 1 };
 enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
 enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2, adEditDelete = 4 };
 enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
+enum BookmarkEnum { adBookmarkCurrent = 0, adBookmarkFirst = 1, adBookmarkLast = 2 };
 
 // Back ends a connection can reach.
 enum class BackEnd { None, Jet, Odbc };
+
+class DbSession;
+
+// What Recordset::Bookmark hands out (inside a QVariant): opaque to the program, comparable with ==.
+struct RecordBookmark {
+    quint64 recordset = 0;
+    qint64 row = 0;
+    friend bool operator==(const RecordBookmark &, const RecordBookmark &) = default;
+};
 
 class Connection {
 public:
@@ -36,6 +55,12 @@ public:
 
     // Opens with ConnectionString (or the given one). A user and password given here reach the
     // driver as the connection's own fields, never spliced into the string.
+    //   Provider=Microsoft.Jet.OLEDB.*: the SQLite file named by "Data Source=", read-write unless
+    //     "Mode=Read"; a missing file is an error naming it and is never created. The time-out is
+    //     how long a locked file is waited for.
+    //   DRIVER=... or DSN=...: QODBC through unixODBC with the string as given (a trailing ";"
+    //     dropped); the time-out is the login time-out.
+    //   Provider=MSDAORA: fails at once (not available on Linux).
     void Open(const QString &connectString = QString(), const QString &userId = QString(),
               const QString &password = QString());
     void Close();
@@ -46,7 +71,7 @@ public:
     // The DBMS as the driver reports it ("MySQL", "MariaDB", "SQLite", ...).
     QString dbmsName() const;
 
-    // Runs a statement; returns the rows affected.
+    // Runs a statement; returns the rows affected (-1 for a statement that returns rows).
     int Execute(const QString &sql);
     int Execute(const QString &sql, const QVariantList &boundValues);
 
@@ -59,6 +84,9 @@ public:
     QSqlDatabase database() const;
 
 private:
+    friend class Recordset;
+    std::shared_ptr<DbSession> session() const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };
@@ -83,9 +111,12 @@ public:
     Recordset &operator=(const Recordset &) = delete;
 
     // Opens a statement or a table name on the connection. Values in boundValues replace "?" in
-    // the statement.
+    // the statement. All rows are read at once and held here; every cursor type behaves as a
+    // static cursor (RecordCount is always known). A simple SELECT of one table can be written
+    // back unless the lock type is read-only; joins, DISTINCT and aggregates are read-only.
     void Open(const QString &source, Connection &connection, CursorTypeEnum cursor = adOpenForwardOnly,
               LockTypeEnum lock = adLockReadOnly, const QVariantList &boundValues = QVariantList());
+    // Drops the rows and any pending change; closing a closed recordset does nothing.
     void Close();
     int State() const;
     // Reads the rows again with the same statement; the current position goes to the first row.
@@ -104,13 +135,14 @@ public:
     int AbsolutePosition() const;
     void setAbsolutePosition(int position);
     // Identifies the current row for as long as the recordset is open (raises 3021 at BOF/EOF).
+    // A Requery keeps bookmarks pointing at the same row numbers.
     QVariant Bookmark() const;
     void setBookmark(const QVariant &bookmark);
 
-    // ADO criteria: "<column> <op> <value>" with = <> < > <= >= LIKE; text in quotes, % and _
-    // wildcards; text compared without regard to case. Starts at the current row (or at
-    // start, a bookmark), skipping skipRecords rows first; no match leaves the recordset at EOF
-    // (forward) or BOF (backward).
+    // ADO criteria: "<column> <op> <value>" with = <> < > <= >= LIKE; text in quotes, % (or *)
+    // and _ wildcards; text compared without regard to case. Starts at the current row (or at
+    // start: a bookmark or a BookmarkEnum), skipping skipRecords rows first; no match leaves the
+    // recordset at EOF (forward) or BOF (backward).
     void Find(const QString &criteria, int skipRecords = 0, SearchDirectionEnum direction = adSearchForward,
               const QVariant &start = QVariant());
 
@@ -125,8 +157,12 @@ public:
     void setField(int index, const QVariant &value);
 
     int EditMode() const;
+    // Starts a new row; its fields are Null until set. Moving off a changed or new row writes it
+    // first, as ADO does.
     void AddNew();
-    // Writes the added or changed row back to its table; a unique index hit raises 3022.
+    // Writes the added or changed row back to its table by its key with bound parameters; a unique
+    // index hit raises 3022. The row stays current with its values read back (an autonumber key
+    // is then visible).
     void Update();
     void CancelUpdate();
     // Deletes the current row from its table; the row stays current (deleted) until a move.
@@ -140,3 +176,5 @@ private:
 };
 
 } // namespace zorvaks
+
+Q_DECLARE_METATYPE(zorvaks::RecordBookmark)

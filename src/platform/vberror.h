@@ -9,16 +9,22 @@ namespace zorvaks {
 
 namespace VbErr {
 constexpr int InvalidArgument = 5;
+constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyOpen = 55;
 constexpr int PathNotFound = 76;
 constexpr int ObjectRequired = 424;
+constexpr int BadArguments = 3001;
 constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int CouldNotFindFile = 3024;
-constexpr int SyntaxError = 3061;
+constexpr int SyntaxError = 3061; // Jet's "Too few parameters": also a column the table lacks
+constexpr int TableNotFound = 3078;
 constexpr int ItemNotFound = 3265;
 constexpr int OperationNotAllowed = 3219;
+constexpr int NotSupported = 3251;   // the recordset or provider cannot do it (read-only recordset)
+constexpr int ObjectClosed = 3704;
+constexpr int ObjectOpen = 3705;
 constexpr int MailLogonFailed = 32003;
 constexpr int MailUserCancel = 32001;
 constexpr int MailFailure = 32002;
@@ -26,6 +32,7 @@ constexpr int MailUnknownRecipient = 32014;
 constexpr int DialogCancelled = 32755;
 constexpr int InetTimeout = 35761;
 constexpr int ProviderFailure = -2147467259; // &H80004005
+constexpr int RowNotFound = -2147217864;    // &H80040E38: the row to update or delete is gone
 } // namespace VbErr
 
 class VbError : public std::exception {

@@ -1,0 +1,117 @@
+#include "platform/adodb.h"
+#include "platform/dbsession.h"
+#include "platform/dberror.h"
+#include "platform/jetdialect.h"
+#include "platform/vberror.h"
+
+#include <QSqlError>
+
+namespace zorvaks {
+
+namespace {
+
+const QString kSource = QStringLiteral("Connection");
+
+[[noreturn]] void closedError()
+{
+    throw VbError(VbErr::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."), kSource);
+}
+
+} // namespace
+
+struct Connection::Private {
+    std::shared_ptr<DbSession> session;
+
+    const DbSession &open() const
+    {
+        if (!session)
+            closedError();
+        return *session;
+    }
+};
+
+Connection::Connection() : d(std::make_unique<Private>()) {}
+
+Connection::~Connection() = default;
+
+void Connection::Open(const QString &connectString, const QString &userId, const QString &password)
+{
+    if (d->session)
+        throw VbError(VbErr::ObjectOpen, QStringLiteral("Operation is not allowed when the object is open."), kSource);
+    if (!connectString.isEmpty())
+        ConnectionString = connectString;
+    d->session = DbSession::open(ConnectionString, {ConnectionTimeout, userId, password});
+}
+
+void Connection::Close() { d->session.reset(); }
+
+int Connection::State() const { return d->session ? adStateOpen : adStateClosed; }
+
+BackEnd Connection::backEnd() const { return d->session ? d->session->backEnd() : BackEnd::None; }
+
+QString Connection::driverName() const { return d->session ? d->session->driverName() : QString(); }
+
+QString Connection::dbmsName() const { return d->session ? d->session->dbmsName() : QString(); }
+
+int Connection::Execute(const QString &sql) { return Execute(sql, QVariantList()); }
+
+int Connection::Execute(const QString &sql, const QVariantList &boundValues)
+{
+    int rows = 0;
+    d->open().execute(sql, boundValues, true, kSource, &rows);
+    return rows;
+}
+
+void Connection::BeginTrans()
+{
+    QSqlDatabase db = d->open().database();
+    if (!db.transaction())
+        raiseDatabaseError(db.lastError(), backEnd(), kSource);
+}
+
+void Connection::CommitTrans()
+{
+    QSqlDatabase db = d->open().database();
+    if (!db.commit())
+        raiseDatabaseError(db.lastError(), backEnd(), kSource);
+}
+
+void Connection::RollbackTrans()
+{
+    QSqlDatabase db = d->open().database();
+    if (!db.rollback())
+        raiseDatabaseError(db.lastError(), backEnd(), kSource);
+}
+
+QString Connection::prepareStatement(const QString &sql) const
+{
+    return backEnd() == BackEnd::Odbc ? sql : JetToSqlite(sql);
+}
+
+QSqlDatabase Connection::database() const { return d->session ? d->session->database() : QSqlDatabase(); }
+
+std::shared_ptr<DbSession> Connection::session() const { return d->session; }
+
+ScopedTransaction::ScopedTransaction(Connection &connection) : m_connection(connection)
+{
+    m_connection.BeginTrans();
+}
+
+ScopedTransaction::~ScopedTransaction()
+{
+    if (m_done)
+        return;
+    try {
+        m_connection.RollbackTrans();
+    } catch (const VbError &) {
+        // A destructor must not throw; a failed rollback leaves nothing more to undo here.
+    }
+}
+
+void ScopedTransaction::commit()
+{
+    m_connection.CommitTrans();
+    m_done = true;
+}
+
+} // namespace zorvaks

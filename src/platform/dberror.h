@@ -1,0 +1,20 @@
+#pragma once
+// Back-end errors as the run-time errors the program expects. This is the one place that tells a
+// duplicate key from other failures, by the back end's native error code.
+#include <QSqlError>
+#include <QString>
+
+namespace zorvaks {
+
+enum class BackEnd;
+
+// SQLite: UNIQUE (2067) and PRIMARY KEY (1555) constraint codes, or the plain constraint code 19
+// when its text names a unique or primary key; MariaDB / MySQL: 1062.
+bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd);
+
+// Raises the error as a VbError: 3022 for a duplicate key (its text holds "duplicate values" and
+// the back end's own text); on SQLite 3078 for a missing table and 3061 for a missing column;
+// otherwise VbErr::ProviderFailure. The description always carries the back end's text.
+[[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source);
+
+} // namespace zorvaks

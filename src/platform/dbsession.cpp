@@ -1,0 +1,239 @@
+#include "platform/dbsession.h"
+
+#include "platform/connectstring.h"
+#include "platform/dberror.h"
+#include "platform/jetdialect.h"
+#include "platform/jetfunctions.h"
+#include "platform/odbcinfo.h"
+#include "platform/sqlitehandles.h"
+#include "platform/sqltokens.h"
+#include "platform/storageforms.h"
+#include "platform/vberror.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUrl>
+#include <climits>
+#include <sqlite3.h>
+
+namespace zorvaks {
+
+namespace {
+
+const QString kSource = QStringLiteral("Connection");
+
+[[noreturn]] void fail(const QString &text) { throw VbError(VbErr::ProviderFailure, text, kSource); }
+
+// Every Connection (also the short-lived ones of list fillers and report layouts) gets its own
+// QSqlDatabase connection name.
+QString uniqueConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("zorvaks-db-%1").arg(++counter);
+}
+
+// Qt 6.4's QODBC binds a text with its terminating NUL counted in the length, and MySQL and
+// MariaDB store that NUL as part of the value. The server trims it off each text parameter
+// (harmless where a later Qt binds correctly).
+QString trimTextParameters(const QString &sql, const QVariantList &values)
+{
+    QString out;
+    int marker = 0;
+    for (const SqlToken &token : tokenizeSql(sql)) {
+        if (token.isSymbol(u"?") && marker < values.size()
+            && values[marker++].metaType().id() == QMetaType::QString)
+            out += QStringLiteral("TRIM(TRAILING CHAR(0 USING utf8mb4) FROM ?)");
+        else
+            out += token.text;
+    }
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<DbSession> DbSession::open(const QString &connectString, const Options &options)
+{
+    const ConnectString cs(connectString);
+    const QString provider = cs.value(QStringLiteral("Provider"));
+    std::shared_ptr<DbSession> session(new DbSession);
+    session->m_name = uniqueConnectionName();
+    if (provider.startsWith(QStringLiteral("Microsoft.Jet.OLEDB"), Qt::CaseInsensitive)) {
+        session->openJet(cs, options);
+    } else if (provider.startsWith(QStringLiteral("MSDAORA"), Qt::CaseInsensitive)) {
+        fail(QStringLiteral("The Oracle back end (provider MSDAORA) is not available on Linux. Choose a local "
+                            "database file or an ODBC data source."));
+    } else if (cs.contains(QStringLiteral("DRIVER")) || cs.contains(QStringLiteral("DSN"))) {
+        session->openOdbc(cs, options);
+    } else if (!provider.isEmpty()) {
+        fail(QStringLiteral("Provider cannot be found: '%1' is not available on Linux.").arg(provider));
+    } else {
+        fail(QStringLiteral("The connection string names no provider and no ODBC driver."));
+    }
+    return session;
+}
+
+void DbSession::openJet(const ConnectString &cs, const Options &options)
+{
+    const QString path = cs.value(QStringLiteral("Data Source"));
+    if (path.isEmpty())
+        fail(QStringLiteral("The connection string names no database file (Data Source)."));
+    const QFileInfo file(path);
+    if (!file.isFile())
+        fail(QStringLiteral("Could not find file '%1'.").arg(path));
+    const bool readOnly = cs.value(QStringLiteral("Mode")).compare(QStringLiteral("Read"), Qt::CaseInsensitive) == 0;
+    m_backEnd = BackEnd::Jet;
+    m_dbmsName = QStringLiteral("SQLite");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // mode=rw (or ro) makes SQLite refuse to create a file that vanished since the check above.
+    db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
+    const int busyMs = options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs)
+                         + (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    if (!db.open())
+        fail(QStringLiteral("Could not open file '%1': %2").arg(path, db.lastError().text()));
+    if (!registerJetFunctions(db))
+        fail(QStringLiteral("Could not register the Jet functions on '%1'.").arg(path));
+}
+
+void DbSession::openOdbc(const ConnectString &cs, const Options &options)
+{
+    m_backEnd = BackEnd::Odbc;
+    m_driverName = cs.value(QStringLiteral("DRIVER"));
+    QString text = withoutTrailingSemicolon(cs.text());
+    // QODBC puts "DSN=" in front of a string that names no driver or server itself.
+    if (!cs.contains(QStringLiteral("DRIVER")) && !cs.contains(QStringLiteral("SERVER"))
+        && text.startsWith(QStringLiteral("DSN="), Qt::CaseInsensitive))
+        text = text.mid(4);
+    // MariaDB's driver waits for the server's greeting without limit unless CONN_TIMEOUT is set;
+    // the ODBC login time-out covers the other drivers.
+    if (options.connectionTimeout > 0 && m_driverName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
+        && !cs.contains(QStringLiteral("CONN_TIMEOUT")))
+        text += QStringLiteral(";CONN_TIMEOUT=%1").arg(options.connectionTimeout);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+    db.setDatabaseName(text);
+    db.setUserName(options.userId);
+    db.setPassword(options.password);
+    if (options.connectionTimeout > 0)
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(options.connectionTimeout));
+    if (!db.open())
+        fail(db.lastError().text());
+    m_dbmsName = odbcDbmsName(db);
+}
+
+DbSession::~DbSession()
+{
+    if (m_name.isEmpty() || !QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool DbSession::isMySqlFamily() const
+{
+    return m_dbmsName.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive)
+           || m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
+}
+
+QSqlDatabase DbSession::database() const { return QSqlDatabase::database(m_name, false); }
+
+QStringList DbSession::statementsFor(const QString &sql) const
+{
+    return m_backEnd == BackEnd::Jet ? JetToSqliteStatements(sql) : QStringList{sql};
+}
+
+QSqlQuery DbSession::run(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
+                         const QString &source) const
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(forwardOnly);
+    const bool ok = boundValues.isEmpty() ? query.exec(sql) : [&] {
+        QVariantList values;
+        for (const QVariant &value : boundValues)
+            values << toStoredValue(value, FieldKind::Other, m_backEnd);
+        if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    }();
+    if (!ok)
+        raiseDatabaseError(query.lastError(), m_backEnd, source);
+    return query;
+}
+
+QSqlQuery DbSession::execute(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
+                             const QString &source, int *rowsAffected) const
+{
+    // SQLite keeps the count of the last INSERT, UPDATE or DELETE through any other statement, so
+    // the rows changed are the growth of its running total.
+    sqlite3 *handle = sqliteHandle(database());
+    const qint64 before = handle ? sqlite3_total_changes64(handle) : 0;
+    const QStringList statements = statementsFor(sql);
+    for (int i = 0; i + 1 < statements.size(); ++i)
+        run(statements[i], QVariantList(), true, source);
+    QSqlQuery query = run(statements.last(), boundValues, forwardOnly, source);
+    if (rowsAffected) {
+        if (query.isSelect())
+            *rowsAffected = -1;
+        else
+            *rowsAffected = handle ? int(sqlite3_total_changes64(handle) - before) : query.numRowsAffected();
+    }
+    return query;
+}
+
+QVariant DbSession::lastInsertId(const QSqlQuery &query) const
+{
+    if (m_backEnd == BackEnd::Odbc && isMySqlFamily()) {
+        QSqlQuery id(database());
+        if (id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next())
+            return id.value(0);
+        return QVariant();
+    }
+    return query.lastInsertId();
+}
+
+QString DbSession::quoteName(const QString &name) const
+{
+    const QSqlDatabase db = database();
+    return db.driver() ? db.driver()->escapeIdentifier(name, QSqlDriver::FieldName) : name;
+}
+
+QVector<QStringList> DbSession::uniqueKeys(const QString &table) const
+{
+    if (m_backEnd == BackEnd::Odbc)
+        return odbcUniqueKeys(database(), table);
+    QVector<QStringList> keys;
+    QSqlQuery query(database());
+    QMap<int, QString> primary;
+    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table))))
+        while (query.next())
+            if (const int position = query.value(5).toInt(); position > 0)
+                primary.insert(position, query.value(1).toString());
+    if (!primary.isEmpty())
+        keys << primary.values();
+    QStringList indexes;
+    if (query.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoteName(table))))
+        while (query.next())
+            if (query.value(2).toInt() == 1 && query.value(4).toInt() == 0) // unique and not partial
+                indexes << query.value(1).toString();
+    for (const QString &index : indexes) {
+        QStringList columns;
+        bool expression = false;
+        if (query.exec(QStringLiteral("PRAGMA index_info(%1)").arg(quoteName(index))))
+            while (query.next()) {
+                expression = expression || query.value(2).isNull();
+                columns << query.value(2).toString();
+            }
+        if (!columns.isEmpty() && !expression && !keys.contains(columns))
+            keys << columns;
+    }
+    return keys;
+}
+
+} // namespace zorvaks

@@ -1,0 +1,63 @@
+#pragma once
+// The open back end behind a Connection: its own QSqlDatabase connection name, the dialect of the
+// statements it receives and the metadata write-back needs. Recordsets hold it weakly, so a
+// recordset outlives its connection as a disconnected set of rows.
+#include "platform/adodb.h"
+#include "platform/connectstring.h"
+
+#include <QSqlQuery>
+#include <memory>
+
+namespace zorvaks {
+
+class DbSession {
+public:
+    struct Options {
+        int connectionTimeout = 15; // seconds; 0 waits without limit
+        QString userId, password;
+    };
+
+    // Opens the connection string; raises VbError when it cannot.
+    static std::shared_ptr<DbSession> open(const QString &connectString, const Options &options);
+    ~DbSession();
+    DbSession(const DbSession &) = delete;
+    DbSession &operator=(const DbSession &) = delete;
+
+    BackEnd backEnd() const { return m_backEnd; }
+    QString driverName() const { return m_driverName; }
+    QString dbmsName() const { return m_dbmsName; }
+    bool isMySqlFamily() const;
+    QSqlDatabase database() const;
+
+    // The statements as the back end receives them (the Jet rewrite on SQLite).
+    QStringList statementsFor(const QString &sql) const;
+    // Runs the statement (all of the statements its rewrite gives; the values are bound to the
+    // last) and returns the query of the last one.
+    // rowsAffected, when given, receives the rows the statements changed (-1 when the last one
+    // returns rows).
+    QSqlQuery execute(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
+                      const QString &source, int *rowsAffected = nullptr) const;
+    // Runs one statement as the back end receives it, with bound values (converted to the stored forms); raises the back end's
+    // error through raiseDatabaseError.
+    QSqlQuery run(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
+                  const QString &source) const;
+    // The key the back end gave the row the query just inserted.
+    QVariant lastInsertId(const QSqlQuery &query) const;
+
+    // A name quoted as an identifier for this back end.
+    QString quoteName(const QString &name) const;
+    // The columns of the table's primary key, then of each unique index.
+    QVector<QStringList> uniqueKeys(const QString &table) const;
+
+private:
+    DbSession() = default;
+    void openJet(const ConnectString &cs, const Options &options);
+    void openOdbc(const ConnectString &cs, const Options &options);
+
+    QString m_name;
+    BackEnd m_backEnd = BackEnd::None;
+    QString m_driverName;
+    QString m_dbmsName;
+};
+
+} // namespace zorvaks

@@ -1,0 +1,192 @@
+#include "platform/findcriteria.h"
+
+#include "platform/sqltokens.h"
+#include "platform/storageforms.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+namespace {
+
+[[noreturn]] void badCriteria(const QString &criteria)
+{
+    throw VbError(VbErr::BadArguments,
+                  QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in "
+                                 "conflict with one another. (Find criteria: %1)")
+                      .arg(criteria),
+                  QStringLiteral("Recordset"));
+}
+
+QRegularExpression likePattern(const QString &pattern)
+{
+    QString re = QStringLiteral("\\A");
+    for (const QChar c : pattern) {
+        if (c == u'%' || c == u'*')
+            re += QStringLiteral(".*");
+        else if (c == u'_')
+            re += u'.';
+        else
+            re += QRegularExpression::escape(QString(c));
+    }
+    re += QStringLiteral("\\z");
+    return QRegularExpression(re, QRegularExpression::CaseInsensitiveOption
+                                      | QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool isNumberType(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool asDateTime(const QVariant &v, QDateTime *out)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: *out = QDateTime(v.toDate(), QTime(0, 0)); return true;
+    case QMetaType::QDateTime: *out = v.toDateTime(); return true;
+    case QMetaType::QTime: *out = QDateTime(QDate(1899, 12, 30), v.toTime()); return true;
+    default: {
+        QDate date;
+        QTime time;
+        bool hasDate = false, hasTime = false;
+        if (!parseDateTimeText(v.toString(), &date, &time, &hasDate, &hasTime))
+            return false;
+        *out = QDateTime(hasDate ? date : QDate(1899, 12, 30), time);
+        return true;
+    }
+    }
+}
+
+template <typename T>
+int compareValues(const T &a, const T &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+FindCriterion FindCriterion::parse(const QString &criteria)
+{
+    const SqlTokens t = tokenizeSql(criteria);
+    QVector<SqlToken> s;
+    for (const SqlToken &tok : t)
+        if (!tok.is(SqlToken::Space))
+            s << tok;
+    FindCriterion c;
+    int k = 0;
+    if (s.size() < 3 || !s[0].isName())
+        badCriteria(criteria);
+    c.m_column = s[0].bareName();
+    k = 1;
+    static const QPair<const char16_t *, Op> ops[] = {{u"=", Op::Equal},    {u"<>", Op::NotEqual},    {u"!=", Op::NotEqual},
+                                                     {u"<", Op::Less},     {u">", Op::Greater},      {u"<=", Op::LessEqual},
+                                                     {u">=", Op::GreaterEqual}};
+    bool found = false;
+    for (const auto &op : ops)
+        if (s[k].isSymbol(op.first)) {
+            c.m_op = op.second;
+            found = true;
+        }
+    if (s[k].isWord(u"LIKE")) {
+        c.m_op = Op::Like;
+        found = true;
+    }
+    if (!found)
+        badCriteria(criteria);
+    ++k;
+    // A signed number arrives as a sign symbol and a number.
+    QString sign;
+    if (k + 1 < s.size() && (s[k].isSymbol(u"-") || s[k].isSymbol(u"+")) && s[k + 1].is(SqlToken::Number))
+        sign = s[k++].text;
+    if (k != s.size() - 1)
+        badCriteria(criteria);
+    const SqlToken &value = s[k];
+    switch (value.kind) {
+    case SqlToken::String:
+        c.m_literal = Literal::Text;
+        c.m_text = value.text.mid(1, value.text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        break;
+    case SqlToken::Number: {
+        bool ok = false;
+        c.m_literal = Literal::Number;
+        c.m_text = sign + value.text;
+        c.m_number = c.m_text.toDouble(&ok);
+        if (!ok)
+            badCriteria(criteria);
+        break;
+    }
+    case SqlToken::DateLiteral:
+        c.m_literal = Literal::Date;
+        c.m_text = value.text.mid(1, value.text.size() - 2);
+        if (!asDateTime(c.m_text, &c.m_date))
+            badCriteria(criteria);
+        break;
+    default:
+        if (!value.isWord(u"NULL") || (c.m_op != Op::Equal && c.m_op != Op::NotEqual))
+            badCriteria(criteria);
+        c.m_literal = Literal::Null;
+    }
+    if (c.m_op == Op::Like) {
+        if (c.m_literal == Literal::Null || c.m_literal == Literal::Date)
+            badCriteria(criteria);
+        c.m_pattern = likePattern(c.m_text);
+    }
+    return c;
+}
+
+bool FindCriterion::holds(int comparison) const
+{
+    switch (m_op) {
+    case Op::Equal: return comparison == 0;
+    case Op::NotEqual: return comparison != 0;
+    case Op::Less: return comparison < 0;
+    case Op::Greater: return comparison > 0;
+    case Op::LessEqual: return comparison <= 0;
+    case Op::GreaterEqual: return comparison >= 0;
+    case Op::Like: return false;
+    }
+    return false;
+}
+
+bool FindCriterion::matches(const QVariant &value) const
+{
+    if (m_literal == Literal::Null)
+        return value.isNull() == (m_op == Op::Equal);
+    if (value.isNull())
+        return false;
+    if (m_op == Op::Like)
+        return m_pattern.match(value.toString()).hasMatch();
+    if (m_literal == Literal::Date) {
+        QDateTime dt;
+        return asDateTime(value, &dt) && holds(compareValues(dt, m_date));
+    }
+    // A number against a number field, or number-like text against a number literal, compares as
+    // numbers; a date field against date text as dates; everything else as text without case.
+    if (m_literal == Literal::Number || isNumberType(value)) {
+        bool fieldOk = false, literalOk = m_literal == Literal::Number;
+        const double field = value.toDouble(&fieldOk);
+        const double literal = literalOk ? m_number : m_text.trimmed().toDouble(&literalOk);
+        if (fieldOk && literalOk)
+            return holds(compareValues(field, literal));
+    }
+    const int type = value.metaType().id();
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) {
+        QDateTime field, literal;
+        if (asDateTime(value, &field) && asDateTime(m_text, &literal))
+            return holds(compareValues(field, literal));
+    }
+    return holds(value.toString().compare(m_text, Qt::CaseInsensitive));
+}
+
+} // namespace zorvaks

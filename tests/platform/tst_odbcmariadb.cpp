@@ -1,0 +1,129 @@
+#include "mariadbserver.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+#include "sqlitefixture.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace zorvaks;
+using zorvaks::test::MariaDbServer;
+using zorvaks::test::vbErrorOf;
+
+// The layer against a server back end through QODBC and the MariaDB driver.
+class TestOdbcMariaDb : public QObject {
+    Q_OBJECT
+
+    const QString table = QStringLiteral("zv_layer_roundtrip");
+
+private slots:
+    void roundTrip()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        // The driver refuses a DSN-less string that ends with ";": the layer drops it.
+        cn.Open(server.odbcConnectString() + QStringLiteral(";"));
+        QCOMPARE(cn.backEnd(), BackEnd::Odbc);
+        QCOMPARE(cn.driverName(), server.odbcDriver);
+        QVERIFY2(cn.dbmsName().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
+                     || cn.dbmsName().contains(QStringLiteral("MySQL"), Qt::CaseInsensitive),
+                 qPrintable(cn.dbmsName()));
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+        cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(60) UNIQUE, "
+                                  "Bought DATE, Flag TINYINT, Price DOUBLE)")
+                       .arg(table));
+
+        // Add: the autonumber key and the stored forms come back.
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM %1 ORDER BY Name").arg(table), cn, adOpenKeyset, adLockOptimistic);
+        QVERIFY(rs.Eof() && rs.Bof());
+        rs.AddNew();
+        rs.setField(QStringLiteral("name"), QStringLiteral("It's True \\ & False"));
+        rs.setField(QStringLiteral("Bought"), QDate(2026, 3, 7));
+        rs.setField(QStringLiteral("Flag"), true);
+        rs.Update();
+        const int id = rs.Fields(QStringLiteral("ID")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("It's True \\ & False"));
+        QCOMPARE(rs.Fields(QStringLiteral("Bought")), QVariant(QDate(2026, 3, 7)));
+        QCOMPARE(rs.Fields(QStringLiteral("Flag")).toInt(), -1);
+        // Bound text arrives whole, without a terminating NUL.
+        QCOMPARE(cn.Execute(QStringLiteral("UPDATE %1 SET Price = 1 WHERE LENGTH(Name) = 19 AND Name = ?").arg(table),
+                            {QStringLiteral("IT'S TRUE \\ & FALSE")}),
+                 1);
+
+        // Update, found again by its key; a change to the same value is no missing row.
+        rs.setField(QStringLiteral("Bought"), QDate(2026, 3, 7));
+        rs.Update();
+        rs.setField(QStringLiteral("Price"), 9.5);
+        rs.setField(QStringLiteral("Flag"), false);
+        rs.Update();
+        Recordset check;
+        check.Open(QStringLiteral("SELECT Price, Flag FROM %1 WHERE ID = ?").arg(table), cn, adOpenStatic,
+                   adLockReadOnly, {id});
+        QCOMPARE(check.Fields(QStringLiteral("Price")).toDouble(), 9.5);
+        QCOMPARE(check.Fields(QStringLiteral("Flag")).toInt(), 0);
+
+        // Duplicate through the recordset and through Execute.
+        rs.AddNew();
+        rs.setField(QStringLiteral("Name"), QStringLiteral("It's True \\ & False"));
+        QString text;
+        QCOMPARE(vbErrorOf([&] { rs.Update(); }, &text), VbErr::DuplicateKey);
+        QVERIFY(text.contains(QStringLiteral("duplicate values"), Qt::CaseInsensitive));
+        QVERIFY(text.contains(QStringLiteral("duplicate entry"), Qt::CaseInsensitive));
+        rs.CancelUpdate();
+        QCOMPARE(vbErrorOf([&] {
+                     cn.Execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, 'other')").arg(table), {id});
+                 }),
+                 VbErr::DuplicateKey);
+        QCOMPARE(cn.Execute(QStringLiteral("INSERT INTO %1 (Name) VALUES ('second')").arg(table)), 1);
+
+        // Delete.
+        rs.Requery();
+        QCOMPARE(rs.RecordCount(), 2);
+        rs.Find(QStringLiteral("Name = 'second'"), 0, adSearchForward, adBookmarkFirst);
+        rs.Delete();
+        rs.MoveNext();
+        QVERIFY(rs.Eof());
+        rs.Close();
+        rs.Open(table, cn);
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.Fields(QStringLiteral("ID")).toInt(), id);
+        cn.Execute(QStringLiteral("DROP TABLE ") + table);
+    }
+
+    void statementErrorCarriesTheServerText()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString());
+        QString text;
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT Nope FROM zv_no_such_table")); }, &text),
+                 VbErr::ProviderFailure);
+        QVERIFY2(text.contains(QStringLiteral("zv_no_such_table")), qPrintable(text));
+    }
+
+    void loginTimeOutIsHonoured()
+    {
+        // A server that accepts the connection and never greets.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        Connection cn;
+        cn.ConnectionTimeout = 1;
+        QElapsedTimer clock;
+        clock.start();
+        const int error = vbErrorOf([&] {
+            cn.Open(QStringLiteral("DRIVER={%1};SERVER=127.0.0.1;PORT=%2;DATABASE=x;UID=u;PWD=p")
+                        .arg(MariaDbServer::fromEnvironment().odbcDriver)
+                        .arg(silent.serverPort()));
+        });
+        QCOMPARE(error, VbErr::ProviderFailure);
+        QVERIFY2(clock.elapsed() < 60000, "the open did not give up");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOdbcMariaDb)
+#include "tst_odbcmariadb.moc"
