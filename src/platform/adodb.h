@@ -51,7 +51,7 @@ public:
 
     QString ConnectionString;
     int ConnectionTimeout = 15; // seconds
-    int CommandTimeout = 30;    // seconds
+    int CommandTimeout = 30;    // seconds; kept for callers that set it, not applied: statements run to their end
 
     // Opens with ConnectionString (or the given one). A user and password given here reach the
     // driver as the connection's own fields, never spliced into the string.

@@ -1,6 +1,6 @@
 #include "platform/adodb.h"
-#include "platform/dbsession.h"
 #include "platform/dberror.h"
+#include "platform/dbsession.h"
 #include "platform/jetdialect.h"
 #include "platform/vberror.h"
 
@@ -30,7 +30,9 @@ struct Connection::Private {
     }
 };
 
-Connection::Connection() : d(std::make_unique<Private>()) {}
+Connection::Connection() : d(std::make_unique<Private>())
+{
+}
 
 Connection::~Connection() = default;
 
@@ -43,23 +45,39 @@ void Connection::Open(const QString &connectString, const QString &userId, const
     d->session = DbSession::open(ConnectionString, {ConnectionTimeout, userId, password});
 }
 
-void Connection::Close() { d->session.reset(); }
+void Connection::Close()
+{
+    d->session.reset();
+}
 
-int Connection::State() const { return d->session ? adStateOpen : adStateClosed; }
+int Connection::State() const
+{
+    return d->session ? adStateOpen : adStateClosed;
+}
 
-BackEnd Connection::backEnd() const { return d->session ? d->session->backEnd() : BackEnd::None; }
+BackEnd Connection::backEnd() const
+{
+    return d->session ? d->session->backEnd() : BackEnd::None;
+}
 
-QString Connection::driverName() const { return d->session ? d->session->driverName() : QString(); }
+QString Connection::driverName() const
+{
+    return d->session ? d->session->driverName() : QString();
+}
 
-QString Connection::dbmsName() const { return d->session ? d->session->dbmsName() : QString(); }
+QString Connection::dbmsName() const
+{
+    return d->session ? d->session->dbmsName() : QString();
+}
 
-int Connection::Execute(const QString &sql) { return Execute(sql, QVariantList()); }
+int Connection::Execute(const QString &sql)
+{
+    return Execute(sql, QVariantList());
+}
 
 int Connection::Execute(const QString &sql, const QVariantList &boundValues)
 {
-    int rows = 0;
-    d->open().execute(sql, boundValues, true, kSource, &rows);
-    return rows;
+    return d->open().execute(sql, boundValues, kSource);
 }
 
 void Connection::BeginTrans()
@@ -88,9 +106,15 @@ QString Connection::prepareStatement(const QString &sql) const
     return backEnd() == BackEnd::Odbc ? sql : JetToSqlite(sql);
 }
 
-QSqlDatabase Connection::database() const { return d->session ? d->session->database() : QSqlDatabase(); }
+QSqlDatabase Connection::database() const
+{
+    return d->session ? d->session->database() : QSqlDatabase();
+}
 
-std::shared_ptr<DbSession> Connection::session() const { return d->session; }
+std::shared_ptr<DbSession> Connection::session() const
+{
+    return d->session;
+}
 
 ScopedTransaction::ScopedTransaction(Connection &connection) : m_connection(connection)
 {

@@ -30,10 +30,10 @@ bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd)
         if (codes.contains(QStringLiteral("2067")) || codes.contains(QStringLiteral("1555")))
             return true;
         const QString text = backEndText(error);
-        return codes.contains(QStringLiteral("19"))
-               && (text.contains(QStringLiteral("UNIQUE constraint"), Qt::CaseInsensitive)
-                   || text.contains(QStringLiteral("PRIMARY KEY"), Qt::CaseInsensitive)
-                   || text.contains(QStringLiteral("not unique"), Qt::CaseInsensitive));
+        return codes.contains(QStringLiteral("19")) &&
+               (text.contains(QStringLiteral("UNIQUE constraint"), Qt::CaseInsensitive) ||
+                text.contains(QStringLiteral("PRIMARY KEY"), Qt::CaseInsensitive) ||
+                text.contains(QStringLiteral("not unique"), Qt::CaseInsensitive));
     }
     return codes.contains(QStringLiteral("1062"));
 }
@@ -44,8 +44,8 @@ void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &
     if (isDuplicateKeyError(error, backEnd))
         throw VbError(VbErr::DuplicateKey,
                       QStringLiteral("The changes you requested to the table were not successful because they "
-                                     "would create duplicate values in the index, primary key, or relationship. (")
-                          + text + u')',
+                                     "would create duplicate values in the index, primary key, or relationship. (") +
+                          text + u')',
                       source);
     if (backEnd == BackEnd::Jet) {
         static const QRegularExpression table(QStringLiteral("no such table: (\\S+)"));

@@ -6,6 +6,7 @@
 #include "platform/jetfunctions.h"
 #include "platform/odbcinfo.h"
 #include "platform/sqlitehandles.h"
+#include "platform/sqlitereader.h"
 #include "platform/sqltokens.h"
 #include "platform/storageforms.h"
 #include "platform/vberror.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QUrl>
 #include <climits>
 #include <sqlite3.h>
@@ -24,7 +27,10 @@ namespace {
 
 const QString kSource = QStringLiteral("Connection");
 
-[[noreturn]] void fail(const QString &text) { throw VbError(VbErr::ProviderFailure, text, kSource); }
+[[noreturn]] void fail(const QString &text)
+{
+    throw VbError(VbErr::ProviderFailure, text, kSource);
+}
 
 // Every Connection (also the short-lived ones of list fillers and report layouts) gets its own
 // QSqlDatabase connection name.
@@ -42,8 +48,7 @@ QString trimTextParameters(const QString &sql, const QVariantList &values)
     QString out;
     int marker = 0;
     for (const SqlToken &token : tokenizeSql(sql)) {
-        if (token.isSymbol(u"?") && marker < values.size()
-            && values[marker++].metaType().id() == QMetaType::QString)
+        if (token.isSymbol(u"?") && marker < values.size() && values[marker++].metaType().id() == QMetaType::QString)
             out += QStringLiteral("TRIM(TRAILING CHAR(0 USING utf8mb4) FROM ?)");
         else
             out += token.text;
@@ -87,11 +92,11 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     m_dbmsName = QStringLiteral("SQLite");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // mode=rw (or ro) makes SQLite refuse to create a file that vanished since the check above.
-    db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                       + (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
+    db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                       (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     const int busyMs = options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs)
-                         + (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs) +
+                         (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db.open())
         fail(QStringLiteral("Could not open file '%1': %2").arg(path, db.lastError().text()));
     if (!registerJetFunctions(db))
@@ -104,13 +109,13 @@ void DbSession::openOdbc(const ConnectString &cs, const Options &options)
     m_driverName = cs.value(QStringLiteral("DRIVER"));
     QString text = withoutTrailingSemicolon(cs.text());
     // QODBC puts "DSN=" in front of a string that names no driver or server itself.
-    if (!cs.contains(QStringLiteral("DRIVER")) && !cs.contains(QStringLiteral("SERVER"))
-        && text.startsWith(QStringLiteral("DSN="), Qt::CaseInsensitive))
+    if (!cs.contains(QStringLiteral("DRIVER")) && !cs.contains(QStringLiteral("SERVER")) &&
+        text.startsWith(QStringLiteral("DSN="), Qt::CaseInsensitive))
         text = text.mid(4);
     // MariaDB's driver waits for the server's greeting without limit unless CONN_TIMEOUT is set;
     // the ODBC login time-out covers the other drivers.
-    if (options.connectionTimeout > 0 && m_driverName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
-        && !cs.contains(QStringLiteral("CONN_TIMEOUT")))
+    if (options.connectionTimeout > 0 && m_driverName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) &&
+        !cs.contains(QStringLiteral("CONN_TIMEOUT")))
         text += QStringLiteral(";CONN_TIMEOUT=%1").arg(options.connectionTimeout);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
     db.setDatabaseName(text);
@@ -136,26 +141,33 @@ DbSession::~DbSession()
 
 bool DbSession::isMySqlFamily() const
 {
-    return m_dbmsName.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive)
-           || m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
+    return m_dbmsName.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive) ||
+           m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
 }
 
-QSqlDatabase DbSession::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase DbSession::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
 
 QStringList DbSession::statementsFor(const QString &sql) const
 {
     return m_backEnd == BackEnd::Jet ? JetToSqliteStatements(sql) : QStringList{sql};
 }
 
-QSqlQuery DbSession::run(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
-                         const QString &source) const
+QVariantList DbSession::storedValues(const QVariantList &values) const
+{
+    QVariantList stored;
+    for (const QVariant &value : values)
+        stored << toStoredValue(value, FieldKind::Other, m_backEnd);
+    return stored;
+}
+
+QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
 {
     QSqlQuery query(database());
-    query.setForwardOnly(forwardOnly);
-    const bool ok = boundValues.isEmpty() ? query.exec(sql) : [&] {
-        QVariantList values;
-        for (const QVariant &value : boundValues)
-            values << toStoredValue(value, FieldKind::Other, m_backEnd);
+    query.setForwardOnly(true);
+    const bool ok = values.isEmpty() ? query.exec(sql) : [&] {
         if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
             return false;
         for (const QVariant &value : values)
@@ -167,8 +179,8 @@ QSqlQuery DbSession::run(const QString &sql, const QVariantList &boundValues, bo
     return query;
 }
 
-QSqlQuery DbSession::execute(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
-                             const QString &source, int *rowsAffected) const
+int DbSession::execute(const QString &sql, const QVariantList &boundValues, const QString &source,
+                       QVariant *insertId) const
 {
     // SQLite keeps the count of the last INSERT, UPDATE or DELETE through any other statement, so
     // the rows changed are the growth of its running total.
@@ -176,26 +188,44 @@ QSqlQuery DbSession::execute(const QString &sql, const QVariantList &boundValues
     const qint64 before = handle ? sqlite3_total_changes64(handle) : 0;
     const QStringList statements = statementsFor(sql);
     for (int i = 0; i + 1 < statements.size(); ++i)
-        run(statements[i], QVariantList(), true, source);
-    QSqlQuery query = run(statements.last(), boundValues, forwardOnly, source);
-    if (rowsAffected) {
-        if (query.isSelect())
-            *rowsAffected = -1;
-        else
-            *rowsAffected = handle ? int(sqlite3_total_changes64(handle) - before) : query.numRowsAffected();
+        run(statements[i], QVariantList(), source);
+    const QSqlQuery query = run(statements.last(), storedValues(boundValues), source);
+    if (insertId) {
+        if (m_backEnd == BackEnd::Odbc && isMySqlFamily()) {
+            QSqlQuery id(database());
+            *insertId = id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next() ? id.value(0) : QVariant();
+        } else {
+            *insertId = query.lastInsertId();
+        }
     }
-    return query;
+    if (query.isSelect())
+        return -1;
+    return handle ? int(sqlite3_total_changes64(handle) - before) : query.numRowsAffected();
 }
 
-QVariant DbSession::lastInsertId(const QSqlQuery &query) const
+ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues, const QString &source) const
 {
-    if (m_backEnd == BackEnd::Odbc && isMySqlFamily()) {
-        QSqlQuery id(database());
-        if (id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next())
-            return id.value(0);
-        return QVariant();
+    const QStringList statements = statementsFor(sql);
+    for (int i = 0; i + 1 < statements.size(); ++i)
+        run(statements[i], QVariantList(), source);
+    if (sqlite3 *handle = sqliteHandle(database()))
+        return readSqliteRows(handle, statements.last(), storedValues(boundValues), source);
+    QSqlQuery query = run(statements.last(), storedValues(boundValues), source);
+    ResultRows rows;
+    const QSqlRecord record = query.record();
+    QVector<bool> unsignedInt;
+    for (int c = 0; c < record.count(); ++c) {
+        rows.columns.append({record.fieldName(c), fieldKindFromMetaType(record.field(c).metaType())});
+        // QODBC reads TINYINT as unsigned: a yes/no -1 would come as 4294967295.
+        unsignedInt << (record.field(c).metaType().id() == QMetaType::UInt);
     }
-    return query.lastInsertId();
+    rows.cells = CellStore(record.count());
+    while (query.next())
+        for (int c = 0; c < record.count(); ++c) {
+            const QVariant v = query.value(c);
+            rows.cells.append(unsignedInt[c] && !v.isNull() ? QVariant(qint32(v.toUInt())) : v);
+        }
+    return rows;
 }
 
 QString DbSession::quoteName(const QString &name) const

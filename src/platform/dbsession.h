@@ -4,6 +4,7 @@
 // recordset outlives its connection as a disconnected set of rows.
 #include "platform/adodb.h"
 #include "platform/connectstring.h"
+#include "platform/resultrows.h"
 
 #include <QSqlQuery>
 #include <memory>
@@ -31,18 +32,14 @@ public:
 
     // The statements as the back end receives them (the Jet rewrite on SQLite).
     QStringList statementsFor(const QString &sql) const;
-    // Runs the statement (all of the statements its rewrite gives; the values are bound to the
-    // last) and returns the query of the last one.
-    // rowsAffected, when given, receives the rows the statements changed (-1 when the last one
-    // returns rows).
-    QSqlQuery execute(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
-                      const QString &source, int *rowsAffected = nullptr) const;
-    // Runs one statement as the back end receives it, with bound values (converted to the stored forms); raises the back end's
-    // error through raiseDatabaseError.
-    QSqlQuery run(const QString &sql, const QVariantList &boundValues, bool forwardOnly,
-                  const QString &source) const;
-    // The key the back end gave the row the query just inserted.
-    QVariant lastInsertId(const QSqlQuery &query) const;
+    // Runs the statement: every statement its rewrite gives, the values (converted to the stored
+    // forms) bound to the last. Returns the rows changed (-1 when it returns rows); insertId, when
+    // given, receives the key the back end gave an inserted row. Raises the back end's errors
+    // through raiseDatabaseError.
+    int execute(const QString &sql, const QVariantList &boundValues, const QString &source,
+                QVariant *insertId = nullptr) const;
+    // Runs a statement that returns rows and reads them all.
+    ResultRows select(const QString &sql, const QVariantList &boundValues, const QString &source) const;
 
     // A name quoted as an identifier for this back end.
     QString quoteName(const QString &name) const;
@@ -51,6 +48,8 @@ public:
 
 private:
     DbSession() = default;
+    QSqlQuery run(const QString &sql, const QVariantList &values, const QString &source) const;
+    QVariantList storedValues(const QVariantList &values) const;
     void openJet(const ConnectString &cs, const Options &options);
     void openOdbc(const ConnectString &cs, const Options &options);
 

@@ -29,8 +29,8 @@ QRegularExpression likePattern(const QString &pattern)
             re += QRegularExpression::escape(QString(c));
     }
     re += QStringLiteral("\\z");
-    return QRegularExpression(re, QRegularExpression::CaseInsensitiveOption
-                                      | QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression(re, QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::DotMatchesEverythingOption);
 }
 
 bool isNumberType(const QVariant &v)
@@ -53,9 +53,15 @@ bool isNumberType(const QVariant &v)
 bool asDateTime(const QVariant &v, QDateTime *out)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDate: *out = QDateTime(v.toDate(), QTime(0, 0)); return true;
-    case QMetaType::QDateTime: *out = v.toDateTime(); return true;
-    case QMetaType::QTime: *out = QDateTime(QDate(1899, 12, 30), v.toTime()); return true;
+    case QMetaType::QDate:
+        *out = QDateTime(v.toDate(), QTime(0, 0));
+        return true;
+    case QMetaType::QDateTime:
+        *out = v.toDateTime();
+        return true;
+    case QMetaType::QTime:
+        *out = QDateTime(QDate(1899, 12, 30), v.toTime());
+        return true;
     default: {
         QDate date;
         QTime time;
@@ -68,8 +74,7 @@ bool asDateTime(const QVariant &v, QDateTime *out)
     }
 }
 
-template <typename T>
-int compareValues(const T &a, const T &b)
+template <typename T> int compareValues(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -89,9 +94,9 @@ FindCriterion FindCriterion::parse(const QString &criteria)
         badCriteria(criteria);
     c.m_column = s[0].bareName();
     k = 1;
-    static const QPair<const char16_t *, Op> ops[] = {{u"=", Op::Equal},    {u"<>", Op::NotEqual},    {u"!=", Op::NotEqual},
-                                                     {u"<", Op::Less},     {u">", Op::Greater},      {u"<=", Op::LessEqual},
-                                                     {u">=", Op::GreaterEqual}};
+    static const QPair<const char16_t *, Op> ops[] = {
+        {u"=", Op::Equal},   {u"<>", Op::NotEqual},  {u"!=", Op::NotEqual},    {u"<", Op::Less},
+        {u">", Op::Greater}, {u"<=", Op::LessEqual}, {u">=", Op::GreaterEqual}};
     bool found = false;
     for (const auto &op : ops)
         if (s[k].isSymbol(op.first)) {
@@ -148,13 +153,20 @@ FindCriterion FindCriterion::parse(const QString &criteria)
 bool FindCriterion::holds(int comparison) const
 {
     switch (m_op) {
-    case Op::Equal: return comparison == 0;
-    case Op::NotEqual: return comparison != 0;
-    case Op::Less: return comparison < 0;
-    case Op::Greater: return comparison > 0;
-    case Op::LessEqual: return comparison <= 0;
-    case Op::GreaterEqual: return comparison >= 0;
-    case Op::Like: return false;
+    case Op::Equal:
+        return comparison == 0;
+    case Op::NotEqual:
+        return comparison != 0;
+    case Op::Less:
+        return comparison < 0;
+    case Op::Greater:
+        return comparison > 0;
+    case Op::LessEqual:
+        return comparison <= 0;
+    case Op::GreaterEqual:
+        return comparison >= 0;
+    case Op::Like:
+        return false;
     }
     return false;
 }

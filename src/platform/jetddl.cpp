@@ -90,7 +90,10 @@ bool startsConstraint(const SqlToken &token)
     return false;
 }
 
-SqlTokens slice(const SqlTokens &tokens, int begin, int end) { return tokens.mid(begin, end - begin); }
+SqlTokens slice(const SqlTokens &tokens, int begin, int end)
+{
+    return tokens.mid(begin, end - begin);
+}
 
 // Removes "[CONSTRAINT name] PRIMARY KEY" from a column definition whose type already says it.
 void dropPrimaryKeyClause(SqlTokens &def)

@@ -14,11 +14,11 @@ namespace {
 bool isKeyword(const SqlToken &t)
 {
     static const char16_t *const words[] = {
-        u"SELECT", u"DISTINCT", u"DISTINCTROW", u"ALL", u"TOP", u"FROM", u"WHERE", u"AND", u"OR", u"NOT",
-        u"XOR", u"EQV", u"IMP", u"AS", u"ON", u"BY", u"ORDER", u"GROUP", u"HAVING", u"THEN", u"ELSE",
-        u"WHEN", u"CASE", u"END", u"IS", u"LIKE", u"BETWEEN", u"IN", u"SET", u"VALUES", u"INTO", u"JOIN",
-        u"INNER", u"LEFT", u"RIGHT", u"OUTER", u"UNION", u"INSERT", u"UPDATE", u"DELETE", u"ASC", u"DESC",
-        u"EXISTS", u"MOD"};
+        u"SELECT", u"DISTINCT", u"DISTINCTROW", u"ALL",    u"TOP",  u"FROM",  u"WHERE",  u"AND",   u"OR",
+        u"NOT",    u"XOR",      u"EQV",         u"IMP",    u"AS",   u"ON",    u"BY",     u"ORDER", u"GROUP",
+        u"HAVING", u"THEN",     u"ELSE",        u"WHEN",   u"CASE", u"END",   u"IS",     u"LIKE",  u"BETWEEN",
+        u"IN",     u"SET",      u"VALUES",      u"INTO",   u"JOIN", u"INNER", u"LEFT",   u"RIGHT", u"OUTER",
+        u"UNION",  u"INSERT",   u"UPDATE",      u"DELETE", u"ASC",  u"DESC",  u"EXISTS", u"MOD"};
     if (t.kind != SqlToken::Word)
         return false;
     for (const char16_t *w : words)
@@ -33,17 +33,20 @@ bool isArithmetic(const SqlToken &t)
         return t.isWord(u"MOD");
     if (t.kind != SqlToken::Symbol)
         return false;
-    return t.text == u"+" || t.text == u"-" || t.text == u"*" || t.text == u"/" || t.text == u"\\"
-           || t.text == u"^" || t.text == u"%";
+    return t.text == u"+" || t.text == u"-" || t.text == u"*" || t.text == u"/" || t.text == u"\\" || t.text == u"^" ||
+           t.text == u"%";
 }
 
 bool isLiteral(const SqlToken &t)
 {
-    return t.kind == SqlToken::String || t.kind == SqlToken::Number || t.kind == SqlToken::DateLiteral
-           || t.isWord(u"NULL") || t.isWord(u"TRUE") || t.isWord(u"FALSE");
+    return t.kind == SqlToken::String || t.kind == SqlToken::Number || t.kind == SqlToken::DateLiteral ||
+           t.isWord(u"NULL") || t.isWord(u"TRUE") || t.isWord(u"FALSE");
 }
 
-bool isPlainName(const SqlToken &t) { return t.isName() && !isKeyword(t) && !isLiteral(t); }
+bool isPlainName(const SqlToken &t)
+{
+    return t.isName() && !isKeyword(t) && !isLiteral(t);
+}
 
 // A word that calls a function when "(" follows it (Left and Right are also join keywords).
 bool isFunctionName(const SqlToken &t)
@@ -51,7 +54,10 @@ bool isFunctionName(const SqlToken &t)
     return t.kind == SqlToken::Word && (isPlainName(t) || t.isWord(u"LEFT") || t.isWord(u"RIGHT"));
 }
 
-bool endsOperand(const SqlToken &t) { return t.isSymbol(u")") || isPlainName(t) || isLiteral(t); }
+bool endsOperand(const SqlToken &t)
+{
+    return t.isSymbol(u")") || isPlainName(t) || isLiteral(t);
+}
 
 // A Jet date literal as ISO text, or the literal unchanged when it is no date.
 QString isoLiteral(const SqlToken &t)
@@ -213,8 +219,8 @@ private:
         for (const auto &operand : chain.operands) {
             const QString text = trimmedRange(operand.first, operand.second, true);
             const int only = next(operand.first);
-            const bool constant = only == prev(operand.second - 1)
-                                  && (t[only].is(SqlToken::String) || t[only].is(SqlToken::Number));
+            const bool constant =
+                only == prev(operand.second - 1) && (t[only].is(SqlToken::String) || t[only].is(SqlToken::Number));
             parts << (constant ? text : QStringLiteral("IFNULL(") + text + QStringLiteral(", '')"));
         }
         *end = chain.operands.last().second;
@@ -241,8 +247,7 @@ private:
     {
         QString out;
         for (int i = begin; i < end;) {
-            if (const auto chain = chainAt.constFind(i);
-                chain != chainAt.constEnd() && !(insideChain && i == begin)) {
+            if (const auto chain = chainAt.constFind(i); chain != chainAt.constEnd() && !(insideChain && i == begin)) {
                 out += rewriteChain(*chain, &i);
                 continue;
             }
@@ -268,8 +273,8 @@ private:
                     continue;
                 }
                 out += tok.text;
-            } else if ((tok.isWord(u"LEFT") || tok.isWord(u"RIGHT")) && !qualified && next(i + 1) >= 0
-                       && t[next(i + 1)].isSymbol(u"(")) {
+            } else if ((tok.isWord(u"LEFT") || tok.isWord(u"RIGHT")) && !qualified && next(i + 1) >= 0 &&
+                       t[next(i + 1)].isSymbol(u"(")) {
                 // SQLite's grammar takes LEFT and RIGHT only as join words.
                 out += tok.isWord(u"LEFT") ? QStringLiteral("JetLeft") : QStringLiteral("JetRight");
             } else if (tok.isSymbol(u"&")) {
@@ -293,6 +298,9 @@ QStringList JetToSqliteStatements(const QString &sql)
     return statements;
 }
 
-QString JetToSqlite(const QString &sql) { return JetToSqliteStatements(sql).join(QStringLiteral("; ")); }
+QString JetToSqlite(const QString &sql)
+{
+    return JetToSqliteStatements(sql).join(QStringLiteral("; "));
+}
 
 } // namespace zorvaks

@@ -17,9 +17,12 @@ using JetFunction = QVariant (*)(const Args &);
 QVariant fromSqlite(sqlite3_value *v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
-    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_NULL:
+        return QVariant();
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     default:
@@ -31,11 +34,17 @@ void toSqlite(sqlite3_context *ctx, const QVariant &value)
 {
     switch (value.metaType().id()) {
     case QMetaType::UnknownType:
-    case QMetaType::Nullptr: sqlite3_result_null(ctx); return;
+    case QMetaType::Nullptr:
+        sqlite3_result_null(ctx);
+        return;
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Bool: sqlite3_result_int64(ctx, value.toLongLong()); return;
-    case QMetaType::Double: sqlite3_result_double(ctx, value.toDouble()); return;
+    case QMetaType::Bool:
+        sqlite3_result_int64(ctx, value.toLongLong());
+        return;
+    case QMetaType::Double:
+        sqlite3_result_double(ctx, value.toDouble());
+        return;
     default: {
         const QString text = value.toString();
         sqlite3_result_text16(ctx, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
@@ -44,8 +53,7 @@ void toSqlite(sqlite3_context *ctx, const QVariant &value)
 }
 
 // Every function: its arguments as QVariants, its result back to SQLite.
-template <JetFunction F>
-void call(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+template <JetFunction F> void call(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     Args args;
     args.reserve(argc);
@@ -82,7 +90,10 @@ double number(const QVariant &v)
 }
 
 // VB's CInt / CLng round halves to the even number.
-qlonglong bankersRound(double d) { return qlonglong(std::nearbyint(d)); }
+qlonglong bankersRound(double d)
+{
+    return qlonglong(std::nearbyint(d));
+}
 
 bool dateParts(const QVariant &v, QDate *date, QTime *time)
 {
@@ -111,23 +122,32 @@ QVariant asDateValue(const QVariant &v)
     return hasDate ? QVariant(date) : QVariant(time);
 }
 
-QVariant storedDate(const QDate &date) { return date.isValid() ? QVariant(isoDateText(date)) : QVariant(); }
+QVariant storedDate(const QDate &date)
+{
+    return date.isValid() ? QVariant(isoDateText(date)) : QVariant();
+}
 
-template <int Part>
-QVariant datePart(const Args &a)
+template <int Part> QVariant datePart(const Args &a)
 {
     QDate date;
     QTime time;
     if (anyNull(a) || !dateParts(a[0], &date, &time))
         return QVariant();
     switch (Part) {
-    case 0: return date.isValid() ? QVariant(date.year()) : QVariant(1899);
-    case 1: return date.isValid() ? QVariant(date.month()) : QVariant(12);
-    case 2: return date.isValid() ? QVariant(date.day()) : QVariant(30);
-    case 3: return time.hour();
-    case 4: return time.minute();
-    case 5: return time.second();
-    default: return date.isValid() ? QVariant(date.dayOfWeek() % 7 + 1) : QVariant(7); // 1 = Sunday
+    case 0:
+        return date.isValid() ? QVariant(date.year()) : QVariant(1899);
+    case 1:
+        return date.isValid() ? QVariant(date.month()) : QVariant(12);
+    case 2:
+        return date.isValid() ? QVariant(date.day()) : QVariant(30);
+    case 3:
+        return time.hour();
+    case 4:
+        return time.minute();
+    case 5:
+        return time.second();
+    default:
+        return date.isValid() ? QVariant(date.dayOfWeek() % 7 + 1) : QVariant(7); // 1 = Sunday
     }
 }
 
@@ -138,7 +158,10 @@ QVariant nz(const Args &a)
     return a.size() > 1 ? a[1] : QVariant(QString());
 }
 
-QVariant len(const Args &a) { return anyNull(a) ? QVariant() : QVariant(text(a[0]).size()); }
+QVariant len(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(text(a[0]).size());
+}
 QVariant left(const Args &a)
 {
     return anyNull(a) ? QVariant() : QVariant(text(a[0]).left(qMax(0, int(number(a[1])))));
@@ -155,9 +178,18 @@ QVariant mid(const Args &a)
     const int length = a.size() > 2 ? qMax(0, int(number(a[2]))) : -1;
     return text(a[0]).mid(start - 1, length);
 }
-QVariant ucase(const Args &a) { return anyNull(a) ? QVariant() : QVariant(text(a[0]).toUpper()); }
-QVariant lcase(const Args &a) { return anyNull(a) ? QVariant() : QVariant(text(a[0]).toLower()); }
-QVariant space(const Args &a) { return anyNull(a) ? QVariant() : QVariant(QString(qMax(0, int(number(a[0]))), u' ')); }
+QVariant ucase(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(text(a[0]).toUpper());
+}
+QVariant lcase(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(text(a[0]).toLower());
+}
+QVariant space(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(QString(qMax(0, int(number(a[0]))), u' '));
+}
 
 // InStr([start,] text, sought): 1-based position, 0 when absent; text compared without regard to
 // case, as in Jet queries.
@@ -179,13 +211,34 @@ QVariant str(const Args &a)
     const QString t = text(a[0]);
     return number(a[0]) >= 0 ? u' ' + t : t;
 }
-QVariant cstr(const Args &a) { return anyNull(a) ? QVariant() : QVariant(text(a[0])); }
-QVariant cint(const Args &a) { return anyNull(a) ? QVariant() : QVariant(bankersRound(number(a[0]))); }
-QVariant cdbl(const Args &a) { return anyNull(a) ? QVariant() : QVariant(number(a[0])); }
-QVariant cbool(const Args &a) { return anyNull(a) ? QVariant() : QVariant(number(a[0]) != 0 ? -1 : 0); }
-QVariant val(const Args &a) { return anyNull(a) ? QVariant() : QVariant(Val(text(a[0]))); }
-QVariant intFn(const Args &a) { return anyNull(a) ? QVariant() : QVariant(std::floor(number(a[0]))); }
-QVariant fix(const Args &a) { return anyNull(a) ? QVariant() : QVariant(std::trunc(number(a[0]))); }
+QVariant cstr(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(text(a[0]));
+}
+QVariant cint(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(bankersRound(number(a[0])));
+}
+QVariant cdbl(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(number(a[0]));
+}
+QVariant cbool(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(number(a[0]) != 0 ? -1 : 0);
+}
+QVariant val(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(Val(text(a[0])));
+}
+QVariant intFn(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(std::floor(number(a[0])));
+}
+QVariant fix(const Args &a)
+{
+    return anyNull(a) ? QVariant() : QVariant(std::trunc(number(a[0])));
+}
 
 QVariant format(const Args &a)
 {
@@ -229,9 +282,18 @@ QVariant dateSerial(const Args &a)
     return storedDate(first.addMonths(int(number(a[1])) - 1).addDays(qint64(number(a[2])) - 1));
 }
 
-QVariant now(const Args &) { return isoDateTimeText(QDateTime::currentDateTime()); }
-QVariant today(const Args &) { return isoDateText(QDate::currentDate()); }
-QVariant timeNow(const Args &) { return isoTimeText(QTime::currentTime()); }
+QVariant now(const Args &)
+{
+    return isoDateTimeText(QDateTime::currentDateTime());
+}
+QVariant today(const Args &)
+{
+    return isoDateText(QDate::currentDate());
+}
+QVariant timeNow(const Args &)
+{
+    return isoTimeText(QTime::currentTime());
+}
 
 struct Registration {
     const char *name;
@@ -290,9 +352,9 @@ bool registerJetFunctions(const QSqlDatabase &db)
     bool ok = true;
     for (const Registration &r : kFunctions) {
         const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
-        ok = sqlite3_create_function_v2(sqlite, r.name, r.args, flags, nullptr, r.fn, nullptr, nullptr, nullptr)
-                 == SQLITE_OK
-             && ok;
+        ok = sqlite3_create_function_v2(sqlite, r.name, r.args, flags, nullptr, r.fn, nullptr, nullptr, nullptr) ==
+                 SQLITE_OK &&
+             ok;
     }
     return ok;
 }

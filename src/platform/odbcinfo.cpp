@@ -18,14 +18,17 @@ SQLHANDLE connectionHandle(const QSqlDatabase &db)
     return *static_cast<const SQLHANDLE *>(handle.constData());
 }
 
-const SQLWCHAR *wide(const QString &text) { return reinterpret_cast<const SQLWCHAR *>(text.utf16()); }
+const SQLWCHAR *wide(const QString &text)
+{
+    return reinterpret_cast<const SQLWCHAR *>(text.utf16());
+}
 
 QString columnText(SQLHSTMT stmt, SQLUSMALLINT column)
 {
     SQLWCHAR buffer[512];
     SQLLEN length = 0;
-    if (!SQL_SUCCEEDED(SQLGetData(stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &length))
-        || length == SQL_NULL_DATA)
+    if (!SQL_SUCCEEDED(SQLGetData(stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &length)) ||
+        length == SQL_NULL_DATA)
         return QString();
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer),
                               qMin<qsizetype>(length, sizeof buffer - sizeof(SQLWCHAR)) / qsizetype(sizeof(SQLWCHAR)));
@@ -72,9 +75,8 @@ QVector<QStringList> odbcUniqueKeys(const QSqlDatabase &db, const QString &table
     {
         Statement stmt(dbc);
         QStringList primary;
-        if (stmt.get()
-            && SQL_SUCCEEDED(SQLPrimaryKeysW(stmt.get(), nullptr, 0, nullptr, 0, const_cast<SQLWCHAR *>(wide(table)),
-                                             SQL_NTS))) {
+        if (stmt.get() && SQL_SUCCEEDED(SQLPrimaryKeysW(stmt.get(), nullptr, 0, nullptr, 0,
+                                                        const_cast<SQLWCHAR *>(wide(table)), SQL_NTS))) {
             while (SQL_SUCCEEDED(SQLFetch(stmt.get())))
                 primary << columnText(stmt.get(), 4);
         }
@@ -82,9 +84,9 @@ QVector<QStringList> odbcUniqueKeys(const QSqlDatabase &db, const QString &table
             keys << primary;
     }
     Statement stmt(dbc);
-    if (!stmt.get()
-        || !SQL_SUCCEEDED(SQLStatisticsW(stmt.get(), nullptr, 0, nullptr, 0, const_cast<SQLWCHAR *>(wide(table)),
-                                         SQL_NTS, SQL_INDEX_UNIQUE, SQL_QUICK)))
+    if (!stmt.get() ||
+        !SQL_SUCCEEDED(SQLStatisticsW(stmt.get(), nullptr, 0, nullptr, 0, const_cast<SQLWCHAR *>(wide(table)), SQL_NTS,
+                                      SQL_INDEX_UNIQUE, SQL_QUICK)))
         return keys;
     QString index;
     QStringList columns;

@@ -1,16 +1,11 @@
 #include "platform/findcriteria.h"
 #include "platform/recordsetprivate.h"
 #include "platform/selectshape.h"
-#include "platform/sqlitehandles.h"
 #include "platform/vberror.h"
 
 #include <QAtomicInteger>
-#include <QSqlQuery>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <algorithm>
 #include <numeric>
-#include <sqlite3.h>
 
 namespace zorvaks {
 
@@ -24,7 +19,10 @@ quint64 nextSerial()
     return ++counter;
 }
 
-[[noreturn]] void raise(int number, const QString &text) { throw VbError(number, text, kSource); }
+[[noreturn]] void raise(int number, const QString &text)
+{
+    throw VbError(number, text, kSource);
+}
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -41,7 +39,9 @@ quint64 nextSerial()
 
 } // namespace
 
-Recordset::Private::Private() : serial(nextSerial()) {}
+Recordset::Private::Private() : serial(nextSerial())
+{
+}
 
 bool Recordset::Private::bof() const
 {
@@ -99,8 +99,8 @@ int Recordset::Private::rowOfBookmark(const QVariant &bookmark) const
     const RecordBookmark b = bookmark.value<RecordBookmark>();
     if (b.recordset != serial)
         return -1;
-    const auto it = std::lower_bound(rowIds.cbegin(), rowIds.cend(), b.row);
-    return it != rowIds.cend() && *it == b.row ? int(it - rowIds.cbegin()) : -1;
+    const auto it = std::lower_bound(order.cbegin(), order.cend(), b.row);
+    return it != order.cend() && *it == b.row ? int(it - order.cbegin()) : -1;
 }
 
 std::shared_ptr<DbSession> Recordset::Private::liveSession() const
@@ -112,62 +112,21 @@ std::shared_ptr<DbSession> Recordset::Private::liveSession() const
     return s;
 }
 
-QVector<QVariant> Recordset::Private::rowFrom(const QSqlQuery &query) const
-{
-    QVector<QVariant> row;
-    row.reserve(columnCount());
-    for (int c = 0; c < columnCount(); ++c) {
-        QVariant v = query.value(c);
-        if (columns[c].signedFromUnsigned && !v.isNull())
-            v = QVariant(qint32(v.toUInt()));
-        row.append(std::move(v));
-    }
-    return row;
-}
-
 void Recordset::Private::load()
 {
-    const auto s = liveSession();
-    QSqlQuery query = s->execute(statement, boundValues, true, kSource);
-    const QSqlRecord record = query.record();
-    sqlite3_stmt *stmt = sqliteStatement(query);
-    QVector<RecordsetColumn> cols;
-    bool anyUnsigned = false;
-    for (int c = 0; c < record.count(); ++c) {
-        RecordsetColumn col;
-        col.name = record.fieldName(c);
-        if (stmt) {
-            col.kind = fieldKindFromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(stmt, c)));
-        } else {
-            col.kind = fieldKindFromMetaType(record.field(c).metaType());
-            col.signedFromUnsigned = record.field(c).metaType().id() == QMetaType::UInt;
-            anyUnsigned = anyUnsigned || col.signedFromUnsigned;
-        }
-        cols << col;
-    }
+    ResultRows rows = liveSession()->select(statement, boundValues, kSource);
     // Of two fields with one name (a join), the first answers to the name, as in ADO.
     QHash<QString, int> names, folded;
-    for (int c = int(cols.size()) - 1; c >= 0; --c) {
-        names.insert(cols[c].name, c);
-        folded.insert(cols[c].name.toLower(), c);
+    for (int c = rows.columnCount() - 1; c >= 0; --c) {
+        names.insert(rows.columns[c].name, c);
+        folded.insert(rows.columns[c].name.toLower(), c);
     }
-    columns = cols;
-    byName = names;
-    byFoldedName = folded;
-    cells.clear();
-    const int n = columnCount();
-    while (query.next()) {
-        if (anyUnsigned) {
-            cells += rowFrom(query);
-            continue;
-        }
-        for (int c = 0; c < n; ++c)
-            cells.append(query.value(c));
-    }
-    const int rows = n ? int(cells.size() / n) : 0;
-    rowIds.resize(rows);
-    std::iota(rowIds.begin(), rowIds.end(), qint64(1));
-    nextRowId = rows + 1;
+    order.resize(rows.rowCount());
+    std::iota(order.begin(), order.end(), 0);
+    columns = std::move(rows.columns);
+    cells = std::move(rows.cells);
+    byName = std::move(names);
+    byFoldedName = std::move(folded);
     pos = 0;
     currentDeleted = false;
     target = WriteTarget();
@@ -194,7 +153,9 @@ void Recordset::Private::settlePendingChange(Recordset &owner)
         owner.Update();
 }
 
-Recordset::Recordset() : d(std::make_unique<Private>()) {}
+Recordset::Recordset() : d(std::make_unique<Private>())
+{
+}
 
 Recordset::~Recordset() = default;
 
@@ -225,7 +186,10 @@ void Recordset::Close()
     d = std::make_unique<Private>();
 }
 
-int Recordset::State() const { return d->open ? adStateOpen : adStateClosed; }
+int Recordset::State() const
+{
+    return d->open ? adStateOpen : adStateClosed;
+}
 
 void Recordset::Requery()
 {
@@ -266,9 +230,15 @@ void Recordset::MoveLast()
     d->currentDeleted = false;
 }
 
-void Recordset::MoveNext() { Move(1); }
+void Recordset::MoveNext()
+{
+    Move(1);
+}
 
-void Recordset::MovePrevious() { Move(-1); }
+void Recordset::MovePrevious()
+{
+    Move(-1);
+}
 
 void Recordset::Move(int rows)
 {
@@ -323,7 +293,7 @@ QVariant Recordset::Bookmark() const
 {
     d->requireOpen();
     d->requireCurrent();
-    return QVariant::fromValue(RecordBookmark{d->serial, d->rowIds[d->pos]});
+    return QVariant::fromValue(RecordBookmark{d->serial, d->order[d->pos]});
 }
 
 void Recordset::setBookmark(const QVariant &bookmark)
@@ -408,6 +378,9 @@ QVariant Recordset::Fields(int index) const
     return fromStoredValue(d->cell(d->pos, index), d->columns[index].kind);
 }
 
-QString Recordset::Source() const { return d->source; }
+QString Recordset::Source() const
+{
+    return d->source;
+}
 
 } // namespace zorvaks

@@ -6,16 +6,9 @@
 #include "platform/storageforms.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <memory>
 
 namespace zorvaks {
-
-struct RecordsetColumn {
-    QString name;
-    FieldKind kind = FieldKind::Other;
-    bool signedFromUnsigned = false; // QODBC reads TINYINT as unsigned: -1 would come as 4294967295
-};
 
 // Where changed rows go, worked out at the first write.
 struct WriteTarget {
@@ -38,12 +31,11 @@ struct Recordset::Private {
     QVariantList boundValues;
     LockTypeEnum lock = adLockReadOnly;
 
-    QVector<RecordsetColumn> columns;
+    QVector<ResultColumn> columns;
     QHash<QString, int> byName;       // as the back end spells it
     QHash<QString, int> byFoldedName; // in lower case
-    QVector<QVariant> cells;          // row after row, in the stored form
-    QVector<qint64> rowIds;           // ascending: bookmarks
-    qint64 nextRowId = 1;
+    CellStore cells;                  // every row read or added, in the stored form
+    QVector<int> order;               // the rows of cells in recordset order, ascending; deleted ones left out
 
     int pos = -1;                // -1 before the first row, rowCount() after the last
     bool currentDeleted = false; // the row at pos was deleted; pos now indexes the row after it
@@ -58,9 +50,10 @@ struct Recordset::Private {
 
     Private();
 
-    int rowCount() const { return int(rowIds.size()); }
+    int rowCount() const { return int(order.size()); }
     int columnCount() const { return int(columns.size()); }
-    const QVariant &cell(int row, int column) const { return cells[qsizetype(row) * columnCount() + column]; }
+    QVariant cell(int position, int column) const { return cells.value(order[position], column); }
+    QVector<QVariant> currentRow() const { return cells.row(order[pos]); }
     bool adding() const { return editMode == adEditAdd; }
     bool bof() const;
     bool eof() const;
@@ -75,8 +68,6 @@ struct Recordset::Private {
 
     // Reads the statement's rows; replaces columns and rows.
     void load();
-    // One row of a query in the stored form.
-    QVector<QVariant> rowFrom(const QSqlQuery &query) const;
     // Writes a pending change before the position moves (as ADO does); drops an untouched new row.
     void settlePendingChange(Recordset &owner);
     void discardChange();

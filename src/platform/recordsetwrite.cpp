@@ -32,7 +32,7 @@ const QString kSource = QStringLiteral("Recordset");
 }
 
 // The statement's select-list items laid over the fields: the table column behind each field.
-QStringList baseColumnsOf(const SelectShape &shape, const QVector<RecordsetColumn> &fields)
+QStringList baseColumnsOf(const SelectShape &shape, const QVector<ResultColumn> &fields)
 {
     const int stars = int(std::count_if(shape.items.cbegin(), shape.items.cend(), [](auto &i) { return i.star; }));
     const int starWidth = int(fields.size()) - (int(shape.items.size()) - stars);
@@ -126,10 +126,10 @@ QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVa
 
 int countRows(const DbSession &s, const WriteTarget &t, const QString &where, const QVariantList &binds)
 {
-    QSqlQuery count = s.execute(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table)
-                                    + QStringLiteral(" WHERE ") + where,
-                                binds, true, kSource);
-    return count.next() ? count.value(0).toInt() : 0;
+    const ResultRows count =
+        s.select(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table) + QStringLiteral(" WHERE ") + where,
+                 binds, kSource);
+    return count.rowCount() ? count.cells.value(0, 0).toInt() : 0;
 }
 
 // Without a key, a change must not reach several identical rows.
@@ -148,10 +148,10 @@ QVector<QVariant> Recordset::Private::readBack(const DbSession &s, const QVector
 {
     QVariantList binds;
     const QString where = rowCondition(s, target, row, &binds);
-    QSqlQuery query = s.execute(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ")
-                                    + target.fromText + QStringLiteral(" WHERE ") + where,
-                                binds, true, kSource);
-    return query.next() ? rowFrom(query) : row;
+    const ResultRows rows = s.select(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ") +
+                                         target.fromText + QStringLiteral(" WHERE ") + where,
+                                     binds, kSource);
+    return rows.rowCount() ? rows.cells.row(0) : row;
 }
 
 void Recordset::Private::insertRow()
@@ -170,16 +170,17 @@ void Recordset::Private::insertRow()
     if (names.isEmpty())
         sql += backEnd == BackEnd::Jet ? QStringLiteral(" DEFAULT VALUES") : QStringLiteral(" () VALUES ()");
     else
-        sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-               + marks.join(QStringLiteral(", ")) + u')';
-    const QSqlQuery query = s->execute(sql, binds, true, kSource);
+        sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               marks.join(QStringLiteral(", ")) + u')';
+    QVariant insertId;
+    s->execute(sql, binds, kSource, &insertId);
     QVector<QVariant> row = edit;
     // An autonumber key the program left to the back end.
     if (target.keyFields.size() == 1 && row[target.keyFields[0]].isNull())
-        row[target.keyFields[0]] = s->lastInsertId(query);
+        row[target.keyFields[0]] = insertId;
     row = readBack(*s, row);
-    cells += row;
-    rowIds.append(nextRowId++);
+    cells.appendRow(row);
+    order.append(cells.rowCount() - 1);
     pos = rowCount() - 1;
     currentDeleted = false;
     editMode = adEditNone;
@@ -202,19 +203,18 @@ void Recordset::Private::updateRow()
         discardChange();
         return;
     }
-    const QVector<QVariant> original = cells.mid(qsizetype(pos) * columnCount(), columnCount());
+    const QVector<QVariant> original = currentRow();
     QVariantList keyBinds;
     const QString where = rowCondition(*s, target, original, &keyBinds);
     requireSingleRow(*s, target, where, keyBinds);
-    int rows = 0;
-    s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ")
-                   + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
-               binds + keyBinds, true, kSource, &rows);
+    const int rows = s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ") +
+                                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
+                                binds + keyBinds, kSource);
     // MySQL and MariaDB count only rows whose values changed: a change to the same values is 0.
     if (rows == 0 && !(s->isMySqlFamily() && countRows(*s, target, where, keyBinds) == 1))
         rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
     const QVector<QVariant> row = readBack(*s, edit);
-    std::copy(row.cbegin(), row.cend(), cells.begin() + qsizetype(pos) * columnCount());
+    cells.replaceRow(order[pos], row);
     editMode = adEditNone;
     edit.clear();
     changed.clear();
@@ -225,17 +225,16 @@ void Recordset::Private::deleteRow()
     requireWritable(-1);
     requireCurrent();
     const auto s = liveSession();
-    const QVector<QVariant> original = cells.mid(qsizetype(pos) * columnCount(), columnCount());
+    const QVector<QVariant> original = currentRow();
     QVariantList binds;
     const QString where = rowCondition(*s, target, original, &binds);
     requireSingleRow(*s, target, where, binds);
-    int rows = 0;
-    s->execute(QStringLiteral("DELETE FROM ") + s->quoteName(target.table) + QStringLiteral(" WHERE ") + where, binds,
-               true, kSource, &rows);
+    const int rows =
+        s->execute(QStringLiteral("DELETE FROM ") + s->quoteName(target.table) + QStringLiteral(" WHERE ") + where,
+                   binds, kSource);
     if (rows == 0)
         rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
-    cells.remove(qsizetype(pos) * columnCount(), columnCount());
-    rowIds.remove(pos);
+    order.remove(pos);
     currentDeleted = true;
 }
 
@@ -252,7 +251,7 @@ void Recordset::setField(int index, const QVariant &value)
     d->requireWritable(index);
     if (d->editMode == adEditNone) {
         d->requireCurrent();
-        d->edit = d->cells.mid(qsizetype(d->pos) * d->columnCount(), d->columnCount());
+        d->edit = d->currentRow();
         d->changed = QVector<bool>(d->columnCount(), false);
         d->editMode = adEditInProgress;
     }

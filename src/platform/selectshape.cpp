@@ -8,8 +8,8 @@ namespace {
 
 bool isAggregate(const SqlToken &t)
 {
-    for (const char16_t *w : {u"COUNT", u"SUM", u"AVG", u"MIN", u"MAX", u"FIRST", u"LAST", u"STDEV", u"STDEVP",
-                              u"VAR", u"VARP", u"TOTAL", u"GROUP_CONCAT"})
+    for (const char16_t *w : {u"COUNT", u"SUM", u"AVG", u"MIN", u"MAX", u"FIRST", u"LAST", u"STDEV", u"STDEVP", u"VAR",
+                              u"VARP", u"TOTAL", u"GROUP_CONCAT"})
         if (t.isWord(w))
             return true;
     return false;
@@ -53,8 +53,8 @@ SelectShape::Item analyseItem(const SqlTokens &tokens, int begin, int end, QStri
         else if (s.isEmpty() || !tok(0).isName() || tok(0).isWord(u"NULL"))
             return item;
         const int rest = int(s.size()) - k - 1;
-        const bool plain = rest == 0 || (rest == 1 && tok(k + 1).isName())
-                           || (rest == 2 && tok(k + 1).isWord(u"AS") && tok(k + 2).isName());
+        const bool plain = rest == 0 || (rest == 1 && tok(k + 1).isName()) ||
+                           (rest == 2 && tok(k + 1).isWord(u"AS") && tok(k + 2).isName());
         if (plain && !(k + 1 < s.size() && tok(k + 1).isSymbol(u"(")))
             item.column = tok(k).bareName();
     }
@@ -104,10 +104,9 @@ SelectShape analyseSelect(const QString &sql)
     while (end < t.size() && !endsFromClause(t[end]))
         ++end;
     const QVector<int> fromTokens = solidIn(t, from + 1, end);
-    const bool oneTable = !fromTokens.isEmpty() && t[fromTokens[0]].isName()
-                          && (fromTokens.size() == 1 || (fromTokens.size() == 2 && t[fromTokens[1]].isName())
-                              || (fromTokens.size() == 3 && t[fromTokens[1]].isWord(u"AS")
-                                  && t[fromTokens[2]].isName()));
+    const bool oneTable = !fromTokens.isEmpty() && t[fromTokens[0]].isName() &&
+                          (fromTokens.size() == 1 || (fromTokens.size() == 2 && t[fromTokens[1]].isName()) ||
+                           (fromTokens.size() == 3 && t[fromTokens[1]].isWord(u"AS") && t[fromTokens[2]].isName()));
     if (!oneTable)
         return readOnly(QStringLiteral("it reads more than one table"));
     for (int k = end; k < t.size(); ++k)

@@ -8,8 +8,7 @@ namespace zorvaks {
 
 namespace {
 
-template <typename T>
-T *handleOf(const QVariant &handle, const char *typeName)
+template <typename T> T *handleOf(const QVariant &handle, const char *typeName)
 {
     if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0)
         return nullptr;

@@ -4,8 +4,14 @@ namespace zorvaks {
 
 namespace {
 
-bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool isWordStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 // Jet date literals hold digits, separators, blanks and AM/PM; "#" anywhere else is a symbol.
 int dateLiteralLength(const QString &sql, int start)
@@ -18,8 +24,8 @@ int dateLiteralLength(const QString &sql, int start)
             return digit ? i - start + 1 : 0;
         if (c.isDigit())
             digit = true;
-        else if (!(c == u'/' || c == u'-' || c == u':' || c == u'.' || c == u' ' || c == u','
-                   || QStringLiteral("AaPpMm").contains(c)))
+        else if (!(c == u'/' || c == u'-' || c == u':' || c == u'.' || c == u' ' || c == u',' ||
+                   QStringLiteral("AaPpMm").contains(c)))
             return 0;
     }
     return 0;

@@ -8,8 +8,8 @@ namespace zorvaks {
 
 struct SqlToken {
     enum Kind {
-        Space,        // blanks and comments
-        Word,         // keyword, name or function name
+        Space, // blanks and comments
+        Word,  // keyword, name or function name
         Number,
         String,       // '...' with doubled quotes inside
         QuotedName,   // "..."

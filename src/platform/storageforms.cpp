@@ -21,9 +21,8 @@ int fullYear(int year, int digits)
 
 bool parseTimePart(const QString &text, QTime *time)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(text);
     if (!m.hasMatch())
         return false;
@@ -79,9 +78,19 @@ QVariant yesNo(const QVariant &value)
 bool parseIsoText(const QString &text, QDate *date, QTime *time, bool *hasDate, bool *hasTime)
 {
     const auto at = [&](int i, char16_t c) { return text.size() > i && text[i] == c; };
-    const auto number = [&](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+    // Digits only; anything else makes the number invalid (-1), and with it the date.
+    const auto number = [&](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
     if (text.size() == 8 && at(2, u':') && at(5, u':')) {
-        *time = QTime(number(0, 2), number(3, 2), number(6, 2));
+        *time = QTime(number(0, 2), number(3, 2), number(6, 2)); // -1 makes it invalid
         *hasDate = false;
         *hasTime = true;
         return time->isValid();
@@ -90,7 +99,10 @@ bool parseIsoText(const QString &text, QDate *date, QTime *time, bool *hasDate, 
         return false;
     if (text.size() == 19 && !((at(10, u' ') || at(10, u'T')) && at(13, u':') && at(16, u':')))
         return false;
-    *date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    const int year = number(0, 4);
+    if (year < 0)
+        return false;
+    *date = QDate(year, number(5, 2), number(8, 2));
     *hasDate = true;
     *hasTime = text.size() == 19;
     *time = *hasTime ? QTime(number(11, 2), number(14, 2), number(17, 2)) : QTime(0, 0);
@@ -118,8 +130,8 @@ bool dateTimeParts(const QVariant &value, QDate *date, QTime *time, bool *hasDat
         return date->isValid();
     case QMetaType::QString: {
         const QString text = value.toString();
-        return parseIsoText(text, date, time, hasDate, hasTime)
-               || parseDateTimeText(text, date, time, hasDate, hasTime);
+        return parseIsoText(text, date, time, hasDate, hasTime) ||
+               parseDateTimeText(text, date, time, hasDate, hasTime);
     }
     default:
         return false;
@@ -158,8 +170,14 @@ bool parseDateTimeText(const QString &text, QDate *date, QTime *time, bool *hasD
     return true;
 }
 
-QString isoDateText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-QString isoTimeText(const QTime &time) { return time.toString(QStringLiteral("HH:mm:ss")); }
+QString isoDateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+QString isoTimeText(const QTime &time)
+{
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
 QString isoDateTimeText(const QDateTime &dateTime)
 {
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -184,10 +202,14 @@ FieldKind fieldKindFromDeclaredType(const QString &declaredType)
 FieldKind fieldKindFromMetaType(QMetaType type)
 {
     switch (type.id()) {
-    case QMetaType::QDate: return FieldKind::Date;
-    case QMetaType::QTime: return FieldKind::Time;
-    case QMetaType::QDateTime: return FieldKind::DateTime;
-    default: return FieldKind::Other;
+    case QMetaType::QDate:
+        return FieldKind::Date;
+    case QMetaType::QTime:
+        return FieldKind::Time;
+    case QMetaType::QDateTime:
+        return FieldKind::DateTime;
+    default:
+        return FieldKind::Other;
     }
 }
 
@@ -203,9 +225,12 @@ QVariant fromStoredValue(const QVariant &stored, FieldKind kind)
     if (!dateTimeParts(stored, &date, &time, &hasDate, &hasTime))
         return stored; // not in the stored form: hand it out unchanged rather than lose it
     switch (kind) {
-    case FieldKind::Date: return hasDate ? QVariant(date) : stored;
-    case FieldKind::Time: return QVariant(time);
-    default: return QVariant(QDateTime(hasDate ? date : kZeroDate, time));
+    case FieldKind::Date:
+        return hasDate ? QVariant(date) : stored;
+    case FieldKind::Time:
+        return QVariant(time);
+    default:
+        return QVariant(QDateTime(hasDate ? date : kZeroDate, time));
     }
 }
 
@@ -231,8 +256,10 @@ QVariant toStoredValue(const QVariant &value, FieldKind kind, BackEnd backEnd)
     // Server back ends get native values through the driver; SQLite files keep ISO text.
     const bool native = backEnd == BackEnd::Odbc;
     switch (kind) {
-    case FieldKind::Date: return native ? QVariant(date) : QVariant(isoDateText(date));
-    case FieldKind::Time: return native ? QVariant(time) : QVariant(isoTimeText(time));
+    case FieldKind::Date:
+        return native ? QVariant(date) : QVariant(isoDateText(date));
+    case FieldKind::Time:
+        return native ? QVariant(time) : QVariant(isoTimeText(time));
     default: {
         const QDateTime dt(date, time);
         return native ? QVariant(dt) : QVariant(isoDateTimeText(dt));

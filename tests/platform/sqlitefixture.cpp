@@ -12,8 +12,7 @@ namespace zorvaks::test {
 namespace {
 
 // A plain SQLite connection of its own for the span of one call.
-template <typename F>
-auto withDatabase(const QString &path, F f)
+template <typename F> auto withDatabase(const QString &path, F f)
 {
     const QString name = QUuid::createUuid().toString();
     struct Remover {
@@ -28,8 +27,7 @@ auto withDatabase(const QString &path, F f)
 
 } // namespace
 
-SqliteFixture::SqliteFixture(const QString &script, const QString &fileName)
-    : m_path(m_dir.filePath(fileName))
+SqliteFixture::SqliteFixture(const QString &script, const QString &fileName) : m_path(m_dir.filePath(fileName))
 {
     m_valid = m_dir.isValid() && withDatabase(m_path, [&](QSqlDatabase &db) { return RunSqlScript(db, script); });
 }

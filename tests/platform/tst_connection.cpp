@@ -100,10 +100,14 @@ private slots:
         QTest::addColumn<QString>("inText");
         QTest::newRow("oracle") << "Provider=MSDAORA.1;Password=p;User ID=u;Data Source=srv;Persist Security Info=True"
                                 << "not available on Linux";
-        QTest::newRow("unknown provider") << "Provider=SQLOLEDB;Data Source=x" << "SQLOLEDB";
-        QTest::newRow("empty") << "" << "no provider";
-        QTest::newRow("jet without file") << "Provider=Microsoft.Jet.OLEDB.4.0;Mode=ReadWrite" << "Data Source";
-        QTest::newRow("missing odbc driver") << "DRIVER={No Such Driver};SERVER=127.0.0.1;DATABASE=x;" << "";
+        QTest::newRow("unknown provider") << "Provider=SQLOLEDB;Data Source=x"
+                                          << "SQLOLEDB";
+        QTest::newRow("empty") << ""
+                               << "no provider";
+        QTest::newRow("jet without file") << "Provider=Microsoft.Jet.OLEDB.4.0;Mode=ReadWrite"
+                                          << "Data Source";
+        QTest::newRow("missing odbc driver") << "DRIVER={No Such Driver};SERVER=127.0.0.1;DATABASE=x;"
+                                             << "";
     }
     void refusedConnectionStrings()
     {
@@ -174,22 +178,30 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");
         QTest::newRow("concatenation ignores Null")
-            << "SELECT [Artist/Composer] & ': ' & Title FROM ZORVAK WHERE CDNumber = 'B2'" << ": Blue";
+            << "SELECT [Artist/Composer] & ': ' & Title FROM ZORVAK WHERE CDNumber = 'B2'"
+            << ": Blue";
         QTest::newRow("article title")
             << "SELECT IIf([ArticleTitle]=1,'A ' & [Title],IIf([ArticleTitle]=2,'The ' & [Title],(IIf([ArticleTitle]=3,"
                "'An ' & [Title],[Title])))) AS FullTitle FROM ZORVAK WHERE CDNumber = 'A1'"
             << "The Wall";
-        QTest::newRow("true") << "SELECT COUNT(*) FROM ZORVAK WHERE HasArtwork = True" << "1";
+        QTest::newRow("true") << "SELECT COUNT(*) FROM ZORVAK WHERE HasArtwork = True"
+                              << "1";
         QTest::newRow("false and len") << "SELECT Title FROM [LP's] WHERE LEN(LPNumber)>0 AND OnCD = FALSE ORDER BY "
                                           "Title"
                                        << "Vinyl";
-        QTest::newRow("isnull") << "SELECT COUNT(*) FROM ZORVAK WHERE isnull([Artist/Composer])" << "1";
-        QTest::newRow("distinctrow") << "SELECT DISTINCTROW COUNT(*) FROM ZORVAK" << "3";
+        QTest::newRow("isnull") << "SELECT COUNT(*) FROM ZORVAK WHERE isnull([Artist/Composer])"
+                                << "1";
+        QTest::newRow("distinctrow") << "SELECT DISTINCTROW COUNT(*) FROM ZORVAK"
+                                     << "3";
         QTest::newRow("right join")
-            << "SELECT DISTINCTROW COUNT(*) FROM CDTYPE RIGHT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type" << "3";
-        QTest::newRow("date literal") << "SELECT #03/07/2026#" << "2026-03-07";
-        QTest::newRow("text compared without case") << "SELECT COUNT(*) FROM ZORVAK WHERE Title = 'WALL'" << "1";
-        QTest::newRow("like without case") << "SELECT COUNT(*) FROM ZORVAK WHERE Title LIKE '%AIN%'" << "1";
+            << "SELECT DISTINCTROW COUNT(*) FROM CDTYPE RIGHT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type"
+            << "3";
+        QTest::newRow("date literal") << "SELECT #03/07/2026#"
+                                      << "2026-03-07";
+        QTest::newRow("text compared without case") << "SELECT COUNT(*) FROM ZORVAK WHERE Title = 'WALL'"
+                                                    << "1";
+        QTest::newRow("like without case") << "SELECT COUNT(*) FROM ZORVAK WHERE Title LIKE '%AIN%'"
+                                           << "1";
     }
     void jetStatementsRunOnSqlite()
     {

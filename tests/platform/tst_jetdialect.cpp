@@ -23,12 +23,14 @@ private slots:
                                                << "WHERE d < '1999-12-31 23:59:58'";
         QTest::newRow("date and time pm") << "WHERE d = #03/07/2026 2:05 PM#"
                                           << "WHERE d = '2026-03-07 14:05:00'";
-        QTest::newRow("time literal") << "WHERE t = #0:04:35#" << "WHERE t = '00:04:35'";
+        QTest::newRow("time literal") << "WHERE t = #0:04:35#"
+                                      << "WHERE t = '00:04:35'";
         QTest::newRow("between dates") << "WHERE d BETWEEN #1/1/2026# AND #1/31/2026#"
                                        << "WHERE d BETWEEN '2026-01-01' AND '2026-01-31'";
         QTest::newRow("false") << "SELECT Type, Description FROM CDType WHERE IsInactive = FALSE ORDER BY Description"
                                << "SELECT Type, Description FROM CDType WHERE IsInactive = 0 ORDER BY Description";
-        QTest::newRow("true any case") << "WHERE IsSupported=True" << "WHERE IsSupported=-1";
+        QTest::newRow("true any case") << "WHERE IsSupported=True"
+                                       << "WHERE IsSupported=-1";
         QTest::newRow("concatenation") << "SELECT Title & Label FROM ZORVAK"
                                        << "SELECT (IFNULL(Title, '') || IFNULL(Label, '')) FROM ZORVAK";
         QTest::newRow("concatenation chain")
@@ -43,15 +45,17 @@ private slots:
         QTest::newRow("concatenation of a call and a sum")
             << "SELECT Left(Title, 3) & DiscNumber + 1 FROM t"
             << "SELECT (IFNULL(JetLeft(Title, 3), '') || IFNULL(DiscNumber + 1, '')) FROM t";
-        QTest::newRow("left and right calls") << "SELECT Right(a, 2), Left (b, 1) FROM x LEFT JOIN y ON x.k = y.k"
-                                              << "SELECT JetRight(a, 2), JetLeft (b, 1) FROM x LEFT JOIN y ON x.k = y.k";
+        QTest::newRow("left and right calls")
+            << "SELECT Right(a, 2), Left (b, 1) FROM x LEFT JOIN y ON x.k = y.k"
+            << "SELECT JetRight(a, 2), JetLeft (b, 1) FROM x LEFT JOIN y ON x.k = y.k";
         QTest::newRow("concatenation compared") << "WHERE a & b = 'xy'"
                                                 << "WHERE (IFNULL(a, '') || IFNULL(b, '')) = 'xy'";
         QTest::newRow("distinctrow") << "SELECT DISTINCTROW [Artist/Composer] AS Artist FROM ZORVAK"
                                      << "SELECT DISTINCT [Artist/Composer] AS Artist FROM ZORVAK";
         QTest::newRow("delete star") << "DELETE * FROM CDTitles WHERE CDNUMBER = 'A1' "
                                      << "DELETE FROM CDTitles WHERE CDNUMBER = 'A1' ";
-        QTest::newRow("delete table star") << "DELETE CDTitles.* FROM CDTitles" << "DELETE FROM CDTitles";
+        QTest::newRow("delete table star") << "DELETE CDTitles.* FROM CDTitles"
+                                           << "DELETE FROM CDTitles";
         QTest::newRow("isnull") << "SELECT * FROM FormFieldsDisabled WHERE FormName='MainMenu' AND (TabNumber= 1 OR "
                                    "isnull(TabNumber)) ORDER BY FieldSequence;"
                                 << "SELECT * FROM FormFieldsDisabled WHERE FormName='MainMenu' AND (TabNumber= 1 OR "

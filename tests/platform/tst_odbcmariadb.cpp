@@ -27,8 +27,8 @@ private slots:
         cn.Open(server.odbcConnectString() + QStringLiteral(";"));
         QCOMPARE(cn.backEnd(), BackEnd::Odbc);
         QCOMPARE(cn.driverName(), server.odbcDriver);
-        QVERIFY2(cn.dbmsName().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
-                     || cn.dbmsName().contains(QStringLiteral("MySQL"), Qt::CaseInsensitive),
+        QVERIFY2(cn.dbmsName().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) ||
+                     cn.dbmsName().contains(QStringLiteral("MySQL"), Qt::CaseInsensitive),
                  qPrintable(cn.dbmsName()));
         cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
         cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(60) UNIQUE, "

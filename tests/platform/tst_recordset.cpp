@@ -152,7 +152,8 @@ private slots:
 
         Recordset stores;
         stores.Open(QStringLiteral("CDSTORE"), *cn);
-        QCOMPARE(stores.Fields(QStringLiteral("UpdateDate")), QVariant(QDateTime(QDate(2026, 1, 2), QTime(10, 11, 12))));
+        QCOMPARE(stores.Fields(QStringLiteral("UpdateDate")),
+                 QVariant(QDateTime(QDate(2026, 1, 2), QTime(10, 11, 12))));
     }
 
     void storedFormsGoInAsText()
@@ -183,6 +184,25 @@ private slots:
         stores.Update();
         QCOMPARE(fixture->scalar(QStringLiteral("SELECT UpdateDate FROM CDSTORE")).toString(),
                  QStringLiteral("2026-12-31 23:59:58"));
+    }
+
+    void longAndEmptyTextRoundTrip()
+    {
+        const QString longText(40000, u'x');
+        cn->Execute(QStringLiteral("UPDATE ZORVAK SET Title = ?, Comment = '' WHERE CDNumber = 'B2'"), {longText});
+        Recordset rs;
+        rs.Open(kAlbums, *cn, adOpenKeyset, adLockOptimistic);
+        rs.MoveNext();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText);
+        QVERIFY(!rs.Fields(QStringLiteral("Comment")).isNull());
+        QCOMPARE(rs.Fields(QStringLiteral("Comment")).toString(), QString());
+        rs.MoveNext();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), QStringLiteral("Catch a Fire"));
+        rs.setField(QStringLiteral("Title"), QString(longText + u'y'));
+        rs.Update();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText + u'y');
+        rs.MovePrevious();
+        QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText);
     }
 
     void bookmarks()
@@ -430,7 +450,8 @@ private slots:
         codes.Open(QStringLiteral("UPCCodes"), *cn, adOpenKeyset, adLockOptimistic);
         codes.setField(QStringLiteral("Manufacturer"), QStringLiteral("CBS"));
         codes.Update();
-        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Manufacturer FROM UPCCodes")).toString(), QStringLiteral("CBS"));
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Manufacturer FROM UPCCodes")).toString(),
+                 QStringLiteral("CBS"));
 
         Recordset notes;
         notes.Open(QStringLiteral("SELECT * FROM Notes ORDER BY Pages DESC"), *cn, adOpenKeyset, adLockOptimistic);
