@@ -31,6 +31,7 @@ public:
     void showMainWindow() override;
     Inet &inet() override { return *Inet1; }
     bool networkDatabaseOptionChecked() const override;
+    const IconStore &pictureStore() const override { return imgPicture; }
 
     // Pages of the window (CD information, tracks, purchase data).
     QTabWidget *tabPages = nullptr;

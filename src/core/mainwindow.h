@@ -10,6 +10,7 @@ class QWidget;
 namespace zorvaks {
 
 class Inet;
+class IconStore;
 
 class IMainWindow {
 public:
@@ -27,6 +28,8 @@ public:
     virtual Inet &inet() = 0;
     // Whether the hidden database menu's "Use &Network Database" item is checked.
     virtual bool networkDatabaseOptionChecked() const = 0;
+    // The program's picture store (toolbar icons of every window).
+    virtual const IconStore &pictureStore() const = 0;
 };
 
 using MainWindowFactory = std::function<IMainWindow *()>;

@@ -1,10 +1,26 @@
 #include "platform/iconstore.h"
 #include "platform/vberror.h"
 
+#include <QStandardPaths>
+
 namespace zorvaks {
 
 IconStore::IconStore()
 {
+    // Platform plugins without a desktop theme (offscreen, minimal) search only Qt's resources.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    const QStringList systemIcons =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                  QStandardPaths::LocateDirectory);
+    bool added = false;
+    for (const QString &path : systemIcons) {
+        if (!searchPaths.contains(path)) {
+            searchPaths.append(path);
+            added = true;
+        }
+    }
+    if (added)
+        QIcon::setThemeSearchPaths(searchPaths);
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     m_names = {

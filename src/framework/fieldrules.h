@@ -1,0 +1,49 @@
+#pragma once
+// The field rules of a data window: the window's rows of the control table FormFieldsDisabled
+// lock or unlock, colour, limit and give tab stops, help contexts and tool tips to its controls
+// (by name, see framework/controls.h) as the record mode of its slot changes.
+//
+// Each window keeps its own rules (loaded by LoadFieldsDisabled, owned by the window), so the
+// rules of one window are never replaced by another window that loads its own while the first
+// yields. The help context of a control or window is its dynamic property "HelpContextID".
+#include "framework/fieldrulelogic.h"
+
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace zorvaks {
+
+// One row of FormFieldsDisabled as the window reads it.
+struct FieldRuleRow {
+    FieldRule rule;
+    QVariant helpContextID; // Null: none
+    QVariant toolTipText;   // Null: none
+    QVariant fieldSize;     // Null: no limit
+};
+
+// Reads the window's rows of FormFieldsDisabled (by the window's objectName) and gives the named
+// controls their help context, tool tip and maximum length.
+void LoadFieldsDisabled(QWidget *window);
+// Makes rows the window's rules and gives the named controls their help context, tool tip and
+// maximum length. More than FieldRuleList::MaxRules rows raise error 9.
+void SetFieldRules(QWidget *window, const QVector<FieldRuleRow> &rows);
+// Locks or unlocks, colours and gives tab stops to the window's controls by their rules and the
+// record mode of the slot; then clears the changed flag and sets the toolbar for the mode.
+void EnableDisableFormFields(QWidget *window, bool enable, int slot, bool keepTabStops = false);
+// Puts one control into a field state (FieldStateEditable, ...Locked, ...Highlighted, ...Hidden).
+void rtnEnableDisableField(QWidget *window, QWidget *control, int state);
+// Blanks the controls of the slot's page for a new record, without marking the record changed.
+void ClearFormFields(QWidget *window, int slot);
+
+void SetHelpContextID(QWidget *window, const QString &fieldName, int helpContext);
+void SetToolTipText(QWidget *window, const QString &fieldName, const QString &toolTip);
+void SetMaxLength(QWidget *window, const QString &fieldName, const QVariant &fieldSize);
+
+// The rules the window loaded last (empty before its first load).
+const FieldRuleList &FieldRulesOf(QWidget *window);
+// The help context of a control or window; 0 when it has none.
+int HelpContextID(const QWidget *control);
+
+} // namespace zorvaks

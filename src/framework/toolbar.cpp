@@ -1,0 +1,92 @@
+#include "framework/toolbar.h"
+#include "framework/controls.h"
+#include "framework/corelinks.h"
+#include "framework/frameworkglobals.h"
+#include "framework/toolbarlogic.h"
+#include "platform/iconstore.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace zorvaks {
+
+QToolBar *WindowToolbar(QWidget *window)
+{
+    return window ? window->findChild<QToolBar *>(QStringLiteral("Toolbar1")) : nullptr;
+}
+
+QAction *ToolbarButton(QWidget *window, const QString &key)
+{
+    QToolBar *toolbar = WindowToolbar(window);
+    if (!toolbar)
+        return nullptr;
+    const QList<QAction *> actions = toolbar->actions();
+    for (QAction *action : actions)
+        if (!action->isSeparator() && action->objectName() == key)
+            return action;
+    return nullptr;
+}
+
+void SetToolbars(const IconStore &iconSource, QWidget *target, int mask, int imageSize)
+{
+    try {
+        QToolBar *toolbar = WindowToolbar(target);
+        if (!toolbar)
+            return;
+        toolbar->setIconSize(QSize(imageSize, imageSize));
+        const QVector<ToolbarItem> items = ToolbarLayout(mask);
+        for (const ToolbarItem &item : items) {
+            if (item.separator) {
+                toolbar->addSeparator();
+                continue;
+            }
+            QAction *action = toolbar->addAction(iconSource.picture(item.button.iconIndex), item.button.toolTip);
+            action->setObjectName(item.button.key);
+            action->setToolTip(item.button.toolTip);
+            action->setWhatsThis(item.button.toolTip);
+        }
+        for (const QString &name : MenuItemsShownFor(mask))
+            if (QAction *item = MenuItem(target, name))
+                item->setVisible(true);
+        toolbar->setMovable(false);
+        toolbar->setFloatable(false);
+    } catch (const VbError &) {
+        framework::Fatal(QStringLiteral("SetToolbars"));
+    }
+}
+
+void SetToolbarState(QWidget *window, bool dataChanged, int slot)
+{
+    gDataChanged = dataChanged;
+    DoEvents();
+    SetToolbarMode(window, RecordModeOf(slot), slot);
+}
+
+void SetToolbarMode(QWidget *window, int recordMode, int slot)
+{
+    const std::optional<ModeMasks> masks = ModeMasksOf(recordMode);
+    if (!masks)
+        return;
+    EnableDisableToolbars(window, true, masks->on, slot);
+    if (masks->saveFollowsChanged)
+        EnableDisableToolbars(window, gDataChanged, tbSave, slot);
+    EnableDisableToolbars(window, false, masks->off, slot);
+}
+
+void EnableDisableToolbars(QWidget *window, bool state, int mask, int slot)
+{
+    for (const ToolbarBitSpec &bit : ToolbarBits(mask)) {
+        if (!(mask & bit.bit))
+            continue;
+        const bool enabled = EnableValue(bit.kind, state, slot);
+        for (const ToolbarTarget &target : bit.switched) {
+            QAction *action = target.isButton ? ToolbarButton(window, target.name) : MenuItem(window, target.name);
+            if (action)
+                action->setEnabled(enabled);
+        }
+    }
+}
+
+} // namespace zorvaks

@@ -1,0 +1,220 @@
+#include "framework/windowsetup.h"
+#include "core/appglobals.h"
+#include "core/statusline.h"
+#include "framework/controls.h"
+#include "framework/corelinks.h"
+#include "framework/frameworkglobals.h"
+#include "framework/setuplogic.h"
+#include "framework/statusbar.h"
+#include "framework/toolbar.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+namespace zorvaks {
+
+namespace {
+
+QSize sizeInTwips(const QWidget *widget)
+{
+    return {pixelsToTwips(widget->width()), pixelsToTwips(widget->height())};
+}
+
+QWidget *namedWidget(QWidget *window, const QString &name)
+{
+    return window->findChild<QWidget *>(name);
+}
+
+StatusBar *windowStatusBar(QWidget *window)
+{
+    return window->findChild<StatusBar *>(QStringLiteral("StatusBar1"));
+}
+
+void setMenuItem(QWidget *window, const QString &name, bool visible, const QString &caption = QString())
+{
+    QAction *item = MenuItem(window, name);
+    if (!item)
+        return;
+    if (!caption.isNull())
+        item->setText(caption);
+    item->setVisible(visible);
+}
+
+// The splash window's header follows the change of the window's size.
+void fitHeader(QWidget *window, QSize oldTwips, QSize newTwips)
+{
+    if (QWidget *company = namedWidget(window, QStringLiteral("CompanyName"))) {
+        const int top = newTwips.height() - (oldTwips.height() - pixelsToTwips(company->y()));
+        company->move(company->x(), twipsToPixels(top));
+    }
+    if (QWidget *subTitle = namedWidget(window, QStringLiteral("SubTitle"))) {
+        const int width = newTwips.width() - (oldTwips.width() - pixelsToTwips(subTitle->width()));
+        subTitle->resize(twipsToPixels(std::max(0, width)), subTitle->height());
+    }
+    if (QWidget *background = namedWidget(window, QStringLiteral("imgBackground")))
+        background->resize(twipsToPixels(newTwips.width()), twipsToPixels(std::max(0, newTwips.height() - 405)));
+}
+
+void layOutStatusBar(QWidget *window, int windowWidthTwips)
+{
+    StatusBar *bar = windowStatusBar(window);
+    if (!bar)
+        return;
+    bar->setFixedHeight(twipsToPixels(375));
+    QFont font = bar->font();
+    font.setBold(false);
+    font.setPointSize(8);
+    bar->setFont(font);
+    bar->setPanelWidth(1, windowWidthTwips - 3390);
+    bar->setPanelWidth(2, 530);
+    bar->setPanelWidth(3, 570);
+    bar->setPanelWidth(4, 1000);
+    bar->setPanelWidth(5, 880);
+    bar->setPanelText(1, gDefaultStatusText);
+}
+
+void setHelpItems(QWidget *window)
+{
+    if (!gHelpFile.isEmpty() && QFileInfo::exists(gHelpFile)) {
+        setMenuItem(window, QStringLiteral("mnuContents"), true, QStringLiteral("&Contents..."));
+        setMenuItem(window, QStringLiteral("mnuD30"), true);
+        return;
+    }
+    for (const QString &name : {QStringLiteral("mnuContents"), QStringLiteral("mnuIndex"),
+                                QStringLiteral("mnuSearchHelp"), QStringLiteral("mnuD30")})
+        setMenuItem(window, name, false);
+}
+
+void setWebItems(QWidget *window)
+{
+    const framework::WebLinks links = framework::HelpMenuWebLinks();
+    const bool firstLink = !links.address1.isEmpty() && !links.name1.isEmpty();
+    setMenuItem(window, QStringLiteral("mnuWeb1"), firstLink,
+                firstLink ? links.name1 + QStringLiteral(" on the Web") : QString());
+    setMenuItem(window, QStringLiteral("mnuWeb2"), true, links.name2 + QStringLiteral(" on the Web"));
+    setMenuItem(window, QStringLiteral("mnuD31"), true);
+}
+
+void pause(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(ulong(milliseconds));
+}
+
+} // namespace
+
+void SetupForm(QWidget *window, int preset)
+{
+    SetHourglass(true);
+    const QSize oldTwips = sizeInTwips(window);
+    const QSize target = PresetSizeTwips(preset, oldTwips);
+    fitHeader(window, oldTwips, target);
+    window->setWindowTitle(gProgramTitle + QStringLiteral(" - ") + gMessageTitle);
+    window->resize(twipsToPixels(target.width()), twipsToPixels(target.height()));
+    window->move(twipsToPixels(-30), window->y());
+    if (gDebugMode)
+        window->move(window->x(), twipsToPixels(1110));
+    else
+        CenterForm(window);
+    layOutStatusBar(window, target.width());
+    setHelpItems(window);
+    setWebItems(window);
+    gRecordBookmark.fill(QVariant());
+    // The core's status texts go to whichever set-up window the user is working in.
+    SetActiveStatusLine([](const QString &text) { ShowStatus(QApplication::activeWindow(), text); });
+    framework::Log(QStringLiteral("Form Loaded: ") + window->objectName());
+}
+
+void ShowStatus(QWidget *window, const QString &text)
+{
+    StatusBar *bar = window ? windowStatusBar(window) : nullptr;
+    if (!bar)
+        return;
+    const QString folded = FoldStatusText(text);
+    bar->setPanelText(1, folded.isEmpty() ? gDefaultStatusText : folded);
+    bar->repaint();
+    framework::Log(folded);
+    pause(gFrameworkPauses.statusText);
+    DoEvents();
+}
+
+void SetProgramDisplay(QWidget *window)
+{
+    auto *first = window->findChild<QLabel *>(QStringLiteral("ProgramDisplay_0"));
+    auto *second = window->findChild<QLabel *>(QStringLiteral("ProgramDisplay_1"));
+    if (first) {
+        first->setText(gCompanyWord + QStringLiteral(" - ") + gProgramTitle);
+        first->setAlignment(Qt::AlignCenter);
+    }
+    if (second) {
+        second->setText(gProgramVersion + QStringLiteral(" (") + gProgramDate + QStringLiteral(") ") +
+                        QStringLiteral("- ") + framework::DatabaseVersion());
+        second->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void CenterForm(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+}
+
+void SetHelpFile()
+{
+    gHelpFile = FindHelpFile(gAppDir, gProgramName);
+    if (!gHelpFile.isEmpty())
+        gDefaultStatusText = DefaultHelpStatusText();
+}
+
+void rtnHelpContents(const QString &)
+{
+    // The desktop's viewers open a help file at its contents; a topic or a help context cannot
+    // be handed to them.
+    try {
+        if (gHelpFile.isEmpty() || !QFileInfo::exists(gHelpFile)) {
+            gMessageText = QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found");
+            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        } else if (!framework::HasViewerFor(gHelpFile)) {
+            gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
+                           QStringLiteral("\r\n") + gHelpFile;
+            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        } else {
+            framework::OpenDocument(gHelpFile);
+        }
+    } catch (const VbError &) {
+        framework::Fatal(QStringLiteral("rtnHelpContents"));
+    }
+}
+
+void NoRecordsMessage()
+{
+    gMessageText = NoRecordsText();
+    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+}
+
+bool AbandonChanges(QWidget *window, int slot, const QString &prompt)
+{
+    if (!gDataChanged)
+        return true;
+    gMessageText = prompt.isEmpty() ? AbandonChangesText() : prompt;
+    Beep();
+    gReturnCode = MsgBox(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2, gMessageTitle);
+    const bool abandon = gReturnCode == vbYes;
+    if (abandon)
+        SetToolbarState(window, false, slot);
+    return abandon;
+}
+
+} // namespace zorvaks

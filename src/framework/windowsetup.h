@@ -1,0 +1,26 @@
+#pragma once
+// What every window shares when it is set up and when it talks to the user: size, caption,
+// status bar and Help menu; the status line; the help file; the shared questions.
+#include <QString>
+
+class QWidget;
+
+namespace zorvaks {
+
+// Sizes the window by a preset (0 keeps its size; 1 to 3 fixed sizes), gives it its caption,
+// lays out its status bar, sets its Help menu and empties the saved record bookmarks.
+void SetupForm(QWidget *window, int preset);
+// Puts a text, on one line, in the first panel of the window's status bar and in the run log.
+void ShowStatus(QWidget *window, const QString &text);
+// Fills the program display labels "ProgramDisplay_0" and "ProgramDisplay_1" where a window has them.
+void SetProgramDisplay(QWidget *window);
+void CenterForm(QWidget *window);
+// Chooses the program's help file (once, at start-up).
+void SetHelpFile();
+// Opens the help file with the desktop's viewer.
+void rtnHelpContents(const QString &topic = QString());
+void NoRecordsMessage();
+// Asks whether unsaved changes may be abandoned (No is the default); true to go ahead.
+bool AbandonChanges(QWidget *window, int slot, const QString &prompt = QString());
+
+} // namespace zorvaks
