@@ -3,26 +3,53 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/startupsteps.h"
+#include "core/windows/programstart.h"
+#include "framework/windowsetup.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 namespace zorvaks {
 
 namespace {
-// For the start-up smoke test: report the shown main window and end.
+
+void report(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// For the start-up tests: ZORVAKS_EXIT_WHEN_SHOWN=1 reports the shown main window and ends;
+// =activation reports it, minimises it and ends once a later start has brought it back.
 void exitWhenShownIfAsked()
 {
-    if (qEnvironmentVariableIsEmpty("ZORVAKS_EXIT_WHEN_SHOWN"))
+    const QString mode = qEnvironmentVariable("ZORVAKS_EXIT_WHEN_SHOWN");
+    if (mode.isEmpty())
         return;
-    QTimer::singleShot(0, qApp, [] {
-        std::printf("main window shown: %s\nfolder: %s\n", qPrintable(MainWindow().widget()->windowTitle()),
-                    qPrintable(gAppDir));
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+    QTimer::singleShot(0, qApp, [mode] {
+        QWidget *main = MainWindow().widget();
+        report(QStringLiteral("main window shown: ") + main->windowTitle());
+        report(QStringLiteral("folder: ") + gAppDir);
+        if (mode != QLatin1String("activation")) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        main->showMinimized();
+        auto *poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, qApp, [main] {
+            if (main->isMinimized() || !main->isVisible())
+                return;
+            report(QStringLiteral("main window activated"));
+            QCoreApplication::exit(0);
+        });
+        poll->start(50);
+        report(QStringLiteral("waiting for activation"));
     });
 }
+
 } // namespace
 
 int RunProgram(QApplication &app)
@@ -30,20 +57,9 @@ int RunProgram(QApplication &app)
     if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
         SetDebugStopEnabled(true);
     RegisterMainMenu();
-    // A failed step is logged and the start goes on; only a debug build or --debug-stop stops here.
-    try {
-        gReturnCode = InitAppGlobals();
-    } catch (...) {
-        NoteStartupFailure(QStringLiteral("InitAppGlobals"));
-    }
-    if (DebugStopActive())
-        DebugStop(QStringLiteral("MAIN"));
-    try {
-        SplitCompanyName();
-    } catch (...) {
-        NoteStartupFailure(QStringLiteral("SplitCompanyName"));
-    }
-    MainWindow().showMainWindow();
+    // The start-up steps that the window framework owns.
+    startupSteps().SetHelpFile = SetHelpFile;
+    Main();
     exitWhenShownIfAsked();
     return app.exec();
 }

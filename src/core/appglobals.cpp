@@ -1,10 +1,15 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/controldb.h"
+#include "core/settingsrow.h"
+#include "core/startup.h"
+#include "core/startupsteps.h"
 #include "core/fatalerror.h"
 #include "core/registry.h"
 #include "core/runlog.h"
 #include "core/statusline.h"
 #include "platform/vbformat.h"
+#include "platform/vberror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +107,12 @@ int InitAppGlobals()
     gProgramName = exe.completeBaseName();
     gProgramTitle = QStringLiteral(ZV_PROGRAM_TITLE);
     gProgramDate = FormatDateTime(exe.lastModified(), QStringLiteral("MM/DD/YYYY"));
+    // A copy already running takes over; this one ends here, before it shows or writes anything.
+    RunStartupStep(QStringLiteral("ActivatePrevInstance"), [] {
+        ActivatePrevInstance();
+        ListenForLaterCopies();
+    });
+    RunStartupStep(QStringLiteral("SetHelpFile"), [] { startupSteps().SetHelpFile(); });
     return 0;
 }
 
@@ -118,6 +129,16 @@ void ResetAppGlobals()
     gMessageTitle.clear();
     gMessageText.clear();
     gReturnCode = 0;
+
+    ResetSettingsRow();
+    gControlDB.reset();
+    gConnectString.clear();
+    gProviderID = -1;
+    gDatabaseLocation.clear();
+    gNDir.clear();
+    gSDir.clear();
+    ResetStartupSteps();
+    StopListeningForLaterCopies();
     ResetRunLog();
     ResetRegistry();
     ResetFatalErrorState();

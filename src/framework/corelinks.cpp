@@ -1,6 +1,8 @@
 #include "framework/corelinks.h"
+#include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/settingsrow.h"
 #include "core/shell.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
@@ -9,12 +11,12 @@
 
 namespace zorvaks::framework {
 
-// PENDING(core): the control database and the settings row have not arrived from the
-// application core yet. Until they do, the control database is "not set" and the settings row's
-// web links and data version are empty.
 Connection &ControlDatabase()
 {
-    throw VbError(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("gControlDB"));
+    if (!gControlDB)
+        throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
+                      QStringLiteral("gControlDB"));
+    return *gControlDB;
 }
 
 void Log(const QString &text)
@@ -29,12 +31,12 @@ void Fatal(const QString &location)
 
 WebLinks HelpMenuWebLinks()
 {
-    return {};
+    return {gWebAddress1, gWebName1, gWebAddress2, gWebName2};
 }
 
 QString DatabaseVersion()
 {
-    return QString();
+    return gDatabaseVersion;
 }
 
 bool HasViewerFor(const QString &path)

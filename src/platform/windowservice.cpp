@@ -49,6 +49,17 @@ QList<QWidget *> loadedWindowsNewestFirst()
     return notShown + shown;
 }
 
+void BringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 int QtWindowService::showModal(QWidget *window)
 {
     if (auto *dialog = qobject_cast<QDialog *>(window))

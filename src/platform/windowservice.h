@@ -28,6 +28,9 @@ WindowService &windows();
 // Installs a service (not owned); nullptr restores the program's own.
 void setWindows(WindowService *service);
 
+// Brings a window to the front, restoring it first when it is minimised.
+void BringToFront(QWidget *window);
+
 // The program's top-level windows, newest first (the order in which they are unloaded at the end):
 // windows not shown yet, then the others from the last shown for the first time to the first.
 QList<QWidget *> loadedWindowsNewestFirst();

@@ -1,0 +1,227 @@
+#include "core/controldb.h"
+#include "core/appglobals.h"
+#include "core/buildinfo.h"
+#include "core/fatalerror.h"
+#include "core/openresources.h"
+#include "core/runlog.h"
+#include "core/settingsrow.h"
+#include "core/startup.h"
+#include "core/startupsteps.h"
+#include "platform/vberror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace zorvaks {
+
+std::unique_ptr<Connection> gControlDB;
+QString gConnectString;
+qint32 gProviderID = -1;
+QString gDatabaseLocation;
+
+namespace {
+
+// The settings row's file may hold a connection password: no one but the user may read it.
+void keepPrivate(const QString &path)
+{
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto perms = QFile::permissions(path);
+    if (QFileInfo::exists(path) && (perms & ~(owner | QFileDevice::ReadUser | QFileDevice::WriteUser)))
+        QFile::setPermissions(path, owner);
+}
+
+bool isMissingINITable(const VbError &error)
+{
+    return error.number() == VbErr::TableNotFound &&
+           error.description().contains(QLatin1String("'INI'"), Qt::CaseInsensitive);
+}
+
+// The first row of INI (or of the older INIFile) into the settings.
+void readSettingsRow()
+{
+    Recordset row;
+    try {
+        row.Open(QStringLiteral("INI"), *gControlDB, adOpenKeyset, adLockPessimistic);
+    } catch (const VbError &error) {
+        if (!isMissingINITable(error))
+            throw;
+        gUseINIFile = true;
+        row.Open(QStringLiteral("INIFile"), *gControlDB, adOpenKeyset, adLockPessimistic);
+    }
+    gProviderID = -1;
+    row.MoveFirst();
+    if (row.Eof())
+        throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."),
+                      QStringLiteral("OpenControlDatabase"));
+    if (gUseINIFile)
+        ReadINIFileRow([&](const QString &column) { return row.Fields(column); });
+    else
+        ReadINIRow([&](int position) { return row.Fields(position); });
+    row.Close();
+}
+
+// The catalogue connection as the settings give it, or the default database when they give none.
+void prepareCatalogueConnection()
+{
+    StartupSteps &steps = startupSteps();
+    gDatabaseLocation.clear();
+    if (gINIdbConnect.isEmpty()) {
+        gConnectString.clear();
+        steps.GetDefaultDatabase();
+    } else {
+        gConnectString = gINIdbConnect;
+        gProviderID = gINIProviderIndex;
+    }
+    // A server back end names its database with "database="; that wins over "Data Source=".
+    for (const QString &key : {QStringLiteral("Data Source="), QStringLiteral("database=")}) {
+        const QString value = steps.ParseDBConnect(gConnectString, key);
+        if (!value.isEmpty())
+            gDatabaseLocation = value;
+    }
+}
+
+struct HeldConnection {
+    std::unique_ptr<Connection> *connection;
+    std::unique_ptr<OpenResource> registration;
+};
+
+std::vector<HeldConnection> &heldConnections()
+{
+    static std::vector<HeldConnection> held;
+    return held;
+}
+
+} // namespace
+
+void HoldUntilProgramEnd(std::unique_ptr<Connection> &connection, ResourceKind kind)
+{
+    auto registration = std::make_unique<OpenResource>(kind, [&connection] { connection.reset(); });
+    auto &held = heldConnections();
+    const auto it =
+        std::find_if(held.begin(), held.end(), [&](const HeldConnection &h) { return h.connection == &connection; });
+    if (it != held.end())
+        it->registration = std::move(registration);
+    else
+        held.push_back({&connection, std::move(registration)});
+    // Registered once the drivers and the list of open resources exist, so it runs before their
+    // own clean-up at the end of the program.
+    static const bool closeAtExit = [] {
+        std::atexit([] {
+            for (HeldConnection &h : heldConnections()) {
+                h.registration.reset();
+                h.connection->reset();
+            }
+        });
+        return true;
+    }();
+    Q_UNUSED(closeAtExit);
+}
+
+QString ControlDatabasePath(const QString &appDir, const QString &programName)
+{
+    const QString cfg = appDir + programName + QStringLiteral(".CFG");
+    return QFileInfo::exists(cfg) ? cfg : appDir + programName + QStringLiteral(".mdb");
+}
+
+QString ControlDatabasePassword()
+{
+    return QStringLiteral(ZV_CONTROL_DB_PASSWORD);
+}
+
+QString ControlDatabaseConnectString(const QString &path, const QString &password)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Persist Security Info=False;") +
+           QStringLiteral("Data Source=") + path + u';' + QStringLiteral("JET OLEDB:Database Password=") + password +
+           u';' + QStringLiteral("Mode=ReadWrite;");
+}
+
+int OpenControlDatabase()
+{
+    try {
+        WriteLog(QStringLiteral("Opening Control Database"));
+        LoadINIFileArrays();
+        gMessageTitle = gProgramTitle + QStringLiteral(" - Initialization");
+        const QString path = ControlDatabasePath(gAppDir, gProgramName);
+        keepPrivate(path);
+
+        // A second call (the logoff window's "Use Local DB") opens the file afresh.
+        gControlDB.reset();
+        auto connection = std::make_unique<Connection>();
+        connection->ConnectionTimeout = 30;
+        connection->Open(ControlDatabaseConnectString(path, ControlDatabasePassword()));
+        gControlDB = std::move(connection);
+        HoldUntilProgramEnd(gControlDB, ResourceKind::ControlDatabase);
+
+        readSettingsRow();
+        CopyINIRoleValues();
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("OpenControlDatabase"));
+        if (gWebAddress2.isEmpty()) {
+            gWebAddress2 = BuiltInWebAddress();
+            gWebName2 = BuiltInWebName();
+        }
+        prepareCatalogueConnection();
+        startupSteps().SetSQLGlobals();
+        WriteLog(QStringLiteral("Product Family: ") + gINIProductFamily);
+        WriteLog(QStringLiteral("Control Database Opened Successfully"));
+        return 0;
+    } catch (const VbError &error) {
+        // The file may be held by a copy of the program that is still running.
+        if (error.number() == VbErr::ProviderFailure)
+            ActivatePrevInstance();
+        ReportFatalError(QStringLiteral("OpenControlDatabase"));
+    }
+}
+
+int rtnSaveINIData(int group, int item)
+{
+    try {
+        Recordset row;
+        row.Open(gUseINIFile ? QStringLiteral("SELECT * FROM INIFIle") : QStringLiteral("SELECT * FROM INI"),
+                 *gControlDB, adOpenKeyset, adLockPessimistic);
+        row.MoveFirst();
+        if (row.Eof())
+            throw VbError(VbErr::NoCurrentRecord, QStringLiteral("No current record."),
+                          QStringLiteral("rtnSaveINIData"));
+        for (const INIWrite &value : INIGroupValues(group, item, gUseINIFile)) {
+            try {
+                if (gUseINIFile)
+                    row.setField(value.column, value.value);
+                else
+                    row.setField(value.position, value.value);
+            } catch (const VbError &error) {
+                // An older INIFile may lack the column: the rest of the group is still written.
+                if (!(gUseINIFile && error.number() == VbErr::ItemNotFound))
+                    throw;
+            }
+        }
+        row.Update();
+        row.Close();
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("modOpenControlDB:rtnSaveINIData"));
+    }
+    return 0;
+}
+
+QString GetProviderName(qint32 providerId)
+{
+    try {
+        Recordset provider;
+        provider.Open(QStringLiteral("SELECT * FROM DataProviders ") + QStringLiteral("WHERE ID = ") +
+                          QString::number(providerId),
+                      *gControlDB, adOpenStatic, adLockReadOnly);
+        if (provider.Eof())
+            return QString();
+        // Rows without a driver name give the empty name as well.
+        return provider.Fields(QStringLiteral("ProviderName")).toString();
+    } catch (const VbError &error) {
+        if (error.number() == VbErr::NoCurrentRecord)
+            return QString();
+        ReportFatalError(QStringLiteral("GetProviderName"));
+    }
+}
+
+} // namespace zorvaks

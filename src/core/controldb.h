@@ -1,0 +1,43 @@
+#pragma once
+// The control database: the small file beside the program that holds the settings row, the list
+// of catalogue back ends and the rule tables of the windows. It is opened once at start-up and
+// stays open; only the settings row is ever written.
+#include "core/openresources.h"
+#include "platform/adodb.h"
+
+#include <QString>
+#include <memory>
+
+namespace zorvaks {
+
+// The open control database; every reader of the control tables goes through it.
+extern std::unique_ptr<Connection> gControlDB;
+
+// The catalogue connection as the settings know it.
+extern QString gConnectString;    // empty when none is known
+extern qint32 gProviderID;        // DataProviders.ID of the connection's back end, -1 when unknown
+extern QString gDatabaseLocation; // data source (later: its folder) of the catalogue; empty: none
+
+// Keeps a program-wide connection open until the closing of all databases (of its kind) or the end
+// of the program, whichever comes first.
+void HoldUntilProgramEnd(std::unique_ptr<Connection> &connection, ResourceKind kind);
+
+// <folder><program>.CFG, or <folder><program>.mdb when there is no .CFG file.
+QString ControlDatabasePath(const QString &appDir, const QString &programName);
+// The control database's password, a setting of the installation (never logged).
+QString ControlDatabasePassword();
+// The connection string the control database is opened with.
+QString ControlDatabaseConnectString(const QString &path, const QString &password);
+
+// Opens the control database, reads the settings row and prepares the catalogue connection
+// values. 0 on success; errors end the program through the fatal-error path.
+int OpenControlDatabase();
+
+// Writes one group of settings (INIGroup, with an item 0 to 3 for the item groups) from the
+// gINI variables into the row. Always 0.
+int rtnSaveINIData(int group, int item);
+
+// ProviderName of the DataProviders row with that ID; "" when there is none.
+QString GetProviderName(qint32 providerId);
+
+} // namespace zorvaks

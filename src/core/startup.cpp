@@ -1,0 +1,193 @@
+#include "core/startup.h"
+#include "core/appglobals.h"
+#include "core/controldb.h"
+#include "core/fatalerror.h"
+#include "core/mainwindow.h"
+#include "core/runlog.h"
+#include "core/settingsrow.h"
+#include "core/startupsteps.h"
+#include "core/usersettings.h"
+#include "platform/messages.h"
+#include "platform/singleinstance.h"
+#include "platform/vberror.h"
+#include "platform/windowservice.h"
+
+#include <memory>
+
+namespace zorvaks {
+
+QString gNDir;
+QString gSDir;
+
+namespace {
+
+std::unique_ptr<SingleInstance> g_instance;
+
+QString upToLastSlash(const QString &path)
+{
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+bool isNetworkPath(const QString &path)
+{
+    return path.startsWith(QLatin1String("//")) || path.startsWith(QLatin1String("smb:"), Qt::CaseInsensitive);
+}
+
+// The running copy's main window comes to the front; before it exists, whatever window the
+// start-up shows at the moment (the splash or the database window).
+void comeToFront()
+{
+    if (MainWindowLoaded()) {
+        BringToFront(MainWindow().widget());
+        return;
+    }
+    for (QWidget *window : loadedWindowsNewestFirst()) {
+        if (window->isVisible()) {
+            BringToFront(window);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void RunStartupStep(const QString &name, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        NoteStartupFailure(name);
+    }
+}
+
+DatabasePlace DatabasePlaceOf(const QString &connectString)
+{
+    const auto &parse = startupSteps().ParseDBConnect;
+    DatabasePlace place;
+    place.value = parse(connectString, QStringLiteral("Server="));
+    if (!place.value.isEmpty()) {
+        place.kind = DatabasePlace::Server;
+        return place;
+    }
+    place.value = parse(connectString, QStringLiteral("Data Source="));
+    if (isNetworkPath(place.value)) {
+        place.kind = DatabasePlace::NetworkPath;
+        place.folder = upToLastSlash(place.value);
+    } else if (place.value.startsWith(u'/')) {
+        place.kind = DatabasePlace::LocalFile;
+        place.folder = upToLastSlash(place.value);
+    }
+    return place;
+}
+
+int rtnOpenNetworkDatabase()
+{
+    StartupSteps &steps = startupSteps();
+    try {
+        WriteLog(QStringLiteral("Opening Network Database..."));
+        for (;;) {
+            if (!gDatabaseLocation.isEmpty()) {
+                if (steps.rtnOpenDatabase() == 0)
+                    break;
+                if (!gConnectString.isEmpty()) {
+                    gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + QStringLiteral("\r\n") +
+                                             QStringLiteral("Please supply the database connection information"),
+                                         vbCritical + vbOKOnly, gMessageTitle);
+                }
+            }
+            steps.showDatabaseWindow();
+            if (gDatabaseLocation.isEmpty()) {
+                gReturnCode =
+                    MsgBox(QStringLiteral("You have not selected a database location") + QStringLiteral("\r\n") +
+                               QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
+                           vbQuestion + vbOKCancel, gMessageTitle);
+                if (gReturnCode == vbCancel)
+                    TerminatedByUser(ProgramCancelled);
+            }
+        }
+        SaveINIValues();
+        // A database shared from elsewhere may belong to another version of the program.
+        if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
+            steps.TestDatabaseStatus();
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
+    }
+    return 0;
+}
+
+void SaveINIValues()
+{
+    try {
+        gINIdbConnect = gConnectString;
+        gINIProviderIndex = qint16(gProviderID);
+        gReturnCode = rtnSaveINIData(INIGroupConnection, 0);
+        startupSteps().SetSQLGlobals();
+
+        const DatabasePlace place = DatabasePlaceOf(gConnectString);
+        IMainWindow &main = MainWindow();
+        if (place.kind == DatabasePlace::LocalFile) {
+            gDatabaseLocation = place.folder;
+            main.setDatabaseLabel(0, QStringLiteral("Using Local Database"));
+        } else {
+            gNDir = place.kind == DatabasePlace::NetworkPath ? place.folder : place.value;
+            main.setDatabaseLabel(0, QStringLiteral("Using Network Database"));
+        }
+        main.setDatabaseLabel(1, place.value.toUpper());
+        WriteRegistryKeys(gProgramName, QStringLiteral("Directories"));
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("SaveINIValues"));
+    }
+}
+
+void WriteRegistryKeys(const QString &appName, const QString &section)
+{
+    const std::pair<const char *, const QString *> folders[] = {
+        {"ADIR", &gDatabaseLocation}, {"DDIR", &gAppDir}, {"NDIR", &gNDir}, {"SDIR", &gSDir}};
+    for (const auto &[key, value] : folders) {
+        const QString name = QString::fromLatin1(key);
+        try {
+            QString stored;
+            try {
+                stored = GetSetting(appName, section, name);
+            } catch (const VbError &error) {
+                // A key that cannot be read counts as different: it is written.
+                if (error.number() != VbErr::InvalidArgument)
+                    throw;
+            }
+            if (!value->isEmpty() && *value != stored)
+                SaveSetting(appName, section, name, *value);
+        } catch (const VbError &error) {
+            if (error.number() != VbErr::InvalidArgument)
+                ReportFatalError(QStringLiteral("WriteRegistryKeys"));
+        }
+    }
+}
+
+QString InstanceName()
+{
+    return SingleInstance::serverName(gProgramName, SingleInstance::currentUserName());
+}
+
+void ActivatePrevInstance()
+{
+    if (SingleInstance::requestActivation(InstanceName()))
+        windows().endProgram(0);
+}
+
+void ListenForLaterCopies()
+{
+    if (!g_instance) {
+        g_instance = std::make_unique<SingleInstance>();
+        QObject::connect(g_instance.get(), &SingleInstance::activationRequested, g_instance.get(), comeToFront);
+    }
+    g_instance->listen(InstanceName());
+}
+
+void StopListeningForLaterCopies()
+{
+    g_instance.reset();
+}
+
+} // namespace zorvaks

@@ -1,0 +1,105 @@
+#include "platform/singleinstance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace zorvaks {
+
+namespace {
+const QByteArray kActivate = QByteArrayLiteral("activate\n");
+}
+
+SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
+{
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::currentUserName()
+{
+    if (const passwd *pw = getpwuid(getuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(getuid());
+}
+
+QString SingleInstance::serverName(const QString &programName, const QString &userName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + u'/' + programName + u'-' + userName + QStringLiteral(".instance");
+}
+
+bool SingleInstance::requestActivation(const QString &name, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(kActivate);
+    const bool sent = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return sent;
+}
+
+bool SingleInstance::listen(const QString &name)
+{
+    if (isListening())
+        return true;
+    auto *server = new QLocalServer(this);
+    // Only this user may talk to the running copy.
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(name)) {
+        if (server->serverError() != QAbstractSocket::AddressInUseError) {
+            delete server;
+            return false;
+        }
+        // A copy that still answers owns the name; otherwise the socket is a leftover.
+        QLocalSocket probe;
+        probe.connectToServer(name);
+        if (probe.waitForConnected(500)) {
+            probe.disconnectFromServer();
+            delete server;
+            return false;
+        }
+        QLocalServer::removeServer(name);
+        if (!server->listen(name)) {
+            delete server;
+            return false;
+        }
+    }
+    m_server = server;
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    return true;
+}
+
+bool SingleInstance::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+void SingleInstance::acceptConnections()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto handle = [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            const QByteArray line = socket->readLine();
+            if (line == kActivate)
+                emit activationRequested();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, handle);
+        // The request may have arrived before the connection was taken.
+        handle();
+    }
+}
+
+} // namespace zorvaks

@@ -1,0 +1,41 @@
+#pragma once
+// One running copy per user: the first copy listens on a local socket in the user's runtime
+// folder; a later copy hands its activation request over that socket instead of starting.
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace zorvaks {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // The socket path for a program and a user: in the user's runtime folder when there is one,
+    // else in the temporary folder (the user's name keeps users apart there).
+    static QString serverName(const QString &programName, const QString &userName);
+    // The login name of the user running this process.
+    static QString currentUserName();
+
+    // Asks a running copy listening on the name to come to the front. True when a copy took the
+    // request (it arrived on its socket); false when no copy listens there.
+    static bool requestActivation(const QString &name, int timeoutMs = 2000);
+
+    // Starts listening on the name; a socket left behind by a copy that no longer runs is taken
+    // over. False when another copy listens there already.
+    bool listen(const QString &name);
+    bool isListening() const;
+
+signals:
+    // Another start of the program asked this copy to come to the front.
+    void activationRequested();
+
+private:
+    void acceptConnections();
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace zorvaks

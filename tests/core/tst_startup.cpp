@@ -1,0 +1,312 @@
+// The catalogue location loop, the saving of a working connection and the folder settings.
+#include "core/appglobals.h"
+#include "core/controldb.h"
+#include "core/mainwindow.h"
+#include "core/settingsrow.h"
+#include "core/startup.h"
+#include "core/startupsteps.h"
+#include "core/usersettings.h"
+#include "platform/iconstore.h"
+#include "platform/vberror.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "testprogramfolder.h"
+
+#include <QtTest>
+
+using namespace zorvaks;
+
+namespace {
+
+// The two database labels of the main window, without the window.
+class FakeMainWindow : public IMainWindow {
+public:
+    QWidget *widget() override { return nullptr; }
+    void setDatabaseLabel(int index, const QString &caption) override { labels[index] = caption; }
+    QString databaseLabel(int index) const override { return labels[index]; }
+    void showMainWindow() override {}
+    const IconStore &pictureStore() const override { return pictures; }
+    QString labels[2];
+    IconStore pictures;
+};
+
+// Per-user settings kept in memory, with every write recorded.
+class MemorySettings : public UserSettingsStore {
+public:
+    MemorySettings() { setUserSettings(this); }
+    ~MemorySettings() override { setUserSettings(nullptr); }
+    QString getSetting(const QString &app, const QString &section, const QString &key, const QString &def) override
+    {
+        if (unreadable.contains(key))
+            throw VbError(VbErr::InvalidArgument, "Invalid procedure call or argument");
+        return values.value(app + '/' + section + '/' + key, def);
+    }
+    void saveSetting(const QString &app, const QString &section, const QString &key, const QString &value) override
+    {
+        writes << key + '=' + value;
+        values.insert(app + '/' + section + '/' + key, value);
+    }
+    QMap<QString, QString> values;
+    QStringList writes;
+    QStringList unreadable;
+};
+
+const QString kJet = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=";
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<test::TestProgramFolder> folder;
+    FakeMainWindow main;
+    std::unique_ptr<MemorySettings> settings;
+    std::unique_ptr<test::ScriptedMessages> boxes;
+    std::unique_ptr<test::RecordingWindows> windowsShown;
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<test::TestProgramFolder>();
+        settings = std::make_unique<MemorySettings>();
+        boxes = std::make_unique<test::ScriptedMessages>();
+        windowsShown = std::make_unique<test::RecordingWindows>();
+        main.labels[0].clear();
+        main.labels[1].clear();
+        ForgetMainWindow();
+        SetMainWindowFactory([this] { return &main; });
+        gMessageTitle = "Zorvaks Test - Initialization";
+        QCOMPARE(OpenControlDatabase(), 0);
+        boxes->clear();
+    }
+    void cleanup()
+    {
+        ForgetMainWindow();
+        SetMainWindowFactory({});
+        windowsShown.reset();
+        boxes.reset();
+        settings.reset();
+        folder.reset();
+    }
+
+    void placeOfTheDatabase_data()
+    {
+        QTest::addColumn<QString>("connect");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("server") << "UID=u;PWD=p;DRIVER={SQL Server};SERVER=dbhost;DATABASE=zorvaks;"
+                                << int(DatabasePlace::Server) << "dbhost"
+                                << "";
+        QTest::newRow("network path") << kJet + "//nas/share/db/ZorvaksDB.mdb;Mode=ReadWrite"
+                                      << int(DatabasePlace::NetworkPath) << "//nas/share/db/ZorvaksDB.mdb"
+                                      << "//nas/share/db/";
+        QTest::newRow("smb address") << kJet + "smb://nas/music/ZorvaksDB.mdb;Mode=ReadWrite"
+                                     << int(DatabasePlace::NetworkPath) << "smb://nas/music/ZorvaksDB.mdb"
+                                     << "smb://nas/music/";
+        QTest::newRow("local path") << kJet + "/data/cat/ZorvaksDB.mdb;Mode=ReadWrite" << int(DatabasePlace::LocalFile)
+                                    << "/data/cat/ZorvaksDB.mdb"
+                                    << "/data/cat/";
+        QTest::newRow("data source name") << "Provider=MSDAORA.1;Password=p;User ID=u;Data Source=orcl;"
+                                          << int(DatabasePlace::DataSourceName) << "orcl"
+                                          << "";
+        QTest::newRow("nothing") << "" << int(DatabasePlace::DataSourceName) << ""
+                                 << "";
+    }
+    void placeOfTheDatabase()
+    {
+        QFETCH(QString, connect);
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, folder);
+        const DatabasePlace place = DatabasePlaceOf(connect);
+        QCOMPARE(int(place.kind), kind);
+        QCOMPARE(place.value, value);
+        QCOMPARE(place.folder, folder);
+    }
+
+    void savingLabelsAndRemembersTheFolders_data()
+    {
+        QTest::addColumn<QString>("connect");
+        QTest::addColumn<QString>("label0");
+        QTest::addColumn<QString>("label1");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("ndir");
+        QTest::newRow("server")
+            << "DRIVER=MariaDB Unicode;SERVER=dbhost;DATABASE=zorvaks;UID=u;PWD=secret;OPTION=165932"
+            << "Using Network Database"
+            << "DBHOST"
+            << "zorvaks"
+            << "dbhost";
+        QTest::newRow("network path") << kJet + "//nas/share/db/ZorvaksDB.mdb;Mode=ReadWrite"
+                                      << "Using Network Database"
+                                      << "//NAS/SHARE/DB/ZORVAKSDB.MDB"
+                                      << "//nas/share/db/ZorvaksDB.mdb"
+                                      << "//nas/share/db/";
+        QTest::newRow("local path") << kJet + "/data/cat/ZorvaksDB.mdb;Mode=ReadWrite"
+                                    << "Using Local Database"
+                                    << "/DATA/CAT/ZORVAKSDB.MDB"
+                                    << "/data/cat/"
+                                    << "";
+    }
+    void savingLabelsAndRemembersTheFolders()
+    {
+        QFETCH(QString, connect);
+        QFETCH(QString, label0);
+        QFETCH(QString, label1);
+        QFETCH(QString, location);
+        QFETCH(QString, ndir);
+        gConnectString = connect;
+        gProviderID = 5;
+        gDatabaseLocation = startupSteps().ParseDBConnect(connect, "database=");
+        if (gDatabaseLocation.isEmpty())
+            gDatabaseLocation = startupSteps().ParseDBConnect(connect, "Data Source=");
+        SaveINIValues();
+        QCOMPARE(main.labels[0], label0);
+        QCOMPARE(main.labels[1], label1);
+        QCOMPARE(gDatabaseLocation, location);
+        QCOMPARE(gNDir, ndir);
+        QCOMPARE(gINIdbConnect, connect);
+        QCOMPARE(gINIProviderIndex, qint16(5));
+        QCOMPARE(settings->values.value("zorvaks/Directories/ADIR"), location);
+        QCOMPARE(settings->values.value("zorvaks/Directories/DDIR"), folder->path());
+        QCOMPARE(settings->values.value("zorvaks/Directories/NDIR"), ndir);
+        QVERIFY(!settings->values.contains("zorvaks/Directories/SDIR"));
+    }
+
+    void folderSettingsAreWrittenOnlyWhenChanged()
+    {
+        gDatabaseLocation = folder->path();
+        gNDir = "dbhost";
+        WriteRegistryKeys("zorvaks", "Directories");
+        QCOMPARE(settings->writes, QStringList({"ADIR=" + folder->path(), "DDIR=" + folder->path(), "NDIR=dbhost"}));
+
+        // The same folders again: nothing to write.
+        settings->writes.clear();
+        WriteRegistryKeys("zorvaks", "Directories");
+        QCOMPARE(settings->writes, QStringList());
+
+        // Changed, cleared and unreadable keys.
+        gNDir.clear();
+        gDatabaseLocation = "/elsewhere/";
+        settings->unreadable << "DDIR";
+        WriteRegistryKeys("zorvaks", "Directories");
+        QCOMPARE(settings->writes, QStringList({"ADIR=/elsewhere/", "DDIR=" + folder->path()}));
+    }
+
+    void letterCaseOfTheStoredFolderCounts()
+    {
+        gDatabaseLocation.clear();
+        settings->values.insert("zorvaks/Directories/DDIR", folder->path().toUpper());
+        WriteRegistryKeys("zorvaks", "Directories");
+        QCOMPARE(settings->writes, QStringList({"DDIR=" + folder->path()}));
+    }
+
+    // The loop of the location: which windows and messages each case brings.
+    void locationLoop_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("connect");
+        QTest::addColumn<QList<int>>("openResults"); // results of the successive opens
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("shownBoxes");
+        QTest::addColumn<int>("databaseWindows");
+        QTest::addColumn<int>("opens");
+
+        const QString noLocation =
+            "You have not selected a database location\r\nRespond 'OK' to try again or 'CANCEL' to exit program";
+        const QString unavailable =
+            "Network Database is not available\r\nPlease supply the database connection information";
+        QTest::newRow("opens at once") << "<folder>ZorvaksDB.mdb" << kJet + "<folder>ZorvaksDB.mdb;Mode=ReadWrite"
+                                       << QList<int>{0} << QList<int>{} << QStringList{} << 0 << 1;
+        QTest::newRow("server down, then up") << "dbhost"
+                                              << "DRIVER=x;SERVER=dbhost;DATABASE=z;" << QList<int>{-2147467259, 0}
+                                              << QList<int>{} << QStringList{unavailable} << 1 << 2;
+        QTest::newRow("failed open without a connection string")
+            << "somewhere"
+            << "" << QList<int>{3024, 0} << QList<int>{} << QStringList{} << 1 << 2;
+        QTest::newRow("no location: OK, then cancel")
+            << ""
+            << "" << QList<int>{} << QList<int>{vbOK, vbCancel}
+            << QStringList{noLocation, noLocation, "Program terminated by user"} << 2 << 0;
+    }
+    void locationLoop()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, connect);
+        QFETCH(QList<int>, openResults);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, shownBoxes);
+        QFETCH(int, databaseWindows);
+        QFETCH(int, opens);
+
+        gDatabaseLocation = location.replace("<folder>", folder->path());
+        gConnectString = connect.replace("<folder>", folder->path());
+        int opened = 0;
+        int windowsShownCount = 0;
+        StartupSteps &steps = startupSteps();
+        steps.rtnOpenDatabase = [&] { return openResults.value(opened++, 0); };
+        steps.showDatabaseWindow = [&] { ++windowsShownCount; };
+        for (int answer : answers)
+            boxes->answer(answer);
+
+        bool ended = false;
+        try {
+            QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        } catch (const ProgramEnded &) {
+            ended = true;
+        }
+        QStringList texts;
+        for (const auto &box : boxes->boxes) {
+            texts << box.text;
+            QCOMPARE(box.title, gMessageTitle);
+        }
+        QCOMPARE(texts, shownBoxes);
+        QCOMPARE(windowsShownCount, databaseWindows);
+        QCOMPARE(opened, opens);
+        QCOMPARE(ended, answers.contains(vbCancel));
+    }
+
+    void databaseWindowThatConnects()
+    {
+        gDatabaseLocation.clear();
+        int opened = 0;
+        startupSteps().rtnOpenDatabase = [&] { return ++opened, 0; };
+        startupSteps().showDatabaseWindow = [this] {
+            gConnectString = kJet + "/srv/cat/ZorvaksDB.mdb;Mode=ReadWrite";
+            gDatabaseLocation = "/srv/cat/ZorvaksDB.mdb";
+            gProviderID = 2;
+        };
+        QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        // Opened again after the window, even when the window had opened it already.
+        QCOMPARE(opened, 1);
+        QCOMPARE(boxes->boxes.size(), 0);
+        QCOMPARE(main.labels[0], "Using Local Database");
+        QCOMPARE(gDatabaseLocation, "/srv/cat/");
+    }
+
+    void versionGateOnlyOutsideTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("gate");
+        QTest::newRow("program folder") << "<folder>ZorvaksDB.mdb" << false;
+        QTest::newRow("program folder, other letter case") << "<FOLDER>ZorvaksDB.mdb" << false;
+        QTest::newRow("elsewhere") << "/srv/cat/ZorvaksDB.mdb" << true;
+    }
+    void versionGateOnlyOutsideTheProgramFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, gate);
+        file.replace("<folder>", folder->path()).replace("<FOLDER>", folder->path().toUpper());
+        gDatabaseLocation = file;
+        gConnectString = kJet + file + ";Mode=ReadWrite";
+        bool gated = false;
+        startupSteps().rtnOpenDatabase = [] { return 0; };
+        startupSteps().TestDatabaseStatus = [&] { gated = true; };
+        rtnOpenNetworkDatabase();
+        QCOMPARE(gated, gate);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
