@@ -4,6 +4,8 @@
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/startupsteps.h"
+#include "core/versiongate.h"
+#include "core/windows/corewindows.h"
 #include "core/windows/programstart.h"
 #include "framework/windowsetup.h"
 
@@ -59,6 +61,8 @@ int RunProgram(QApplication &app)
     RegisterMainMenu();
     // The start-up steps that the window framework owns.
     startupSteps().SetHelpFile = SetHelpFile;
+    RegisterCoreWindows();
+    startupSteps().TestDatabaseStatus = [] { TestDatabaseStatus(); };
     Main();
     exitWhenShownIfAsked();
     return app.exec();

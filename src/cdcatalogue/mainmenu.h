@@ -26,6 +26,7 @@ public:
 
     // IMainWindow
     QWidget *widget() override { return this; }
+    void load() override;
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
@@ -70,6 +71,7 @@ public:
 
 private:
     void buildMenus();
+    void connectHelpItems();
     void buildFoot();
 };
 

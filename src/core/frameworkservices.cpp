@@ -30,9 +30,4 @@ void ShowLogoffWarning()
     required("logoff warning window").showLogoffWarning();
 }
 
-void ShowDatabaseWindow()
-{
-    required("database window").showDatabaseWindow();
-}
-
 } // namespace zorvaks

@@ -14,8 +14,6 @@ public:
     // The logoff warning window, modal, with its notice in gMessageText. It ends the program or
     // returns with gReturnCode -1 ("Use Local DB").
     virtual void showLogoffWarning() = 0;
-    // The database window, modal.
-    virtual void showDatabaseWindow() = 0;
 };
 
 // Installs the services (not owned); nullptr removes them.
@@ -25,6 +23,5 @@ void SetFrameworkServices(FrameworkServices *services);
 // show.
 bool AbandonChangesOnActiveWindow();
 void ShowLogoffWarning();
-void ShowDatabaseWindow();
 
 } // namespace zorvaks

@@ -3,6 +3,7 @@
 // MainWindow() gets this one while it lives. Its widget is made on demand, since ending the
 // program unloads (deletes) every window.
 #include "core/mainwindow.h"
+#include "platform/iconstore.h"
 #include "platform/inet.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@ public:
     ~FakeMainWindow() override;
 
     Inet inet1;
+    IconStore pictures;
     bool networkOption = true;
     int shown = 0;
     std::array<QString, 2> labels;
@@ -27,6 +29,7 @@ public:
     void showMainWindow() override { ++shown; }
     Inet &inet() override { return inet1; }
     bool networkDatabaseOptionChecked() const override { return networkOption; }
+    const IconStore &pictureStore() const override { return pictures; }
 
 private:
     QPointer<QWidget> m_window;

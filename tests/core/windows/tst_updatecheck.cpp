@@ -1,0 +1,270 @@
+// The update check against an update site on 127.0.0.1.
+#include "core/appglobals.h"
+#include "core/mainwindow.h"
+#include "core/registry.h"
+#include "core/updatecheck.h"
+#include "core/versiongate.h"
+#include "core/windows/corewindows.h"
+#include "core/controldb.h"
+#include "core/settingsrow.h"
+#include "core/startupsteps.h"
+#include "fakemainwindow.h"
+#include "loopbackhttpserver.h"
+#include "platform/inet.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "standincommands.h"
+#include "testprogramfolder.h"
+
+#include <QAction>
+#include <QtTest>
+#include <memory>
+#include <sodium.h>
+
+using namespace zorvaks;
+
+namespace {
+const QString NoConnection = QStringLiteral(
+    "There was a problem accessing the internet update web site.\r\n\r\n"
+    "Make sure that you have an active internet connection and try again.\r\n\r\n"
+    "Should the problem persist, please contact Technical Support by going to our web site.\r\n");
+} // namespace
+
+class TestUpdateCheck : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestProgramFolder> folder;
+    std::unique_ptr<test::ScriptedMessages> boxes;
+    std::unique_ptr<test::RecordingWindows> windowsRecord;
+    std::unique_ptr<test::LoopbackHttpServer> site;
+    std::unique_ptr<test::FakeMainWindow> mainWindow;
+    QByteArray publicKey, secretKey;
+
+    QString siteFolder() const { return QStringLiteral("/ZORVAKS/"); }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const test::ShownBox &box : boxes->boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    QByteArray sign(const QByteArray &data) const
+    {
+        QByteArray signature(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                             reinterpret_cast<const unsigned char *>(data.constData()), data.size(),
+                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
+        return signature;
+    }
+
+    // The publisher's key as the installer leaves it among the machine's values.
+    void installPublicKey(const QByteArray &key)
+    {
+        QFile file(RegistryFile(HKEY_LOCAL_MACHINE));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[" + InstallationKey().toUtf8() + "]\nUpdate Public Key=" + key.toBase64() + "\n");
+    }
+
+    // A site offering version 2.03.0004 with a signed update program.
+    void offerAutomaticUpdate(const QByteArray &program, const QByteArray &signature)
+    {
+        site->setResponse(siteFolder() + "version.txt", "2.03.0004\tfull.tar.gz\t\t\t\t\tauto");
+        site->setResponse(siteFolder() + "Update", program);
+        site->setResponse(siteFolder() + "Update.sig", signature);
+        installPublicKey(publicKey);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(sodium_init() >= 0);
+        publicKey.resize(crypto_sign_PUBLICKEYBYTES);
+        secretKey.resize(crypto_sign_SECRETKEYBYTES);
+        crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
+                            reinterpret_cast<unsigned char *>(secretKey.data()));
+        RegisterCoreWindows();
+    }
+
+    void init()
+    {
+        folder = std::make_unique<test::TestProgramFolder>();
+        boxes = std::make_unique<test::ScriptedMessages>();
+        windowsRecord = std::make_unique<test::RecordingWindows>();
+        gConnectString = LocalFileConnectString(2, folder->filePath("ZorvaksDB.mdb"));
+        site = std::make_unique<test::LoopbackHttpServer>();
+        mainWindow = std::make_unique<test::FakeMainWindow>();
+        mainWindow->inet1.RequestTimeout = 2;
+        gWebAddress2 = site->url();
+    }
+    void cleanup()
+    {
+        site.reset();
+        mainWindow.reset();
+        windowsRecord.reset();
+        boxes.reset();
+        folder.reset();
+    }
+    void ownVersionShowsNothing_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("asked for") << false;
+        QTest::newRow("silent") << true;
+    }
+    void ownVersionShowsNothing()
+    {
+        QFETCH(bool, silent);
+        site->setResponse(siteFolder() + "version.txt", "2.03.0003\tfull.tar.gz");
+        mnuUpdateCheck_Click(silent);
+        QVERIFY(boxTexts().isEmpty());
+        QCOMPARE(site->requests, QStringList{siteFolder() + "version.txt"});
+        QVERIFY(!windowsRecord->endedWith);
+    }
+
+    void newerVersionOpensTheDownloadInTheBrowser()
+    {
+        test::StandInCommands commands;
+        commands.add("xdg-open");
+        site->setResponse(siteFolder() + "version.txt", "2.03.0010\tfull-2.03.0010.tar.gz\thowto.txt\r\n");
+        site->setResponse(siteFolder() + "howto.txt", "Unpack the archive.\r\n");
+        boxes->answer(vbYes);
+        mnuUpdateCheck_Click(false);
+        const QStringList texts = boxTexts();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.at(0), "A new version (V2.03.0010)  of the Zorvaks Test has been released.\r\n\r\n"
+                              "This program version is V2.03.0003.\r\n\r\n"
+                              "Would you like to download an update for this application now?");
+        QCOMPARE(boxes->boxes.at(0).title, "Zorvaks Test - Checking for Updates");
+        QCOMPARE(texts.at(1), "Unpack the archive.\r\nWe suggest using the following download directory: " +
+                                  folder->path() + "Updates/\r\n");
+        QCOMPARE(commands.waitForCall("xdg-open"), std::optional<QStringList>(QStringList{site->url(siteFolder() + "full-2.03.0010.tar.gz")}));
+        QVERIFY(!windowsRecord->endedWith);
+    }
+
+    void newerVersionDeclined()
+    {
+        test::StandInCommands commands;
+        commands.add("xdg-open");
+        site->setResponse(siteFolder() + "version.txt", "2.03.0010\tfull.tar.gz");
+        boxes->answer(vbNo);
+        mnuUpdateCheck_Click(false);
+        QCOMPARE(boxTexts().size(), 1);
+        QTest::qWait(200);
+        QVERIFY(!commands.arguments("xdg-open"));
+    }
+
+    void addressesOutsideTheUpdateFolderAreRefused()
+    {
+        test::StandInCommands commands;
+        commands.add("xdg-open");
+        site->setResponse(siteFolder() + "version.txt", "2.03.0010\thttps://elsewhere.example.com/x\t../secret");
+        boxes->answer(vbYes);
+        mnuUpdateCheck_Click(false);
+        QCOMPARE(boxTexts().size(), 1);
+        QTest::qWait(200);
+        QVERIFY(!commands.arguments("xdg-open"));
+        QCOMPARE(site->requests, QStringList{siteFolder() + "version.txt"});
+    }
+
+    void noUsableAnswerIsNoConnection_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 time-out, 1 nobody listening, 2 malformed list
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("time-out") << 0 << false;
+        QTest::newRow("time-out, silent") << 0 << true;
+        QTest::newRow("connection refused") << 1 << false;
+        QTest::newRow("malformed list") << 2 << false;
+        QTest::newRow("malformed list, silent") << 2 << true;
+    }
+    void noUsableAnswerIsNoConnection()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, silent);
+        if (kind == 0)
+            site->setNoAnswer(siteFolder() + "version.txt");
+        else if (kind == 1)
+            gWebAddress2 = "http://127.0.0.1:1";
+        else
+            site->setResponse(siteFolder() + "version.txt", "2.09.0000\ta\tb\tc\td\te\tf\tg");
+        mnuUpdateCheck_Click(silent);
+        QCOMPARE(boxTexts(), silent ? QStringList() : QStringList{NoConnection});
+        QVERIFY(!windowsRecord->endedWith);
+    }
+
+    void notFoundPage()
+    {
+        site->remove(siteFolder() + "version.txt");
+        mnuUpdateCheck_Click(false);
+        QCOMPARE(boxTexts(), QStringList{"There are no program updates available for Zorvaks Test.\r\n\r\n"
+                                         "Please check back another time"});
+    }
+
+    void tamperedDownloadIsNotStarted()
+    {
+        test::StandInCommands commands;
+        commands.add("xdg-open");
+        const QString marker = folder->filePath("started");
+        const QByteArray program = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
+        QByteArray tampered = program;
+        tampered.replace("touch", "tauch");
+        offerAutomaticUpdate(tampered, sign(program));
+        boxes->answer(vbYes);
+        mnuUpdateCheck_Click(false);
+        QVERIFY(!windowsRecord->endedWith);
+        QVERIFY(!QFile::exists(folder->filePath("Updates/Update")));
+        // The browser route instead.
+        QVERIFY(commands.waitForCall("xdg-open"));
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(marker));
+    }
+
+    void signedDownloadIsStartedAndTheProgramEnds()
+    {
+        const QString marker = folder->filePath("started");
+        const QByteArray program = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
+        offerAutomaticUpdate(program, sign(program));
+        boxes->answer(vbYes);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, mnuUpdateCheck_Click(false));
+        QCOMPARE(windowsRecord->endedWith, 0);
+        QTRY_VERIFY(QFile::exists(marker));
+        QCOMPARE(site->requests, (QStringList{siteFolder() + "version.txt", siteFolder() + "Update",
+                                              siteFolder() + "Update.sig"}));
+    }
+
+    void withoutPublicKeyNothingIsStarted()
+    {
+        test::StandInCommands commands;
+        commands.add("xdg-open");
+        const QByteArray program = "#!/bin/sh\nexit 0\n";
+        offerAutomaticUpdate(program, sign(program));
+        QFile::remove(RegistryFile(HKEY_LOCAL_MACHINE));
+        boxes->answer(vbYes);
+        mnuUpdateCheck_Click(false);
+        QVERIFY(!windowsRecord->endedWith);
+        QVERIFY(commands.waitForCall("xdg-open"));
+    }
+
+    void automaticChecks_data()
+    {
+        QTest::addColumn<QDate>("lastCheck");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("never checked") << QDate() << 30 << QDate(2026, 1, 1) << true;
+        QTest::newRow("the day before") << QDate(2025, 12, 20) << 30 << QDate(2026, 1, 18) << false;
+        QTest::newRow("30 days after 12/20") << QDate(2025, 12, 20) << 30 << QDate(2026, 1, 19) << true;
+        QTest::newRow("interval 0") << QDate(2026, 1, 1) << 0 << QDate(2026, 1, 1) << true;
+    }
+    void automaticChecks()
+    {
+        QFETCH(QDate, lastCheck);
+        QFETCH(int, interval);
+        QFETCH(QDate, today);
+        QFETCH(bool, due);
+        QCOMPARE(AutomaticCheckDue(lastCheck, interval, today), due);
+    }
+};
+
+QTEST_MAIN(TestUpdateCheck)
+#include "tst_updatecheck.moc"
