@@ -8,6 +8,7 @@
 #include "core/registry.h"
 #include "core/runlog.h"
 #include "core/statusline.h"
+#include "core/versiongate.h"
 #include "platform/vbformat.h"
 #include "platform/vberror.h"
 
@@ -143,6 +144,7 @@ void ResetAppGlobals()
     ResetRegistry();
     ResetFatalErrorState();
     ResetActiveStatusLine();
+    ResetVersionGate();
 }
 
 } // namespace zorvaks

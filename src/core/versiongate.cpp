@@ -13,6 +13,7 @@
 #include "core/networkupdate.h"
 #include "core/versioncheck.h"
 #include "platform/adodb.h"
+#include "platform/mail.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
@@ -210,6 +211,13 @@ bool TestDatabaseStatus()
         LogoffProgram();
     }
     return true;
+}
+
+void ResetVersionGate()
+{
+    gUpdateAppDir.clear();
+    gUserLevel = 0;
+    mailSystem().NewSession = false;
 }
 
 bool EndProgramOrderly()

@@ -28,4 +28,8 @@ bool EndProgramOrderly();
 // The logoff step itself: closes the files and databases in order, unloads the windows, ends.
 [[noreturn]] void LogoffProgram();
 
+// The gate's values and the mail session back to the start of a run (for tests, through
+// ResetAppGlobals).
+void ResetVersionGate();
+
 } // namespace zorvaks

@@ -70,7 +70,6 @@ private slots:
         boxes = std::make_unique<test::ScriptedMessages>();
         gSupportEMail = Address;
         gMessageTitle = "Zorvaks Test";
-        mailSystem().NewSession = false;
     }
     void cleanup()
     {

@@ -245,6 +245,47 @@ private slots:
         QVERIFY(commands.waitForCall("xdg-open"));
     }
 
+    void automaticCheckSwitch()
+    {
+        QCOMPARE(OpenControlDatabase(), 0);
+        gWebAddress2 = site->url();
+        site->setResponse(siteFolder() + "version.txt", "2.03.0003");
+        QAction item("Disable Automatic Updates");
+
+        // Off: the item offers to switch them on, and nothing is fetched.
+        gINIOpt3 = 0;
+        QVERIFY(!rtnCheckAutoUpdates(&item));
+        QCOMPARE(item.text(), "&Enable Automatic Updates");
+
+        // Switched on with no check yet: a silent check at once, and today is saved as its date.
+        gINILastDate = VbZeroDate();
+        QVERIFY(rtnSetAutoUpdates(nullptr, &item));
+        QCOMPARE(item.text(), "&Disable Automatic Updates");
+        QCOMPARE(site->requests.size(), 1);
+        QCOMPARE(gINILastDate, QDate::currentDate());
+
+        // Checked today: not due again.
+        QVERIFY(rtnCheckAutoUpdates(&item));
+        QCOMPARE(site->requests.size(), 1);
+
+        // Switched off, and the saved settings say so at the next load.
+        QVERIFY(!rtnSetAutoUpdates(nullptr, &item));
+        QCOMPARE(item.text(), "&Enable Automatic Updates");
+        QCOMPARE(OpenControlDatabase(), 0);
+        QCOMPARE(gINIOpt3, qint16(0));
+        QCOMPARE(gINILastDate, QDate::currentDate());
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    void missingMenuItemSwitchesTheChecksOff()
+    {
+        QCOMPARE(OpenControlDatabase(), 0);
+        gINIOpt3 = -1;
+        QVERIFY(!rtnCheckAutoUpdates(nullptr));
+        QCOMPARE(gINIOpt3, qint16(0));
+        QVERIFY(site->requests.isEmpty());
+    }
+
     void automaticChecks_data()
     {
         QTest::addColumn<QDate>("lastCheck");
