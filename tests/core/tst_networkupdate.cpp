@@ -7,10 +7,10 @@
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
+#include "testsigner.h"
 
 #include <QtTest>
 #include <memory>
-#include <sodium.h>
 
 using namespace zorvaks;
 
@@ -20,7 +20,7 @@ class TestNetworkUpdate : public QObject {
     std::unique_ptr<test::TestProgramFolder> folder;
     std::unique_ptr<test::ScriptedMessages> boxes;
     std::unique_ptr<test::RecordingWindows> recorded;
-    QByteArray publicKey, secretKey;
+    test::TestSigner signer;
     QString networkFolder, marker;
 
     void writeFile(const QString &path, const QByteArray &content)
@@ -33,34 +33,16 @@ class TestNetworkUpdate : public QObject {
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    QByteArray sign(const QByteArray &data) const
-    {
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(data.constData()), data.size(),
-                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
-        return signature;
-    }
-
     // A setup that leaves a mark when it runs, signed as given.
     void placeSetup(const QString &relativePath, bool tamper)
     {
         const QByteArray setup = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
         const QString path = networkFolder + relativePath;
         writeFile(path, tamper ? setup + "# changed\n" : setup);
-        writeFile(path + ".sig", sign(setup));
+        writeFile(path + ".sig", signer.sign(setup));
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(sodium_init() >= 0);
-        publicKey.resize(crypto_sign_PUBLICKEYBYTES);
-        secretKey.resize(crypto_sign_SECRETKEYBYTES);
-        crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
-                            reinterpret_cast<unsigned char *>(secretKey.data()));
-    }
-
     void init()
     {
         folder = std::make_unique<test::TestProgramFolder>();
@@ -68,8 +50,7 @@ private slots:
         recorded = std::make_unique<test::RecordingWindows>();
         networkFolder = folder->filePath("network share") + "/";
         marker = folder->filePath("setup ran");
-        writeFile(RegistryFile(HKEY_LOCAL_MACHINE),
-                  "[" + InstallationKey().toUtf8() + "]\nUpdate Public Key=" + publicKey.toBase64() + "\n");
+        signer.installAsUpdateKey();
         gNDir = networkFolder;
     }
     void cleanup()

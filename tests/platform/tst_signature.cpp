@@ -1,35 +1,21 @@
 // Publisher signatures of update downloads.
 #include "platform/signature.h"
+#include "testsigner.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sodium.h>
 
 using namespace zorvaks;
 
 class TestSignature : public QObject {
     Q_OBJECT
 
-    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
-    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, '\0');
+    test::TestSigner signer;
+    const QByteArray &publicKey = signer.publicKey;
 
-    QByteArray sign(const QByteArray &data) const
-    {
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(data.constData()), data.size(),
-                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
-        return signature;
-    }
+    QByteArray sign(const QByteArray &data) const { return signer.sign(data); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(sodium_init() >= 0);
-        crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
-                            reinterpret_cast<unsigned char *>(secretKey.data()));
-    }
-
     void verifies_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -53,12 +39,7 @@ private slots:
         switch (tamper) {
         case 1: data[data.size() / 2] = char(data.at(data.size() / 2) ^ 1); break;
         case 2: signature[0] = char(signature.at(0) ^ 0x80); break;
-        case 3: {
-            QByteArray otherSecret(crypto_sign_SECRETKEYBYTES, '\0');
-            crypto_sign_keypair(reinterpret_cast<unsigned char *>(key.data()),
-                                reinterpret_cast<unsigned char *>(otherSecret.data()));
-            break;
-        }
+        case 3: key = test::TestSigner().publicKey; break;
         case 4: signature.chop(1); break;
         default: break;
         }

@@ -15,11 +15,11 @@
 #include "scriptedmessages.h"
 #include "standincommands.h"
 #include "testprogramfolder.h"
+#include "testsigner.h"
 
 #include <QAction>
 #include <QtTest>
 #include <memory>
-#include <sodium.h>
 
 using namespace zorvaks;
 
@@ -38,7 +38,7 @@ class TestUpdateCheck : public QObject {
     std::unique_ptr<test::RecordingWindows> windowsRecord;
     std::unique_ptr<test::LoopbackHttpServer> site;
     std::unique_ptr<test::FakeMainWindow> mainWindow;
-    QByteArray publicKey, secretKey;
+    test::TestSigner signer;
 
     QString siteFolder() const { return QStringLiteral("/ZORVAKS/"); }
 
@@ -50,22 +50,7 @@ class TestUpdateCheck : public QObject {
         return texts;
     }
 
-    QByteArray sign(const QByteArray &data) const
-    {
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(data.constData()), data.size(),
-                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
-        return signature;
-    }
-
-    // The publisher's key as the installer leaves it among the machine's values.
-    void installPublicKey(const QByteArray &key)
-    {
-        QFile file(RegistryFile(HKEY_LOCAL_MACHINE));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[" + InstallationKey().toUtf8() + "]\nUpdate Public Key=" + key.toBase64() + "\n");
-    }
+    QByteArray sign(const QByteArray &data) const { return signer.sign(data); }
 
     // A site offering version 2.03.0004 with a signed update program.
     void offerAutomaticUpdate(const QByteArray &program, const QByteArray &signature)
@@ -73,17 +58,12 @@ class TestUpdateCheck : public QObject {
         site->setResponse(siteFolder() + "version.txt", "2.03.0004\tfull.tar.gz\t\t\t\t\tauto");
         site->setResponse(siteFolder() + "Update", program);
         site->setResponse(siteFolder() + "Update.sig", signature);
-        installPublicKey(publicKey);
+        signer.installAsUpdateKey();
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(sodium_init() >= 0);
-        publicKey.resize(crypto_sign_PUBLICKEYBYTES);
-        secretKey.resize(crypto_sign_SECRETKEYBYTES);
-        crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
-                            reinterpret_cast<unsigned char *>(secretKey.data()));
         RegisterCoreWindows();
     }
 
