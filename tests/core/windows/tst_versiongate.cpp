@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(recorded->endedWith, 0);
     }
 
+    void useLocalDatabaseReturnsToTheProgram()
+    {
+        QCOMPARE(OpenControlDatabase(), 0);
+        gConnectString = LocalFileConnectString(2, folder->filePath("ZorvaksDB.mdb"));
+        setDatabaseVersion("2.04.0000");
+        gUserLevel = 9;
+        bool databaseWindowShown = false;
+        startupSteps().showDatabaseWindow = [&] { databaseWindowShown = true; };
+        bool offered = false;
+        recorded->onShowModal = [&](QWidget *window) -> int {
+            auto *logoff = qobject_cast<frmLogoff *>(window);
+            offered = !logoff->cmdLocalDB->isHidden();
+            logoff->cmdLocalDB_Click();
+            return 0;
+        };
+        QVERIFY(TestDatabaseStatus());
+        QVERIFY(offered);
+        QVERIFY(databaseWindowShown);
+        QCOMPARE(mainWindow->shown, 1);
+        QCOMPARE(gReturnCode, 0);
+        QVERIFY(!recorded->endedWith);
+    }
+
     void unsavedChangesKeptMeansNoLogoff()
     {
         setDatabaseVersion("2.04.0000");
