@@ -31,11 +31,21 @@ constexpr int DefaultCheckInterval = 30;
 const QString UpdateProgram = QStringLiteral("Update");
 const QString SignatureSuffix = QStringLiteral(".sig");
 
-// The text at an address; "" when nothing arrives, the connection fails or times out.
-QString fetchText(const QString &address)
+// The text at an address; "" when nothing arrives, the connection fails or times out, or the
+// server answers with an error status other than "not there" (*notThere).
+QString fetchText(const QString &address, bool *notThere = nullptr)
 {
     try {
-        return MainWindow().inet().OpenURL(address);
+        Inet &inet = MainWindow().inet();
+        const QString text = inet.OpenURL(address);
+        if (inet.ResponseCode < 400)
+            return text;
+        // A server's own error page is no version list, whatever it says.
+        WriteLog(QStringLiteral("Update site answered ") + QString::number(inet.ResponseCode) + QStringLiteral(": ") +
+                 address);
+        if (notThere)
+            *notThere = inet.ResponseCode == 404 || inet.ResponseCode == 410;
+        return QString();
     } catch (const VbError &error) {
         WriteLog(QStringLiteral("Update site not reached (") + QString::number(error.number()) + QStringLiteral("): ") +
                  error.description());
@@ -146,15 +156,16 @@ void checkForUpdates(bool silent)
     gMessageTitle = gProgramTitle + QStringLiteral(" - Checking for Updates");
 
     QString text;
+    bool listNotThere = false;
     if (IsTrustedUpdateSite(QUrl(folderAddress, QUrl::StrictMode)))
-        text = fetchText(folderAddress + QStringLiteral("version.txt"));
+        text = fetchText(folderAddress + QStringLiteral("version.txt"), &listNotThere);
     else
         WriteLog(QStringLiteral("Update site refused (https only): ") + folderAddress);
-    if (text.isEmpty()) {
+    if (text.isEmpty() && !listNotThere) {
         reportNoConnection(silent);
         return;
     }
-    if (IsNotFoundPage(text)) {
+    if (listNotThere || IsNotFoundPage(text)) {
         WriteLog(QStringLiteral("No Updates Available"));
         gMessageText = QStringLiteral("There are no program updates available for ") + gProgramTitle +
                        QStringLiteral(".") + CrLf + CrLf + QStringLiteral("Please check back another time");

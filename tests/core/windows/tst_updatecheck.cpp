@@ -149,12 +149,13 @@ private slots:
 
     void noUsableAnswerIsNoConnection_data()
     {
-        QTest::addColumn<int>("kind"); // 0 time-out, 1 nobody listening, 2 malformed list
+        QTest::addColumn<int>("kind"); // 0 time-out, 1 nobody listening, 2 malformed list, 3 server error
         QTest::addColumn<bool>("silent");
         QTest::newRow("time-out") << 0 << false;
         QTest::newRow("time-out, silent") << 0 << true;
         QTest::newRow("connection refused") << 1 << false;
         QTest::newRow("malformed list") << 2 << false;
+        QTest::newRow("server error") << 3 << false;
         QTest::newRow("malformed list, silent") << 2 << true;
     }
     void noUsableAnswerIsNoConnection()
@@ -165,16 +166,28 @@ private slots:
             site->setNoAnswer(siteFolder() + "version.txt");
         else if (kind == 1)
             gWebAddress2 = "http://127.0.0.1:1";
-        else
+        else if (kind == 2)
             site->setResponse(siteFolder() + "version.txt", "2.09.0000\ta\tb\tc\td\te\tf\tg");
+        else
+            site->setResponse(siteFolder() + "version.txt", "<h1>Internal Server Error</h1>", 500);
         mnuUpdateCheck_Click(silent);
         QCOMPARE(boxTexts(), silent ? QStringList() : QStringList{NoConnection});
         QVERIFY(!windowsRecord->endedWith);
     }
 
-    void notFoundPage()
+    void listNotOnTheSite_data()
     {
-        site->remove(siteFolder() + "version.txt");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("404 page that says so") << 404 << QByteArray("<h1>404 File Not Found</h1>");
+        QTest::newRow("404 page in other words") << 404 << QByteArray("<h1>404 Not Found</h1>");
+        QTest::newRow("page that says so") << 200 << QByteArray("Sorry: Page Not Found");
+    }
+    void listNotOnTheSite()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, page);
+        site->setResponse(siteFolder() + "version.txt", page, status);
         mnuUpdateCheck_Click(false);
         QCOMPARE(boxTexts(), QStringList{"There are no program updates available for Zorvaks Test.\r\n\r\n"
                                          "Please check back another time"});
