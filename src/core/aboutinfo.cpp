@@ -53,7 +53,8 @@ void StartSysInfo()
 {
     const QString information = SystemInformationText();
     if (information.isEmpty())
-        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), vbInformation + vbOKOnly, gProgramTitle);
+        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), vbInformation + vbOKOnly,
+               gProgramTitle);
     else
         MsgBox(information, vbInformation + vbOKOnly, gProgramTitle + QStringLiteral(" - System Information"));
 }

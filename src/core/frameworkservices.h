@@ -1,7 +1,7 @@
 #pragma once
 // What the core's routines use of the window framework and of the core's own windows, which are
-// built above the framework (the status line has its own hook, core/statusline.h). The program registers the real ones at start (src/app); until then
-// (and in tests that need no windows) the core gets on without them.
+// built above the framework (the status line has its own hook, core/statusline.h). The program registers the real ones
+// at start (src/app); until then (and in tests that need no windows) the core gets on without them.
 #include <QString>
 
 namespace zorvaks {

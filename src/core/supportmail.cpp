@@ -53,7 +53,8 @@ QString SupportMailSubject(const QString &subject)
 QString TroubleReportBody(const QString &errorLogText)
 {
     const QStringList items{
-        QStringLiteral("NOTE: THIS REPORT SHOULD ALSO BE FORWARDED TO APPROPRIATE SUPPORT ") + QStringLiteral("PERSONNEL"),
+        QStringLiteral("NOTE: THIS REPORT SHOULD ALSO BE FORWARDED TO APPROPRIATE SUPPORT ") +
+            QStringLiteral("PERSONNEL"),
         QStringLiteral("PLEASE FILL IN THE REQUESTED INFORMATION, BELOW"),
         QStringLiteral("Please Enter the Priority of this problem ") + QStringLiteral("(High, Medium or Low): _______"),
         QStringLiteral("Type of Request: PROBLEM"),
@@ -111,7 +112,8 @@ bool OfferTroubleReport()
             dropErrorLog();
             return false;
         }
-        gReturnCode = SendSupportEMail(QStringLiteral("Unexpected Error"), TroubleReportBody(gErrorLogText), gErrorLogFile);
+        gReturnCode =
+            SendSupportEMail(QStringLiteral("Unexpected Error"), TroubleReportBody(gErrorLogText), gErrorLogFile);
         if (gReturnCode != 0) {
             // The log is the only record of the failure: keep it for the next start's offer.
             gErrorLogText.clear();

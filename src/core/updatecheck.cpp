@@ -1,14 +1,14 @@
 #include "core/updatecheck.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
-#include "core/settingsrow.h"
 #include "core/fatalerror.h"
 #include "core/frameworkservices.h"
-#include "core/runlog.h"
-#include "core/statusline.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
+#include "core/runlog.h"
+#include "core/settingsrow.h"
 #include "core/shell.h"
+#include "core/statusline.h"
 #include "core/versioncheck.h"
 #include "core/versiongate.h"
 #include "platform/inet.h"
@@ -62,10 +62,10 @@ void showUnlessSilent(bool silent, int style)
 void reportNoConnection(bool silent)
 {
     WriteLog(QStringLiteral("No Internet Connection"));
-    gMessageText = QStringLiteral("There was a problem accessing the internet update web site.") + CrLf + CrLf +
-                   QStringLiteral("Make sure that you have an active internet connection and try again.") + CrLf + CrLf +
-                   QStringLiteral("Should the problem persist, please contact Technical Support by going to our web site.") +
-                   CrLf;
+    gMessageText =
+        QStringLiteral("There was a problem accessing the internet update web site.") + CrLf + CrLf +
+        QStringLiteral("Make sure that you have an active internet connection and try again.") + CrLf + CrLf +
+        QStringLiteral("Should the problem persist, please contact Technical Support by going to our web site.") + CrLf;
     showUnlessSilent(silent, vbExclamation);
 }
 
@@ -93,9 +93,10 @@ void manualRoute(const QString &folderAddress, const VersionList &list, const QS
             const QString instructions = fetchText(page->toString());
             if (!instructions.isEmpty()) {
                 WriteLog(QStringLiteral("Upgrade instructions displayed"));
-                gReturnCode = MsgBox(instructions + QStringLiteral("We suggest using the following download directory: ") +
-                                         localFolder + CrLf,
-                                     vbInformation + vbOKOnly, gMessageTitle);
+                gReturnCode =
+                    MsgBox(instructions + QStringLiteral("We suggest using the following download directory: ") +
+                               localFolder + CrLf,
+                           vbInformation + vbOKOnly, gMessageTitle);
             }
         } else {
             WriteLog(QStringLiteral("Upgrade instructions refused (not a file of the update site): ") +
@@ -126,7 +127,8 @@ bool automaticRoute(const QString &folderAddress, const QString &localFolder)
             WriteLog(gMessageText + u' ' + QString::number(position));
             return false;
         }
-        ShowStatusOnActiveWindow(QStringLiteral("File Download %1 of %2 Completed").arg(position + 1).arg(files.size()));
+        ShowStatusOnActiveWindow(
+            QStringLiteral("File Download %1 of %2 Completed").arg(position + 1).arg(files.size()));
     }
     const QByteArray key = UpdatePublicKey();
     if (key.isEmpty() || !VerifyFileSignature(program, program + SignatureSuffix, key)) {
@@ -303,7 +305,7 @@ int LaunchURL(const QString &address)
 {
     constexpr int ShellSuccess = 33, ShellNoAssociation = 31;
     return programStarter().start(QStringLiteral("xdg-open"), {address}, QString()) != 0 ? ShellSuccess
-                                                                                        : ShellNoAssociation;
+                                                                                         : ShellNoAssociation;
 }
 
 QByteArray UpdatePublicKey()

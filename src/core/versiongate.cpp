@@ -1,16 +1,16 @@
 #include "core/versiongate.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
+#include "core/fatalerror.h"
+#include "core/frameworkservices.h"
+#include "core/mainwindow.h"
+#include "core/networkupdate.h"
 #include "core/openresources.h"
+#include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
-#include "core/fatalerror.h"
-#include "core/frameworkservices.h"
-#include "core/runlog.h"
 #include "core/statusline.h"
-#include "core/mainwindow.h"
-#include "core/networkupdate.h"
 #include "core/versioncheck.h"
 #include "platform/adodb.h"
 #include "platform/mail.h"
@@ -160,7 +160,8 @@ bool ValidateMDACVersion()
 {
     // The Windows data-access components have no counterpart here; the back end's own client
     // libraries come with the system packages.
-    WriteLog(QStringLiteral("Data access components version undetermined on this platform: Unable to verify MDAC Version"));
+    WriteLog(
+        QStringLiteral("Data access components version undetermined on this platform: Unable to verify MDAC Version"));
     return true;
 }
 
@@ -182,8 +183,9 @@ bool TestDatabaseStatus()
             return endWithNotice(QStringLiteral("Database currently in use by someone else.  ") +
                                  QStringLiteral("Please try again later."));
         if (isOneOf(error.number(), {3024, 3044, 91}))
-            return endWithNotice(QStringLiteral("Database not currently available.  ") + CrLf + QStringLiteral("Your ") +
-                                 gProgramName + QStringLiteral(" Registry settings may be incorrect.  Please verify ") +
+            return endWithNotice(QStringLiteral("Database not currently available.  ") + CrLf +
+                                 QStringLiteral("Your ") + gProgramName +
+                                 QStringLiteral(" Registry settings may be incorrect.  Please verify ") +
                                  QStringLiteral("that the proper directory is specified for the Back End database."));
         ReportFatalError(QStringLiteral("TestDatabaseStatus"));
     }

@@ -20,7 +20,8 @@ const QString Question = QStringLiteral("An error was detected the last time thi
                                         "Would you like to submit a trouble report "
                                         "(an active internet connection is required)");
 const QString PressOk = QStringLiteral("Please press 'OK' after the message has been sent successfully.");
-const QString ContactSupport = QStringLiteral("To Contact Technical Support, please send an email message to ") + Address;
+const QString ContactSupport =
+    QStringLiteral("To Contact Technical Support, please send an email message to ") + Address;
 
 // A mail system that refuses the logon, and counts sign-ons and messages.
 class RefusingMail : public MailSystem {
@@ -83,14 +84,19 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("attachment");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("Help menu") << "" << "" << ""
+        QTest::newRow("Help menu") << ""
+                                   << ""
+                                   << ""
                                    << QStringList{"--utf8", "--subject", "Technical Support Inquiry: zorvaks", Address};
-        QTest::newRow("subject and body") << "Question" << "Hello\r\nthere" << ""
-                                          << QStringList{"--utf8", "--subject", "Question - zorvaks", "--body",
-                                                         "Hello\r\nthere", Address};
-        QTest::newRow("attachment with a blank") << "Log" << "" << "/tmp/my logs/x.log"
-                                                 << QStringList{"--utf8", "--subject", "Log - zorvaks", "--attach",
-                                                                "/tmp/my logs/x.log", Address};
+        QTest::newRow("subject and body")
+            << "Question"
+            << "Hello\r\nthere"
+            << "" << QStringList{"--utf8", "--subject", "Question - zorvaks", "--body", "Hello\r\nthere", Address};
+        QTest::newRow("attachment with a blank")
+            << "Log"
+            << ""
+            << "/tmp/my logs/x.log"
+            << QStringList{"--utf8", "--subject", "Log - zorvaks", "--attach", "/tmp/my logs/x.log", Address};
     }
     void supportMailArguments()
     {
@@ -214,7 +220,10 @@ private slots:
         gErrorLogText.clear();
         boxes->answer(vbYes);
         QVERIFY(OfferTroubleReport());
-        QVERIFY(commands.arguments("xdg-email").value_or(QStringList{"", "", "", "", ""}).at(4).endsWith("\r\n\r\nError Message: "));
+        QVERIFY(commands.arguments("xdg-email")
+                    .value_or(QStringList{"", "", "", "", ""})
+                    .at(4)
+                    .endsWith("\r\n\r\nError Message: "));
     }
 };
 

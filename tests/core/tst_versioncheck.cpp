@@ -15,18 +15,30 @@ private slots:
         QTest::addColumn<bool>("older");
         QTest::addColumn<bool>("newer");
         QTest::addColumn<bool>("forceSetup");
-        QTest::newRow("older revision is not older") << "2.05.0003" << "2.05.0010" << false << false << false;
-        QTest::newRow("newer by revision only") << "2.05.0020" << "2.05.0010" << false << true << false;
-        QTest::newRow("older by minor") << "2.04.0099" << "2.05.0010" << true << false << false;
-        QTest::newRow("empty reads 0.00.0000") << "" << "2.05.0010" << true << false << false;
-        QTest::newRow("equal") << "2.05.0010" << "2.05.0010" << false << false << false;
-        QTest::newRow("parts compared as numbers") << "10.00.0000" << "9.99.0000" << false << true << true;
-        QTest::newRow("short form 2.5") << "2.5" << "2.05.0000" << false << false << false;
-        QTest::newRow("newer by minor") << "2.06.0000" << "2.05.0010" << false << true << true;
-        QTest::newRow("older major, larger minor") << "1.99.9999" << "2.05.0010" << true << false << false;
-        QTest::newRow("part above 32767") << "2.40000.0000" << "2.05.0010" << false << true << true;
-        QTest::newRow("huge major") << "99999999999999.00.0000" << "2.05.0010" << false << true << true;
-        QTest::newRow("text without digits") << "abc.def" << "0.00.0001" << false << false << false;
+        QTest::newRow("older revision is not older") << "2.05.0003"
+                                                     << "2.05.0010" << false << false << false;
+        QTest::newRow("newer by revision only") << "2.05.0020"
+                                                << "2.05.0010" << false << true << false;
+        QTest::newRow("older by minor") << "2.04.0099"
+                                        << "2.05.0010" << true << false << false;
+        QTest::newRow("empty reads 0.00.0000") << ""
+                                               << "2.05.0010" << true << false << false;
+        QTest::newRow("equal") << "2.05.0010"
+                               << "2.05.0010" << false << false << false;
+        QTest::newRow("parts compared as numbers") << "10.00.0000"
+                                                   << "9.99.0000" << false << true << true;
+        QTest::newRow("short form 2.5") << "2.5"
+                                        << "2.05.0000" << false << false << false;
+        QTest::newRow("newer by minor") << "2.06.0000"
+                                        << "2.05.0010" << false << true << true;
+        QTest::newRow("older major, larger minor") << "1.99.9999"
+                                                   << "2.05.0010" << true << false << false;
+        QTest::newRow("part above 32767") << "2.40000.0000"
+                                          << "2.05.0010" << false << true << true;
+        QTest::newRow("huge major") << "99999999999999.00.0000"
+                                    << "2.05.0010" << false << true << true;
+        QTest::newRow("text without digits") << "abc.def"
+                                             << "0.00.0001" << false << false << false;
     }
     void databaseAgainstProgram()
     {
@@ -88,15 +100,32 @@ private slots:
         QTest::addColumn<QString>("download");
         QTest::addColumn<QString>("instructions");
         QTest::addColumn<QString>("marker");
-        QTest::newRow("version only") << "2.06.0000" << 1 << "2.06.0000" << "" << "" << "";
-        QTest::newRow("tab keeps the line break out of field 1")
-            << "2.05.0010\t\r\n" << 2 << "2.05.0010" << "\r\n" << "" << "";
-        QTest::newRow("three fields") << "2.06.0000\tfull.tar\thow.txt\n" << 3 << "2.06.0000" << "full.tar"
-                                      << "how.txt\n" << "";
-        QTest::newRow("seven fields with marker") << "2.06.0000\tf\ti\t\t\t\tauto" << 7 << "2.06.0000" << "f" << "i"
+        QTest::newRow("version only") << "2.06.0000" << 1 << "2.06.0000"
+                                      << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("tab keeps the line break out of field 1") << "2.05.0010\t\r\n"
+                                                                 << 2 << "2.05.0010"
+                                                                 << "\r\n"
+                                                                 << ""
+                                                                 << "";
+        QTest::newRow("three fields") << "2.06.0000\tfull.tar\thow.txt\n"
+                                      << 3 << "2.06.0000"
+                                      << "full.tar"
+                                      << "how.txt\n"
+                                      << "";
+        QTest::newRow("seven fields with marker") << "2.06.0000\tf\ti\t\t\t\tauto" << 7 << "2.06.0000"
+                                                  << "f"
+                                                  << "i"
                                                   << "auto";
-        QTest::newRow("six fields have no marker") << "2.06.0000\tf\ti\t\t\tx" << 6 << "2.06.0000" << "f" << "i" << "";
-        QTest::newRow("eight fields") << "1\t2\t3\t4\t5\t6\t7\t8" << 8 << "1" << "2" << "3" << "";
+        QTest::newRow("six fields have no marker") << "2.06.0000\tf\ti\t\t\tx" << 6 << "2.06.0000"
+                                                   << "f"
+                                                   << "i"
+                                                   << "";
+        QTest::newRow("eight fields") << "1\t2\t3\t4\t5\t6\t7\t8" << 8 << "1"
+                                      << "2"
+                                      << "3"
+                                      << "";
     }
     void versionList()
     {
@@ -145,18 +174,31 @@ private slots:
         const QString site = "https://updates.example.org/ZORVAKS/";
         QTest::newRow("plain name") << site << "full-2.06.tar.gz" << site + "full-2.06.tar.gz";
         QTest::newRow("last field's line break") << site << "readme.txt\r\n" << site + "readme.txt";
-        QTest::newRow("loopback http") << "http://127.0.0.1:8080/ZORVAKS/" << "a.txt"
+        QTest::newRow("loopback http") << "http://127.0.0.1:8080/ZORVAKS/"
+                                       << "a.txt"
                                        << "http://127.0.0.1:8080/ZORVAKS/a.txt";
-        QTest::newRow("other site") << site << "https://evil.example.com/x.exe" << "";
-        QTest::newRow("protocol-relative") << site << "//evil.example.com/x" << "";
-        QTest::newRow("parent folder") << site << "../x.txt" << "";
-        QTest::newRow("sub folder") << site << "sub/x.txt" << "";
-        QTest::newRow("query") << site << "x.txt?y=1" << "";
-        QTest::newRow("dots only") << site << ".." << "";
-        QTest::newRow("empty") << site << "" << "";
-        QTest::newRow("blank inside") << site << "a b.txt" << "";
-        QTest::newRow("http elsewhere") << "http://updates.example.org/ZORVAKS/" << "a.txt" << "";
-        QTest::newRow("no scheme") << "updates.example.org/ZORVAKS/" << "a.txt" << "";
+        QTest::newRow("other site") << site << "https://evil.example.com/x.exe"
+                                    << "";
+        QTest::newRow("protocol-relative") << site << "//evil.example.com/x"
+                                           << "";
+        QTest::newRow("parent folder") << site << "../x.txt"
+                                       << "";
+        QTest::newRow("sub folder") << site << "sub/x.txt"
+                                    << "";
+        QTest::newRow("query") << site << "x.txt?y=1"
+                               << "";
+        QTest::newRow("dots only") << site << ".."
+                                   << "";
+        QTest::newRow("empty") << site << ""
+                               << "";
+        QTest::newRow("blank inside") << site << "a b.txt"
+                                      << "";
+        QTest::newRow("http elsewhere") << "http://updates.example.org/ZORVAKS/"
+                                        << "a.txt"
+                                        << "";
+        QTest::newRow("no scheme") << "updates.example.org/ZORVAKS/"
+                                   << "a.txt"
+                                   << "";
     }
     void updateFileAddresses()
     {

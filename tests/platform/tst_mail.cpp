@@ -21,9 +21,11 @@ private slots:
         const QString awkward = "Line 1\r\n\r\n$(rm -rf ~); `id` \"quoted\" 'single' & | > ;";
         QTest::newRow("body and attachment")
             << awkward << "/tmp/with blank/zorvaksError.log"
-            << QStringList{"--utf8", "--subject", subject, "--body", awkward, "--attach",
-                           "/tmp/with blank/zorvaksError.log", address};
-        QTest::newRow("subject only") << "" << "" << QStringList{"--utf8", "--subject", subject, address};
+            << QStringList{
+                   "--utf8", "--subject", subject, "--body", awkward, "--attach", "/tmp/with blank/zorvaksError.log",
+                   address};
+        QTest::newRow("subject only") << ""
+                                      << "" << QStringList{"--utf8", "--subject", subject, address};
     }
     void argumentsReachXdgEmailUnchanged()
     {

@@ -37,11 +37,20 @@ private slots:
         QByteArray signature = sign(data);
         QByteArray key = publicKey;
         switch (tamper) {
-        case 1: data[data.size() / 2] = char(data.at(data.size() / 2) ^ 1); break;
-        case 2: signature[0] = char(signature.at(0) ^ 0x80); break;
-        case 3: key = test::TestSigner().publicKey; break;
-        case 4: signature.chop(1); break;
-        default: break;
+        case 1:
+            data[data.size() / 2] = char(data.at(data.size() / 2) ^ 1);
+            break;
+        case 2:
+            signature[0] = char(signature.at(0) ^ 0x80);
+            break;
+        case 3:
+            key = test::TestSigner().publicKey;
+            break;
+        case 4:
+            signature.chop(1);
+            break;
+        default:
+            break;
         }
         QCOMPARE(VerifyDetachedSignature(data, signature, key), valid);
     }

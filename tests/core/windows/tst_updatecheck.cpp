@@ -1,13 +1,13 @@
 // The update check against an update site on 127.0.0.1.
 #include "core/appglobals.h"
+#include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
+#include "core/settingsrow.h"
+#include "core/startupsteps.h"
 #include "core/updatecheck.h"
 #include "core/versiongate.h"
 #include "core/windows/corewindows.h"
-#include "core/controldb.h"
-#include "core/settingsrow.h"
-#include "core/startupsteps.h"
 #include "fakemainwindow.h"
 #include "loopbackhttpserver.h"
 #include "platform/inet.h"
@@ -24,10 +24,10 @@
 using namespace zorvaks;
 
 namespace {
-const QString NoConnection = QStringLiteral(
-    "There was a problem accessing the internet update web site.\r\n\r\n"
-    "Make sure that you have an active internet connection and try again.\r\n\r\n"
-    "Should the problem persist, please contact Technical Support by going to our web site.\r\n");
+const QString NoConnection =
+    QStringLiteral("There was a problem accessing the internet update web site.\r\n\r\n"
+                   "Make sure that you have an active internet connection and try again.\r\n\r\n"
+                   "Should the problem persist, please contact Technical Support by going to our web site.\r\n");
 } // namespace
 
 class TestUpdateCheck : public QObject {
@@ -62,10 +62,7 @@ class TestUpdateCheck : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterCoreWindows();
-    }
+    void initTestCase() { RegisterCoreWindows(); }
 
     void init()
     {
@@ -118,7 +115,8 @@ private slots:
         QCOMPARE(boxes->boxes.at(0).title, "Zorvaks Test - Checking for Updates");
         QCOMPARE(texts.at(1), "Unpack the archive.\r\nWe suggest using the following download directory: " +
                                   folder->path() + "Updates/\r\n");
-        QCOMPARE(commands.waitForCall("xdg-open"), std::optional<QStringList>(QStringList{site->url(siteFolder() + "full-2.03.0010.tar.gz")}));
+        QCOMPARE(commands.waitForCall("xdg-open"),
+                 std::optional<QStringList>(QStringList{site->url(siteFolder() + "full-2.03.0010.tar.gz")}));
         QVERIFY(!windowsRecord->endedWith);
     }
 
@@ -221,8 +219,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, mnuUpdateCheck_Click(false));
         QCOMPARE(windowsRecord->endedWith, 0);
         QTRY_VERIFY(QFile::exists(marker));
-        QCOMPARE(site->requests, (QStringList{siteFolder() + "version.txt", siteFolder() + "Update",
-                                              siteFolder() + "Update.sig"}));
+        QCOMPARE(site->requests,
+                 (QStringList{siteFolder() + "version.txt", siteFolder() + "Update", siteFolder() + "Update.sig"}));
     }
 
     void withoutPublicKeyNothingIsStarted()

@@ -1,16 +1,16 @@
 // The version gate and its logoff warning, on a catalogue database in a test folder.
 #include "core/appglobals.h"
+#include "core/controldb.h"
 #include "core/mainwindow.h"
+#include "core/settingsrow.h"
+#include "core/startupsteps.h"
 #include "core/versiongate.h"
 #include "core/windows/corewindows.h"
 #include "core/windows/frmlogoff.h"
-#include "core/controldb.h"
-#include "core/settingsrow.h"
-#include "core/startupsteps.h"
-#include "framework/frameworkglobals.h"
-#include "platform/adodb.h"
 #include "fakemainwindow.h"
+#include "framework/frameworkglobals.h"
 #include "manualtimer.h"
+#include "platform/adodb.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -50,10 +50,7 @@ class TestVersionGate : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterCoreWindows();
-    }
+    void initTestCase() { RegisterCoreWindows(); }
 
     void init()
     {
@@ -89,8 +86,10 @@ private slots:
         const QString maintenance = "Maintenance is currently being performed on the Network Database.\r\n\r\n"
                                     "Please try again later.  If you continue to experience problems, please "
                                     "contact Information Services.\r\n\r\n";
-        QTest::newRow("older revision passes") << "2.05.0003" << "";
-        QTest::newRow("equal passes") << "2.05.0010" << "";
+        QTest::newRow("older revision passes") << "2.05.0003"
+                                               << "";
+        QTest::newRow("equal passes") << "2.05.0010"
+                                      << "";
         QTest::newRow("newer revision") << "2.05.0020"
                                         << "A new version (V2.05.0020)  of the Zorvaks Test has been released.\r\n\r\n"
                                            "This program version is V2.05.0010.\r\n\r\n";
