@@ -5,7 +5,6 @@
 #include "core/runlog.h"
 #include "core/shell.h"
 #include "core/startup.h"
-#include "core/statusline.h"
 #include "core/updatecheck.h"
 #include "core/usersettings.h"
 #include "core/versiongate.h"

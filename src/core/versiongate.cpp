@@ -10,7 +10,6 @@
 #include "core/settingsrow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
-#include "core/statusline.h"
 #include "core/versioncheck.h"
 #include "platform/adodb.h"
 #include "platform/mail.h"
