@@ -9,6 +9,7 @@
 #include "core/versiongate.h"
 #include "core/windows/corewindows.h"
 #include "fakemainwindow.h"
+#include "framework/frameworkglobals.h"
 #include "loopbackhttpserver.h"
 #include "platform/inet.h"
 #include "recordingwindows.h"
@@ -221,6 +222,23 @@ private slots:
         QTRY_VERIFY(QFile::exists(marker));
         QCOMPARE(site->requests,
                  (QStringList{siteFolder() + "version.txt", siteFolder() + "Update", siteFolder() + "Update.sig"}));
+    }
+
+    void unsavedChangesKeepTheProgramRunning()
+    {
+        const QString marker = folder->filePath("started");
+        const QByteArray program = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
+        offerAutomaticUpdate(program, sign(program));
+        gDataChanged = true;
+        boxes->answer(vbYes); // download the update
+        boxes->answer(vbNo);  // but keep the changes
+        mnuUpdateCheck_Click(false);
+        gDataChanged = false;
+        QCOMPARE(boxes->boxes.size(), 2);
+        QVERIFY(boxes->last().text.startsWith("The changes that you are currently working on have not been saved"));
+        QVERIFY(!windowsRecord->endedWith);
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker));
     }
 
     void withoutPublicKeyNothingIsStarted()
