@@ -81,6 +81,11 @@ void StatusBar::setPanelWidth(int panel, int twips)
         m_panels.at(std::size_t(panel - 1))->setFixedWidth(twipsToPixels(std::max(0, twips)));
 }
 
+void StatusBar::setPanelVisible(int panel, bool visible)
+{
+    m_panels.at(std::size_t(panel - 1))->setVisible(visible);
+}
+
 void StatusBar::refreshIndicators()
 {
     showIndicator(m_panels[1], QStringLiteral("NUM"), lockLedOn(QStringLiteral("numlock")));

@@ -24,6 +24,8 @@ public:
     // Widths in twips; the first panel takes what the others leave.
     int panelWidth(int panel) const;
     void setPanelWidth(int panel, int twips);
+    // A window whose bar has fewer panels hides the others.
+    void setPanelVisible(int panel, bool visible);
 
 private:
     void refreshIndicators();

@@ -1,0 +1,74 @@
+#include "framework/fieldevents.h"
+#include "framework/fieldkeys.h"
+#include "framework/windowsetup.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zorvaks {
+
+FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window)
+{
+}
+
+FieldEventRouter::Rules &FieldEventRouter::rulesOf(QWidget *control)
+{
+    if (!m_rules.contains(control))
+        control->installEventFilter(this);
+    return m_rules[control];
+}
+
+void FieldEventRouter::setStatusText(QWidget *control, const QString &text, bool defaultOnLeave)
+{
+    Rules &rules = rulesOf(control);
+    rules.statusText = text;
+    rules.hasStatusText = true;
+    rules.defaultOnLeave = defaultOnLeave;
+}
+
+void FieldEventRouter::routeFieldKeys(QWidget *control)
+{
+    rulesOf(control).keys = Rules::Keys::Field;
+}
+
+void FieldEventRouter::routeComboKeys(QComboBox *combo)
+{
+    rulesOf(combo).keys = Rules::Keys::Combo;
+}
+
+bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto it = m_rules.constFind(watched);
+    if (it == m_rules.constEnd())
+        return false;
+    const Rules &rules = *it;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (rules.hasStatusText)
+            ShowStatus(m_window, rules.statusText);
+        break;
+    case QEvent::FocusOut:
+        if (rules.defaultOnLeave)
+            ShowStatus(m_window, QString());
+        break;
+    case QEvent::KeyPress: {
+        int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
+        if (keyCode == 0 || rules.keys == Rules::Keys::None)
+            break;
+        auto *control = static_cast<QWidget *>(watched);
+        if (rules.keys == Rules::Keys::Combo)
+            ComboKeyPress(qobject_cast<QComboBox *>(control), keyCode);
+        else
+            FieldKeyPress(keyCode, control);
+        if (keyCode == 0)
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace zorvaks

@@ -1,0 +1,39 @@
+#pragma once
+// Wires a window's fields to the shared focus and key rules: a status text when a control gets
+// the focus (and the default text when it leaves, where asked), and keys through FieldKeyPress
+// or ComboKeyPress, so that Enter moves on.
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace zorvaks {
+
+class FieldEventRouter : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldEventRouter(QWidget *window);
+
+    void setStatusText(QWidget *control, const QString &text, bool defaultOnLeave = false);
+    void routeFieldKeys(QWidget *control);
+    void routeComboKeys(QComboBox *combo);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Rules {
+        QString statusText;
+        bool hasStatusText = false;
+        bool defaultOnLeave = false;
+        enum class Keys { None, Field, Combo } keys = Keys::None;
+    };
+    Rules &rulesOf(QWidget *control);
+
+    QWidget *m_window;
+    QHash<QObject *, Rules> m_rules;
+};
+
+} // namespace zorvaks

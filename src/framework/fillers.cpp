@@ -1,0 +1,100 @@
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "framework/listrows.h"
+#include "platform/messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zorvaks {
+
+void LoadDistinctList(const QString &table, const QString &column, QListWidget *list)
+{
+    DoEvents();
+    const ListRows rows = ReadDistinctRows(table, column);
+    if (rows.texts.isEmpty())
+        return;
+    list->clear();
+    list->addItems(rows.texts);
+}
+
+int LoadComboBox(QComboBox *combo, const QString &sql, const QVariant &keyColumn, const QString &displayColumn,
+                 const QString &firstItem)
+{
+    SetHourglass(true);
+    DoEvents();
+    const ListRows rows = ReadComboRows(sql, keyColumn, displayColumn);
+    if (rows.connected) {
+        combo->clear();
+        if (!firstItem.isEmpty())
+            combo->addItem(firstItem, firstItem.startsWith(u'<') ? -1 : 0);
+        for (qsizetype i = 0; i < rows.texts.size(); ++i)
+            combo->addItem(rows.texts.at(i), rows.keys.value(i, 0));
+    }
+    SetHourglass(false);
+    return rows.result;
+}
+
+int SetComboElement(QComboBox *combo, const QVariant &key, int &slot)
+{
+    int &mode = RecordModeOf(slot);
+    const int savedMode = mode;
+    mode = RecordModeView;
+    int result = 0;
+    if (key.isNull()) {
+        combo->setCurrentIndex(-1);
+    } else {
+        bool numeric = false;
+        const double value = key.toDouble(&numeric);
+        if (!numeric) {
+            combo->setCurrentIndex(-1);
+            result = -1;
+        } else {
+            result = -1;
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemData(i).toInt() == value) {
+                    combo->setCurrentIndex(i);
+                    result = 0;
+                    break;
+                }
+            }
+        }
+    }
+    mode = savedMode;
+    return result;
+}
+
+QVariant GetComboValue(const QComboBox *combo)
+{
+    const int index = combo->currentIndex();
+    if (index < 0)
+        return QVariant();
+    return combo->itemData(index).toInt();
+}
+
+void rtnTypeOMatic(QLineEdit *textBox, QListWidget *list)
+{
+    textBox->setReadOnly(true);
+    const QString typed = textBox->text();
+    // An emptied box is left empty rather than refilled with the first item.
+    const QList<QListWidgetItem *> found =
+        typed.isEmpty() ? QList<QListWidgetItem *>() : list->findItems(typed, Qt::MatchStartsWith);
+    QListWidgetItem *first = nullptr;
+    for (QListWidgetItem *item : found) {
+        if (!first || list->row(item) < list->row(first))
+            first = item;
+    }
+    list->setCurrentRow(first ? list->row(first) : -1);
+    if (!first)
+        list->clearSelection();
+    if (first) {
+        const int caret = textBox->cursorPosition();
+        const QString completed = first->text().trimmed();
+        textBox->setText(completed);
+        textBox->setSelection(completed.size(), caret - int(completed.size()));
+    }
+    textBox->setReadOnly(false);
+}
+
+} // namespace zorvaks

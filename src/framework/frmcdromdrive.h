@@ -1,0 +1,31 @@
+#pragma once
+// Asks for the drive that holds the media with the program's graphic library and keeps it as the
+// per-user setting SDIR (gSDir; empty when the user cancels).
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace zorvaks {
+
+class frmCDROMDrive : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCDROMDrive(QWidget *parent = nullptr);
+
+    QLabel *lblLocation = nullptr;
+    QComboBox *cboSourceDrive = nullptr;
+    QPushButton *cmdOkay = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    void reject() override;
+
+private:
+    void cmdOkay_Click();
+    void finish(const QString &logText);
+
+    QString m_savedTitle;
+};
+
+} // namespace zorvaks

@@ -1,0 +1,163 @@
+#include "framework/frmsearch.h"
+#include "core/appglobals.h"
+#include "framework/fieldevents.h"
+#include "framework/fillers.h"
+#include "framework/handover.h"
+#include "framework/servicelinks.h"
+#include "framework/statusbar.h"
+#include "platform/iconstore.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+#include "platform/windowservice.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zorvaks {
+
+namespace {
+QPointer<frmSearch> g_instance;
+}
+
+frmSearch *frmSearch::instance()
+{
+    if (!g_instance)
+        g_instance = new frmSearch;
+    return g_instance;
+}
+
+frmSearch::frmSearch(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(QStringLiteral("Search Screen"));
+    setFixedSize(twipsToPixels(5040), twipsToPixels(2295));
+
+    const IconStore icons;
+    cmdOption[2] = new QToolButton(this);
+    cmdOption[2]->setObjectName(QStringLiteral("cmdOption_2"));
+    cmdOption[2]->setIcon(icons.picture(10));
+    cmdOption[2]->setIconSize(QSize(32, 32));
+    cmdReturn = new QToolButton(this);
+    cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
+    cmdReturn->setIcon(icons.picture(12));
+    cmdReturn->setIconSize(QSize(32, 32));
+    cmdReturn->setToolTip(QStringLiteral("Cancel Search"));
+
+    fraCriteria = new QGroupBox(QStringLiteral("Search Criteria"), this);
+    fraCriteria->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+    SearchOptionLabel = new QLabel(QStringLiteral("Search Option:"), fraCriteria);
+    SearchOptionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cboSearchOption = new QComboBox(fraCriteria);
+    cboSearchOption->setObjectName(QStringLiteral("cboSearchOption"));
+    cboSearchOption->setToolTip(QStringLiteral("Where/What to Search"));
+    Label1[0] = new QLabel(QStringLiteral("Search Text:"), fraCriteria);
+    Label1[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SearchText = new QLineEdit(fraCriteria);
+    SearchText->setObjectName(QStringLiteral("SearchText"));
+    SearchText->setToolTip(QStringLiteral("What data to search for"));
+
+    // One text panel across the window.
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setPanelWidth(1, 5040);
+    for (int panel = 2; panel <= StatusBar::PanelCount; ++panel)
+        StatusBar1->setPanelVisible(panel, false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOption[2]);
+    buttons->addWidget(cmdReturn);
+    buttons->addStretch();
+    auto *criteria = new QGridLayout(fraCriteria);
+    criteria->addWidget(SearchOptionLabel, 0, 0);
+    criteria->addWidget(cboSearchOption, 0, 1);
+    criteria->addWidget(Label1[0], 1, 0);
+    criteria->addWidget(SearchText, 1, 1);
+    criteria->setColumnStretch(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->addLayout(buttons);
+    layout->addWidget(fraCriteria);
+    layout->addWidget(StatusBar1);
+
+    m_fields = new FieldEventRouter(this);
+    m_fields->setStatusText(cmdOption[2], QStringLiteral("Locate the specified record"));
+    m_fields->setStatusText(cmdReturn, QStringLiteral("Cancel Search"));
+    m_fields->setStatusText(cboSearchOption, QStringLiteral("Select an Item to Search for"), true);
+    m_fields->setStatusText(SearchText, QStringLiteral("Enter search argument described under 'Search Option'"), true);
+    m_fields->routeFieldKeys(SearchText);
+
+    connect(cmdOption[2], &QToolButton::clicked, this, &frmSearch::cmdOption_Click);
+    connect(cmdReturn, &QToolButton::clicked, this, &frmSearch::cmdReturn_Click);
+
+    move(twipsToPixels(3480), twipsToPixels(1320));
+}
+
+void frmSearch::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    gSearchArgument.clear();
+    cboSearchOption->setCurrentIndex(cboSearchOption->count() > 0 ? 0 : -1);
+    cboSearchOption->setFocus();
+}
+
+void frmSearch::cmdOption_Click()
+{
+    const QVariant option = GetComboValue(cboSearchOption);
+    gSearchOption = option.isValid() ? option.toInt() : -1;
+    if (SearchText->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("You must specify a search argument"), SearchText);
+    } else if (gSearchOption >= 0) {
+        DoEvents();
+        gSearchArgument = SearchText->text().replace(u'\'', WildcardOne());
+        DoEvents();
+        m_unloading = true;
+        windows().unload(this);
+    } else {
+        refuse(QStringLiteral("You must specify a search option"), cboSearchOption);
+    }
+}
+
+void frmSearch::refuse(const QString &text, QWidget *fieldToCorrect)
+{
+    gMessageText = text;
+    Beep();
+    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+    DoEvents();
+    activateWindow();
+    fieldToCorrect->setFocus();
+}
+
+void frmSearch::cmdReturn_Click()
+{
+    gSearchArgument.clear();
+    hide();
+}
+
+void frmSearch::reject()
+{
+    if (m_unloading)
+        QDialog::reject();
+    else
+        cmdReturn_Click();
+}
+
+void frmSearch::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloading && isVisible()) {
+        // Closed from the title bar: a cancel that also unloads the dialog.
+        cmdReturn_Click();
+        m_unloading = true;
+        deleteLater();
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace zorvaks

@@ -1,0 +1,22 @@
+#pragma once
+// Values the shared dialogs of the framework hand back to the window that showed them.
+#include <QString>
+
+namespace zorvaks {
+
+// Search dialog: the code of the chosen option, the search text (empty = cancelled) and the
+// criteria text a window builds from them for its Find Next.
+extern int gSearchOption;
+extern QString gSearchArgument;
+extern QString gSearchCriteria;
+
+// Category picker: the chosen category number (-1 = all categories) and its description.
+extern int gSelectedTypeID;
+extern QString gSelectedTypeDescription;
+
+// Folder chooser: the folder to show first, and the chosen folder afterwards ("" = cancelled).
+extern QString gSelectedDirectory;
+
+void ResetHandOverValues();
+
+} // namespace zorvaks

@@ -1,0 +1,76 @@
+#include "framework/listrows.h"
+#include "core/fatalerror.h"
+#include "framework/servicelinks.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+OwnQuery::OwnQuery()
+{
+    connection.ConnectionTimeout = 30;
+    connection.Open(CatalogueConnectString());
+}
+
+void OwnQuery::open(const QString &jetStatement)
+{
+    records.Open(CatalogueSQL(jetStatement), connection, adOpenStatic, adLockReadOnly);
+}
+
+ListRows ReadDistinctRows(const QString &table, const QString &column)
+{
+    ListRows rows;
+    try {
+        OwnQuery query;
+        rows.connected = true;
+        query.open(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") + table +
+                   QStringLiteral(" WHERE ") + column + QStringLiteral(" >= '!' ORDER BY ") + column + u';');
+        Recordset &rs = query.records;
+        if (rs.Eof())
+            return rows;
+        QString resultColumn = column;
+        resultColumn.remove(u'[').remove(u']');
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            rows.texts << rs.Fields(resultColumn).toString().trimmed();
+        rows.result = 0;
+    } catch (const VbError &) {
+        // The list keeps what it held.
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("LoadDistinctList"));
+    }
+    return rows;
+}
+
+ListRows ReadComboRows(const QString &sql, const QVariant &keyColumn, const QString &displayColumn)
+{
+    ListRows rows;
+    try {
+        OwnQuery query;
+        rows.connected = true;
+        query.open(sql);
+        Recordset &rs = query.records;
+        if (rs.Eof())
+            return rows;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QVariant display = rs.Fields(displayColumn);
+            if (display.isNull() || display.toString().isEmpty())
+                continue;
+            rows.texts << display.toString().trimmed();
+            if (keyColumn.isNull())
+                continue;
+            const QVariant key = rs.Fields(keyColumn.toString());
+            if (key.isNull()) {
+                rows.keys << 0;
+                return rows;
+            }
+            bool numeric = false;
+            const int value = int(key.toLongLong(&numeric));
+            rows.keys << (numeric ? value : 0);
+        }
+        rows.result = 0;
+    } catch (const VbError &) {
+        // The rows read so far stay.
+    }
+    return rows;
+}
+
+} // namespace zorvaks

@@ -1,0 +1,39 @@
+#pragma once
+// The rows behind the lists and combo boxes of the windows, read through a short-lived
+// connection of their own so that a filler never disturbs the windows' recordsets.
+#include "platform/adodb.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace zorvaks {
+
+// A read-only query of the catalogue on a connection of its own, opened on construction; the
+// statement is written in the Jet dialect.
+class OwnQuery {
+public:
+    OwnQuery();
+    void open(const QString &jetStatement);
+
+    Connection connection;
+    Recordset records; // closed before its connection
+};
+
+struct ListRows {
+    bool connected = false; // the catalogue was reached: the list is to be refilled
+    QStringList texts;
+    QList<int> keys; // one per text when keys were asked for
+    int result = -1; // 0 when every row was read
+};
+
+// The distinct values of table.column that sort from "!" on, trimmed, in order; result -1 when
+// there is none (the list then keeps what it holds).
+ListRows ReadDistinctRows(const QString &table, const QString &column);
+
+// The non-empty display texts of a query with their keys (keyColumn Null: no keys). A key that is
+// no number gives 0; a Null key ends the rows with result -1.
+ListRows ReadComboRows(const QString &sql, const QVariant &keyColumn, const QString &displayColumn);
+
+} // namespace zorvaks

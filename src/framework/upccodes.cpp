@@ -1,0 +1,54 @@
+#include "framework/upccodes.h"
+#include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "framework/servicelinks.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+QString ManufacturerCode(const QString &upcCode, ManufacturerCodeUse use)
+{
+    if (upcCode.isEmpty())
+        return QString();
+    QChar first = upcCode.front();
+    if (use == ManufacturerCodeUse::Lookup && !first.isDigit())
+        first = u'0';
+    if (first == u'0')
+        return upcCode.mid(1, 5);
+    if (first == u'6' || first == u'7' || first == u'8')
+        return upcCode.left(6);
+    return QString();
+}
+
+void SetManufacturer(const QString &manufacturer, const QString &upcCode)
+{
+    const QString code = ManufacturerCode(upcCode, ManufacturerCodeUse::Store);
+    if (code.isEmpty())
+        return;
+    try {
+        gReturnCode = CatalogueConnection().Execute(
+            QStringLiteral("INSERT INTO UPCCodes ( MFGCode, Manufacturer ) VALUES ( ?, ? )"), {code, manufacturer});
+    } catch (const VbError &e) {
+        // The first name stored for a code stays.
+        if (e.number() != VbErr::DuplicateKey && !e.description().contains(u"duplicate values", Qt::CaseInsensitive))
+            ReportFatalError(QStringLiteral("SetManufacturer"));
+    }
+}
+
+QString GetManufacturer(const QString &upcCode)
+{
+    const QString code = ManufacturerCode(upcCode, ManufacturerCodeUse::Lookup);
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE MFGCode = ?"), CatalogueConnection(),
+                adOpenStatic, adLockReadOnly, {code});
+        const QString name = rs.Eof() ? QString() : rs.Fields(QStringLiteral("Manufacturer")).toString();
+        rs.Close();
+        return name;
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("GetManufacturer"));
+    }
+}
+
+} // namespace zorvaks

@@ -1,0 +1,197 @@
+#include "framework/values.h"
+#include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "core/statusline.h"
+#include "framework/servicelinks.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+
+#include <QRegularExpression>
+
+namespace zorvaks {
+
+namespace {
+
+enum class Part { Day, Month, Year };
+
+// Order of day, month and year in the locale's short date format.
+QList<Part> localeOrder(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QList<std::pair<qsizetype, Part>> found;
+    const qsizetype d = format.indexOf(u'd'), m = format.indexOf(u'M'), y = format.indexOf(u'y');
+    if (d < 0 || m < 0 || y < 0)
+        return {Part::Month, Part::Day, Part::Year};
+    found = {{d, Part::Day}, {m, Part::Month}, {y, Part::Year}};
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return {found[0].second, found[1].second, found[2].second};
+}
+
+int fullYear(const QString &digits)
+{
+    const int year = digits.toInt();
+    if (digits.size() > 2)
+        return digits.size() == 4 ? year : -1;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+int monthOfName(const QString &word, const QLocale &locale)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale &l : {locale, english}) {
+            for (auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                if (l.monthName(month, format).compare(word, Qt::CaseInsensitive) == 0 ||
+                    l.standaloneMonthName(month, format).compare(word, Qt::CaseInsensitive) == 0)
+                    return month;
+            }
+        }
+    }
+    return 0;
+}
+
+std::optional<QDate> validDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (year < 100 || !date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale, const QDate &today)
+{
+    static const QRegularExpression token(QStringLiteral("\\d+|\\p{L}+|[^\\s,/.\\-]"));
+    QStringList numbers;
+    int month = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QString t = it.next().captured();
+        if (t.front().isDigit()) {
+            numbers << t;
+        } else if (t.front().isLetter() && month == 0) {
+            month = monthOfName(t, locale);
+            if (month == 0)
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    if (month != 0) {
+        // A month name: the other numbers are the day and the year; a four-digit or too large
+        // number is the year wherever it stands.
+        if (numbers.size() == 2) {
+            const bool yearFirst = numbers[0].size() > 2 || numbers[0].toInt() > 31;
+            const QString &day = yearFirst ? numbers[1] : numbers[0];
+            const QString &year = yearFirst ? numbers[0] : numbers[1];
+            return validDate(fullYear(year), month, day.toInt());
+        }
+        if (numbers.size() == 1) {
+            if (numbers[0].size() > 2 || numbers[0].toInt() > 31)
+                return validDate(fullYear(numbers[0]), month, 1);
+            return validDate(today.year(), month, numbers[0].toInt());
+        }
+        return std::nullopt;
+    }
+
+    if (numbers.size() == 3) {
+        if (numbers[0].size() == 4)
+            return validDate(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt());
+        const QList<Part> order = localeOrder(locale);
+        int values[3] = {0, 0, 0}; // day, month, year
+        for (int i = 0; i < 3; ++i)
+            values[int(order[i])] = order[i] == Part::Year ? fullYear(numbers[i]) : numbers[i].toInt();
+        if (auto date = validDate(values[2], values[1], values[0]))
+            return date;
+        return validDate(values[2], values[0], values[1]);
+    }
+    if (numbers.size() == 2) {
+        // Month and year, or day and month of this year.
+        if (numbers[1].size() > 2 || numbers[1].toInt() > 31)
+            return validDate(fullYear(numbers[1]), numbers[0].toInt(), 1);
+        const bool dayFirst = localeOrder(locale).indexOf(Part::Day) < localeOrder(locale).indexOf(Part::Month);
+        const int day = numbers[dayFirst ? 0 : 1].toInt(), mon = numbers[dayFirst ? 1 : 0].toInt();
+        if (auto date = validDate(today.year(), mon, day))
+            return date;
+        return validDate(today.year(), day, mon);
+    }
+    return std::nullopt;
+}
+
+QString ValidateDate(QString &entry)
+{
+    static const QRegularExpression separators(QStringLiteral("[,/-]"));
+    if (!entry.contains(separators)) {
+        entry.clear();
+        ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
+    }
+    const std::optional<QDate> date = ParseUserDate(entry);
+    if (!date) {
+        gReturnCode = -1;
+        return QString();
+    }
+    gReturnCode = 0;
+    return date->toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString FiscalYearStartText(const QDate &date, int startMonth)
+{
+    const int year = date.month() < startMonth ? date.year() - 1 : date.year();
+    return QStringLiteral("%1/01/%2").arg(startMonth, 2, 10, QLatin1Char('0')).arg(year, 4, 10, QLatin1Char('0'));
+}
+
+QString GetFYStartDate(const QDate &date)
+{
+    QString result = FiscalYearStartText(date, 1);
+    try {
+        Recordset rs;
+        rs.Open(CatalogueSQL(QStringLiteral("SELECT FYStartMonth FROM INIFILE")), CatalogueConnection(), adOpenStatic,
+                adLockReadOnly);
+        rs.MoveFirst();
+        const QVariant value = rs.Fields(QStringLiteral("FYStartMonth"));
+        if (value.isNull())
+            throw VbError(94, QStringLiteral("Invalid use of Null"), QStringLiteral("GetFYStartDate"));
+        int month = qRound(value.toDouble());
+        if (month < 1 || month > 12) {
+            // A month that is none would make a text that is no date for every report preset.
+            WriteLog(
+                QStringLiteral("GetFYStartDate: FYStartMonth %1 is no month; January is used").arg(value.toString()));
+            month = 1;
+        }
+        result = FiscalYearStartText(date, month);
+        rs.Close();
+    } catch (const VbError &e) {
+        // A catalogue older than the fiscal-year month: the year starts in January.
+        if (e.number() != VbErr::SyntaxError)
+            ReportFatalError(QStringLiteral("GetFYStartDate"));
+    }
+    return result;
+}
+
+QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty)
+{
+    const QString text = value.isNull() ? QString() : value.toString();
+    if (text.isEmpty())
+        return nullWhenEmpty ? QVariant() : QVariant(0);
+    QString kept;
+    for (const QChar c : text.trimmed()) {
+        if ((c >= u'0' && c <= u'9') || c == u'.')
+            kept += c;
+    }
+    return kept;
+}
+
+QString FormatSeconds(int seconds, bool zeroText)
+{
+    if (seconds <= 0)
+        return zeroText ? QStringLiteral("0:00") : QString();
+    const int hours = seconds / 3600;
+    const int minutes = seconds % 3600 / 60;
+    const QString minutesAndSeconds =
+        QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QString::number(hours) + u':' + minutesAndSeconds : minutesAndSeconds;
+}
+
+} // namespace zorvaks

@@ -1,0 +1,34 @@
+#pragma once
+// Dates, prices and play times as the user types and sees them. Dates travel through the program
+// as "MM/DD/YYYY" text.
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace zorvaks {
+
+// A typed date read by the locale's rules: numbers in the locale's day/month order (the other
+// order when the first gives no date), ISO year-month-day, English or locale month names, and
+// two-digit years (00-29 in this century, 30-99 in the last). Without a year the year of today.
+std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale = QLocale(),
+                                   const QDate &today = QDate::currentDate());
+
+// The date text of a typed date, "" when it is none (gReturnCode 0 or -1). An entry without any
+// of "," "-" "/" is emptied and the active window's status line says so.
+QString ValidateDate(QString &entry);
+
+// "MM/01/YYYY" of the first day of the fiscal year, starting in startMonth, that holds date.
+QString FiscalYearStartText(const QDate &date, int startMonth);
+// The same with the start month of the catalogue's own settings row (January when the catalogue
+// has none).
+QString GetFYStartDate(const QDate &date);
+
+// The digits and decimal points of a typed price; an empty entry gives Null or the number 0.
+QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty);
+
+// A play time: "H:MM:SS" from an hour on, else "MM:SS"; nothing (or "0:00") for no time.
+QString FormatSeconds(int seconds, bool zeroText);
+
+} // namespace zorvaks

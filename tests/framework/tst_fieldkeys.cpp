@@ -1,0 +1,276 @@
+#include "core/appglobals.h"
+#include "core/registry.h"
+#include "framework/combosearch.h"
+#include "framework/fieldevents.h"
+#include "framework/fieldkeys.h"
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "testprogramfolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace zorvaks;
+using zorvaks::test::TestProgramFolder;
+
+namespace {
+
+QComboBox *comboOf(QWidget *parent, const QStringList &texts, const QList<int> &keys = {})
+{
+    auto *combo = new QComboBox(parent);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        combo->addItem(texts.at(i), keys.value(i, int(i)));
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+} // namespace
+
+class TestFieldKeys : public QObject {
+    Q_OBJECT
+
+    double m_now = 0;
+    // The key press gap is read from the registry files of this folder.
+    std::unique_ptr<TestProgramFolder> m_folder;
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestProgramFolder>();
+        SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));
+        SetRegistryFile(HKEY_CURRENT_USER, m_folder->filePath(QStringLiteral("user.ini")));
+        ResetFrameworkGlobals();
+        ResetComboSearch();
+        m_now = 100;
+        SetSearchClock([this] { return m_now; });
+    }
+    void cleanup()
+    {
+        SetSearchClock({});
+        ResetRegistry();
+        m_folder.reset();
+    }
+
+    void incrementalSearch_data()
+    {
+        QTest::addColumn<QList<double>>("times");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("within the gap") << QList<double>{0, 0.5} << "be"
+                                        << "Beatles";
+        QTest::newRow("after the gap") << QList<double>{0, 1.0} << "be"
+                                       << "Elgar";
+        QTest::newRow("no match keeps the selection") << QList<double>{0, 0.2, 0.4} << "bex"
+                                                      << "Beatles";
+        QTest::newRow("letter case ignored") << QList<double>{0, 0.1, 0.2} << "BEE"
+                                             << "Beethoven";
+        QTest::newRow("new search after a miss") << QList<double>{0, 5} << "zb"
+                                                 << "Bach";
+    }
+    void incrementalSearch()
+    {
+        QFETCH(QList<double>, times);
+        QFETCH(QString, keys);
+        QFETCH(QString, selected);
+        QWidget window;
+        QComboBox *combo = comboOf(&window, {"Bach", "Beatles", "Beethoven", "Elgar"});
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            m_now = 100 + times.at(i);
+            int keyCode = keys.at(i).unicode();
+            ComboKeyPress(combo, keyCode);
+            QCOMPARE(keyCode, 0);
+        }
+        QCOMPARE(combo->currentText(), selected);
+    }
+
+    void keyPressTimeIsAUserSettingOfOneSecond()
+    {
+        const auto userValue = [] {
+            QString text;
+            ReadRegistryValue(HKEY_CURRENT_USER, InstallationKey(), QStringLiteral("Key Press Time"), text);
+            return text;
+        };
+        int value = 0;
+        QCOMPARE(KeyPressTime(value), 1);
+        QCOMPARE(userValue(), QStringLiteral("1"));
+        value = 3;
+        QCOMPARE(KeyPressTime(value), 3);
+        value = 0;
+        QCOMPARE(KeyPressTime(value), 3);
+        // The installer's value for the machine comes first.
+        QFile machine(RegistryFile(HKEY_LOCAL_MACHINE));
+        QVERIFY(machine.open(QIODevice::WriteOnly));
+        machine.write("[" + InstallationKey().toUtf8() + "]\nKey%20Press%20Time=2\n");
+        machine.close();
+        QCOMPARE(KeyPressTime(value), 2);
+    }
+
+    void anotherComboStartsAFreshSearch()
+    {
+        QWidget window;
+        QComboBox *first = comboOf(&window, {"Bach", "Beatles"});
+        QComboBox *second = comboOf(&window, {"Elgar", "Enya"});
+        int key = 'b';
+        ComboKeyPress(first, key);
+        m_now += 0.1;
+        key = 'e';
+        ComboKeyPress(second, key);
+        QCOMPARE(first->currentText(), QStringLiteral("Bach"));
+        QCOMPARE(second->currentText(), QStringLiteral("Elgar"));
+    }
+
+    void comboKeysThroughTheWindow()
+    {
+        // The keys reach the combo box as the user types them.
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QComboBox *combo = comboOf(&window, {"Bach", "Beatles", "Elgar"});
+        auto *next = new QLineEdit(&window);
+        layout->addWidget(combo);
+        layout->addWidget(next);
+        auto *router = new FieldEventRouter(&window);
+        router->routeComboKeys(combo);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        combo->setFocus();
+        QTest::keyClicks(combo, QStringLiteral("bea"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Beatles"));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QVERIFY(next->hasFocus());
+    }
+
+    void enterAndBackspaceInTextFields()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *second = new QLineEdit(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+
+        int key = 13;
+        FieldKeyPress(key, first);
+        QCOMPARE(key, 0);
+        QVERIFY(second->hasFocus());
+
+        second->setText(QStringLiteral("abcd"));
+        second->setCursorPosition(3);
+        key = 8;
+        FieldKeyPress(key, second);
+        QCOMPARE(key, 0);
+        QCOMPARE(second->text(), QStringLiteral("abd"));
+        QCOMPARE(second->cursorPosition(), 2);
+
+        second->setCursorPosition(0);
+        key = 8;
+        FieldKeyPress(key, second);
+        QCOMPARE(key, 8);
+        QCOMPARE(second->text(), QStringLiteral("abd"));
+
+        key = 'x';
+        FieldKeyPress(key, second);
+        QCOMPARE(key, int('x'));
+    }
+
+    void selectFieldTextSelectsAll()
+    {
+        QWidget window;
+        auto *edit = new QLineEdit(QStringLiteral("Abbey Road"), &window);
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(edit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        edit->setCursorPosition(4);
+        SelectFieldText();
+        QCOMPARE(edit->selectedText(), QStringLiteral("Abbey Road"));
+    }
+
+    void typeOMaticCompletesFromTheList()
+    {
+        QWidget window;
+        auto *edit = new QLineEdit(&window);
+        auto *list = new QListWidget(&window);
+        list->addItems({"Bach", "Beatles", "Beethoven"});
+        // A change handler as the windows have it: nothing while the box is locked.
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, list] {
+            if (!edit->isReadOnly())
+                rtnTypeOMatic(edit, list);
+        });
+        QTest::keyClicks(edit, QStringLiteral("bea"));
+        QCOMPARE(edit->text(), QStringLiteral("Beatles"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("tles"));
+        QCOMPARE(edit->cursorPosition(), 3);
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(!edit->isReadOnly());
+        // Typing on replaces the proposed rest.
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QCOMPARE(edit->text(), QStringLiteral("Beax"));
+        QVERIFY(list->selectedItems().isEmpty());
+        // An emptied box stays empty.
+        edit->clear();
+        QCOMPARE(edit->text(), QString());
+    }
+
+    void setComboElement_data()
+    {
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("found") << QVariant(7) << 0 << "Jazz";
+        QTest::newRow("found as text") << QVariant(QStringLiteral("12")) << 0 << "Rock";
+        QTest::newRow("not carried keeps selection") << QVariant(99) << -1 << "Blues";
+        QTest::newRow("null clears") << QVariant() << 0 << "";
+        QTest::newRow("not numeric clears") << QVariant(QStringLiteral("x")) << -1 << "";
+    }
+    void setComboElement()
+    {
+        QFETCH(QVariant, key);
+        QFETCH(int, result);
+        QFETCH(QString, selected);
+        QWidget window;
+        QComboBox *combo = comboOf(&window, {"Blues", "Jazz", "Rock"}, {3, 7, 12});
+        combo->setCurrentIndex(0);
+        gRecordMode[2] = RecordModeModify;
+        QList<int> modesSeen;
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [&] { modesSeen << gRecordMode[2]; });
+        int slot = 2;
+        QCOMPARE(SetComboElement(combo, key, slot), result);
+        QCOMPARE(combo->currentText(), selected);
+        // The window's change handler saw View, so it did not mark the record changed.
+        for (int mode : modesSeen)
+            QCOMPARE(mode, int(RecordModeView));
+        QCOMPARE(gRecordMode[2], int(RecordModeModify));
+    }
+
+    void comboValues()
+    {
+        QWidget window;
+        QComboBox *combo = comboOf(&window, {"<All CD's>", "Jazz"}, {-1, 7});
+        QVERIFY(!GetComboValue(combo).isValid());
+        combo->setCurrentIndex(0);
+        QCOMPARE(GetComboValue(combo), QVariant(-1));
+        combo->setCurrentIndex(1);
+        QCOMPARE(GetComboValue(combo), QVariant(7));
+    }
+
+    void checkBoxes()
+    {
+        QCheckBox box;
+        box.setTristate(true);
+        box.setCheckState(Qt::PartiallyChecked);
+        QVERIFY(!IsChecked(&box));
+        box.setCheckState(Qt::Checked);
+        QVERIFY(IsChecked(&box));
+    }
+};
+
+QTEST_MAIN(TestFieldKeys)
+#include "tst_fieldkeys.moc"

@@ -1,0 +1,232 @@
+#include "core/appglobals.h"
+#include "core/statusline.h"
+#include "framework/recordkeys.h"
+#include "framework/upccodes.h"
+#include "framework/values.h"
+
+#include <QtTest>
+
+using namespace zorvaks;
+
+class TestValues : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void parseDates_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDate>("expected");
+        const QString us = QStringLiteral("en_US"), uk = QStringLiteral("en_GB"), de = QStringLiteral("de_DE");
+        QTest::newRow("us slashes") << "12/25/2012" << us << QDate(2012, 12, 25);
+        QTest::newRow("us short") << "1/2/2013" << us << QDate(2013, 1, 2);
+        QTest::newRow("us dashes") << "12-25-2012" << us << QDate(2012, 12, 25);
+        QTest::newRow("two-digit year 29") << "3/4/29" << us << QDate(2029, 3, 4);
+        QTest::newRow("two-digit year 30") << "3/4/30" << us << QDate(1930, 3, 4);
+        QTest::newRow("iso") << "2012-12-25" << us << QDate(2012, 12, 25);
+        QTest::newRow("month name") << "Dec 25, 2012" << us << QDate(2012, 12, 25);
+        QTest::newRow("full month name") << "December 25, 2012" << us << QDate(2012, 12, 25);
+        QTest::newRow("day month-name year") << "25-Dec-2012" << us << QDate(2012, 12, 25);
+        QTest::newRow("month name and year") << "Dec, 2012" << us << QDate(2012, 12, 1);
+        QTest::newRow("month and year") << "12/2012" << us << QDate(2012, 12, 1);
+        QTest::newRow("no year") << "7/4" << us << QDate(2026, 7, 4);
+        QTest::newRow("day over twelve swaps") << "25/12/2012" << us << QDate(2012, 12, 25);
+        QTest::newRow("british order") << "01/02/2013" << uk << QDate(2013, 2, 1);
+        QTest::newRow("german month name") << "25-Dezember-2012" << de << QDate(2012, 12, 25);
+        QTest::newRow("impossible") << "13/45/2012" << us << QDate();
+        QTest::newRow("february 30") << "2/30/2012" << us << QDate();
+        QTest::newRow("three-digit year") << "1/2/201" << us << QDate();
+        QTest::newRow("no month name") << "Foo 25, 2012" << us << QDate();
+        QTest::newRow("time part") << "1/2/2013 10:30" << us << QDate();
+        QTest::newRow("empty") << "" << us << QDate();
+    }
+    void parseDates()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, locale);
+        QFETCH(QDate, expected);
+        const std::optional<QDate> date = ParseUserDate(entry, QLocale(locale), QDate(2026, 5, 6));
+        QCOMPARE(date.value_or(QDate()), expected);
+    }
+
+    void validateDate_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("entryAfter");
+        QTest::addColumn<int>("returnCode");
+        QTest::addColumn<bool>("statusShown");
+        QTest::newRow("us date") << "12/25/2012"
+                                 << "12/25/2012"
+                                 << "12/25/2012" << 0 << false;
+        QTest::newRow("month name") << "Dec 25, 2012"
+                                    << "12/25/2012"
+                                    << "Dec 25, 2012" << 0 << false;
+        QTest::newRow("padded") << "1/2/2013"
+                                << "01/02/2013"
+                                << "1/2/2013" << 0 << false;
+        QTest::newRow("no separator") << "25 December 2012"
+                                      << ""
+                                      << "" << -1 << true;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << -1 << true;
+        QTest::newRow("no date") << "13/45/2012"
+                                 << ""
+                                 << "13/45/2012" << -1 << false;
+    }
+    void validateDate()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        QFETCH(QString, entryAfter);
+        QFETCH(int, returnCode);
+        QFETCH(bool, statusShown);
+        QStringList statusTexts;
+        SetActiveStatusLine([&statusTexts](const QString &text) { statusTexts << text; });
+        gReturnCode = 99;
+        QCOMPARE(ValidateDate(entry), result);
+        ResetActiveStatusLine();
+        QCOMPARE(entry, entryAfter);
+        QCOMPARE(gReturnCode, returnCode);
+        QCOMPARE(statusTexts, statusShown ? QStringList{"Invalid Date Entered.  Please try again."} : QStringList());
+    }
+
+    void fiscalYear_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("startMonth");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("september, october start") << QDate(2025, 9, 30) << 10 << "10/01/2024";
+        QTest::newRow("october, october start") << QDate(2025, 10, 1) << 10 << "10/01/2025";
+        QTest::newRow("march, july start") << QDate(2025, 3, 15) << 7 << "07/01/2024";
+        QTest::newRow("december, july start") << QDate(2025, 12, 31) << 7 << "07/01/2025";
+        QTest::newRow("january start") << QDate(2025, 1, 1) << 1 << "01/01/2025";
+        QTest::newRow("december start") << QDate(2025, 11, 30) << 12 << "12/01/2024";
+    }
+    void fiscalYear()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, startMonth);
+        QFETCH(QString, expected);
+        QCOMPARE(FiscalYearStartText(date, startMonth), expected);
+    }
+
+    void numericOnly_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("nullWhenEmpty");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("money") << QVariant(QStringLiteral("$1,234.50")) << false << QVariant(QStringLiteral("1234.50"));
+        QTest::newRow("blanks and sign") << QVariant(QStringLiteral("  -12.5 ")) << false
+                                         << QVariant(QStringLiteral("12.5"));
+        QTest::newRow("points kept") << QVariant(QStringLiteral("1.2.3")) << false << QVariant(QStringLiteral("1.2.3"));
+        QTest::newRow("letters only") << QVariant(QStringLiteral("abc")) << true << QVariant(QString());
+        QTest::newRow("empty as zero") << QVariant(QString()) << false << QVariant(0);
+        QTest::newRow("empty as null") << QVariant(QString()) << true << QVariant();
+        QTest::newRow("null as zero") << QVariant() << false << QVariant(0);
+        QTest::newRow("number") << QVariant(12.5) << false << QVariant(QStringLiteral("12.5"));
+    }
+    void numericOnly()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, nullWhenEmpty);
+        QFETCH(QVariant, expected);
+        const QVariant result = NumericOnly(value, nullWhenEmpty);
+        QCOMPARE(result.isValid(), expected.isValid());
+        QCOMPARE(result.typeId(), expected.typeId());
+        QCOMPARE(result, expected);
+    }
+
+    void formatSeconds_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("zeroText");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0 << false << "";
+        QTest::newRow("zero with text") << 0 << true << "0:00";
+        QTest::newRow("negative") << -5 << true << "0:00";
+        QTest::newRow("five seconds") << 5 << true << "00:05";
+        QTest::newRow("65") << 65 << false << "01:05";
+        QTest::newRow("330") << 330 << false << "05:30";
+        QTest::newRow("599") << 599 << false << "09:59";
+        QTest::newRow("one hour") << 3600 << false << "1:00:00";
+        QTest::newRow("1:02:05") << 3725 << false << "1:02:05";
+        QTest::newRow("ten hours") << 36000 << false << "10:00:00";
+    }
+    void formatSeconds()
+    {
+        QFETCH(int, seconds);
+        QFETCH(bool, zeroText);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatSeconds(seconds, zeroText), expected);
+    }
+
+    void manufacturerCodes_data()
+    {
+        QTest::addColumn<QString>("upcCode");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("lookedUp");
+        QTest::newRow("zero: characters 2 to 6") << "074646938720"
+                                                 << "74646"
+                                                 << "74646";
+        QTest::newRow("leading zeros kept") << "000321123456"
+                                            << "00321"
+                                            << "00321";
+        QTest::newRow("six") << "602517448622"
+                             << "602517"
+                             << "602517";
+        QTest::newRow("seven") << "724383035622"
+                               << "724383"
+                               << "724383";
+        QTest::newRow("eight") << "888072303652"
+                               << "888072"
+                               << "888072";
+        QTest::newRow("three") << "312345678901"
+                               << ""
+                               << "";
+        QTest::newRow("nine") << "912345678901"
+                              << ""
+                              << "";
+        QTest::newRow("letter reads as zero") << "X12345678901"
+                                              << ""
+                                              << "12345";
+        QTest::newRow("short code") << "0123"
+                                    << "123"
+                                    << "123";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+    }
+    void manufacturerCodes()
+    {
+        QFETCH(QString, upcCode);
+        QFETCH(QString, stored);
+        QFETCH(QString, lookedUp);
+        QCOMPARE(ManufacturerCode(upcCode, ManufacturerCodeUse::Store), stored);
+        QCOMPARE(ManufacturerCode(upcCode, ManufacturerCodeUse::Lookup), lookedUp);
+    }
+
+    void nextKeys_data()
+    {
+        QTest::addColumn<QVariant>("maxKey");
+        QTest::addColumn<bool>("dateBased");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty table") << QVariant() << false << 1;
+        QTest::newRow("largest 7") << QVariant(7) << false << 8;
+        QTest::newRow("largest as text") << QVariant(QStringLiteral("41")) << false << 42;
+        QTest::newRow("first of the day") << QVariant() << true << 2026121401;
+        QTest::newRow("sixth of the day") << QVariant(2026121405) << true << 2026121406;
+    }
+    void nextKeys()
+    {
+        QFETCH(QVariant, maxKey);
+        QFETCH(bool, dateBased);
+        QFETCH(int, expected);
+        QCOMPARE(NextKey(maxKey, dateBased, QDate(2026, 12, 14)), expected);
+    }
+};
+
+QTEST_MAIN(TestValues)
+#include "tst_values.moc"
