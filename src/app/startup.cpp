@@ -1,11 +1,15 @@
 #include "app/startup.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/sqldialect.h"
 #include "core/startupsteps.h"
 #include "core/versiongate.h"
 #include "core/windows/corewindows.h"
+#include "core/windows/frmdatabase.h"
 #include "core/windows/programstart.h"
 #include "framework/windowsetup.h"
 
@@ -63,6 +67,12 @@ int RunProgram(QApplication &app)
     startupSteps().SetHelpFile = SetHelpFile;
     RegisterCoreWindows();
     startupSteps().TestDatabaseStatus = [] { TestDatabaseStatus(); };
+    // The catalogue connection, its opening and the database window.
+    startupSteps().rtnOpenDatabase = rtnOpenDatabase;
+    startupSteps().showDatabaseWindow = ShowDatabaseWindow;
+    startupSteps().GetDefaultDatabase = GetDefaultDatabase;
+    startupSteps().ParseDBConnect = ParseDBConnect;
+    startupSteps().SetSQLGlobals = [] { SetSQLGlobals(); };
     Main();
     exitWhenShownIfAsked();
     return app.exec();

@@ -1,7 +1,9 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/settingsrow.h"
+#include "core/sqldialect.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
 #include "core/fatalerror.h"
@@ -132,6 +134,8 @@ void ResetAppGlobals()
     gReturnCode = 0;
 
     ResetSettingsRow();
+    ResetCatalogueDatabase();
+    ResetSqlDialect();
     gControlDB.reset();
     gConnectString.clear();
     gProviderID = -1;

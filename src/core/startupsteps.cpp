@@ -1,5 +1,6 @@
 #include "core/startupsteps.h"
 #include "core/appglobals.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
@@ -84,16 +85,6 @@ void defaultGetDefaultDatabase()
     }
 }
 
-QString defaultParseDBConnect(const QString &connectString, const QString &key)
-{
-    const qsizetype start = connectString.indexOf(key, 0, Qt::CaseInsensitive);
-    if (start < 0)
-        return QString();
-    const qsizetype valueStart = start + key.size();
-    const qsizetype end = connectString.indexOf(u';', start);
-    return end < 0 ? connectString.mid(valueStart) : connectString.mid(valueStart, end - valueStart);
-}
-
 void defaultLoadGraphicFiles()
 {
     const QString folder = gAppDir + QStringLiteral("Graphics");
@@ -107,7 +98,7 @@ StartupSteps defaults()
 {
     return StartupSteps{
         defaultOpenDatabase,   [] {}, [] {}, defaultGetDefaultDatabase,
-        defaultParseDBConnect, [] {}, [] {}, defaultLoadGraphicFiles,
+        ParseDBConnect,        [] {}, [] {}, defaultLoadGraphicFiles,
     };
 }
 
@@ -132,10 +123,8 @@ void ResetStartupSteps()
 
 QString LocalFileConnectString(int providerId, const QString &path)
 {
-    const QString provider =
-        providerId == 1 ? QStringLiteral("Microsoft.Jet.OLEDB.3.51") : QStringLiteral("Microsoft.Jet.OLEDB.4.0");
-    return QStringLiteral("Provider=") + provider + QStringLiteral(";Persist Security Info=False;Data Source=") + path +
-           QStringLiteral(";Mode=ReadWrite");
+    QString dataSource = path;
+    return BuildConnectionString(providerId, dataSource, QString(), QString(), QString(), QString());
 }
 
 } // namespace zorvaks

@@ -1,13 +1,14 @@
 #include "core/versiongate.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/frameworkservices.h"
 #include "core/mainwindow.h"
 #include "core/networkupdate.h"
-#include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
+#include "core/sqldialect.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
 #include "core/versioncheck.h"
@@ -26,33 +27,7 @@ int gUserLevel = 0;
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
-constexpr int SqlDialectJet = 2;
 
-// PENDING(catalogue connection): the program-wide catalogue connection cnZorvaks, its dialect
-// gSQLDialect, CleanSQL and CloseDatabase have not arrived yet. Until they do, the gate reads the
-// version row through a connection of its own on gConnectString, takes the dialect from the back
-// end, sends its statements as written (they need no rewriting) and closes the catalogue through
-// the registered close steps, as CloseDatabase will.
-struct CatalogueLink {
-    Connection connection;
-    int dialect = 0;
-};
-std::unique_ptr<CatalogueLink> openCatalogueLink()
-{
-    auto link = std::make_unique<CatalogueLink>();
-    link->connection.Open(gConnectString);
-    link->dialect = link->connection.backEnd() == BackEnd::Jet ? SqlDialectJet : 1;
-    return link;
-}
-QString cleanSql(const QString &sql)
-{
-    return sql;
-}
-void closeCatalogue()
-{
-    CloseOpenResources({ResourceKind::CatalogueRecordset, ResourceKind::CatalogueConnection});
-}
-// END PENDING
 
 bool isOneOf(int number, std::initializer_list<int> numbers)
 {
@@ -63,20 +38,20 @@ bool isOneOf(int number, std::initializer_list<int> numbers)
 // Returns false when the table or its rows are missing: the gate then has nothing to compare.
 bool readVersionRow()
 {
-    const std::unique_ptr<CatalogueLink> catalogue = openCatalogueLink();
+    if (!cnZorvaks)
+        throw VbError(91, QStringLiteral("Object variable or With block variable not set"));
     QString sql = QStringLiteral("SELECT * FROM INIFile ");
-    if (catalogue->dialect != SqlDialectJet)
+    if (gSQLDialect != SQLDialectJet)
         sql += QStringLiteral("WHERE ProgramName = '") + QString(gProgramName).replace(u'\'', QStringLiteral("''")) +
                QStringLiteral("'");
     Recordset rs;
     try {
-        rs.Open(cleanSql(sql), catalogue->connection, adOpenDynamic, adLockOptimistic);
+        rs.Open(CleanSQL(sql), *cnZorvaks, adOpenDynamic, adLockOptimistic);
     } catch (const VbError &error) {
         if (!error.description().contains(QLatin1String("ProgramName"), Qt::CaseInsensitive))
             throw;
         // An older version table without the column: its first row is the version row.
-        rs.Open(cleanSql(QStringLiteral("SELECT * FROM INIFile ")), catalogue->connection, adOpenDynamic,
-                adLockOptimistic);
+        rs.Open(CleanSQL(QStringLiteral("SELECT * FROM INIFile ")), *cnZorvaks, adOpenDynamic, adLockOptimistic);
     }
     if (rs.Bof() && rs.Eof())
         return false;
@@ -233,7 +208,7 @@ bool EndProgramOrderly()
 void LogoffProgram()
 {
     CloseAllDatabases();
-    closeCatalogue();
+    CloseDatabase();
     UnloadAllForms();
     gReturnCode = 0;
     windows().endProgram(0);

@@ -1,17 +1,15 @@
 #include "framework/servicelinks.h"
+#include "core/cataloguedb.h"
 #include "core/controldb.h"
+#include "core/sqldialect.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
-
-// PENDING: the catalogue connection and the SQL dialect of the application core are not in this
-// branch yet. Until they are, statements go to the back end as written, the connection is "not
-// set" and the wildcard is the one every back end uses.
 
 namespace zorvaks {
 
 QString CatalogueSQL(const QString &jetStatement)
 {
-    return jetStatement;
+    return CleanSQL(jetStatement);
 }
 
 QString CatalogueConnectString()
@@ -21,13 +19,15 @@ QString CatalogueConnectString()
 
 Connection &CatalogueConnection()
 {
-    throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"),
-                  QStringLiteral("CatalogueConnection"));
+    if (!cnZorvaks)
+        throw VbError(VbErr::ObjectRequired, QStringLiteral("No catalogue connection"),
+                      QStringLiteral("CatalogueConnection"));
+    return *cnZorvaks;
 }
 
 QString WildcardOne()
 {
-    return QStringLiteral("_");
+    return gWildcardOne.isEmpty() ? QStringLiteral("_") : gWildcardOne;
 }
 
 } // namespace zorvaks

@@ -2,16 +2,8 @@
 
 namespace zorvaks::test {
 
-FakeMainWindow::FakeMainWindow()
-{
-    ForgetMainWindow();
-    SetMainWindowFactory([this]() -> IMainWindow * { return this; });
-}
-
 FakeMainWindow::~FakeMainWindow()
 {
-    ForgetMainWindow();
-    SetMainWindowFactory({});
     delete m_window;
 }
 
@@ -20,6 +12,27 @@ QWidget *FakeMainWindow::widget()
     if (!m_window)
         m_window = new QWidget;
     return m_window;
+}
+
+FakeMainWindowFactory::FakeMainWindowFactory()
+{
+    ForgetMainWindow();
+    SetMainWindowFactory([this] {
+        ++loads;
+        return m_window = new FakeMainWindow;
+    });
+}
+
+FakeMainWindowFactory::~FakeMainWindowFactory()
+{
+    ForgetMainWindow();
+    SetMainWindowFactory(nullptr);
+    delete m_window;
+}
+
+FakeMainWindow &FakeMainWindowFactory::window()
+{
+    return static_cast<FakeMainWindow &>(MainWindow());
 }
 
 } // namespace zorvaks::test

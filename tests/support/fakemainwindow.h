@@ -1,7 +1,8 @@
 #pragma once
-// The main window as the core reaches it, without the real window's pages: the first use of
-// MainWindow() gets this one while it lives. Its widget is made on demand, since ending the
-// program unloads (deletes) every window.
+// The main window as the core sees it, without the window's pages: its database labels, its
+// transfer control, its database option and a count of its showings. While a
+// FakeMainWindowFactory lives, the first use of MainWindow() makes one. Its widget is made on
+// demand, since ending the program unloads (deletes) every window.
 #include "core/mainwindow.h"
 #include "platform/iconstore.h"
 #include "platform/inet.h"
@@ -14,11 +15,9 @@ namespace zorvaks::test {
 
 class FakeMainWindow : public IMainWindow {
 public:
-    FakeMainWindow();
     ~FakeMainWindow() override;
 
     Inet inet1;
-    IconStore pictures;
     bool networkOption = true;
     int shown = 0;
     std::array<QString, 2> labels;
@@ -29,10 +28,27 @@ public:
     void showMainWindow() override { ++shown; }
     Inet &inet() override { return inet1; }
     bool networkDatabaseOptionChecked() const override { return networkOption; }
-    const IconStore &pictureStore() const override { return pictures; }
+    const IconStore &pictureStore() const override { return m_pictures; }
 
 private:
     QPointer<QWidget> m_window;
+    IconStore m_pictures;
+};
+
+class FakeMainWindowFactory {
+public:
+    FakeMainWindowFactory();
+    ~FakeMainWindowFactory();
+    FakeMainWindowFactory(const FakeMainWindowFactory &) = delete;
+    FakeMainWindowFactory &operator=(const FakeMainWindowFactory &) = delete;
+
+    // How many times the main window was loaded.
+    int loads = 0;
+    // The loaded main window (loading it when it is not loaded yet).
+    FakeMainWindow &window();
+
+private:
+    FakeMainWindow *m_window = nullptr;
 };
 
 } // namespace zorvaks::test

@@ -9,6 +9,7 @@
 #include "core/versiongate.h"
 #include "core/windows/corewindows.h"
 #include "fakemainwindow.h"
+#include "opencatalogue.h"
 #include "framework/frameworkglobals.h"
 #include "loopbackhttpserver.h"
 #include "platform/inet.h"
@@ -38,7 +39,8 @@ class TestUpdateCheck : public QObject {
     std::unique_ptr<test::ScriptedMessages> boxes;
     std::unique_ptr<test::RecordingWindows> windowsRecord;
     std::unique_ptr<test::LoopbackHttpServer> site;
-    std::unique_ptr<test::FakeMainWindow> mainWindow;
+    std::unique_ptr<test::FakeMainWindowFactory> mainWindows;
+    test::FakeMainWindow *mainWindow = nullptr;
     test::TestSigner signer;
 
     QString siteFolder() const { return QStringLiteral("/ZORVAKS/"); }
@@ -70,16 +72,18 @@ private slots:
         folder = std::make_unique<test::TestProgramFolder>();
         boxes = std::make_unique<test::ScriptedMessages>();
         windowsRecord = std::make_unique<test::RecordingWindows>();
-        gConnectString = LocalFileConnectString(2, folder->filePath("ZorvaksDB.mdb"));
+        test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         site = std::make_unique<test::LoopbackHttpServer>();
-        mainWindow = std::make_unique<test::FakeMainWindow>();
+        mainWindows = std::make_unique<test::FakeMainWindowFactory>();
+        mainWindow = &mainWindows->window();
         mainWindow->inet1.RequestTimeout = 2;
         gWebAddress2 = site->url();
     }
     void cleanup()
     {
         site.reset();
-        mainWindow.reset();
+        mainWindow = nullptr;
+        mainWindows.reset();
         windowsRecord.reset();
         boxes.reset();
         folder.reset();

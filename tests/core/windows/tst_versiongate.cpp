@@ -8,6 +8,7 @@
 #include "core/windows/corewindows.h"
 #include "core/windows/frmlogoff.h"
 #include "fakemainwindow.h"
+#include "opencatalogue.h"
 #include "framework/frameworkglobals.h"
 #include "manualtimer.h"
 #include "platform/adodb.h"
@@ -34,7 +35,8 @@ class TestVersionGate : public QObject {
     std::unique_ptr<test::ScriptedMessages> boxes;
     std::unique_ptr<test::RecordingWindows> recorded;
     std::unique_ptr<test::ManualTimers> timers;
-    std::unique_ptr<test::FakeMainWindow> mainWindow;
+    std::unique_ptr<test::FakeMainWindowFactory> mainWindows;
+    test::FakeMainWindow *mainWindow = nullptr;
     QString logoffText;
 
     // A statement on the test's catalogue database.
@@ -55,11 +57,12 @@ private slots:
     void init()
     {
         folder = std::make_unique<test::TestProgramFolder>();
-        mainWindow = std::make_unique<test::FakeMainWindow>();
+        mainWindows = std::make_unique<test::FakeMainWindowFactory>();
+        mainWindow = &mainWindows->window();
         boxes = std::make_unique<test::ScriptedMessages>();
         recorded = std::make_unique<test::RecordingWindows>();
         timers = std::make_unique<test::ManualTimers>();
-        gConnectString = LocalFileConnectString(2, folder->filePath("ZorvaksDB.mdb"));
+        test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         gProgramVersion = "2.05.0010";
         logoffText.clear();
         // Read the notice, then let the window be closed by the user's LOGOFF.
@@ -75,7 +78,8 @@ private slots:
         timers.reset();
         recorded.reset();
         boxes.reset();
-        mainWindow.reset();
+        mainWindow = nullptr;
+        mainWindows.reset();
         folder.reset();
     }
 
@@ -192,7 +196,7 @@ private slots:
     void useLocalDatabaseReturnsToTheProgram()
     {
         QCOMPARE(OpenControlDatabase(), 0);
-        gConnectString = LocalFileConnectString(2, folder->filePath("ZorvaksDB.mdb"));
+        test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         setDatabaseVersion("2.04.0000");
         gUserLevel = 9;
         bool databaseWindowShown = false;

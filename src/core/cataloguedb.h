@@ -1,0 +1,51 @@
+#pragma once
+// The catalogue database: its one connection, the shared recordsets, and the routines that open,
+// check and close it.
+#include "platform/adodb.h"
+
+#include <QString>
+#include <memory>
+
+namespace zorvaks {
+
+// The open catalogue connection; replaced by every open.
+extern std::unique_ptr<Connection> cnZorvaks;
+// The shared recordsets. Every open replaces the first four by new, closed ones; the windows open
+// them with their own statements.
+extern std::unique_ptr<Recordset> rsZorvaks;
+extern std::unique_ptr<Recordset> rsCDTitles;
+extern std::unique_ptr<Recordset> rsMyCDs;
+extern std::unique_ptr<Recordset> rsDVDs;
+extern std::unique_ptr<Recordset> rsMP3Directories;
+extern std::unique_ptr<Recordset> rsSearch;
+
+// Opens the catalogue database of gConnectString: version row, schema upgrade, shared recordsets,
+// the main window's database labels (whose first use loads the main window), MP3 folder
+// migration. Returns 0, or the error number after the user answered OK to the error message
+// (Cancel ends the program).
+int rtnOpenDatabase();
+
+// gDatabaseVersion from the catalogue's own version row, when it can be read.
+void GetDatabaseVersion();
+
+// Copies the legacy MP3 folder column of disc 1 or 2 of every album into MP3Directories, where
+// the album has no row for that disc yet.
+void MigrateMP3Directories(int disc);
+
+// Closes and releases the catalogue connection; errors are ignored.
+void CloseDatabase();
+
+// The connection string's pieces as the database window and the default-database rule need
+// them: builds the string of a provider type, opens it, and saves it as the stored connection
+// when the open succeeded. Returns rtnOpenDatabase's result.
+int rtnBuildConnection(int providerId, QString &dataSource, const QString &password, const QString &server,
+                       const QString &login);
+
+// Connects to the local default catalogue file when it is the only sensible choice: exactly one
+// supported provider, of a Jet type, and the file in the program folder.
+void GetDefaultDatabase();
+
+// Back to the state before the first open (for tests).
+void ResetCatalogueDatabase();
+
+} // namespace zorvaks

@@ -1,0 +1,89 @@
+#pragma once
+// The database window: where the user chooses the back end of the catalogue database and makes
+// the connection. It hands its results back through gConnectString, gDatabaseLocation and
+// gProviderID; leaving it without a successful connection puts the previous database back.
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace zorvaks {
+
+class frmDatabase : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDatabase(QWidget *parent = nullptr);
+    ~frmDatabase() override;
+
+    QComboBox *cboDataProvider = nullptr;
+    QLabel *lblDataProvider = nullptr;
+    QLineEdit *txtDataSource = nullptr;
+    QLabel *lblDataSource = nullptr;
+    QLineEdit *txtLoginID = nullptr;
+    QLabel *lblLoginID = nullptr;
+    QLineEdit *txtPassword = nullptr;
+    QLabel *lblPassword = nullptr;
+    QLineEdit *txtServer = nullptr;
+    QLabel *lblServer = nullptr;
+    QPushButton *cmdBrowse = nullptr;
+    QPushButton *cmdBuildConnection = nullptr;
+    QPushButton *cmdReturn = nullptr;
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *mnuFile = nullptr;
+    QAction *mnuReturn = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuContents = nullptr;
+    QAction *mnuIndex = nullptr;
+    QAction *mnuSearchHelp = nullptr;
+    QAction *mnuD30 = nullptr;
+    QAction *mnuWeb1 = nullptr;
+    QAction *mnuWeb2 = nullptr;
+    QAction *mnuD31 = nullptr;
+    QAction *mnuSupport = nullptr;
+    QAction *mnuAbout = nullptr;
+
+    // The window's file dialog for the catalogue file; shown through the window service.
+    QFileDialog *CommonDialog1 = nullptr;
+
+    // The event handlers, as the controls and menus call them.
+    void cboDataProvider_Click();
+    void cmdBrowse_Click();
+    void cmdBuildConnection_Click();
+    void cmdReturn_Click();
+
+    // Escape leaves as CANCEL does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void Form_Load();
+    void LoadFields();
+    QString GetDirectory();
+    void showFieldsFor(int providerType);
+    void focusProviderOrDataSource();
+    int messageBox(const QString &text, int style, const QString &title);
+
+    int m_rememberedProvider = 0;
+    QString m_savedConnectString; // set while a failed attempt has to be undone
+    bool m_unloading = false;     // the return step runs or has run
+    bool m_unloaded = false;      // the window has unloaded itself
+
+    friend void ShowDatabaseWindow();
+};
+
+// Shows the database window modally; it unloads itself on leaving.
+void ShowDatabaseWindow();
+
+} // namespace zorvaks
