@@ -17,11 +17,6 @@
 namespace zorvaks {
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 QPlainTextEdit *textBox(QWidget *parent, const QString &name, const QRect &place)
 {
     auto *box = new QPlainTextEdit(parent);
@@ -127,5 +122,4 @@ void frmAbout::cmdSystem_Click()
 {
     StartSysInfo();
 }
-
 } // namespace zorvaks

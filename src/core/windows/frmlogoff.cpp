@@ -16,11 +16,6 @@ namespace zorvaks {
 namespace {
 constexpr int CountdownMilliseconds = 30000;
 constexpr int TickMilliseconds = 1000;
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 } // namespace
 
 frmLogoff::frmLogoff(QWidget *parent) : QDialog(parent), Timer1(CreateVbTimer())
@@ -122,5 +117,4 @@ void frmLogoff::logoffStep()
     Timer1->setInterval(0);
     LogoffProgram();
 }
-
 } // namespace zorvaks
