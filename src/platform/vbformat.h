@@ -18,14 +18,8 @@ QString FormatDateTime(const QDateTime &value, const QString &format);
 QString Format(const QVariant &value, const QString &format);
 
 constexpr int TwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips)
-{
-    return twips / TwipsPerPixel;
-}
-constexpr int pixelsToTwips(int pixels)
-{
-    return pixels * TwipsPerPixel;
-}
+constexpr int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 // A control's place and size as a form designer gives them, in twips.
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
