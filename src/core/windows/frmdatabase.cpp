@@ -406,8 +406,7 @@ bool frmDatabase::eventFilter(QObject *watched, QEvent *event)
         ShowStatus(this, helpTextOf(watched));
         // The text boxes select their whole text on entry, once the focus change has settled.
         if (qobject_cast<QLineEdit *>(watched) && isVisible())
-            QMetaObject::invokeMethod(
-                this, [] { SelectFieldText(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [] { SelectFieldText(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress) {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
         if (keyCode == 13 || keyCode == 8) {
