@@ -7,6 +7,8 @@
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
 #include "core/startupsteps.h"
+#include "core/versiongate.h"
+#include "core/windows/corewindows.h"
 #include "core/windows/frmdatabase.h"
 #include "core/windows/programstart.h"
 #include "framework/artwork.h"
@@ -65,6 +67,8 @@ int RunProgram(QApplication &app)
     // The start-up steps that the window framework owns.
     startupSteps().SetHelpFile = SetHelpFile;
     startupSteps().LoadGraphicFiles = LoadGraphicFiles;
+    RegisterCoreWindows();
+    startupSteps().TestDatabaseStatus = [] { TestDatabaseStatus(); };
     // The catalogue connection, its opening and the database window.
     startupSteps().rtnOpenDatabase = rtnOpenDatabase;
     startupSteps().showDatabaseWindow = ShowDatabaseWindow;

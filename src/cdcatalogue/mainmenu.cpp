@@ -1,5 +1,9 @@
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
+#include "core/runlog.h"
+#include "core/supportmail.h"
+#include "core/updatecheck.h"
+#include "core/windows/corewindows.h"
 #include "platform/inet.h"
 #include "platform/mcicontrol.h"
 
@@ -61,6 +65,7 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     buildMenus();
+    connectHelpItems();
     buildFoot();
     statusBar();
     resize(800, 600);
@@ -105,6 +110,23 @@ void MainMenu::buildMenus()
     mnuAbout = mnuHelp->addAction(tr("&About Program"));
 }
 
+void MainMenu::connectHelpItems()
+{
+    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
+    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(this, mnuAutoUpdate); });
+    connect(mnuSupport, &QAction::triggered, this,
+            [] { gReturnCode = SendSupportEMail(QString(), QString(), QString()); });
+}
+
+void MainMenu::load()
+{
+    // The silent update check when one is due, then the trouble report of a run that failed.
+    gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
+    gErrorLogFile = ErrorLogPath();
+    gReturnCode = OfferTroubleReport() ? -1 : 0;
+}
+
 void MainMenu::buildFoot()
 {
     auto *foot = new QWidget(this);
@@ -130,6 +152,11 @@ void MainMenu::setDatabaseLabel(int index, const QString &caption)
 QString MainMenu::databaseLabel(int index) const
 {
     return lblDatabase.at(std::size_t(index))->text();
+}
+
+bool MainMenu::networkDatabaseOptionChecked() const
+{
+    return mnuDatabaseOption[1]->isChecked();
 }
 
 void MainMenu::showMainWindow()

@@ -26,9 +26,12 @@ public:
 
     // IMainWindow
     QWidget *widget() override { return this; }
+    void load() override;
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
+    Inet &inet() override { return *Inet1; }
+    bool networkDatabaseOptionChecked() const override;
     const IconStore &pictureStore() const override { return imgPicture; }
 
     // Pages of the window (CD information, tracks, purchase data).
@@ -68,6 +71,7 @@ public:
 
 private:
     void buildMenus();
+    void connectHelpItems();
     void buildFoot();
 };
 

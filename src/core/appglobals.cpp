@@ -10,6 +10,7 @@
 #include "core/registry.h"
 #include "core/runlog.h"
 #include "core/statusline.h"
+#include "core/versiongate.h"
 #include "platform/vbformat.h"
 #include "platform/vberror.h"
 
@@ -147,6 +148,7 @@ void ResetAppGlobals()
     ResetRegistry();
     ResetFatalErrorState();
     ResetActiveStatusLine();
+    ResetVersionGate();
 }
 
 } // namespace zorvaks

@@ -20,6 +20,7 @@ IMainWindow &MainWindow()
             throw VbError(VbErr::ObjectRequired, QStringLiteral("The main window is not available"),
                           QStringLiteral("MainWindow"));
         g_mainWindow = g_factory();
+        g_mainWindow->load();
     }
     return *g_mainWindow;
 }

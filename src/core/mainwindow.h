@@ -9,17 +9,25 @@ class QWidget;
 
 namespace zorvaks {
 
+class Inet;
 class IconStore;
 
 class IMainWindow {
 public:
     virtual ~IMainWindow() = default;
     virtual QWidget *widget() = 0;
+    // The window's load step; runs once, right after the first use has created the window, so
+    // that what it calls can already reach the window through MainWindow().
+    virtual void load() {}
     // The pair of labels at the foot of the window (0: kind of database, 1: its location).
     virtual void setDatabaseLabel(int index, const QString &caption) = 0;
     virtual QString databaseLabel(int index) const = 0;
     // Shows the loaded window (not modal) and runs its activation step.
     virtual void showMainWindow() = 0;
+    // The window's Internet transfer control (page fetches of the update check and disc lookup).
+    virtual Inet &inet() = 0;
+    // Whether the hidden database menu's "Use &Network Database" item is checked.
+    virtual bool networkDatabaseOptionChecked() const = 0;
     // The program's picture store (toolbar icons of every window).
     virtual const IconStore &pictureStore() const = 0;
 };

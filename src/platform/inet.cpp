@@ -17,6 +17,7 @@ Inet::Inet(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManag
 
 QByteArray Inet::OpenURLBytes(const QString &address)
 {
+    ResponseCode = 0;
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
         throw VbError(InetRequestFailed, QStringLiteral("Invalid address: %1").arg(address), QStringLiteral("Inet"));
@@ -36,6 +37,7 @@ QByteArray Inet::OpenURLBytes(const QString &address)
         throw VbError(VbErr::InetTimeout, QStringLiteral("Request timed out"), QStringLiteral("Inet"));
     }
     reply->deleteLater();
+    ResponseCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) {
         throw VbError(InetRequestFailed, reply->errorString(), QStringLiteral("Inet"));
     }

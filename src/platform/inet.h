@@ -14,6 +14,8 @@ public:
 
     // Seconds before a request gives up with error 35761.
     int RequestTimeout = 60;
+    // HTTP status of the last answer (200, 404, ...); 0 when none arrived.
+    int ResponseCode = 0;
 
     // The text of the resource at the address; "" when nothing arrives. A time-out raises 35761,
     // a failed connection raises the transfer error with the network's text.

@@ -27,6 +27,7 @@ constexpr int ObjectClosed = 3704;
 constexpr int ObjectOpen = 3705;
 constexpr int MailLogonFailed = 32003;
 constexpr int MailUserCancel = 32001;
+constexpr int MailFailure = 32002;
 constexpr int MailUnknownRecipient = 32014;
 constexpr int DialogCancelled = 32755;
 constexpr int InetTimeout = 35761;

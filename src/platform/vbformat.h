@@ -2,6 +2,7 @@
 // VB-style number and date formats, twips and BGR colours.
 #include <QColor>
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -19,6 +20,11 @@ QString Format(const QVariant &value, const QString &format);
 constexpr int TwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
 constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+// A control's place and size as a form designer gives them, in twips.
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
 
 // A VB colour value &HBBGGRR as a QColor.
 QColor vbColor(quint32 bgr);

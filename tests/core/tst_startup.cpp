@@ -8,6 +8,7 @@
 #include "core/usersettings.h"
 #include "platform/iconstore.h"
 #include "platform/vberror.h"
+#include "fakemainwindow.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -19,16 +20,7 @@ using namespace zorvaks;
 namespace {
 
 // The two database labels of the main window, without the window.
-class FakeMainWindow : public IMainWindow {
-public:
-    QWidget *widget() override { return nullptr; }
-    void setDatabaseLabel(int index, const QString &caption) override { labels[index] = caption; }
-    QString databaseLabel(int index) const override { return labels[index]; }
-    void showMainWindow() override {}
-    const IconStore &pictureStore() const override { return pictures; }
-    QString labels[2];
-    IconStore pictures;
-};
+using test::FakeMainWindow;
 
 // Per-user settings kept in memory, with every write recorded.
 class MemorySettings : public UserSettingsStore {

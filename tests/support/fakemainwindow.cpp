@@ -2,8 +2,21 @@
 
 namespace zorvaks::test {
 
+FakeMainWindow::~FakeMainWindow()
+{
+    delete m_window;
+}
+
+QWidget *FakeMainWindow::widget()
+{
+    if (!m_window)
+        m_window = new QWidget;
+    return m_window;
+}
+
 FakeMainWindowFactory::FakeMainWindowFactory()
 {
+    ForgetMainWindow();
     SetMainWindowFactory([this] {
         ++loads;
         return m_window = new FakeMainWindow;
@@ -15,6 +28,11 @@ FakeMainWindowFactory::~FakeMainWindowFactory()
     ForgetMainWindow();
     SetMainWindowFactory(nullptr);
     delete m_window;
+}
+
+FakeMainWindow &FakeMainWindowFactory::window()
+{
+    return static_cast<FakeMainWindow &>(MainWindow());
 }
 
 } // namespace zorvaks::test

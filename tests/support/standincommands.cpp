@@ -28,7 +28,7 @@ QString StandInCommands::add(const QString &name, const QString &body)
     // Recorded under a temporary name and moved, so a reader never sees half a record.
     script.write("#!/bin/sh\n"
                  ": > \"$0.args.part\"\n"
-                 "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$0.args.part\"; done\n"
+                 "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$0.args.part\"; done\n"
                  "mv \"$0.args.part\" \"$0.args\"\n");
     script.write(body.toUtf8());
     script.write("\n");
@@ -44,9 +44,10 @@ std::optional<QStringList> StandInCommands::arguments(const QString &name) const
     if (!record.open(QIODevice::ReadOnly))
         return std::nullopt;
     QString text = QString::fromUtf8(record.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.isEmpty() && record.size() == 0 ? QStringList() : text.split(u'\n');
+    if (text.isEmpty())
+        return QStringList();
+    text.chop(1); // the last argument's NUL
+    return text.split(QChar(u'\0'));
 }
 
 std::optional<QStringList> StandInCommands::waitForCall(const QString &name) const

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for desktop commands (xdg-open, xdg-mime, ...): small scripts in a temporary folder
 // (with a blank in its path) that is put in front of PATH while the fixture lives. Each records
-// the arguments of its last call, one per line, before it runs the rest of its script.
+// the arguments of its last call (each ended by a NUL, so line breaks inside them survive) before
+// it runs the rest of its script.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>

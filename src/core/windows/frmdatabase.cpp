@@ -6,6 +6,8 @@
 #include "core/fatalerror.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
+#include "core/supportmail.h"
+#include "core/windows/corewindows.h"
 #include "framework/controls.h"
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
@@ -201,8 +203,9 @@ void frmDatabase::buildMenus()
     connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(); });
     connect(mnuWeb1, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress1, this); });
     connect(mnuWeb2, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress2, this); });
-    // PENDING(core): the about box (frmAbout) and the support mail (SendSupportEMail, behind the
-    // hidden mnuSupport) have not arrived; their items do nothing until they do.
+    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnuSupport, &QAction::triggered, this,
+            [] { gReturnCode = SendSupportEMail(QString(), QString(), QString()); });
 }
 
 int frmDatabase::messageBox(const QString &text, int style, const QString &title)
