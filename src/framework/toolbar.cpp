@@ -77,7 +77,7 @@ void SetToolbarMode(QWidget *window, int recordMode, int slot)
 
 void EnableDisableToolbars(QWidget *window, bool state, int mask, int slot)
 {
-    for (const ToolbarBitSpec &bit : ToolbarBits(mask)) {
+    for (const ToolbarBitLayout &bit : ToolbarBits(mask)) {
         if (!(mask & bit.bit))
             continue;
         const bool enabled = EnableValue(bit.kind, state, slot);

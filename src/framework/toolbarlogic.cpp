@@ -17,25 +17,25 @@ ToolbarTarget menu(const QString &name)
 }
 
 // A bit whose buttons are switched first and then its menu items.
-ToolbarBitSpec simpleBit(int bit, QVector<ToolbarButtonSpec> buttons, const QString &madeVisible,
+ToolbarBitLayout simpleBit(int bit, QVector<ToolbarButtonLayout> buttons, const QString &madeVisible,
                          const QStringList &menuItems, EnableKind kind, bool separatorBefore = false)
 {
-    ToolbarBitSpec spec{bit, std::move(buttons), madeVisible, separatorBefore, {}, kind};
-    for (const ToolbarButtonSpec &b : std::as_const(spec.buttons))
-        spec.switched.append(button(b.key));
+    ToolbarBitLayout layout{bit, std::move(buttons), madeVisible, separatorBefore, {}, kind};
+    for (const ToolbarButtonLayout &b : std::as_const(layout.buttons))
+        layout.switched.append(button(b.key));
     for (const QString &item : menuItems)
-        spec.switched.append(menu(item));
-    return spec;
+        layout.switched.append(menu(item));
+    return layout;
 }
 
 } // namespace
 
-QVector<ToolbarBitSpec> ToolbarBits(int mask)
+QVector<ToolbarBitLayout> ToolbarBits(int mask)
 {
     const QString noun = (mask & tbOpen) ? QStringLiteral("File") : QStringLiteral("Record");
     using K = EnableKind;
 
-    ToolbarBitSpec navigate{tbNavigate,
+    ToolbarBitLayout navigate{tbNavigate,
                             {{QStringLiteral("movefirst"), 6, QStringLiteral("Move to First Record")},
                              {QStringLiteral("moveprior"), 7, QStringLiteral("Move to Prior Record")},
                              {QStringLiteral("movenext"), 8, QStringLiteral("Move to Next Record")},
@@ -50,7 +50,7 @@ QVector<ToolbarBitSpec> ToolbarBits(int mask)
     }
     navigate.switched.append(menu(QStringLiteral("mnuNavigation")));
 
-    const ToolbarBitSpec find{tbFind,
+    const ToolbarBitLayout find{tbFind,
                               {{QStringLiteral("search"), 10, QStringLiteral("Search for Record")},
                                {QStringLiteral("findnext"), 11, QStringLiteral("Find Next Record")}},
                               QString(),
@@ -98,7 +98,7 @@ QVector<ToolbarItem> ToolbarLayout(int mask)
 {
     const ToolbarItem separator{true, {}};
     QVector<ToolbarItem> items{separator};
-    for (const ToolbarBitSpec &bit : ToolbarBits(mask)) {
+    for (const ToolbarBitLayout &bit : ToolbarBits(mask)) {
         // The group after the find buttons always stands apart, whatever the mask holds.
         if (bit.bit == tbReturn)
             items.append(separator);
@@ -106,7 +106,7 @@ QVector<ToolbarItem> ToolbarLayout(int mask)
             continue;
         if (bit.separatorBefore)
             items.append(separator);
-        for (const ToolbarButtonSpec &b : bit.buttons)
+        for (const ToolbarButtonLayout &b : bit.buttons)
             items.append(ToolbarItem{false, b});
     }
     return items;
@@ -115,7 +115,7 @@ QVector<ToolbarItem> ToolbarLayout(int mask)
 QStringList MenuItemsShownFor(int mask)
 {
     QStringList shown;
-    for (const ToolbarBitSpec &bit : ToolbarBits(mask))
+    for (const ToolbarBitLayout &bit : ToolbarBits(mask))
         if ((mask & bit.bit) && !bit.madeVisible.isEmpty())
             shown.append(bit.madeVisible);
     return shown;

@@ -39,15 +39,15 @@ struct ToolbarTarget {
     QString name;
 };
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonLayout {
     QString key;
     int iconIndex = 0; // index in the main window's picture store
     QString toolTip;
 };
 
-struct ToolbarBitSpec {
+struct ToolbarBitLayout {
     int bit = 0;
-    QVector<ToolbarButtonSpec> buttons;
+    QVector<ToolbarButtonLayout> buttons;
     QString madeVisible;             // menu item that building the toolbar shows; empty for none
     bool separatorBefore = false;    // a separator ahead of the bit's buttons
     QVector<ToolbarTarget> switched; // buttons and menu items in the order they are switched
@@ -56,12 +56,12 @@ struct ToolbarBitSpec {
 
 // The fourteen bits in building order, with the tool tips for a mask (the noun of the first tool
 // tips is "File" when the mask holds tbOpen, else "Record"; the exit tool tip names the program).
-QVector<ToolbarBitSpec> ToolbarBits(int mask);
+QVector<ToolbarBitLayout> ToolbarBits(int mask);
 
 // One entry of a toolbar as it is laid out, left to right.
 struct ToolbarItem {
     bool separator = false;
-    ToolbarButtonSpec button;
+    ToolbarButtonLayout button;
 };
 QVector<ToolbarItem> ToolbarLayout(int mask);
 // The menu items that building a toolbar of a mask makes visible.
