@@ -14,7 +14,6 @@ if [ "$cmd" = stop ]; then
   exit 0
 fi
 
-port=${ZV_MARIADB_PORT:-33061}
 dir=$(mktemp -d /tmp/zv-mariadb.XXXXXX)
 chmod 755 "$dir"
 mkdir -p "$dir/data" "$dir/tmp"
@@ -25,14 +24,35 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 mariadb-install-db "${user_opt[@]}" --datadir="$dir/data" --auth-root-authentication-method=socket \
   --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
-mariadbd --no-defaults "${user_opt[@]}" --datadir="$dir/data" --bind-address=127.0.0.1 --port="$port" \
-  --socket="$dir/mariadbd.sock" --tmpdir="$dir/tmp" --pid-file="$dir/mariadbd.pid" \
-  --log-error="$dir/error.log" --skip-name-resolve >/dev/null 2>&1 &
-for _ in $(seq 1 100); do
-  mariadb-admin --socket="$dir/mariadbd.sock" -uroot ping >/dev/null 2>&1 && break
-  sleep 0.3
+
+# A port nobody listens on; the server's own bind decides, so two runs that pick the same port at
+# the same moment simply try the next one.
+port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+started=""
+for attempt in $(seq 1 20); do
+  if [ -n "${ZV_MARIADB_PORT:-}" ]; then
+    port=$ZV_MARIADB_PORT
+  else
+    port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
+    port_free "$port" || continue
+  fi
+  rm -f "$dir/error.log"
+  mariadbd --no-defaults "${user_opt[@]}" --datadir="$dir/data" --bind-address=127.0.0.1 --port="$port" \
+    --socket="$dir/mariadbd.sock" --tmpdir="$dir/tmp" --pid-file="$dir/mariadbd.pid" \
+    --log-error="$dir/error.log" --skip-name-resolve >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 1 100); do
+    mariadb-admin --socket="$dir/mariadbd.sock" -uroot ping >/dev/null 2>&1 && { started=1; break; }
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.3
+  done
+  [ -n "$started" ] && break
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  [ -n "${ZV_MARIADB_PORT:-}" ] && break
+  grep -qi "address already in use" "$dir/error.log" 2>/dev/null || break
 done
-mariadb-admin --socket="$dir/mariadbd.sock" -uroot ping >/dev/null 2>&1 || { cat "$dir/error.log" >&2; exit 1; }
+[ -n "$started" ] || { cat "$dir/error.log" >&2; exit 1; }
 
 password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=' | head -c 20)
 mariadb --socket="$dir/mariadbd.sock" -uroot <<SQL
