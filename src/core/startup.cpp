@@ -1,5 +1,6 @@
 #include "core/startup.h"
 #include "core/appglobals.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
@@ -12,6 +13,8 @@
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <memory>
 
 namespace zorvaks {
@@ -71,7 +74,7 @@ DatabasePlace DatabasePlaceOf(const QString &connectString)
         place.kind = DatabasePlace::Server;
         return place;
     }
-    place.value = parse(connectString, QStringLiteral("Data Source="));
+    place.value = UnquoteConnectValue(parse(connectString, QStringLiteral("Data Source=")));
     if (isNetworkPath(place.value)) {
         place.kind = DatabasePlace::NetworkPath;
         place.folder = upToLastSlash(place.value);
@@ -172,17 +175,39 @@ QString InstanceName()
 
 void ActivatePrevInstance()
 {
-    if (SingleInstance::requestActivation(InstanceName()))
-        windows().endProgram(0);
-}
-
-void ListenForLaterCopies()
-{
     if (!g_instance) {
         g_instance = std::make_unique<SingleInstance>();
         QObject::connect(g_instance.get(), &SingleInstance::activationRequested, g_instance.get(), comeToFront);
     }
-    g_instance->listen(InstanceName());
+    // The claim is what makes one copy the running one; the socket only carries the request.
+    QString error;
+    switch (g_instance->claim(InstanceName(), &error)) {
+    case SingleInstance::Claim::Taken:
+        return;
+    case SingleInstance::Claim::Failed:
+        ReportFatalError(QStringLiteral("ActivatePrevInstance"),
+                         {VbErr::CannotOpenFile, QStringLiteral("The program's lock file cannot be made: ") + error});
+    case SingleInstance::Claim::HeldElsewhere:
+        break;
+    }
+    // The running copy may have its claim and not yet its socket.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        if (SingleInstance::requestActivation(InstanceName(), 1000))
+            windows().endProgram(0);
+        QThread::msleep(100);
+    }
+    MsgBox(gProgramTitle + QStringLiteral(" is already running, but its window could not be brought to the front."),
+           vbExclamation + vbOKOnly, gProgramTitle);
+    windows().endProgram(ExitCodeFatal);
+}
+
+void ListenForLaterCopies()
+{
+    // Without the socket this copy still runs alone; later starts then cannot bring it forward.
+    if (g_instance && !g_instance->listen(InstanceName()))
+        WriteLog(QStringLiteral("Later starts cannot reach this copy: no socket at ") + InstanceName());
 }
 
 void StopListeningForLaterCopies()

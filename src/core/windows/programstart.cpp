@@ -5,8 +5,11 @@
 #include "core/mainwindow.h"
 #include "core/startup.h"
 #include "core/startupsteps.h"
+#include "core/statusline.h"
 #include "core/windows/splashscreen.h"
 #include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
 
@@ -33,6 +36,14 @@ void Main()
         if (splash)
             splash->show();
         DoEvents();
+    });
+    // Until the main window is set up, a status text of the start-up (a catalogue that is busy)
+    // shows on the splash.
+    SetActiveStatusLine([splash](const QString &text) {
+        if (!splash)
+            return;
+        splash->StatusBar1->setVisible(!text.isEmpty());
+        ShowStatus(splash, text);
     });
     RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
     // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
