@@ -1,7 +1,6 @@
 #include "disclookup/frmselectcdtitle.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
-#include "core/mainwindow.h"
 #include "disclookup/entrychooser.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -15,12 +14,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace zorvaks {
 
@@ -45,13 +44,13 @@ void showInBlue(QWidget *widget)
 } // namespace
 
 frmSelectCDTitle::frmSelectCDTitle(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DialogBase(parent,
+                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSelectCDTitle"));
     QMenuBar *menus = buildMenus();
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = addToolbar();
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     frame1 = new QGroupBox(QStringLiteral("Select Matching Title for CD to be Cataloged"), this);
@@ -74,8 +73,7 @@ frmSelectCDTitle::frmSelectCDTitle(QWidget *parent)
     }
     options->addStretch();
 
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = addStatusBar();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +87,7 @@ frmSelectCDTitle::frmSelectCDTitle(QWidget *parent)
 
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmSelectCDTitle::Toolbar1_ButtonClick);
     connect(mnuSave, &QAction::triggered, this, &frmSelectCDTitle::mnuSave_Click);
-    connect(mnuReturn, &QAction::triggered, this, &frmSelectCDTitle::mnuReturn_Click);
+    connect(mnuReturn, &QAction::triggered, this, [this] { Return(); });
     Form_Load();
 }
 
@@ -119,8 +117,7 @@ void frmSelectCDTitle::Form_Load()
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Select CD Title to Catalog");
         LoadFieldsDisabled(this);
-        SetupForm(this, 0);
-        SetToolbars(MainWindow().pictureStore(), this, SaveButtonMask, 32);
+        frame().setUp(0, SaveButtonMask);
 
         gRecordMode[FormIndexCD] = RecordModeModify;
         EnableDisableFormFields(this, true, FormIndexCD);
@@ -155,7 +152,7 @@ void frmSelectCDTitle::Toolbar1_ButtonClick(QAction *button)
     if (button->objectName() == QLatin1String("save"))
         mnuSave_Click();
     else if (button->objectName() == QLatin1String("return"))
-        mnuReturn_Click();
+        Return();
 }
 
 void frmSelectCDTitle::mnuSave_Click()
@@ -166,14 +163,11 @@ void frmSelectCDTitle::mnuSave_Click()
             break;
         }
     }
-    mnuReturn_Click();
+    Return();
 }
 
-void frmSelectCDTitle::mnuReturn_Click()
+bool frmSelectCDTitle::returnStep()
 {
-    if (m_returned)
-        return;
-    m_returned = true;
     try {
         SetHourglass(false);
         SetToolbarState(this, false, gFormIndex);
@@ -181,23 +175,23 @@ void frmSelectCDTitle::mnuReturn_Click()
         // Leaving the window must not fail.
     }
     gReturnCode = mChosenEntry;
-    QDialog::done(mChosenEntry);
-}
-
-void frmSelectCDTitle::reject()
-{
-    mnuReturn_Click();
+    setResult(mChosenEntry);
+    return true;
 }
 
 int ChooseFreedbEntry(const QStringList &captions)
 {
-    const std::unique_ptr<frmSelectCDTitle> window = std::make_unique<frmSelectCDTitle>();
+    // On the heap: the program's end may unload every window while this one is shown.
+    QPointer<frmSelectCDTitle> window(new frmSelectCDTitle);
     const int count = std::min<int>(int(captions.size()), frmSelectCDTitle::OptionCount);
     for (int i = 0; i < count; ++i)
         window->setEntry(i, captions.at(i));
-    windows().showModal(window.get());
+    windows().showModal(window);
     // The window's result is the entry its Return handed back (0 until then).
-    gReturnCode = window->result();
+    const int chosen = window ? window->result() : 0;
+    if (window && !window->frame().unloaded())
+        windows().unload(window);
+    gReturnCode = chosen;
     return gReturnCode;
 }
 

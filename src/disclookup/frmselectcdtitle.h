@@ -1,7 +1,9 @@
 #pragma once
 // The chooser among several freedb entries that match one disc: one option per entry; Save hands
-// the chosen entry's number back in gReturnCode, Return or the close box 0.
-#include <QDialog>
+// the chosen entry's number back in gReturnCode (and as the dialog's result), Return, Escape or
+// the close box 0.
+#include "framework/windowbase.h"
+
 #include <array>
 
 class QAction;
@@ -14,9 +16,7 @@ class QToolBar;
 
 namespace zorvaks {
 
-class StatusBar;
-
-class frmSelectCDTitle : public QDialog {
+class frmSelectCDTitle : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int OptionCount = 10;
@@ -36,18 +36,16 @@ public:
     QAction *mnuReturn = nullptr;
     QMenu *mnuHelp = nullptr;
 
-    // The close box and Escape run Return.
-    void reject() override;
+protected:
+    bool returnStep() override;
 
 private:
     QMenuBar *buildMenus();
     void Form_Load();
     void Toolbar1_ButtonClick(QAction *button);
     void mnuSave_Click();
-    void mnuReturn_Click();
 
     qint16 mChosenEntry = 0;
-    bool m_returned = false;
 };
 
 } // namespace zorvaks

@@ -1,3 +1,4 @@
+#include "closebox.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -189,7 +190,7 @@ private slots:
             auto *chooser = qobject_cast<frmSelectCDTitle *>(window);
             chooser->show();
             if (how == QLatin1String("close"))
-                chooser->close();
+                ClickCloseBox(chooser);
             else
                 chooser
                     ->findChild<QAction *>(how == QLatin1String("save") ? QStringLiteral("mnuSave")
