@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 using namespace zorvaks;
@@ -70,13 +71,13 @@ struct CatalogueLock {
 
 struct StartCase {
     const char *name;
-    // Prepares the program folder; what it returns is kept until the start has ended.
-    std::function<std::shared_ptr<void>(ProgramUnderTest &)> setUp;
+    std::function<void(ProgramUnderTest &)> setUp;
     QMap<QString, QString> environment;
     int exitCode;
     QStringList expectedLines; // each must be part of the output, in this order
     QStringList unchangedFiles;
     bool needsPermissionChecks = false; // root reads and writes whatever the modes say
+    bool lockCatalogue = false;
 };
 
 const QString kAsked = "window: frmDatabase";
@@ -89,7 +90,6 @@ const QList<StartCase> &startCases()
         {"control file of garbage",
          [](ProgramUnderTest &p) {
              writeFile(p.folder.filePath("zorvaks.CFG"), QByteArray(4096, 'x'));
-             return nullptr;
          },
          {},
          1,
@@ -99,7 +99,6 @@ const QList<StartCase> &startCases()
         {"control file that may not be read",
          [](ProgramUnderTest &p) {
              QFile::setPermissions(p.folder.filePath("zorvaks.CFG"), QFileDevice::WriteOwner);
-             return nullptr;
          },
          {},
          1,
@@ -110,7 +109,6 @@ const QList<StartCase> &startCases()
          [](ProgramUnderTest &p) {
              QFile::remove(p.folder.filePath("zorvaks.CFG"));
              QDir().mkdir(p.folder.filePath("zorvaks.CFG"));
-             return nullptr;
          },
          {},
          1,
@@ -119,7 +117,6 @@ const QList<StartCase> &startCases()
         {"catalogue deleted from the program folder",
          [](ProgramUnderTest &p) {
              QFile::remove(p.folder.filePath("ZorvaksDB.mdb"));
-             return nullptr;
          },
          {},
          0,
@@ -130,7 +127,6 @@ const QList<StartCase> &startCases()
              QFile::setPermissions(p.folder.filePath("zorvaks.CFG"), QFileDevice::ReadOwner | QFileDevice::ReadUser |
                                                                           QFileDevice::ReadGroup |
                                                                           QFileDevice::ReadOther);
-             return nullptr;
          },
          {},
          0,
@@ -139,29 +135,29 @@ const QList<StartCase> &startCases()
         {"read-only catalogue",
          [](ProgramUnderTest &p) {
              QFile::setPermissions(p.folder.filePath("ZorvaksDB.mdb"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
-             return nullptr;
          },
          {},
          0,
          {kShown},
          {"ZorvaksDB.mdb"}},
         {"catalogue locked by another program",
-         [](ProgramUnderTest &p) { return std::make_shared<CatalogueLock>(p.folder.filePath("ZorvaksDB.mdb")); },
+         [](ProgramUnderTest &) {},
          {},
          0,
          {"message: The catalogue database '", "' is locked by another program.", kGivenUp},
-         {"ZorvaksDB.mdb"}},
+         {"ZorvaksDB.mdb"},
+         false,
+         true},
         {"plain file where the artwork folder belongs",
          [](ProgramUnderTest &p) {
              writeFile(p.folder.filePath("Graphics"), "not a folder");
-             return nullptr;
          },
          {},
          0,
          {"Graphics' is not a folder", "The program goes on without artwork.", kShown},
          {"Graphics"}},
         {"HOME unset",
-         [](ProgramUnderTest &) { return nullptr; },
+         [](ProgramUnderTest &) {},
          {{"HOME", ""}},
          0,
          {kShown},
@@ -188,11 +184,15 @@ private slots:
         if (c.needsPermissionChecks && geteuid() == 0)
             QSKIP("file modes do not bind root");
         ProgramUnderTest program;
-        const std::shared_ptr<void> held = c.setUp(program);
+        c.setUp(program);
         QMap<QString, QByteArray> before;
         for (const QString &file : c.unchangedFiles)
             before.insert(file, program.fileContent(file));
         const auto modes = QFileInfo(program.folder.filePath("zorvaks.CFG")).permissions();
+        // Taken last: closing any file of the catalogue in this process would drop the lock.
+        std::optional<CatalogueLock> lock;
+        if (c.lockCatalogue)
+            lock.emplace(program.folder.filePath("ZorvaksDB.mdb"));
 
         QElapsedTimer timer;
         timer.start();
@@ -291,7 +291,7 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 if (i == running)
                     continue;
-                QVERIFY(copies[i]->waitForFinished(30000));
+                QVERIFY(copies[i]->state() == QProcess::NotRunning || copies[i]->waitForFinished(30000));
                 QCOMPARE(copies[i]->exitCode(), 0);
                 QCOMPARE(outputs[i], QString());
             }

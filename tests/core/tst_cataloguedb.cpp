@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(rtnOpenDatabase(), 0);
         QCOMPARE(Rows(path, folders), migrated.mid(0, 2));
         QCOMPARE(Rows(path, "SELECT MP3Directory1 FROM ZORVAK WHERE CDNumber = 'OLD-003'"),
-                 QStringList{"Third Artist\\Moved\\"});
+                 QStringList{"Third Artist\\Legacy\\"});
         QCOMPARE(Rows(path, "SELECT MP3Migrated FROM INIFile"), QStringList{"-1"});
     }
 
