@@ -66,11 +66,10 @@ class TestUpdateCheck : public QObject {
     }
 
 private slots:
-    void initTestCase() { RegisterCoreWindows(); }
-
     void init()
     {
         folder = std::make_unique<test::TestProgramFolder>();
+        RegisterCoreWindows(); // after the folder, whose set-up resets the core
         boxes = std::make_unique<test::ScriptedMessages>();
         windowsRecord = std::make_unique<test::RecordingWindows>();
         test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));

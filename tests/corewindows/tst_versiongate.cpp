@@ -52,11 +52,10 @@ class TestVersionGate : public QObject {
     }
 
 private slots:
-    void initTestCase() { RegisterCoreWindows(); }
-
     void init()
     {
         folder = std::make_unique<test::TestProgramFolder>();
+        RegisterCoreWindows(); // after the folder, whose set-up resets the core
         mainWindows = std::make_unique<test::FakeMainWindowFactory>();
         mainWindow = &mainWindows->window();
         boxes = std::make_unique<test::ScriptedMessages>();
