@@ -238,6 +238,8 @@ private slots:
         QTest::newRow("mysql true") << my
                                     << "SELECT Title FROM [LP's] WHERE LEN(LPNumber)>0 AND OnCD = true ORDER BY Title"
                                     << "SELECT Title FROM `LP's` WHERE LEN(LPNumber)>0 AND OnCD = -1 ORDER BY Title";
+        QTest::newRow("mysql iif") << my << "SELECT IIf([ArticleTitle]=1,'A ' & [Title],iif (x,'iif(',[Title])) AS t, iify FROM ZORVAK"
+                                   << "SELECT IF(ArticleTitle=1,concat('A ' , Title),IF (x,'iif(',Title)) AS t, iify FROM ZORVAK";
         QTest::newRow("mysql words holding true") << my << "SELECT untrue, falsehood FROM t"
                                                   << "SELECT untrue, falsehood FROM t";
         QTest::newRow("mysql quoted text survives")
