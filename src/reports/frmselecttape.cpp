@@ -58,7 +58,7 @@ void frmSelectTape::LoadFiles()
             gReturnCode = LoadComboBox(cboTapeNumber,
                                        QStringLiteral("SELECT DISTINCT  TapeNumber ") + QStringLiteral("FROM Tapes ") +
                                            QStringLiteral("ORDER BY TapeNumber"),
-                                       QVariant(0), QStringLiteral("TapeNumber"));
+                                       QStringLiteral("TapeNumber"), QStringLiteral("TapeNumber"));
             break;
         } catch (...) {
             if (DebugStopActive())

@@ -51,8 +51,10 @@ QString choosePdfFile()
             return QString();
         const QString path = ForcePdfExtension(chosen);
         proposed = QFileInfo(path).fileName();
-        if (IsProgramFile(path)) {
-            gMessageText = QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+        // A program file chosen by name is refused rather than written beside under a new name.
+        const QString programFile = IsProgramFile(chosen) ? chosen : IsProgramFile(path) ? path : QString();
+        if (!programFile.isEmpty()) {
+            gMessageText = QStringLiteral("The file ") + QDir::toNativeSeparators(programFile) +
                            QStringLiteral(" is in use by ") + gProgramTitle + QStringLiteral(".") + CrLf +
                            QStringLiteral("Please choose another file name.");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);

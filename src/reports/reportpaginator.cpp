@@ -295,23 +295,26 @@ void ReportPaginator::bind(Section &section)
 void ReportPaginator::place(Section &section)
 {
     const bool fixed = &section == m_pageHeader || (&section == m_reportHeader && !m_unbounded);
-    if (!fixed && m_pendingBreak && !m_unbounded)
-        startPage();
     const bool multiColumn = section.kind == SectionKind::Detail && section.ColumnCount > 1;
-    if (!multiColumn && m_column > 0) {
-        m_y = qMax(m_y, m_columnBottom);
-        m_column = 0;
-    }
     bind(section);
     if (section.Format)
         section.Format();
     if (!section.Visible)
         return;
+    const Laid laid = layOut(section, multiColumn ? columnWidth(section) : m_bodyWidth);
+    // An empty section takes no room: it starts no page of its own.
+    if (laid.height <= 0 && laid.items.isEmpty())
+        return;
+    if (!fixed && m_pendingBreak && !m_unbounded)
+        startPage();
+    if (!multiColumn && m_column > 0) {
+        m_y = qMax(m_y, m_columnBottom);
+        m_column = 0;
+    }
     if (!fixed && !m_unbounded && (section.NewPage & ddNPBefore) && m_y > m_contentTop)
         startPage();
     if (multiColumn && section.NewColumn == 1 && m_y > m_columnTop)
         newColumnOrPage(section);
-    const Laid laid = layOut(section, multiColumn ? columnWidth(section) : m_bodyWidth);
 
     QVector<double> cuts = laid.breaks;
     std::sort(cuts.begin(), cuts.end());
@@ -378,6 +381,7 @@ void ReportPaginator::append(const Laid &laid, double cut)
 
 ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
 {
+    // Controls keep their designed places; the column width only bounds where they may go.
     Q_UNUSED(width);
     Laid laid;
     const auto &controls = section.controls();

@@ -23,6 +23,7 @@ public:
     int pageCount() const;
     double zoom() const;
     void showPage(int page);
+    const ActiveReport &report() const { return *m_report; }
 
     QToolBar *toolbar = nullptr;
     QComboBox *cboZoom = nullptr;
