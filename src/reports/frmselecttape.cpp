@@ -13,13 +13,15 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zorvaks {
 
 frmSelectTape::frmSelectTape(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DialogBase(parent,
+                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSelectTape"));
     setWindowTitle(QStringLiteral("Select Tape Number"));
@@ -78,14 +80,17 @@ void frmSelectTape::cmdOkay_Click()
 {
     gCurrentTapeNumber = cboTapeNumber->currentIndex() < 0 ? QString() : cboTapeNumber->currentText();
     SetHourglass(false);
-    accept();
+    unloadWindow();
 }
 
 void ShowTapePicker()
 {
-    frmSelectTape picker;
-    if (picker.hasTapes())
-        windows().showModal(&picker);
+    // On the heap: the program's end may unload every window while this one is shown.
+    QPointer<frmSelectTape> picker(new frmSelectTape);
+    if (picker->hasTapes())
+        windows().showModal(picker);
+    if (picker && !picker->frame().unloaded())
+        windows().unload(picker);
 }
 
 } // namespace zorvaks

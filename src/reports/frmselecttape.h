@@ -1,8 +1,8 @@
 #pragma once
 // The tape picker: the recorded tape numbers to choose the insert card's tape from. Create it for
 // each showing; gCurrentTapeNumber holds the choice afterwards and keeps its value when the user
-// closes the window without one.
-#include <QDialog>
+// closes the window (close box, Escape) without one.
+#include "framework/windowbase.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace zorvaks {
 
-class frmSelectTape : public QDialog {
+class frmSelectTape : public DialogBase {
     Q_OBJECT
 public:
     explicit frmSelectTape(QWidget *parent = nullptr);

@@ -27,6 +27,16 @@ QString fontKey(const ReportFont &font)
            QChar(font.italic ? u'i' : u'-') + QChar(font.underline ? u'u' : u'-');
 }
 
+const QFontMetricsF &reportMetrics(const ReportFont &font)
+{
+    static QHash<QString, QFontMetricsF> cache;
+    const QString key = fontKey(font);
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, QFontMetricsF(ReportQFont(font)));
+    return *it;
+}
+
 int alignmentFlags(int alignment)
 {
     switch (alignment) {
@@ -44,7 +54,19 @@ void paintText(QPainter &painter, const DisplayItem &item)
     painter.setPen(item.color);
     const int flags = alignmentFlags(item.alignment) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0);
     if (item.angle == 0) {
-        painter.drawText(item.rect, flags, item.text);
+        // Most texts are one line that fits: placed directly, without a layout of their lines.
+        const QFontMetricsF &metrics = reportMetrics(item.font);
+        const double advance = item.text.contains(u'\n') ? 1e12 : metrics.horizontalAdvance(item.text);
+        if (advance > item.rect.width()) {
+            painter.drawText(item.rect, flags, item.text);
+            return;
+        }
+        double x = item.rect.left();
+        if (item.alignment == AlignRight)
+            x = item.rect.right() - advance;
+        else if (item.alignment == AlignCenter)
+            x = item.rect.left() + (item.rect.width() - advance) / 2;
+        painter.drawText(QPointF(x, item.rect.top() + metrics.ascent()), item.text);
         return;
     }
     // Turned text runs along the box's long side from its centre.
@@ -89,8 +111,8 @@ QFont ReportQFont(const ReportFont &font)
 
 double TextHeightTwips(const ReportFont &font, const QString &text, double width)
 {
-    const QFontMetricsF metrics(ReportQFont(font));
-    if (text.isEmpty())
+    const QFontMetricsF &metrics = reportMetrics(font);
+    if (text.isEmpty() || (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width))
         return metrics.height();
     return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text).height();
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -67,7 +68,7 @@ const ZoomChoice zoomChoices[] = {{"50%", 0.5}, {"75%", 0.75}, {"100%", 1.0}, {"
 } // namespace
 
 ReportPreview::ReportPreview(std::shared_ptr<ActiveReport> report, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    : DialogBase(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
       m_report(std::move(report))
 {
@@ -100,7 +101,7 @@ ReportPreview::ReportPreview(std::shared_ptr<ActiveReport> report, QWidget *pare
     toolbar->addWidget(cboZoom);
     toolbar->addSeparator();
     addAction(QStringLiteral("P&rint"), QKeySequence::Print, [this] { printPages(); });
-    addAction(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+    addAction(QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { Return(); });
     lblPage = new QLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     toolbar->addSeparator();
@@ -173,8 +174,10 @@ void ShowReport(const std::shared_ptr<ActiveReport> &report, int mode)
     if (report->WindowState == 2)
         preview->setWindowState(Qt::WindowMaximized);
     if (mode == 1) {
-        const std::unique_ptr<ReportPreview> owner(preview);
+        const QPointer<ReportPreview> shown(preview);
         windows().showModal(preview);
+        if (shown && !shown->frame().unloaded())
+            windows().unload(shown);
         return;
     }
     preview->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 // The preview window: the pages of one run, paged through and zoomed, printed from here.
-#include <QDialog>
+#include "framework/windowbase.h"
+
 #include <memory>
 
 class QComboBox;
@@ -13,7 +14,7 @@ namespace zorvaks {
 class ActiveReport;
 class PreviewPage;
 
-class ReportPreview : public QDialog {
+class ReportPreview : public DialogBase {
     Q_OBJECT
 public:
     explicit ReportPreview(std::shared_ptr<ActiveReport> report, QWidget *parent = nullptr);

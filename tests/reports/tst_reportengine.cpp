@@ -251,6 +251,41 @@ private slots:
         QCOMPARE(report.document().pageSizeTwips(), a4.transposed());
     }
 
+    void subReportPageBreakAndTurnedText()
+    {
+        addAlbums(1, 3, 1, QStringLiteral("A"));
+        // A host without data whose detail holds the album list as a sub-report, a page break
+        // and a label turned upright.
+        ActiveReport host;
+        host.LetterPaper = true;
+        host.Margins = {1440, 1440, 1440, 1440};
+        Section &detail = host.addSection(SectionKind::Detail, QStringLiteral("Detail"), 1200);
+        ReportControl &sub = detail.addControl(ControlKind::SubReport, QStringLiteral("SubReport1"), 500, 300, 4000, 200);
+        auto list = std::make_shared<ActiveReport>();
+        list->addSection(SectionKind::Detail, QStringLiteral("Detail"), 250)
+            .addField(QStringLiteral("txtCDNumber"), QStringLiteral("CDNumber"), 0, 0, 1000, 250);
+        bind(*list, QStringLiteral("SELECT CDNumber FROM ZORVAK ORDER BY CDNumber"));
+        sub.Report = list;
+        detail.addLabel(QStringLiteral("lblBelow"), QStringLiteral("Below the list"), 0, 600, 3000, 250);
+        detail.addControl(ControlKind::PageBreak, QStringLiteral("PageBreak1"), 0, 900, 0, 0);
+        ReportControl &turned =
+            detail.addLabel(QStringLiteral("lblTurned"), QStringLiteral("Upright"), 0, 1000, 250, 1500);
+        turned.Angle = 90;
+        host.Run();
+        const ReportDocument &document = host.document();
+        QCOMPARE(document.pages.size(), 2);
+        // The sub-report's rows inside its control, one under the other; the label below moves
+        // down by the rows' extra height.
+        QCOMPARE(findText(document.pages[0], QStringLiteral("A000"))->rect.topLeft(), QPointF(1440 + 500, 1440 + 300));
+        QCOMPARE(findText(document.pages[0], QStringLiteral("A002"))->rect.top(), 1440 + 300 + 500.0);
+        QCOMPARE(findText(document.pages[0], QStringLiteral("Below the list"))->rect.top(), 1440 + 600 + 550.0);
+        // After the break, the rest of the section at the top of the next page.
+        const DisplayItem *upright = findText(document.pages[1], QStringLiteral("Upright"));
+        QVERIFY(upright);
+        QCOMPARE(upright->angle, 90);
+        QCOMPARE(upright->rect.top(), 1440 + 100.0);
+    }
+
     void pdfText()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

@@ -36,28 +36,19 @@ rptCassetteLiner::rptCassetteLiner() : CutOutLayout(QStringLiteral("rptCassetteL
 rptCDTrayLiner::rptCDTrayLiner() : CutOutLayout(QStringLiteral("rptCDTrayLiner"), true)
 {
     PrintWidth = 8640;
-    addLine(QStringLiteral("Title"), QStringLiteral("Title"), 0, PrintWidth);
-    addLine(QStringLiteral("Artist"), QStringLiteral("Artist/Composer"), 300, PrintWidth);
-    addLine(QStringLiteral("CD Number"), QStringLiteral("CDNumber"), 600, PrintWidth);
-    addLine(QStringLiteral("Label"), QStringLiteral("Label"), 900, PrintWidth);
+    addLines({{"Title", "Title"}, {"Artist", "Artist/Composer"}, {"CD Number", "CDNumber"}, {"Label", "Label"}});
 }
 
 rptCDCover::rptCDCover() : CutOutLayout(QStringLiteral("rptCDCover"), true)
 {
     PrintWidth = 13680;
-    addLine(QStringLiteral("Title"), QStringLiteral("Title"), 0, PrintWidth);
-    addLine(QStringLiteral("Artist"), QStringLiteral("Artist/Composer"), 300, PrintWidth);
-    addLine(QStringLiteral("UPC Code"), QStringLiteral("UPCCode"), 600, PrintWidth);
-    addLine(QStringLiteral("Label"), QStringLiteral("Label"), 900, PrintWidth);
+    addLines({{"Title", "Title"}, {"Artist", "Artist/Composer"}, {"UPC Code", "UPCCode"}, {"Label", "Label"}});
 }
 
 rptDVDCover::rptDVDCover() : CutOutLayout(QStringLiteral("rptDVDCover"), true)
 {
     PrintWidth = 10080;
-    addLine(QStringLiteral("Title"), QStringLiteral("DVD_Title"), 0, PrintWidth);
-    addLine(QStringLiteral("Label"), QStringLiteral("Label"), 300, PrintWidth);
-    addLine(QStringLiteral("Rating"), QStringLiteral("Rating"), 600, PrintWidth);
-    addLine(QStringLiteral("UPC Code"), QStringLiteral("UPCCode"), 900, PrintWidth);
+    addLines({{"Title", "DVD_Title"}, {"Label", "Label"}, {"Rating", "Rating"}, {"UPC Code", "UPCCode"}});
 }
 
 rptCDROMLabel::rptCDROMLabel() : CutOutLayout(QStringLiteral("rptCDROMLabel"), false)

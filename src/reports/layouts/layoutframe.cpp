@@ -189,12 +189,16 @@ void CutOutLayout::ReportStart()
         setPageBorder(1, Blue);
 }
 
-void CutOutLayout::addLine(const QString &caption, const QString &dataField, double top, double width)
+void CutOutLayout::addLines(std::initializer_list<std::pair<const char *, const char *>> captionsAndFields)
 {
-    Detail.addLabel(QStringLiteral("lbl") + dataField, caption, 0, top, 1800, 270, captionFont);
-    ReportControl &field =
-        Detail.addField(QStringLiteral("txt") + dataField, dataField, 1800, top, width - 1800, 270, detailFont);
-    field.CanGrow = true;
+    double top = 0;
+    for (const auto &[caption, dataField] : captionsAndFields) {
+        const QString field = QString::fromLatin1(dataField);
+        Detail.addLabel(QStringLiteral("lbl") + field, QString::fromLatin1(caption), 0, top, 1800, 270, captionFont);
+        Detail.addField(QStringLiteral("txt") + field, field, 1800, top, PrintWidth - 1800, 270, detailFont).CanGrow =
+            true;
+        top += 300;
+    }
 }
 
 } // namespace zorvaks

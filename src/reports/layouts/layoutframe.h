@@ -55,10 +55,11 @@ public:
     Section &PageFooter;
     Section &ReportFooter;
 
-protected:
     // A column: its blue heading in the page header and its field in the detail.
     ReportControl &addColumn(const QString &heading, const QString &dataField, double left, double width,
                              int alignment = AlignLeft, const QString &format = QString());
+
+protected:
     void ReportStart() override;
 };
 
@@ -70,8 +71,8 @@ public:
 
 protected:
     void ReportStart() override;
-    // A line of the minimal design: the field with a caption in front.
-    void addLine(const QString &caption, const QString &dataField, double top, double width);
+    // Lines of the field's value after its caption, one under the other.
+    void addLines(std::initializer_list<std::pair<const char *, const char *>> captionsAndFields);
 
 private:
     bool m_border;

@@ -21,6 +21,24 @@ void addCount(Section &footer, const QString &caption, const QString &group, con
     count.SummaryGroup = group;
 }
 
+// Label, store, purchase date and price of the album lists.
+void addPurchaseColumns(ListLayout &layout)
+{
+    layout.addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6120, 1440);
+    layout.addColumn(QStringLiteral("Store"), QStringLiteral("StoreName"), 7650, 1260);
+    layout.addColumn(QStringLiteral("Purchased"), QStringLiteral("PurchaseDate"), 8955, 900, AlignLeft, dateFormat);
+    layout.addColumn(QStringLiteral("Price"), QStringLiteral("Price"), 9900, 900, AlignRight, moneyFormat);
+}
+
+// Title, artist, label and CD number of the lists of albums that lack something.
+void addMissingColumns(ListLayout &layout)
+{
+    layout.addColumn(QStringLiteral("Title"), QStringLiteral("FullTitle"), 90, 3600);
+    layout.addColumn(QStringLiteral("Artist"), QStringLiteral("Artist"), 3780, 2700);
+    layout.addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6570, 1800);
+    layout.addColumn(QStringLiteral("CD Number"), QStringLiteral("CDNumber"), 8460, 1080);
+}
+
 const ListFooter plainFooter{540, 90, 180, 270, 90};
 
 } // namespace
@@ -46,10 +64,7 @@ rptCDsByType::rptCDsByType() : ListLayout(QStringLiteral("rptCDsByType"), plainF
     TypeHeader->addField(QStringLiteral("txtTypeOfCD"), QStringLiteral("TypeOfCD"), 0, 45, 5400, 270, groupFont);
     addColumn(QStringLiteral("Artist/Composer"), QStringLiteral("Artist/Composer"), 90, 2610);
     addColumn(QStringLiteral("Title"), QStringLiteral("Title"), 2790, 3240);
-    addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6120, 1440);
-    addColumn(QStringLiteral("Store"), QStringLiteral("StoreName"), 7650, 1260);
-    addColumn(QStringLiteral("Purchased"), QStringLiteral("PurchaseDate"), 8955, 900, AlignLeft, dateFormat);
-    addColumn(QStringLiteral("Price"), QStringLiteral("Price"), 9900, 900, AlignRight, moneyFormat);
+    addPurchaseColumns(*this);
     addCount(*TypeFooter, QStringLiteral("CDs in this category:"), QStringLiteral("TypeHeader"),
              QStringLiteral("CDNumber"));
 }
@@ -59,10 +74,7 @@ rptCDsByTitle::rptCDsByTitle()
 {
     addColumn(QStringLiteral("Title"), QStringLiteral("Title"), 90, 3330);
     addColumn(QStringLiteral("Artist/Composer"), QStringLiteral("Artist/Composer"), 3510, 2520);
-    addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6120, 1440);
-    addColumn(QStringLiteral("Store"), QStringLiteral("StoreName"), 7650, 1260);
-    addColumn(QStringLiteral("Purchased"), QStringLiteral("PurchaseDate"), 8955, 900, AlignLeft, dateFormat);
-    addColumn(QStringLiteral("Price"), QStringLiteral("Price"), 9900, 900, AlignRight, moneyFormat);
+    addPurchaseColumns(*this);
 }
 
 rptDVDs::rptDVDs() : ListLayout(QStringLiteral("rptDVDs"), plainFooter)
@@ -78,20 +90,14 @@ rptDVDs::rptDVDs() : ListLayout(QStringLiteral("rptDVDs"), plainFooter)
 rptCDsMissingArtwork::rptCDsMissingArtwork()
     : ListLayout(QStringLiteral("rptCDsMissingArtwork"), {810, 0, 90, 540, 0})
 {
-    addColumn(QStringLiteral("Title"), QStringLiteral("FullTitle"), 90, 3600);
-    addColumn(QStringLiteral("Artist"), QStringLiteral("Artist"), 3780, 2700);
-    addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6570, 1800);
-    addColumn(QStringLiteral("CD Number"), QStringLiteral("CDNumber"), 8460, 1080);
+    addMissingColumns(*this);
     addColumn(QStringLiteral("UPC Code"), QStringLiteral("UPCCode"), 9630, 1170);
 }
 
 rptCDsMissingTitles::rptCDsMissingTitles()
     : ListLayout(QStringLiteral("rptCDsMissingTitles"), {810, 90, 90, 540, 0})
 {
-    addColumn(QStringLiteral("Title"), QStringLiteral("FullTitle"), 90, 3600);
-    addColumn(QStringLiteral("Artist"), QStringLiteral("Artist"), 3780, 2700);
-    addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6570, 1800);
-    addColumn(QStringLiteral("CD Number"), QStringLiteral("CDNumber"), 8460, 1080);
+    addMissingColumns(*this);
     ReportControl &artwork = Detail.addControl(ControlKind::CheckBox, QStringLiteral("chkHasArtwork"), 9630, 0, 1170, 270);
     artwork.DataField = QStringLiteral("HasArtwork");
     artwork.Caption = QStringLiteral("Artwork");
