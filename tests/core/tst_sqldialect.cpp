@@ -285,8 +285,8 @@ private slots:
                                 << "SELECT IIf([ArticleTitle]=1,('A ' || IFNULL([Title], '')),IIf([ArticleTitle]=2,"
                                    "('The ' || IFNULL([Title], '')),(IIf([ArticleTitle]=3,('An ' || IFNULL([Title], "
                                    "'')),[Title])))) AS FullTitle FROM ZORVAK"
-                                << "SELECT IIf(ArticleTitle=1,concat('A ' , Title),IIf(ArticleTitle=2,concat('The ' "
-                                   ", Title),(IIf(ArticleTitle=3,concat('An ' , Title),Title)))) AS FullTitle FROM "
+                                << "SELECT IF(ArticleTitle=1,concat('A ' , Title),IF(ArticleTitle=2,concat('The ' "
+                                   ", Title),(IF(ArticleTitle=3,concat('An ' , Title),Title)))) AS FullTitle FROM "
                                    "ZORVAK";
         QTest::newRow("calls") << "SELECT Trim(a) & Trim(b) FROM t"
                                << "SELECT (IFNULL(Trim(a), '') || IFNULL(Trim(b), '')) FROM t"
