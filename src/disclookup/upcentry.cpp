@@ -133,10 +133,12 @@ void txtUPCCode_LostFocus(UPCEntryPage &page)
 
 void ProcessUPCCode(UPCEntryPage &page, const QString &upcCode)
 {
+    // The page's own text may be what was handed in, and it is emptied below.
+    const QString upc = upcCode;
     try {
         // A UPC the album being changed already has is its own, not one catalogued before.
         const QString own = currentMode() == RecordModeModify ? page.cdNumber() : QString();
-        if (CatalogedUPCCount(upcCode, own) > 0) {
+        if (CatalogedUPCCount(upc, own) > 0) {
             gMessageText = QStringLiteral("This CD has been cataloged before.") + CrLf +
                            QStringLiteral("Please enter a new UPC Code or cancel the add function.");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
@@ -144,7 +146,7 @@ void ProcessUPCCode(UPCEntryPage &page, const QString &upcCode)
                 page.setCDNumber(QString());
             page.setUPCCode(QString());
             page.focusUPCCode();
-            page.showStatus(upcCode + QStringLiteral(" has been previously cataloged!"));
+            page.showStatus(upc + QStringLiteral(" has been previously cataloged!"));
         } else {
             page.enableImport();
         }

@@ -11,6 +11,8 @@
 #include "fakedrives.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handover.h"
+#include "framework/statusbar.h"
+#include "platform/adodb.h"
 #include "platform/iconstore.h"
 #include "platform/inet.h"
 #include "platform/vbformat.h"
@@ -111,7 +113,8 @@ private slots:
     void init()
     {
         folder = std::make_unique<TestProgramFolder>();
-        QCOMPARE(OpenControlDatabase(), 0);
+        gControlDB = std::make_unique<Connection>();
+        gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
         ResetHandOverValues();
         gFrameworkPauses = {0, 0};
