@@ -24,7 +24,6 @@
 #include "platform/windowservice.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,7 +62,7 @@ void paintBlue(QWidget *widget)
 } // namespace
 
 frmImportTracks::frmImportTracks(IMainWindow &mainWindow, QWidget *parent)
-    : QDialog(parent), cCDDB(LookupDiscReader()), m_main(mainWindow), cDrives(LookupDrives())
+    : DialogBase(parent), cCDDB(LookupDiscReader()), m_main(mainWindow), cDrives(LookupDrives())
 {
     setObjectName(QStringLiteral("frmImportTracks"));
     setWindowTitle(QStringLiteral("Import Audio CD Track Data"));
@@ -78,8 +77,9 @@ frmImportTracks::~frmImportTracks() = default;
 
 void frmImportTracks::buildControls()
 {
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = addToolbar();
+    // While a disc is read the close box stops the read first; the window then returns.
+    frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
 
     fraImport = new QGroupBox(QStringLiteral("Import"), this);
     fraImport->setObjectName(QStringLiteral("fraImport"));
@@ -137,8 +137,7 @@ void frmImportTracks::buildControls()
     grid->addWidget(lblMsg, 3, 0, 1, 3);
     grid->setColumnMinimumWidth(1, 200);
 
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = addStatusBar();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +211,7 @@ void frmImportTracks::Form_Load()
         fields->routeComboKeys(cboDrv);
         for (QWidget *field : {static_cast<QWidget *>(cboDrv), static_cast<QWidget *>(txtTimeout)})
             fields->setStatusText(field, field->toolTip(), true);
-        SetupForm(this, 0);
+        frame().setUp(0);
         SetProgramDisplay(this);
         SetHourglass(false);
 
@@ -378,40 +377,21 @@ void frmImportTracks::txtTimeout_Change()
 
 void frmImportTracks::mnuReturn_Click()
 {
+    Return();
+}
+
+bool frmImportTracks::returnStep()
+{
     // The read in progress is stopped first; the window returns when it has.
     if (cCDDB.Reading()) {
         mCancel = true;
         m_returnAfterRead = true;
-        return;
+        return false;
     }
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     SetHourglass(false);
-    SetToolbarState(this, false, gFormIndex);
-    windows().unload(this);
+    SetToolbarState(this, false, recordSlot());
     m_main.showMainWindow();
-}
-
-void frmImportTracks::reject()
-{
-    if (m_unloaded)
-        QDialog::reject();
-    else
-        mnuReturn_Click();
-}
-
-void frmImportTracks::closeEvent(QCloseEvent *event)
-{
-    if (m_unloaded) {
-        event->accept();
-        return;
-    }
-    mnuReturn_Click();
-    if (m_unloaded)
-        event->accept();
-    else
-        event->ignore();
+    return true;
 }
 
 bool frmImportTracks::eventFilter(QObject *watched, QEvent *event)
@@ -424,7 +404,7 @@ bool frmImportTracks::eventFilter(QObject *watched, QEvent *event)
         if (typed && !(text.size() == 1 && text.front() >= u'0' && text.front() <= u'9'))
             return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return DialogBase::eventFilter(watched, event);
 }
 
 void mnuImport_Click(IMainWindow &mainWindow)
@@ -468,8 +448,8 @@ void mnuImport_Click(IMainWindow &mainWindow)
         QPointer<frmImportTracks> window = new frmImportTracks(mainWindow);
         if (window && window->Loaded())
             windows().showModal(window);
-        if (window && !window->Unloaded())
-            windows().unload(window);
+        if (window && !window->frame().unloaded())
+            window->unloadWindow();
         step = 2;
         WriteLog(QStringLiteral("Returning from frmImportTracks"));
         mainWindow.showMainWindow();

@@ -3,8 +3,8 @@
 // the freedb look-up fill the album shown in the main window with it. Opened by the main window's
 // import command (mnuImport_Click), modal; the main window is hidden while it is up.
 #include "disclookup/cddb.h"
+#include "framework/windowbase.h"
 
-#include <QDialog>
 #include <array>
 
 class QAction;
@@ -21,9 +21,8 @@ namespace zorvaks {
 
 class CDDrives;
 class IMainWindow;
-class StatusBar;
 
-class frmImportTracks : public QDialog {
+class frmImportTracks : public DialogBase {
     Q_OBJECT
 public:
     explicit frmImportTracks(IMainWindow &mainWindow, QWidget *parent = nullptr);
@@ -31,7 +30,6 @@ public:
 
     // False when the load found no drive and the window returned at once.
     bool Loaded() const { return m_loaded; }
-    bool Unloaded() const { return m_unloaded; }
 
     QGroupBox *fraImport = nullptr;
     std::array<QLabel *, 5> label1{}; // elements 0 and 4
@@ -67,8 +65,7 @@ public:
     void txtTimeout_Change();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    bool returnStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -86,7 +83,6 @@ private:
     QString mDevice;
     bool mCancel = false;
     bool m_loaded = false;
-    bool m_unloaded = false;
     // The window was asked to return while a read ran: it returns once the read has stopped.
     bool m_returnAfterRead = false;
 };

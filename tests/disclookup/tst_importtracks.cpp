@@ -5,6 +5,7 @@
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
+#include "closebox.h"
 #include "controltables.h"
 #include "disclookup/frmimporttracks.h"
 #include "disclookup/lookupservices.h"
@@ -249,7 +250,7 @@ private slots:
         runImport([this](frmImportTracks &window) {
             QTest::mouseClick(window.cmdImport, Qt::LeftButton);
             // The window stays open for another try; the tray opened and the album is marked changed.
-            QVERIFY(!window.Unloaded());
+            QVERIFY(!window.frame().unloaded());
             QCOMPARE(window.cmdImport->text().remove('&'), "Import Track Data");
             QCOMPARE(drives->doorActions.size(), 1);
             QVERIFY(gDataChanged);
@@ -292,7 +293,7 @@ private slots:
         reader->fail("/dev/sr0: Permission denied");
         runImport([](frmImportTracks &window) {
             QTest::mouseClick(window.cmdImport, Qt::LeftButton);
-            QVERIFY(!window.Unloaded());
+            QVERIFY(!window.frame().unloaded());
             window.mnuReturn_Click();
         });
         QCOMPARE(boxTexts(), QStringList{"Audio CD Read Failed.\r\n/dev/sr0: Permission denied"});
@@ -323,7 +324,7 @@ private slots:
             });
             QTest::mouseClick(window.cmdImport, Qt::LeftButton);
             QCOMPARE(window.cmdImport->text().remove('&'), "Import Track Data");
-            QVERIFY(!window.Unloaded());
+            QVERIFY(!window.frame().unloaded());
             window.mnuReturn_Click();
         });
         QCOMPARE(boxTexts(), QStringList{ReadFailed});
@@ -333,9 +334,9 @@ private slots:
     {
         reader->hang(true);
         runImport([](frmImportTracks &window) {
-            QTimer::singleShot(50, &window, [&window] { window.close(); });
+            QTimer::singleShot(50, &window, [&window] { ClickCloseBox(&window); });
             QTest::mouseClick(window.cmdImport, Qt::LeftButton);
-            QVERIFY(window.Unloaded());
+            QVERIFY(window.frame().unloaded());
         });
         QVERIFY(boxes->boxes.isEmpty());
         QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
