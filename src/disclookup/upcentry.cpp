@@ -4,7 +4,7 @@
 #include "core/runlog.h"
 #include "disclookup/lookupservices.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/currentitems.h"
 #include "framework/listrows.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"

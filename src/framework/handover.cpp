@@ -8,9 +8,6 @@ QString gSearchCriteria;
 int gSelectedTypeID = 0;
 QString gSelectedTypeDescription;
 QString gSelectedDirectory;
-QString gCurrentCDNumber;
-QString gCurrentUPCCode;
-bool gDiscLookupDone = false;
 
 void ResetHandOverValues()
 {
@@ -20,9 +17,6 @@ void ResetHandOverValues()
     gSelectedTypeID = 0;
     gSelectedTypeDescription.clear();
     gSelectedDirectory.clear();
-    gCurrentCDNumber.clear();
-    gCurrentUPCCode.clear();
-    gDiscLookupDone = false;
 }
 
 } // namespace zorvaks

@@ -17,13 +17,6 @@ extern QString gSelectedTypeDescription;
 // Folder chooser: the folder to show first, and the chosen folder afterwards ("" = cancelled).
 extern QString gSelectedDirectory;
 
-// The album the main window shows, as the windows opened from it (import, tape, cover) take it.
-extern QString gCurrentCDNumber;
-extern QString gCurrentUPCCode;
-// Set when a UPC was not found in the on-line cross-reference and the user was sent to (or
-// declined) the track import, so that the next successful freedb import records the pair on line.
-extern bool gDiscLookupDone;
-
 void ResetHandOverValues();
 
 } // namespace zorvaks

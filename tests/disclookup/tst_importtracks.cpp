@@ -11,7 +11,7 @@
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/currentitems.h"
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/iconstore.h"
@@ -117,7 +117,7 @@ private slots:
         gControlDB = std::make_unique<Connection>();
         gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetCurrentItems();
         gFrameworkPauses = {0, 0};
         boxes = std::make_unique<ScriptedMessages>();
         windowsShown = std::make_unique<RecordingWindows>();

@@ -6,7 +6,7 @@
 #include "disclookup/lookupservices.h"
 #include "disclookup/upcentry.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/currentitems.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "core/cataloguedb.h"
@@ -100,7 +100,7 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetCurrentItems();
         boxes = std::make_unique<ScriptedMessages>();
         gMessageTitle = "CD Library";
         gFormIndex = FormIndexCD;
