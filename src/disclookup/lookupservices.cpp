@@ -1,7 +1,8 @@
 #include "disclookup/lookupservices.h"
-#include "core/runlog.h"
 #include "disclookup/cddrives.h"
+#include "disclookup/crossreference.h"
 #include "disclookup/discreader.h"
+#include "disclookup/freedblookup.h"
 
 namespace zorvaks {
 
@@ -34,18 +35,13 @@ std::shared_ptr<DiscReader> LookupDiscReader()
 
 QString LookUpFreeDBEntry(const QString &discId)
 {
-    if (installed().freeDBEntry)
-        return installed().freeDBEntry(discId);
-    WriteLog(QStringLiteral("freedb look-up not available for ") + discId);
-    return QString();
+    return installed().freeDBEntry ? installed().freeDBEntry(discId) : getFreeDBEntry(discId);
 }
 
 QString LookUpCrossReference(int mode, const QString &upcCode, const QString &discId)
 {
-    if (installed().crossReference)
-        return installed().crossReference(mode, upcCode, discId);
-    WriteLog(QStringLiteral("UPC cross-reference not available for ") + upcCode);
-    return QString();
+    return installed().crossReference ? installed().crossReference(mode, upcCode, discId)
+                                      : CrossReferenceUPC(mode, upcCode, discId);
 }
 
 } // namespace zorvaks

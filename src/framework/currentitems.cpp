@@ -6,7 +6,6 @@ QString gCurrentCDNumber;
 QString gCurrentUPCCode;
 QString gCurrentTapeNumber;
 QString gMP3RootDirectory;
-bool gDiscLookupDone = false;
 
 void ResetCurrentItems()
 {
@@ -14,7 +13,6 @@ void ResetCurrentItems()
     gCurrentUPCCode.clear();
     gCurrentTapeNumber.clear();
     gMP3RootDirectory.clear();
-    gDiscLookupDone = false;
 }
 
 } // namespace zorvaks

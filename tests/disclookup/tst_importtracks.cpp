@@ -8,6 +8,7 @@
 #include "closebox.h"
 #include "controltables.h"
 #include "disclookup/frmimporttracks.h"
+#include "disclookup/disclookupglobals.h"
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
 #include "framework/frameworkglobals.h"
@@ -118,6 +119,7 @@ private slots:
         gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
         ResetCurrentItems();
+        ResetDiscLookupGlobals();
         gFrameworkPauses = {0, 0};
         boxes = std::make_unique<ScriptedMessages>();
         windowsShown = std::make_unique<RecordingWindows>();

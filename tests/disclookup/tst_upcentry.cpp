@@ -3,6 +3,7 @@
 // and without a cross-reference hit, the on-line record, and the refusal of a UPC catalogued
 // before.
 #include "core/appglobals.h"
+#include "disclookup/disclookupglobals.h"
 #include "disclookup/lookupservices.h"
 #include "disclookup/upcentry.h"
 #include "framework/frameworkglobals.h"
@@ -101,6 +102,7 @@ private slots:
         OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         ResetFrameworkGlobals();
         ResetCurrentItems();
+        ResetDiscLookupGlobals();
         boxes = std::make_unique<ScriptedMessages>();
         gMessageTitle = "CD Library";
         gFormIndex = FormIndexCD;
