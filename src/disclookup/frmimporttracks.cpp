@@ -15,7 +15,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
-#include "framework/currentitems.h"
+#include "framework/handover.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"

@@ -12,7 +12,7 @@
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
 #include "framework/frameworkglobals.h"
-#include "framework/currentitems.h"
+#include "framework/handover.h"
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/iconstore.h"
@@ -118,7 +118,7 @@ private slots:
         gControlDB = std::make_unique<Connection>();
         gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
-        ResetCurrentItems();
+        ResetHandOverValues();
         ResetDiscLookupGlobals();
         gFrameworkPauses = {0, 0};
         boxes = std::make_unique<ScriptedMessages>();
