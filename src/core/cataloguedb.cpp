@@ -6,9 +6,9 @@
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/runlog.h"
-#include "core/statusline.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
+#include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
