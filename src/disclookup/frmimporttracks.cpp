@@ -15,12 +15,13 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -42,7 +43,6 @@ namespace zorvaks {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString ImportCaption = QStringLiteral("&Import Track Data");
 const QString CancelCaption = QStringLiteral("&cancel");
 constexpr int DefaultTimeout = 30;

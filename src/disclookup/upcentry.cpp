@@ -12,12 +12,12 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 namespace zorvaks {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int UPCALength = 12;
 constexpr int EANLength = 13;
 // Codes of this length and more are recorded on line with their disc identifier.

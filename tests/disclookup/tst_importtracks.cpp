@@ -12,7 +12,7 @@
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/iconstore.h"
@@ -35,7 +35,6 @@ using namespace zorvaks::test;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString ReadFailed =
     QStringLiteral("Audio CD Read Failed.\r\nTry increasing the timeout value and try again.");
 
@@ -118,7 +117,7 @@ private slots:
         gControlDB = std::make_unique<Connection>();
         gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetDialogResults();
         ResetDiscLookupGlobals();
         gFrameworkPauses = {0, 0};
         boxes = std::make_unique<ScriptedMessages>();

@@ -7,7 +7,7 @@
 #include "disclookup/lookupservices.h"
 #include "disclookup/upcentry.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "core/cataloguedb.h"
@@ -101,7 +101,7 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetDialogResults();
         ResetDiscLookupGlobals();
         boxes = std::make_unique<ScriptedMessages>();
         gMessageTitle = "CD Library";
