@@ -8,6 +8,7 @@
 #include "corewindows/corewindows.h"
 #include "disclookup/cddrive.h"
 #include "disclookup/cddrives.h"
+#include "disclookup/freedblookup.h"
 #include "disclookup/importtracks.h"
 #include "disclookup/lookupservices.h"
 #include "framework/controls.h"
@@ -335,7 +336,7 @@ void frmImportTracks::ImportData()
         SetHourglass(true);
         for (;;) {
             try {
-                gMessageText = LookUpFreeDBEntry(cCDDB.DiscID());
+                gMessageText = getFreeDBEntry(cCDDB.DiscID());
             } catch (const VbError &e) {
                 if (!e.description().contains(QStringLiteral("no audio cd"), Qt::CaseInsensitive))
                     throw;

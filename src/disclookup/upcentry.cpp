@@ -55,7 +55,7 @@ void offerLookup(UPCEntryPage &page, const QString &upc)
         return;
     const QString discId = LookUpCrossReference(0, upc, QString());
     if (!discId.isEmpty()) {
-        gMessageText = LookUpFreeDBEntry(discId);
+        gMessageText = getFreeDBEntry(discId);
         page.setImportButton(false, false);
         gDiscLookupDone = false;
         return;
