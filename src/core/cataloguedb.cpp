@@ -11,6 +11,7 @@
 #include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -160,7 +161,7 @@ int rtnOpenDatabase()
         MigrateLegacyMP3Directories();
         return 0;
     } catch (const VbError &e) {
-        gMessageText = e.description() + QStringLiteral("\r\n") +
+        gMessageText = e.description() + CrLf +
                        QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)

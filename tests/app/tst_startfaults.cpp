@@ -1,6 +1,6 @@
 // The real program started on damaged and unusual set-ups: how each start ends, what it says and
 // which files it leaves alone.
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "programundertest.h"
 
 #include <QDir>

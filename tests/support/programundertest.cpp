@@ -1,6 +1,6 @@
 #include "programundertest.h"
 #include "core/registry.h"
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "core/usersettings.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 
 namespace zorvaks {
 
@@ -12,7 +12,7 @@ QString gCurrentCDNumber;
 QString gCurrentUPCCode;
 QString gCurrentTapeNumber;
 
-void ResetHandOverValues()
+void ResetDialogResults()
 {
     gSearchOption = 0;
     gSearchArgument.clear();

@@ -22,6 +22,6 @@ extern QString gCurrentCDNumber;
 extern QString gCurrentUPCCode;
 extern QString gCurrentTapeNumber;
 
-void ResetHandOverValues();
+void ResetDialogResults();
 
 } // namespace zorvaks
