@@ -81,7 +81,7 @@ int rtnOpenDatabase()
         }
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
-        MainWindow().setDatabaseLabel(1, gDatabaseLocation.toUpper());
+        MainWindow().setDatabaseLabel(1, gDatabaseLocation);
         MigrateMP3Directories(1);
         MigrateMP3Directories(2);
         return 0;

@@ -109,7 +109,7 @@ int rtnOpenNetworkDatabase()
         }
         SaveINIValues();
         // A database shared from elsewhere may belong to another version of the program.
-        if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
+        if (gDatabaseLocation != gAppDir)
             steps.TestDatabaseStatus();
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
@@ -134,7 +134,7 @@ void SaveINIValues()
             gNDir = place.kind == DatabasePlace::NetworkPath ? place.folder : place.value;
             main.setDatabaseLabel(0, QStringLiteral("Using Network Database"));
         }
-        main.setDatabaseLabel(1, place.value.toUpper());
+        main.setDatabaseLabel(1, place.value);
         WriteRegistryKeys(gProgramName, QStringLiteral("Directories"));
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("SaveINIValues"));
