@@ -24,6 +24,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace zorvaks;
 
@@ -152,12 +153,15 @@ int main(int argc, char **argv)
             Recordset albumsRead;
             albumsRead.Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic);
         });
+        // The window goes after the clock stops: its end waits for the type-ahead lists.
+        std::unique_ptr<MainMenu> window;
         startUp << timed([&] {
-            MainMenu window;
-            window.load();
-            window.showMainWindow();
-            first = window.cdPage->txtCDNumber->text();
+            window = std::make_unique<MainMenu>();
+            window->load();
+            window->showMainWindow();
+            first = window->cdPage->txtCDNumber->text();
         });
+        window.reset();
     }
     out << "first album " << first << '\n';
     out << QStringLiteral("| albums | tracks | album query ms | start-up to first album ms | ratio |\n");

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -98,6 +99,8 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
 
 MainMenu::~MainMenu()
 {
+    if (m_listReader)
+        m_listReader->wait();
     ForgetMainWindow();
 }
 

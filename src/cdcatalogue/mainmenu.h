@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QThread;
 class QToolBar;
 
 namespace zorvaks {
@@ -27,6 +28,7 @@ class Inet;
 class MciControl;
 class PurchasePage;
 class StatusBar;
+struct TypeAheadRows;
 class TracksPage;
 
 // The pages, numbered as their tabs and record slots.
@@ -176,7 +178,8 @@ private:
     void buildHelpMenu();
     void buildTypeAheadLists();
     void connectCommands();
-    void fillListsAndCombos();
+    void fillTypeAheadLists(const TypeAheadRows &rows);
+    void fillCombos();
     void showAlbumPage(int &page);
     void showTracksPage();
     void showCover(const QString &alternative);
@@ -184,6 +187,8 @@ private:
     void endProgram();
 
     bool m_exiting = false;
+    bool m_freshFromLoad = false; // loaded, not yet activated
+    QThread *m_listReader = nullptr;
 };
 
 // Registers the main window with the core so that its first use creates it.

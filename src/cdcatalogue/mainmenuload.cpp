@@ -3,6 +3,7 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
+#include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
@@ -27,7 +28,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableView>
+#include <QThread>
+#include <utility>
 
 namespace zorvaks {
 
@@ -83,7 +87,7 @@ void MainMenu::Form_Load()
         RecordModeOf(FormIndexMyCDs) = RecordModeEmpty;
         for (QAction *item : {mnuD11, mnuDiscIDs, mnuDiscID})
             item->setVisible(gDebugMode);
-        loadStep([this] { fillListsAndCombos(); });
+        loadStep([this] { fillCombos(); });
         tracksPage->grdTracks->hide();
         const QRect cover = cdPage->imgFrontCover->geometry();
         mCoverHeight = pixelsToTwips(cover.height());
@@ -93,11 +97,14 @@ void MainMenu::Form_Load()
         mnuCreateCD->setVisible(gDebugMode);
         gMP3RootDirectory = GetMyMusicDirectory();
         LoadFields(LoadFieldsInitial);
+        // The type-ahead lists only serve typing: they are read once the first album is shown.
+        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
         gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
         gErrorLogFile = ErrorLogPath();
         gReturnCode = OfferTroubleReport() ? -1 : 0;
         mnuReleaseContents->setVisible(programFolderHas(QStringLiteral("RELEASE.PDF")));
         mnuDocument->setVisible(programFolderHas(gProgramName + QStringLiteral(".PDF")));
+        m_freshFromLoad = true;
         // Fixed border: the set-up size, unless the window's fonts need more.
         setFixedSize(size().expandedTo(minimumSizeHint()));
     } catch (const ProgramEnded &) {
@@ -107,13 +114,23 @@ void MainMenu::Form_Load()
     }
 }
 
-void MainMenu::fillListsAndCombos()
+void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
-    LoadDistinctList(QStringLiteral("ZORVAK"), QStringLiteral("Label"), lstLabelName);
-    LoadDistinctList(QStringLiteral("ZORVAK"), QStringLiteral("Title"), lstTitle);
-    LoadDistinctList(QStringLiteral("ZORVAK"), QStringLiteral("[Artist/Composer]"), lstCompSort);
-    LoadDistinctList(QStringLiteral("ZORVAK"), QStringLiteral("Conductor"), lstConductor);
-    LoadDistinctList(QStringLiteral("CDTitles"), QStringLiteral("SelectionArtist"), lstArtist);
+    try {
+        if (rows.error)
+            std::rethrow_exception(rows.error);
+        const std::array<QListWidget *, 5> lists{lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist};
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            FillDistinctList(lists[i], rows.lists[i].texts);
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
+}
+
+void MainMenu::fillCombos()
+{
     gReturnCode = LoadComboBox(cdPage->cboType,
                                QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE IsInactive = FALSE "
                                               "ORDER BY Description"),
@@ -136,9 +153,15 @@ void MainMenu::showMainWindow()
 
 void MainMenu::Form_Activate()
 {
+    const bool justLoaded = std::exchange(m_freshFromLoad, false);
     activationStep([this] { LoadFieldsDisabled(this); });
     if (RecordModeOf(gFormIndex) == RecordModeView) {
-        activationStep([this] { LoadFields(LoadFieldsRefresh); });
+        // Right after the load the albums are those just opened: showing the album again picks up
+        // what the start-up changed since (the MP3 folders it moves) without reading them twice.
+        if (justLoaded)
+            activationStep([this] { DisplayFields(gFormIndex); });
+        else
+            activationStep([this] { LoadFields(LoadFieldsRefresh); });
         gMessageTitle = QStringLiteral("Zorvak");
         gDefaultStatusText.clear();
         activationStep([this] { SetToolbarState(this, false, gFormIndex); });

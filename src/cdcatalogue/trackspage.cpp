@@ -67,18 +67,26 @@ TracksPage::TracksPage(QWidget *parent) : QWidget(parent)
     grdTracks->setModel(trackRows);
 
     txtDisc = lockedBox(this, QStringLiteral("txtDisc"), 495);
-    lblDisc = FieldCaption(this, QStringLiteral("lblDisc"), QStringLiteral("D&isc#"), txtDisc);
     txtTrack = lockedBox(this, QStringLiteral("txtTrack"), 495);
-    lblTrack = FieldCaption(this, QStringLiteral("lblTrack"), QStringLiteral("Trac&k"), txtTrack);
     txtSelection = lockedBox(this, QStringLiteral("txtSelection"), 3000);
-    lblSelection =
-        FieldCaption(this, QStringLiteral("lblSelection"), QStringLiteral("&Selection Name/Track Title"), txtSelection);
     txtTime = lockedBox(this, QStringLiteral("txtTime"), 735);
-    lblTime = FieldCaption(this, QStringLiteral("lblTime"), QStringLiteral("Ti&me"), txtTime);
     txtArtist = lockedBox(this, QStringLiteral("txtArtist"), 2000);
-    lblArtist = FieldCaption(this, QStringLiteral("lblArtist"), QStringLiteral("&Artist Name"), txtArtist);
+    const std::array<QLineEdit *, 5> row = editRow();
+    const std::array<QString, 5> headings{QStringLiteral("D&isc#"), QStringLiteral("Trac&k"),
+                                          QStringLiteral("&Selection Name/Track Title"), QStringLiteral("Ti&me"),
+                                          QStringLiteral("&Artist Name")};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        lblTab1[i] = FieldCaption(this, QStringLiteral("lblTab1_%1").arg(i), headings[i], row[i]);
+        lblTab1[i]->hide();
+        row[i]->hide();
+    }
     layOut();
     SetTabSequence({grdTracks, txtDisc, txtTrack, txtSelection, txtTime, txtArtist});
+}
+
+std::array<QLineEdit *, 5> TracksPage::editRow() const
+{
+    return {txtDisc, txtTrack, txtSelection, txtTime, txtArtist};
 }
 
 void TracksPage::layOut()
@@ -94,14 +102,10 @@ void TracksPage::layOut()
 
     // The edit row: headings above their boxes.
     auto *row = new QGridLayout;
-    const std::array<std::pair<QLabel *, QLineEdit *>, 5> cells{{{lblDisc, txtDisc},
-                                                                 {lblTrack, txtTrack},
-                                                                 {lblSelection, txtSelection},
-                                                                 {lblTime, txtTime},
-                                                                 {lblArtist, txtArtist}}};
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        row->addWidget(cells[i].first, 0, int(i));
-        row->addWidget(cells[i].second, 1, int(i));
+    const std::array<QLineEdit *, 5> boxes = editRow();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        row->addWidget(lblTab1[i], 0, int(i));
+        row->addWidget(boxes[i], 1, int(i));
     }
     row->setColumnStretch(2, 3);
     row->setColumnStretch(4, 2);
@@ -119,6 +123,8 @@ void TracksPage::LoadTracks(const QString &cdNumber)
                      *cnZorvaks, adOpenKeyset, adLockOptimistic, {cdNumber});
     trackRows->setRowCount(0);
     DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
+    // The grid shows once the window does (it is loaded hidden).
+    grdTracks->setVisible(!rsCDTitles->Eof() && window()->isVisible());
     if (rsCDTitles->Eof())
         return;
     trackRows->setRowCount(rsCDTitles->RecordCount());

@@ -25,19 +25,17 @@ public:
     QLineEdit *txtTotalTime = nullptr;        // txtTotalTime(1)
     std::array<QLabel *, 5> lblDiskTime{};    // elements 1 to 4
     std::array<QLineEdit *, 5> txtDiskTime{}; // elements 1 to 4
-    QLabel *lblDisc = nullptr;
+    // The edit row of one track, hidden until a track is added or changed, under its headings.
     QLineEdit *txtDisc = nullptr;
-    QLabel *lblTrack = nullptr;
     QLineEdit *txtTrack = nullptr;
-    QLabel *lblSelection = nullptr;
     QLineEdit *txtSelection = nullptr;
-    QLabel *lblTime = nullptr;
     QLineEdit *txtTime = nullptr;
-    QLabel *lblArtist = nullptr;
     QLineEdit *txtArtist = nullptr;
+    std::array<QLabel *, 5> lblTab1{};
 
 private:
     void layOut();
+    std::array<QLineEdit *, 5> editRow() const;
 };
 
 } // namespace zorvaks

@@ -60,7 +60,9 @@ inline void checkSortOrders(MainMenuFixture &f)
     QVERIFY(w.mnuView[1]->isChecked());
     QVERIFY(!w.mnuView[2]->isChecked());
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 4"));
+    QCOMPARE(statusText(w), QStringLiteral("Please select an item from the menu bar"));
+    QCOMPARE(RecordPositionOf(FormIndexCD), 1);
+    QCOMPARE(RecordCountOf(FormIndexCD), 4);
     QCOMPARE(move(w, 3), QStringLiteral("A200"));
     QCOMPARE(move(w, 3), QStringLiteral("A100"));
     QCOMPARE(move(w, 3), QStringLiteral("A300"));

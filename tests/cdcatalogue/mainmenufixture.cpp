@@ -76,6 +76,8 @@ MainMenu &MainMenuFixture::load()
 {
     m_window = std::make_unique<MainMenu>();
     m_window->Form_Load();
+    // The start-up's first showing of the window.
+    m_window->Form_Activate();
     return *m_window;
 }
 

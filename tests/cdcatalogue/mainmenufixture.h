@@ -29,7 +29,7 @@ public:
     void addAlbums();
     // Runs a statement (Jet dialect, rewritten for the back end) with bound values.
     void exec(const QString &sql, const QVariantList &values = {});
-    // Creates the window and runs its load.
+    // Creates the window and runs its load and first activation.
     MainMenu &load();
 
     MainMenu &window() { return *m_window; }

@@ -108,8 +108,9 @@ private slots:
         QVERIFY(!w.mnuReleaseContents->isVisible());
         QVERIFY(!w.mnuDocument->isVisible());
         // The type-ahead lists and the combos are filled; inactive categories are left out.
-        QCOMPARE(w.lstCompSort->count(), 4);
+        QTRY_COMPARE(w.lstCompSort->count(), 4);
         QCOMPARE(w.lstArtist->count(), 1);
+        QCOMPARE(w.lstTitle->count(), 3);
         QCOMPARE(w.purchasePage->cboStore->count(), 2);
     }
 
