@@ -22,7 +22,9 @@ QByteArray Inet::OpenURLBytes(const QString &address)
     if (!url.isValid() || url.scheme().isEmpty())
         throw VbError(InetRequestFailed, QStringLiteral("Invalid address: %1").arg(address), QStringLiteral("Inet"));
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, RedirectsToOtherSites
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply *reply = m_manager->get(request);
     QEventLoop loop;
     QTimer timer;

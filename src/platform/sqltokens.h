@@ -22,6 +22,8 @@ struct SqlToken {
     QString text;
 
     bool is(Kind k) const { return kind == k; }
+    // A "--" or "/* */" comment (a Space token that is more than blanks).
+    bool isComment() const { return kind == Space && !text.at(0).isSpace(); }
     bool isSymbol(QStringView s) const { return kind == Symbol && text == s; }
     // A word compared without regard to case ("select" is the keyword SELECT).
     bool isWord(QStringView upper) const { return kind == Word && text.compare(upper, Qt::CaseInsensitive) == 0; }
