@@ -109,7 +109,7 @@ int rtnOpenNetworkDatabase()
         }
         SaveINIValues();
         // A database shared from elsewhere may belong to another version of the program.
-        if (gDatabaseLocation != gAppDir)
+        if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
             steps.TestDatabaseStatus();
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
