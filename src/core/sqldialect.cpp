@@ -145,9 +145,7 @@ QString mySqlRewrite(const QString &statement)
     for (SqlToken t : tokenizeSql(statement)) {
         if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
             const QString name = t.bareName();
-            t = {SqlToken::Word, isPlainName(name)
-                                     ? name
-                                     : u'`' + QString(name).replace(QStringLiteral("`"), QStringLiteral("``")) + u'`'};
+            t = {SqlToken::Word, isPlainName(name) ? name : backquotedName(name)};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
             t = {SqlToken::Number, QStringLiteral("-1")};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {

@@ -33,11 +33,6 @@ QString textSize(const SqlTokens &tokens, int i, int *end)
     return tokens[size].text;
 }
 
-QString backquoted(QString name)
-{
-    return u'`' + name.replace(u'`', QStringLiteral("``")) + u'`';
-}
-
 } // namespace
 
 QString SchemaForMariaDb(const QString &sqliteScript)
@@ -65,7 +60,7 @@ QString SchemaForMariaDb(const QString &sqliteScript)
         } else if (t.is(SqlToken::BracketName) || t.is(SqlToken::QuotedName)) {
             const QChar close = t.is(SqlToken::BracketName) ? u']' : u'"';
             const bool closed = t.text.size() > 1 && t.text.back() == close;
-            out += backquoted(closed ? t.bareName() : t.text.mid(1)); // an unclosed name runs to the end
+            out += backquotedName(closed ? t.bareName() : t.text.mid(1)); // an unclosed name runs to the end
         } else if (t.is(SqlToken::String)) {
             // The server reads a backslash in a literal as an escape.
             out += QString(t.text).replace(u'\\', QStringLiteral("\\\\"));

@@ -35,6 +35,8 @@ struct SqlToken {
 using SqlTokens = QVector<SqlToken>;
 
 SqlTokens tokenizeSql(const QString &sql);
+// A name in MySQL's backquotes, a backquote inside it doubled.
+QString backquotedName(const QString &name);
 QString joinTokens(const SqlTokens &tokens, int begin = 0, int end = -1);
 
 // Index of the next / previous token that is not Space, or -1.
