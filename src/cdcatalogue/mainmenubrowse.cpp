@@ -6,7 +6,6 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
-#include "framework/currentitems.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmselecttype.h"
 #include "framework/handover.h"

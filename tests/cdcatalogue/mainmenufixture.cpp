@@ -3,7 +3,6 @@
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "framework/currentitems.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handover.h"
 #include "platform/adodb.h"
@@ -17,7 +16,6 @@ MainMenuFixture::MainMenuFixture(const QString &connectString)
 {
     ResetFrameworkGlobals();
     ResetHandOverValues();
-    ResetCurrentItems();
     SetFieldColors();
     gFrameworkPauses = {0, 0};
     gControlDB = std::make_unique<Connection>();

@@ -6,7 +6,7 @@
 #include "cdcatalogue/purchaserow.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
-#include "framework/currentitems.h"
+#include "framework/handover.h"
 #include "framework/toolbar.h"
 
 #include <QAccessible>
