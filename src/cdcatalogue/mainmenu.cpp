@@ -4,10 +4,10 @@
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
-#include "core/supportmail.h"
-#include "core/updatecheck.h"
-#include "core/windows/corewindows.h"
+#include "core/upperlayers.h"
+#include "corewindows/corewindows.h"
 #include "framework/frameworkglobals.h"
+#include "framework/menuitemhook.h"
 #include "framework/statusbar.h"
 #include "platform/inet.h"
 #include "platform/mcicontrol.h"
@@ -267,7 +267,7 @@ void MainMenu::connectCommands()
 
     connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
-    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(this, mnuAutoUpdate); });
+    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
 }
 
 void MainMenu::setDatabaseLabel(int index, const QString &caption)
@@ -287,11 +287,11 @@ bool MainMenu::networkDatabaseOptionChecked() const
 
 void RegisterMainMenu()
 {
-    SetMainWindowFactory([]() -> IMainWindow * {
+    upperLayers().makeMainWindow = []() -> IMainWindow * {
         auto *window = new MainMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         return window;
-    });
+    };
 }
 
 } // namespace zorvaks

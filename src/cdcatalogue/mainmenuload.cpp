@@ -9,7 +9,7 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/supportmail.h"
-#include "core/updatecheck.h"
+#include "framework/menuitemhook.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
