@@ -11,6 +11,7 @@
 #include "core/sqldialect.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
+#include "syntheticwords.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,19 +31,6 @@ using namespace zorvaks;
 
 namespace {
 
-const QStringList kWords = {QStringLiteral("love"),  QStringLiteral("night"), QStringLiteral("blue"),
-                            QStringLiteral("river"), QStringLiteral("song"),  QStringLiteral("heart"),
-                            QStringLiteral("road"),  QStringLiteral("fire"),  QStringLiteral("rain"),
-                            QStringLiteral("dream"), QStringLiteral("light"), QStringLiteral("city")};
-
-QString words(QRandomGenerator &random, int count)
-{
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out << kWords[random.bounded(int(kWords.size()))];
-    return out.join(u' ');
-}
-
 // Albums with a title, artist, label, category and SPAR code, and their tracks, in the delivered
 // catalogue file.
 bool fillCatalogue(const QString &path, int albums, int tracksPerAlbum)
@@ -60,13 +48,13 @@ bool fillCatalogue(const QString &path, int albums, int tracksPerAlbum)
         QRandomGenerator random(20261214);
         for (int i = 0; ok && i < albums; ++i) {
             const QString number = QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
-            const QString artist = words(random, 2);
+            const QString artist = bench::words(random, 2);
             album.addBindValue(number);
             album.addBindValue(QStringLiteral("0%1").arg(100000000 + i, 11, 10, QLatin1Char('0')));
             album.addBindValue(random.bounded(4));
-            album.addBindValue(words(random, 3));
+            album.addBindValue(bench::words(random, 3));
             album.addBindValue(artist);
-            album.addBindValue(words(random, 1));
+            album.addBindValue(bench::words(random, 1));
             album.addBindValue(1 + random.bounded(26));
             album.addBindValue(1 + random.bounded(3));
             album.addBindValue(QString::number(1960 + random.bounded(60)));
@@ -74,8 +62,8 @@ bool fillCatalogue(const QString &path, int albums, int tracksPerAlbum)
             for (int t = 1; ok && t <= tracksPerAlbum; ++t) {
                 track.addBindValue(number);
                 track.addBindValue(t);
-                track.addBindValue(words(random, 2 + random.bounded(3)));
-                track.addBindValue(t % 4 ? artist : words(random, 2));
+                track.addBindValue(bench::words(random, 2 + random.bounded(3)));
+                track.addBindValue(t % 4 ? artist : bench::words(random, 2));
                 ok = track.exec();
             }
         }

@@ -64,7 +64,7 @@ QLineEdit *headerBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
+MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
 {
     setObjectName(QStringLiteral("MainMenu"));
     // Fixed single border: no minimise or maximise button.
@@ -87,12 +87,12 @@ MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
     buildTypeAheadLists();
     buildFoot();
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = addToolbar();
     Toolbar1->setMovable(false);
-    addToolBar(Toolbar1);
-    StatusBar1 = new StatusBar(this);
-    setStatusBar(StatusBar1);
+    StatusBar1 = addStatusBar();
+    // The close box is Exit; when the user keeps unsaved changes the window stays.
+    frame().setAsksAboutChanges(true);
+    frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     buildMenus();
     connectCommands();
 }

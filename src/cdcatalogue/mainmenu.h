@@ -5,9 +5,9 @@
 // toolbar, the header and the foot, and steers the pages through the album recordset.
 #include "cdcatalogue/albumview.h"
 #include "core/mainwindow.h"
+#include "framework/windowbase.h"
 #include "platform/iconstore.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
@@ -34,7 +34,7 @@ class TracksPage;
 // The pages, numbered as their tabs and record slots.
 enum MainMenuPage : int { PageCD = 0, PageTracks = 1, PageMyCDs = 2 };
 
-class MainMenu : public QMainWindow, public IMainWindow {
+class MainMenu : public MainWindowBase, public IMainWindow {
     Q_OBJECT
 public:
     explicit MainMenu(QWidget *parent = nullptr);
@@ -166,7 +166,8 @@ public:
     AlbumView mLastView;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Return is Exit: the program ends.
+    bool returnStep() override;
 
 private:
     void buildHeader();
@@ -184,9 +185,7 @@ private:
     void showTracksPage();
     void showCover(const QString &alternative);
     AlbumOrder checkedOrder() const;
-    void endProgram();
 
-    bool m_exiting = false;
     bool m_freshFromLoad = false; // loaded, not yet activated
     QThread *m_listReader = nullptr;
 };

@@ -145,6 +145,7 @@ void MainMenu::SSTab1_Click(int previousTab)
             }
         }
         gFormIndex = tab;
+        frame().slot().setIndex(tab);
         ShowRecordPosition(this, gFormIndex);
         if (QAction *remove = ToolbarButton(this, QStringLiteral("delete")))
             remove->setVisible(tab == PageTracks);

@@ -9,11 +9,11 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/supportmail.h"
-#include "framework/menuitemhook.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handover.h"
+#include "framework/menuitemhook.h"
 #include "framework/playback.h"
 #include "framework/setuplogic.h"
 #include "framework/toolbar.h"
@@ -26,7 +26,6 @@
 #include "platform/windowservice.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -79,9 +78,8 @@ void MainMenu::Form_Load()
         loadStep([this] { LoadFieldsDisabled(this); });
         loadStep([this] {
             resize(twipsToPixels(MainMenuDesignWidth), twipsToPixels(MainMenuDesignHeight));
-            SetupForm(this, 1);
+            frame().setUp(1, MainMenuToolbarMask, &imgPicture);
         });
-        loadStep([this] { SetToolbars(pictureStore(), this, MainMenuToolbarMask, 32); });
         loadStep([this] { SetProgramDisplay(this); });
         RecordModeOf(FormIndexTracks) = RecordModeEmpty;
         RecordModeOf(FormIndexMyCDs) = RecordModeEmpty;
@@ -184,32 +182,20 @@ void MainMenu::ShowLoadingStatus(const QString &title)
 
 void MainMenu::mnuExit_Click()
 {
-    if (!AbandonChanges(this, gFormIndex))
-        return;
-    MMControl1->Command(QStringLiteral("Close"));
-    DoEvents();
-    endProgram();
+    frame().slot().setIndex(gFormIndex);
+    Return();
 }
 
-void MainMenu::endProgram()
+bool MainMenu::returnStep()
 {
-    m_exiting = true;
+    MMControl1->Command(QStringLiteral("Close"));
+    DoEvents();
     // Files and the control database first, then the catalogue, then the windows.
     CloseAllDatabases();
     CloseOpenResources({ResourceKind::CatalogueRecordset, ResourceKind::CatalogueConnection});
     UnloadAllForms();
     windows().endProgram(ExitCodeUserStop);
-}
-
-void MainMenu::closeEvent(QCloseEvent *event)
-{
-    if (m_exiting) {
-        event->accept();
-        return;
-    }
-    // The close box is Exit; when the user keeps the unsaved changes, the window stays.
-    event->ignore();
-    mnuExit_Click();
+    return true; // the service's end does not come back
 }
 
 } // namespace zorvaks

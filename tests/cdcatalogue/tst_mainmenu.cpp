@@ -3,65 +3,39 @@
 #include "browsechecks.h"
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/albumview.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/purchaserow.h"
 #include "cdcatalogue/trackspage.h"
+#include "closebox.h"
 #include "core/appglobals.h"
+#include "framework/frameworkglobals.h"
 #include "framework/handover.h"
+#include "framework/statusbar.h"
 #include "framework/toolbar.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
 
-class TestMainMenu : public QObject {
+class TestMainMenu : public BrowseTests {
     Q_OBJECT
-
-    std::unique_ptr<MainMenuFixture> m_fixture;
-
-    MainMenu &loadWithAlbums()
-    {
-        m_fixture->addAlbums();
-        return m_fixture->load();
-    }
 
 private slots:
     void init() { m_fixture = std::make_unique<MainMenuFixture>(); }
     void cleanup() { m_fixture.reset(); }
-
-    void sortOrders()
-    {
-        loadWithAlbums();
-        checkSortOrders(*m_fixture);
-    }
-    void endsBeep()
-    {
-        loadWithAlbums();
-        checkEndsBeep(*m_fixture);
-    }
-    void reloadKeepsAlbum()
-    {
-        loadWithAlbums();
-        checkReloadKeepsAlbum(*m_fixture);
-    }
-    void categories()
-    {
-        loadWithAlbums();
-        checkCategories(*m_fixture);
-    }
-    void purchaseData()
-    {
-        loadWithAlbums();
-        checkPurchaseData(*m_fixture);
-    }
-    void quotedCDNumber()
-    {
-        m_fixture->addAlbums();
-        checkQuotedCDNumber(*m_fixture);
-    }
 
     void makeUp()
     {
@@ -273,7 +247,7 @@ private slots:
         w.show();
         gDataChanged = true;
         m_fixture->messages.answer(vbNo);
-        QVERIFY(!w.close());
+        ClickCloseBox(&w);
         QVERIFY(w.isVisible());
         QVERIFY(!m_fixture->windows.endedWith.has_value());
         QVERIFY(m_fixture->messages.last().text.contains(QStringLiteral("abandon")));

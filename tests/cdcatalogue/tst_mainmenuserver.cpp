@@ -7,17 +7,10 @@
 using namespace zorvaks;
 using namespace zorvaks::test;
 
-class TestMainMenuServer : public QObject {
+class TestMainMenuServer : public BrowseTests {
     Q_OBJECT
 
     std::unique_ptr<MariaDbCatalogue> m_catalogue;
-    std::unique_ptr<MainMenuFixture> m_fixture;
-
-    MainMenu &loadWithAlbums()
-    {
-        m_fixture->addAlbums();
-        return m_fixture->load();
-    }
 
 private slots:
     void init()
@@ -33,37 +26,6 @@ private slots:
     {
         m_fixture.reset();
         m_catalogue.reset();
-    }
-
-    void sortOrders()
-    {
-        loadWithAlbums();
-        checkSortOrders(*m_fixture);
-    }
-    void endsBeep()
-    {
-        loadWithAlbums();
-        checkEndsBeep(*m_fixture);
-    }
-    void reloadKeepsAlbum()
-    {
-        loadWithAlbums();
-        checkReloadKeepsAlbum(*m_fixture);
-    }
-    void categories()
-    {
-        loadWithAlbums();
-        checkCategories(*m_fixture);
-    }
-    void purchaseData()
-    {
-        loadWithAlbums();
-        checkPurchaseData(*m_fixture);
-    }
-    void quotedCDNumber()
-    {
-        m_fixture->addAlbums();
-        checkQuotedCDNumber(*m_fixture);
     }
 };
 
