@@ -3,6 +3,7 @@
 #include "core/controldb.h"
 #include "core/settingsrow.h"
 #include "platform/messages.h"
+#include "platform/vbformat.h"
 
 #include <QStringList>
 #include <QSysInfo>
@@ -10,7 +11,6 @@
 namespace zorvaks {
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 }
 
 QString AboutProgramText()

@@ -8,6 +8,7 @@
 #include "core/sqldialect.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 namespace zorvaks {
 
@@ -86,7 +87,7 @@ int rtnOpenDatabase()
         MigrateMP3Directories(2);
         return 0;
     } catch (const VbError &e) {
-        gMessageText = e.description() + QStringLiteral("\r\n") +
+        gMessageText = e.description() + CrLf +
                        QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)

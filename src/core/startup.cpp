@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/singleinstance.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <memory>
@@ -92,7 +93,7 @@ int rtnOpenNetworkDatabase()
                 if (steps.rtnOpenDatabase() == 0)
                     break;
                 if (!gConnectString.isEmpty()) {
-                    gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + QStringLiteral("\r\n") +
+                    gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + CrLf +
                                              QStringLiteral("Please supply the database connection information"),
                                          vbCritical + vbOKOnly, gMessageTitle);
                 }
@@ -100,7 +101,7 @@ int rtnOpenNetworkDatabase()
             steps.showDatabaseWindow();
             if (gDatabaseLocation.isEmpty()) {
                 gReturnCode =
-                    MsgBox(QStringLiteral("You have not selected a database location") + QStringLiteral("\r\n") +
+                    MsgBox(QStringLiteral("You have not selected a database location") + CrLf +
                                QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
                            vbQuestion + vbOKCancel, gMessageTitle);
                 if (gReturnCode == vbCancel)

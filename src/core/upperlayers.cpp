@@ -9,6 +9,7 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ int defaultOpenDatabase()
         main.setDatabaseLabel(1, gDatabaseLocation);
         return 0;
     } catch (const VbError &error) {
-        gReturnCode = MsgBox(error.description() + QStringLiteral("\r\n") +
+        gReturnCode = MsgBox(error.description() + CrLf +
                                  QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program"),
                              vbExclamation + vbOKCancel, gMessageTitle);
         if (gReturnCode == vbCancel)

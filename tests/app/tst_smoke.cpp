@@ -1,6 +1,6 @@
 // Starts the real program offscreen in a fresh program folder.
 #include "core/registry.h"
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "core/usersettings.h"
 #include "testprogramfolder.h"
 

@@ -1,4 +1,4 @@
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 
 namespace zorvaks {
 
@@ -13,7 +13,7 @@ QString gCurrentUPCCode;
 QString gCurrentTapeNumber;
 QString gMP3RootDirectory;
 
-void ResetHandOverValues()
+void ResetDialogResults()
 {
     gSearchOption = 0;
     gSearchArgument.clear();
