@@ -3,8 +3,8 @@
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
+#include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
 #include "platform/adodb.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@ namespace zorvaks::test {
 MainMenuFixture::MainMenuFixture(const QString &connectString)
 {
     ResetFrameworkGlobals();
-    ResetHandOverValues();
+    ResetDialogResults();
     SetFieldColors();
     gFrameworkPauses = {0, 0};
     gControlDB = std::make_unique<Connection>();

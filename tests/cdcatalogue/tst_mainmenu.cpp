@@ -9,8 +9,8 @@
 #include "cdcatalogue/trackspage.h"
 #include "closebox.h"
 #include "core/appglobals.h"
+#include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 
