@@ -78,3 +78,14 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmImportTracks', 0, 'cboDrv', 8, NULL, 1, 'Audio CDROM Location', NULL, 'Select the drive that holds the Audio CD'),
     ('frmImportTracks', 0, 'txtTimeout', 8, 3, 2, 'Timeout', NULL, 'Seconds to wait for the Audio CD to be read'),
     ('frmImportTracks', 0, 'cmdImport', 8, NULL, 3, 'Import Track Data', NULL, 'Read the Audio CD and import its track information');
+
+-- The MP3 folders window (opened from the album page, slot 0): the album's number, title and
+-- disc count come from the main window and stay locked; the folder boxes and their Browse buttons
+-- are editable while folders are entered and locked once the stored folders are shown again. A
+-- folder may be left empty, so no box is required.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmMP3Directories', 0, 'txtCDNumber', 3, NULL, 1, 'CD Number', NULL, NULL),
+    ('frmMP3Directories', 0, 'txtTitle', 3, NULL, 2, 'CD Title', NULL, NULL),
+    ('frmMP3Directories', 0, 'txtDiscs', 3, NULL, 3, 'Number of Discs', NULL, NULL),
+    ('frmMP3Directories', 0, 'txtMP3Directory', 0, NULL, 4, 'MP3 Directory', NULL, 'The folder of this disc''s MP3 files, below the music folder'),
+    ('frmMP3Directories', 0, 'cmdBrowse', 0, NULL, 5, 'Browse', NULL, 'Choose the folder through the cover file (Folder.jpg) in it');

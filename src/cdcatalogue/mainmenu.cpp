@@ -95,6 +95,7 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     buildMenus();
     connectCommands();
+    connectMP3();
 }
 
 MainMenu::~MainMenu()

@@ -25,6 +25,7 @@ namespace zorvaks {
 
 class CDPage;
 class Inet;
+class MciButtons;
 class MciControl;
 class PurchasePage;
 class StatusBar;
@@ -68,6 +69,21 @@ public:
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
+
+    // Ripped MP3 albums: the track import from the disc folders, the offer of the rip's picture and
+    // the MP3 folders window (mainmenump3.cpp).
+    int CheckForTracks(int folderCount, bool silent);
+    int CheckForGraphic(const QString &root, const QString &folder, const QString &cdNumber,
+                        const QString &pictureName, const QString &secondRoot);
+    void cmdMP3Directories_Click();
+
+    // The track player of the tracks page (mainmenuplayer.cpp).
+    void SetUpPlayer();
+    QString GetMP3FileName(int track);
+    void MMControl1_PrevClick();
+    void MMControl1_NextClick();
+    void MMControl1_PlayClick();
+    void MMControl1_Done(int notifyCode);
 
     // Header over the pages.
     QLabel *lblTitleHdr = nullptr;
@@ -145,6 +161,7 @@ public:
     // Controls hosted for the whole program.
     Inet *Inet1 = nullptr;
     MciControl *MMControl1 = nullptr;
+    MciButtons *MMControl1Buttons = nullptr; // the player's buttons, on the tracks page
     QFileDialog *CommonDialog1 = nullptr;
 
     // Window-level values shared by the window's routines.
@@ -185,6 +202,12 @@ private:
     void showTracksPage();
     void showCover(const QString &alternative);
     AlbumOrder checkedOrder() const;
+    void connectMP3();
+    void buildPlayer();
+    void offerRippedAlbumFiles();
+    QString firstMP3Folder() const;
+    int playListRows() const;
+    void stepPlayList(int step);
 
     bool m_freshFromLoad = false; // loaded, not yet activated
     QThread *m_listReader = nullptr;

@@ -54,6 +54,8 @@ void MainMenu::DisplayFields(int &page)
                 cdPage->imgFrontCover->hide();
         }
         EnableDisableFormFields(this, false, slot, false);
+        if (slot == PageCD && RecordModeOf(slot) != RecordModeEmpty)
+            offerRippedAlbumFiles();
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -97,6 +99,7 @@ void MainMenu::showTracksPage()
     const int position = RecordPositionOf(PageTracks);
     if (position > 0)
         tracksPage->grdTracks->selectRow(position - 1);
+    SetUpPlayer();
 }
 
 } // namespace zorvaks

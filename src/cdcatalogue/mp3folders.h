@@ -7,7 +7,8 @@ namespace zorvaks {
 class Connection;
 class Recordset;
 
-// Opens the album's folders into the recordset, ordered by disc, and returns how many there are.
+// Opens the album's folders into the recordset, ordered by disc, and returns how many of them
+// name a folder (rows with a Null folder do not count).
 int LoadMP3Directories(Recordset &folders, Connection &connection, const QString &cdNumber);
 
 // The first folder of the recordset opened by LoadMP3Directories ("" when it has none).

@@ -1,0 +1,125 @@
+// Ripped MP3 albums on the main window: the MP3 folders window, the import of a track list from
+// the disc folders and the offer of the rip's folder.jpg as the album picture.
+#include "cdcatalogue/albumdisplay.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/mp3files.h"
+#include "cdcatalogue/mp3folders.h"
+#include "cdcatalogue/mp3import.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/fatalerror.h"
+#include "framework/artwork.h"
+#include "framework/dialogresults.h"
+#include "framework/fieldrules.h"
+#include "framework/frameworkglobals.h"
+#include "framework/recordslot.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/windowservice.h"
+#include "recordings/mp3directorieswindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorvaks {
+
+void MainMenu::connectMP3()
+{
+    buildPlayer();
+    connect(cdPage->cmdMP3Directories, &QPushButton::clicked, this, &MainMenu::cmdMP3Directories_Click);
+}
+
+int MainMenu::CheckForTracks(int folderCount, bool silent)
+{
+    try {
+        if (!silent) {
+            gMessageText = QStringLiteral("Track information exists for this CD as created from a MP3 Rip process.") +
+                           CrLf + QStringLiteral("Would you like to use this information in your application?");
+            gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
+        } else {
+            gReturnCode = vbYes;
+        }
+        if (gReturnCode != vbYes)
+            return 0;
+        const RippedAlbum album{cdPage->txtCDNumber->text(), cdPage->txtUPCCode->text()};
+        for (int disc = 1; disc <= folderCount; ++disc) {
+            const QString root = ImportMP3Disc(*cnZorvaks, *rsMP3Directories, album, disc);
+            if (root != gMP3RootDirectory) {
+                mPictureName = PictureName(album.upcCode, album.cdNumber);
+                gReturnCode = CheckForGraphic(gMP3RootDirectory, cdPage->txtMP3Directory[0]->text(), album.cdNumber,
+                                              mPictureName, root);
+            }
+        }
+        tracksPage->LoadTracks(album.cdNumber);
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("CheckForTracks")));
+    }
+    return 0;
+}
+
+int MainMenu::CheckForGraphic(const QString &root, const QString &folder, const QString &cdNumber,
+                              const QString &pictureName, const QString &secondRoot)
+{
+    QStringList roots{root};
+    if (!secondRoot.isEmpty())
+        roots << secondRoot;
+    for (const QString &base : roots) {
+        if (folder.isEmpty() || !cdPage->chkMP3->isChecked())
+            continue;
+        const QString picture = FolderPicture(MP3FolderPath(base, folder));
+        if (picture.isEmpty())
+            continue;
+        gMessageText = QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.") + CrLf +
+                       QStringLiteral("Would you like to use this graphic in your application?");
+        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
+        if (gReturnCode != vbYes)
+            continue;
+        // A picture the album has already stays; the copy then fails without a word.
+        CopyFolderPicture(picture, ArtworkFolder(), PictureName(cdPage->txtUPCCode->text(), cdNumber));
+        mPictureName = pictureName;
+        showCover(cdNumber);
+    }
+    return 0;
+}
+
+void MainMenu::offerRippedAlbumFiles()
+{
+    const QString folder = cdPage->txtMP3Directory[0]->text();
+    if (cdPage->imgFrontCover->isHidden())
+        gReturnCode = CheckForGraphic(gMP3RootDirectory, folder, cdPage->txtCDNumber->text(), mPictureName, QString());
+    // An album without tracks whose rip has a folder may take its track list from the files.
+    if (cdPage->chkMP3->isChecked() && !folder.isEmpty() && RecordCountOf(FormIndexTracks) < 1) {
+        const int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, cdPage->txtCDNumber->text());
+        gReturnCode = CheckForTracks(folders, false);
+    }
+}
+
+void MainMenu::cmdMP3Directories_Click()
+{
+    if (!cdPage->chkMP3->isChecked())
+        return;
+    const SavedSlotState saved;
+    ShowMP3DirectoriesWindow(cdPage->txtCDNumber->text(), cdPage->txtTitle->text(), cdPage->txtDiscs->text());
+    show();
+    LoadFieldsDisabled(this);
+    try {
+        RecordBookmarkOf(gFormIndex) = rsZorvaks->Bookmark();
+    } catch (const VbError &error) {
+        if (error.number() != VbErr::NoCurrentRecord)
+            throw;
+    }
+    saved.restore();
+    // Without unsaved edits the album is shown again with its new folders.
+    if (!gDataChanged)
+        DisplayFields(gFormIndex);
+}
+
+} // namespace zorvaks

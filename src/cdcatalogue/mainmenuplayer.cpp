@@ -1,0 +1,144 @@
+// The track player of the tracks page: Play plays the grid's current track from the album's first
+// MP3 folder, Previous and Next step through the rows, and in play-all mode a finished track is
+// followed by the next one.
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/mp3files.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "framework/dialogresults.h"
+#include "framework/playback.h"
+#include "platform/mcibuttons.h"
+#include "platform/mcicontrol.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zorvaks {
+
+namespace {
+
+constexpr int TrackColumn = 2;
+
+// A player step; a failing one is passed over.
+template <typename Step> void playerStep(Step step)
+{
+    try {
+        step();
+    } catch (const VbError &) {
+    }
+}
+
+} // namespace
+
+void MainMenu::buildPlayer()
+{
+    MMControl1Buttons = new MciButtons(MMControl1, tracksPage);
+    MMControl1Buttons->setObjectName(QStringLiteral("MMControl1"));
+    MMControl1Buttons->setToolTip(QStringLiteral("Play the track hilighted on the grid, below"));
+    MMControl1Buttons->setAccessibleName(QStringLiteral("Track player"));
+    MMControl1Buttons->hide();
+    // Above the grid it plays from.
+    if (auto *page = qobject_cast<QVBoxLayout *>(tracksPage->layout()))
+        page->insertWidget(page->indexOf(tracksPage->grdTracks), MMControl1Buttons);
+    connect(MMControl1Buttons, &MciButtons::PrevClick, this, &MainMenu::MMControl1_PrevClick);
+    connect(MMControl1Buttons, &MciButtons::NextClick, this, &MainMenu::MMControl1_NextClick);
+    connect(MMControl1Buttons, &MciButtons::PlayClick, this, &MainMenu::MMControl1_PlayClick);
+    connect(MMControl1, &MciControl::Done, this, &MainMenu::MMControl1_Done);
+}
+
+QString MainMenu::firstMP3Folder() const
+{
+    return MP3FolderPath(gMP3RootDirectory, cdPage->txtMP3Directory[0]->text());
+}
+
+int MainMenu::playListRows() const
+{
+    return tracksPage->grdTracks->model() ? tracksPage->grdTracks->model()->rowCount() : 0;
+}
+
+void MainMenu::SetUpPlayer()
+{
+    const QString folder = firstMP3Folder();
+    if (FolderHoldsFile(folder)) {
+        for (MciButtons::Button hidden : {MciButtons::Back, MciButtons::Step, MciButtons::Record, MciButtons::Eject})
+            MMControl1Buttons->setButtonVisible(hidden, false);
+        playerStep([this] { MMControl1->FileName = GetMP3FileName(0); });
+        playerStep([this] { MMControl1->Command(QStringLiteral("Open")); });
+        MMControl1Buttons->setEnabled(true);
+        MMControl1Buttons->show();
+    } else {
+        MMControl1->Command(QStringLiteral("Close"));
+        MMControl1Buttons->hide();
+    }
+}
+
+QString MainMenu::GetMP3FileName(int track)
+{
+    int number = track;
+    if (track <= 0) {
+        const QModelIndex current = tracksPage->grdTracks->currentIndex();
+        const QAbstractItemModel *rows = tracksPage->grdTracks->model();
+        number = current.isValid() && rows ? int(Val(rows->index(current.row(), TrackColumn).data().toString())) : 0;
+        if (number == 1)
+            mPlayAll = true;
+    }
+    const QString folder = firstMP3Folder();
+    const QString file = MP3TrackFile(folder, number);
+    const QString path = file.isEmpty() ? folder : file;
+
+    MMControl1Buttons->setButtonEnabled(MciButtons::Prev, number > 1);
+    MMControl1Buttons->setButtonEnabled(MciButtons::Next, number > 0 && number != playListRows());
+    MMControl1Buttons->Refresh();
+    mPlayTrack = number;
+    return path;
+}
+
+void MainMenu::MMControl1_PlayClick()
+{
+    playerStep([this] { PlayMediaFile(*MMControl1, GetMP3FileName(0)); });
+}
+
+void MainMenu::stepPlayList(int step)
+{
+    mPlayTrack += step;
+    playerStep([this] {
+        tracksPage->grdTracks->selectRow(mPlayTrack - 1);
+        tracksPage->grdTracks->viewport()->update();
+    });
+    playerStep([this] { MMControl1->FileName = GetMP3FileName(mPlayTrack); });
+    MMControl1Buttons->Refresh();
+    MMControl1_PlayClick();
+}
+
+void MainMenu::MMControl1_PrevClick()
+{
+    if (mPlayTrack < 2)
+        return;
+    stepPlayList(-1);
+}
+
+void MainMenu::MMControl1_NextClick()
+{
+    if (mPlayTrack >= playListRows())
+        return;
+    stepPlayList(1);
+}
+
+void MainMenu::MMControl1_Done(int notifyCode)
+{
+    // Only a track played to its end moves play-all on; a stop or a new file does not.
+    if (notifyCode != MciControl::NotifySuccessful || !mPlayAll)
+        return;
+    if (mPlayTrack >= playListRows()) {
+        mPlayAll = false;
+        return;
+    }
+    stepPlayList(1);
+}
+
+} // namespace zorvaks

@@ -1,0 +1,67 @@
+#pragma once
+// The MP3 folders window: for one album, the folder of the ripped files of each disc (at most
+// eight), typed or chosen through the disc's cover file, kept relative to the music folder. The
+// main window writes the album's number, title and disc count into it and shows it modally; it
+// works in the main window's current slot and hands back nothing but the table's rows.
+#include "framework/windowbase.h"
+
+#include <QStringList>
+#include <array>
+
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zorvaks {
+
+class FieldEventRouter;
+class StatusBar;
+
+class frmMP3Directories : public MainWindowBase {
+    Q_OBJECT
+public:
+    explicit frmMP3Directories(QWidget *parent = nullptr);
+    ~frmMP3Directories() override;
+
+    // Runs each time the window becomes the user's window again.
+    void Form_Activate();
+    void mnuSave_Click();
+    void mnuCancel_Click();
+    void cmdBrowse_Click(int index);
+
+    QGroupBox *fraMP3Directories = nullptr;
+    QLineEdit *txtCDNumber = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    QLineEdit *txtDiscs = nullptr;
+    std::array<QLabel *, 8> lblMP3Directory{};
+    std::array<QLineEdit *, 8> txtMP3Directory{};
+    std::array<QPushButton *, 8> cmdBrowse{};
+    StatusBar *StatusBar1 = nullptr;
+    // The open dialog of Browse.
+    QFileDialog *CommonDialog1 = nullptr;
+
+protected:
+    bool returnStep() override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFields();
+    void buildMenus();
+    void LoadFields();
+    void DisplayFields(int slot);
+    // False when the rows were not written (a duplicate row); nothing is left half written.
+    bool UpdateFields();
+    QString GetDirectory(bool &chosen);
+    void markChanged();
+    int shownRows() const;
+    int slot() const { return recordSlot(); }
+
+    FieldEventRouter *m_fields = nullptr;
+    int mSavedRecordMode = 0;
+    bool m_activated = false;
+};
+
+} // namespace zorvaks
