@@ -9,7 +9,7 @@
 #include "testprogramfolder.h"
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

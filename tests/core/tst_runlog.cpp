@@ -3,7 +3,7 @@
 #include "core/runlog.h"
 #include "testprogramfolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -2,7 +2,7 @@
 #include "core/connectstring.h"
 #include "core/sqldialect.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -1,0 +1,1 @@
+// The source of the shared precompiled headers; the headers themselves come from CMake.
