@@ -8,9 +8,7 @@
 #include "platform/iconstore.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
-#include "platform/windowservice.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,7 +33,7 @@ frmSearch *frmSearch::instance()
 }
 
 frmSearch::frmSearch(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DialogBase(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Search Screen"));
@@ -66,7 +64,7 @@ frmSearch::frmSearch(QWidget *parent)
     SearchText->setToolTip(QStringLiteral("What data to search for"));
 
     // One text panel across the window.
-    StatusBar1 = new StatusBar(this);
+    StatusBar1 = addStatusBar();
     StatusBar1->setPanelWidth(1, 5040);
     for (int panel = 2; panel <= StatusBar::PanelCount; ++panel)
         StatusBar1->setPanelVisible(panel, false);
@@ -95,7 +93,7 @@ frmSearch::frmSearch(QWidget *parent)
     m_fields->routeFieldKeys(SearchText);
 
     connect(cmdOption[2], &QToolButton::clicked, this, &frmSearch::cmdOption_Click);
-    connect(cmdReturn, &QToolButton::clicked, this, &frmSearch::cmdReturn_Click);
+    connect(cmdReturn, &QToolButton::clicked, this, [this] { Return(); });
 
     move(twipsToPixels(3480), twipsToPixels(1320));
 }
@@ -118,8 +116,7 @@ void frmSearch::cmdOption_Click()
         DoEvents();
         gSearchArgument = SearchText->text().replace(u'\'', gWildcardOne);
         DoEvents();
-        m_unloading = true;
-        windows().unload(this);
+        unloadWindow();
     } else {
         refuse(QStringLiteral("You must specify a search option"), cboSearchOption);
     }
@@ -135,29 +132,11 @@ void frmSearch::refuse(const QString &text, QWidget *fieldToCorrect)
     fieldToCorrect->setFocus();
 }
 
-void frmSearch::cmdReturn_Click()
+bool frmSearch::returnStep()
 {
     gSearchArgument.clear();
     hide();
-}
-
-void frmSearch::reject()
-{
-    if (m_unloading)
-        QDialog::reject();
-    else
-        cmdReturn_Click();
-}
-
-void frmSearch::closeEvent(QCloseEvent *event)
-{
-    if (!m_unloading && isVisible()) {
-        // Closed from the title bar: a cancel that also unloads the dialog.
-        cmdReturn_Click();
-        m_unloading = true;
-        deleteLater();
-    }
-    QDialog::closeEvent(event);
+    return false;
 }
 
 } // namespace zorvaks

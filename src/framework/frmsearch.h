@@ -3,7 +3,8 @@
 // options (text and code), shows the dialog modally and then reads gSearchOption and
 // gSearchArgument (empty: cancelled). The dialog is kept while it is only hidden (Cancel), so a
 // text typed before is still there; a search unloads it.
-#include <QDialog>
+#include "framework/windowbase.h"
+
 #include <array>
 
 class QComboBox;
@@ -15,9 +16,8 @@ class QToolButton;
 namespace zorvaks {
 
 class FieldEventRouter;
-class StatusBar;
 
-class frmSearch : public QDialog {
+class frmSearch : public DialogBase {
     Q_OBJECT
 public:
     // The dialog, created on first use.
@@ -32,20 +32,18 @@ public:
     QLineEdit *SearchText = nullptr;
     StatusBar *StatusBar1 = nullptr;
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // Cancel, Escape and the close box: no search argument, and the dialog is only hidden (the
+    // close box then unloads it).
+    bool returnStep() override;
 
 private:
     explicit frmSearch(QWidget *parent = nullptr);
     void cmdOption_Click();
-    void cmdReturn_Click();
     void refuse(const QString &text, QWidget *fieldToCorrect);
 
     FieldEventRouter *m_fields = nullptr;
-    bool m_unloading = false;
 };
 
 } // namespace zorvaks

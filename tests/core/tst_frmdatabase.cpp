@@ -14,6 +14,7 @@
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
+#include "closebox.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -369,7 +370,7 @@ private slots:
         QVERIFY(w->isVisible());
 
         m_messages->answer(vbOK);
-        w->close();
+        ClickCloseBox(w);
         QCOMPARE(m_messages->boxes.size(), 5);
         QVERIFY(!w->isVisible());
     }

@@ -4,6 +4,7 @@
 #include "framework/frmsearch.h"
 #include "framework/handover.h"
 #include "framework/statusbar.h"
+#include "closebox.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 
@@ -172,7 +173,7 @@ private slots:
         QPointer<frmSearch> guard(dialog);
         show(dialog, [](frmSearch *d) {
             QTest::keyClicks(d->SearchText, QStringLiteral("Abba"));
-            d->close();
+            ClickCloseBox(d);
         });
         QCOMPARE(gSearchArgument, QString());
         QVERIFY(!guard);

@@ -19,7 +19,6 @@
 #include "platform/windowservice.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -68,7 +67,7 @@ QString helpTextOf(const QObject *control)
 
 } // namespace
 
-frmDatabase::frmDatabase(QWidget *parent) : QDialog(parent)
+frmDatabase::frmDatabase(QWidget *parent) : DialogBase(parent)
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Configure Database"));
@@ -369,35 +368,20 @@ void frmDatabase::cmdBuildConnection_Click()
 
 void frmDatabase::cmdReturn_Click()
 {
+    Return();
+}
+
+bool frmDatabase::returnStep()
+{
     // An attempt failed since the window opened: the previous database is opened again.
     if (!m_savedConnectString.isEmpty() && rtnOpenDatabase() != 0) {
         messageBox(QStringLiteral("You must specify a valid database location"), vbOKOnly | vbExclamation,
                    gProgramTitle);
         focusProviderOrDataSource();
-        return;
+        return false;
     }
     SetHourglass(false);
-    m_unloading = true;
-    m_unloaded = true;
-    windows().unload(this);
-}
-
-void frmDatabase::reject()
-{
-    if (m_unloading)
-        QDialog::reject();
-    else
-        cmdReturn_Click();
-}
-
-void frmDatabase::closeEvent(QCloseEvent *event)
-{
-    // Closed by the user: leave as CANCEL does. The window closes whatever that step says.
-    if (!m_unloading && isVisible()) {
-        m_unloading = true;
-        cmdReturn_Click();
-    }
-    event->accept();
+    return true;
 }
 
 bool frmDatabase::eventFilter(QObject *watched, QEvent *event)
@@ -422,9 +406,9 @@ void ShowDatabaseWindow()
 {
     QPointer<frmDatabase> window = new frmDatabase;
     windows().showModal(window);
-    // Closed from the title bar after a failed reopening: the window goes all the same.
-    if (window && !window->m_unloaded)
-        windows().unload(window);
+    // Left some other way than by Return (the program's own close): unloaded all the same.
+    if (window && !window->frame().unloaded())
+        window->unloadWindow();
 }
 
 } // namespace zorvaks

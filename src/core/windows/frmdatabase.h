@@ -2,7 +2,7 @@
 // The database window: where the user chooses the back end of the catalogue database and makes
 // the connection. It hands its results back through gConnectString, gDatabaseLocation and
 // gProviderID; leaving it without a successful connection puts the previous database back.
-#include <QDialog>
+#include "framework/windowbase.h"
 
 class QAction;
 class QComboBox;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace zorvaks {
 
-class frmDatabase : public QDialog {
+class frmDatabase : public DialogBase {
     Q_OBJECT
 public:
     explicit frmDatabase(QWidget *parent = nullptr);
@@ -58,11 +58,10 @@ public:
     void cmdBuildConnection_Click();
     void cmdReturn_Click();
 
-    // Escape leaves as CANCEL does.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // CANCEL, "&Return to Main Menu", Escape and the close box alike; the close box closes the
+    // window even when the previous database cannot be opened again.
+    bool returnStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -77,10 +76,6 @@ private:
 
     int m_rememberedProvider = 0;
     QString m_savedConnectString; // set while a failed attempt has to be undone
-    bool m_unloading = false;     // the return step runs or has run
-    bool m_unloaded = false;      // the window has unloaded itself
-
-    friend void ShowDatabaseWindow();
 };
 
 // Shows the database window modally; it unloads itself on leaving.

@@ -6,7 +6,6 @@
 #include "framework/windowsetup.h"
 #include "platform/vbformat.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,7 +17,7 @@ constexpr int CountdownMilliseconds = 30000;
 constexpr int TickMilliseconds = 1000;
 } // namespace
 
-frmLogoff::frmLogoff(QWidget *parent) : QDialog(parent), Timer1(CreateVbTimer())
+frmLogoff::frmLogoff(QWidget *parent) : DialogBase(parent), Timer1(CreateVbTimer())
 {
     setObjectName(QStringLiteral("frmLogoff"));
     setWindowTitle(tr("Logoff Warning"));
@@ -99,15 +98,7 @@ void frmLogoff::cmdLocalDB_Click()
     accept();
 }
 
-void frmLogoff::closeEvent(QCloseEvent *event)
-{
-    // Only the user's close box logs off; the program's own unload just closes.
-    if (event->spontaneous())
-        logoffStep();
-    QDialog::closeEvent(event);
-}
-
-void frmLogoff::reject()
+bool frmLogoff::returnStep()
 {
     logoffStep();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The logoff warning: tells why the program must stop, counts 30 seconds down on a progress bar
 // and ends the program.
+#include "framework/windowbase.h"
 #include "platform/vbtimer.h"
 
-#include <QDialog>
 #include <memory>
 
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace zorvaks {
 
-class frmLogoff : public QDialog {
+class frmLogoff : public DialogBase {
     Q_OBJECT
 public:
     explicit frmLogoff(QWidget *parent = nullptr);
@@ -30,8 +30,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    // Escape and the close box log off as LOGOFF does.
+    bool returnStep() override;
 
 private:
     void Form_Load();

@@ -1,0 +1,82 @@
+#include "framework/windowbase.h"
+#include "core/mainwindow.h"
+#include "framework/statusbar.h"
+#include "framework/toolbar.h"
+#include "framework/windowsetup.h"
+#include "platform/windowservice.h"
+
+#include <QToolBar>
+
+namespace zorvaks {
+
+WindowFrame::WindowFrame(QWidget *window, std::function<bool()> returnStep)
+    : m_window(window), m_returnStep(std::move(returnStep))
+{
+}
+
+WindowFrame::~WindowFrame()
+{
+    m_slot.restoreCallerState();
+}
+
+void WindowFrame::Return()
+{
+    if (m_returning)
+        return;
+    m_returning = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_returning};
+    if (m_asksAboutChanges && !abandonChanges())
+        return;
+    if (m_returnStep() && !m_unloaded)
+        unload();
+}
+
+void WindowFrame::unload()
+{
+    m_unloaded = true;
+    m_slot.restoreCallerState();
+    windows().unload(m_window);
+}
+
+bool WindowFrame::abandonChanges(const QString &prompt)
+{
+    return AbandonChanges(m_window, m_slot.index(), prompt);
+}
+
+bool WindowFrame::closeRequested(bool userClose)
+{
+    if (!userClose || leaving())
+        return true;
+    if (m_closeBox != CloseBox::UnloadsAtOnce)
+        Return();
+    if (m_unloaded)
+        return true;
+    if (m_closeBox == CloseBox::KeepsWindow)
+        return false;
+    unload();
+    return true;
+}
+
+StatusBar *WindowFrame::createStatusBar()
+{
+    return new StatusBar(m_window);
+}
+
+QToolBar *WindowFrame::createToolbar()
+{
+    auto *bar = new QToolBar(m_window);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    return bar;
+}
+
+void WindowFrame::setUp(int preset, int toolbarMask, const IconStore *iconSource)
+{
+    SetupForm(m_window, preset);
+    if (toolbarMask != 0)
+        SetToolbars(iconSource ? *iconSource : MainWindow().pictureStore(), m_window, toolbarMask);
+}
+
+} // namespace zorvaks

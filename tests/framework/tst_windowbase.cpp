@@ -1,0 +1,165 @@
+// The window base: Return, the close box, Escape, the unsaved-changes question and the record slot.
+#include "framework/frameworkglobals.h"
+#include "framework/toolbar.h"
+#include "framework/windowbase.h"
+#include "closebox.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+// A window whose Return step is counted and may keep the window.
+template <typename Base> class CountingWindow : public Base {
+public:
+    CountingWindow() { this->setObjectName(QStringLiteral("frmCounting")); }
+    int returns = 0;
+    bool letsGo = true;
+
+protected:
+    bool returnStep() override
+    {
+        ++returns;
+        return letsGo;
+    }
+};
+
+using DataWindow = CountingWindow<MainWindowBase>;
+using Dialog = CountingWindow<DialogBase>;
+
+void showAndWait(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+} // namespace
+
+class TestWindowBase : public QObject {
+    Q_OBJECT
+
+    ScriptedMessages *m_messages = nullptr;
+    RecordingWindows *m_windows = nullptr;
+
+private slots:
+    void init()
+    {
+        m_messages = new ScriptedMessages;
+        m_windows = new RecordingWindows;
+        ResetFrameworkGlobals();
+        gFrameworkPauses = {0, 0};
+    }
+    void cleanup()
+    {
+        delete m_windows;
+        delete m_messages;
+    }
+
+    // A data window's close box with unsaved changes: No keeps the window with its changes,
+    // Yes lets it close and unload.
+    void closeBoxAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("No keeps the window") << int(vbNo) << false;
+        QTest::newRow("Yes closes it") << int(vbYes) << true;
+    }
+    void closeBoxAsksAboutUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        DataWindow window;
+        window.frame().setAsksAboutChanges(true);
+        window.frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
+        showAndWait(&window);
+        gDataChanged = true;
+        m_messages->answer(answer);
+
+        ClickCloseBox(&window);
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QCOMPARE(m_messages->last().defaultAnswer(), int(vbNo));
+        QCOMPARE(window.isVisible(), !closes);
+        QCOMPARE(window.returns, closes ? 1 : 0);
+        QCOMPARE(m_windows->unloaded, closes ? QStringList{"frmCounting"} : QStringList{});
+        QCOMPARE(gDataChanged, !closes);
+    }
+
+    // What a close box does when Return leaves the window loaded, and Escape in a dialog.
+    void leavingWhenReturnKeepsTheWindow_data()
+    {
+        QTest::addColumn<int>("closeBox");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("returns");
+        QTest::addColumn<bool>("unloaded");
+        using C = WindowFrame::CloseBox;
+        QTest::newRow("close box, closes anyway") << int(C::ClosesAnyway) << false << 1 << true;
+        QTest::newRow("close box, keeps the window") << int(C::KeepsWindow) << false << 1 << false;
+        QTest::newRow("close box, unloads at once") << int(C::UnloadsAtOnce) << false << 0 << true;
+        QTest::newRow("Escape runs Return only") << int(C::ClosesAnyway) << true << 1 << false;
+    }
+    void leavingWhenReturnKeepsTheWindow()
+    {
+        QFETCH(int, closeBox);
+        QFETCH(bool, escape);
+        QFETCH(int, returns);
+        QFETCH(bool, unloaded);
+        Dialog dialog;
+        dialog.letsGo = false;
+        dialog.frame().setCloseBox(WindowFrame::CloseBox(closeBox));
+        showAndWait(&dialog);
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            ClickCloseBox(&dialog);
+        QCOMPARE(dialog.returns, returns);
+        QCOMPARE(dialog.frame().unloaded(), unloaded);
+        QCOMPARE(m_windows->unloaded.size(), unloaded ? 1 : 0);
+        QCOMPARE(dialog.isVisible(), !unloaded);
+    }
+
+    // The program's own close (ending the program unloads every window) asks nothing and runs no
+    // Return; Return that lets the window go unloads it once.
+    void programCloseSkipsReturn()
+    {
+        DataWindow window;
+        window.frame().setAsksAboutChanges(true);
+        window.frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
+        showAndWait(&window);
+        gDataChanged = true;
+        QVERIFY(window.close());
+        QCOMPARE(window.returns, 0);
+        QVERIFY(m_messages->boxes.isEmpty());
+
+        Dialog dialog;
+        showAndWait(&dialog);
+        dialog.Return();
+        QCOMPARE(dialog.returns, 1);
+        QCOMPARE(m_windows->unloaded, QStringList{"frmCounting"});
+    }
+
+    // A window that works in the caller's slot puts the caller's state back when it unloads.
+    void callerSlotStateComesBack()
+    {
+        gFormIndex = FormIndexTracks;
+        gRecordMode[FormIndexTracks] = RecordModeModify;
+        gDataChanged = true;
+        Dialog dialog;
+        QCOMPARE(dialog.recordSlot(), int(FormIndexTracks));
+        dialog.frame().slot().saveCallerState();
+        dialog.frame().slot().setMode(RecordModeView);
+        gDataChanged = false;
+        gFormIndex = FormIndexCD;
+        dialog.Return();
+        QCOMPARE(gFormIndex, int(FormIndexTracks));
+        QCOMPARE(gRecordMode[FormIndexTracks], int(RecordModeModify));
+        QVERIFY(gDataChanged);
+    }
+};
+
+QTEST_MAIN(TestWindowBase)
+#include "tst_windowbase.moc"
