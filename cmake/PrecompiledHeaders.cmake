@@ -13,11 +13,14 @@
 
 set(ZV_PCH_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The Qt headers the program's sources include most.
+# The Qt headers the sources include most. QtTest's own headers stay out: they read definitions
+# that differ from one test folder to the next (QT_TESTCASE_SOURCEDIR), so one header serves the
+# libraries, the program and the tests alike.
 set(ZV_QT_HEADERS
   <QString> <QStringList> <QByteArray> <QList> <QHash> <QVariant> <QObject> <QPointer>
-  <QDir> <QFile> <QFileInfo> <QRegularExpression> <QDate> <QDateTime> <QLocale> <QUrl> <QTimer>
-  <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
+  <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QProcess> <QRegularExpression> <QDate> <QDateTime>
+  <QLocale> <QUrl> <QTimer>
+  <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord> <QTcpServer> <QTcpSocket>
   <QApplication> <QWidget> <QDialog> <QMainWindow> <QLabel> <QPushButton> <QComboBox> <QLineEdit>
   <QListWidget> <QCheckBox> <QAction> <QVBoxLayout> <QHBoxLayout> <QKeyEvent>)
 
@@ -66,6 +69,14 @@ function(zv_use_pch directory name)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${name})
     zv_pch_launcher(${target})
+    # A test includes its own moc output, which leaves the target's moc file all but empty: loading
+    # the header would cost it more than it saves.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(type STREQUAL "EXECUTABLE" AND automoc)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endforeach()
   get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
   foreach(subdirectory IN LISTS subdirectories)
