@@ -104,10 +104,13 @@ void runNative(Connection &cn, const QString &sql)
         raiseDatabaseError(query.lastError(), BackEnd::Jet, QStringLiteral("SQLite"));
 }
 
-// The column and constraint definitions between the outer parentheses of a CREATE TABLE.
+// The column and constraint definitions between the outer parentheses of a CREATE TABLE, each
+// without its comments: a "--" comment would run on over whatever follows it in the new table.
 QVector<SqlTokens> tableDefinitions(const QString &createSql)
 {
-    const SqlTokens tokens = tokenizeSql(createSql);
+    SqlTokens tokens;
+    for (const SqlToken &token : tokenizeSql(createSql))
+        tokens << (token.isComment() ? SqlToken{SqlToken::Space, QStringLiteral(" ")} : token);
     QVector<SqlTokens> items;
     int open = 0;
     while (open < tokens.size() && !tokens.at(open).isSymbol(u"("))
@@ -128,8 +131,15 @@ QVector<SqlTokens> tableDefinitions(const QString &createSql)
     return items;
 }
 
+// The tokens without the blanks at either end.
+SqlTokens trimmed(const SqlTokens &tokens)
+{
+    const int first = nextSolid(tokens, 0);
+    return first < 0 ? SqlTokens() : tokens.mid(first, previousSolid(tokens, int(tokens.size()) - 1) + 1 - first);
+}
+
 // The definition without any PRIMARY KEY of its own; empty when it is a table key constraint.
-QString withoutPrimaryKey(const SqlTokens &item)
+SqlTokens withoutPrimaryKey(const SqlTokens &item)
 {
     const int first = nextSolid(item, 0);
     int keyStart = -1;
@@ -141,14 +151,14 @@ QString withoutPrimaryKey(const SqlTokens &item)
         }
     }
     if (keyStart < 0)
-        return joinTokens(item).trimmed();
+        return trimmed(item);
     // "CONSTRAINT name" right before the key belongs to it.
     int cut = keyStart;
     const int beforeName = previousSolid(item, previousSolid(item, keyStart - 1) - 1);
     if (beforeName >= 0 && item.at(beforeName).isWord(u"CONSTRAINT"))
         cut = beforeName;
     if (cut == first)
-        return QString(); // a table constraint: PRIMARY KEY (...)
+        return SqlTokens(); // a table constraint: PRIMARY KEY (...)
     // A column key: PRIMARY KEY and what may follow it (ASC/DESC, ON CONFLICT x, AUTOINCREMENT).
     int end = nextSolid(item, keyStart + 1) + 1;
     auto skipWord = [&](const char16_t *word) {
@@ -163,7 +173,7 @@ QString withoutPrimaryKey(const SqlTokens &item)
     if (skipWord(u"ON") && skipWord(u"CONFLICT"))
         end = nextSolid(item, end) + 1;
     skipWord(u"AUTOINCREMENT");
-    return QString(joinTokens(item, 0, cut) + joinTokens(item, end)).trimmed();
+    return trimmed(item.mid(0, cut) + item.mid(end));
 }
 
 QString bracketed(const QString &name)
@@ -227,15 +237,23 @@ void rebuildSqliteDvds(Connection &cn, const QStringList &addColumns)
                                   "AND sql IS NOT NULL"),
                    {table});
 
-    QStringList definitions;
+    QVector<SqlTokens> definitions;
     for (const SqlTokens &item : tableDefinitions(createSql)) {
-        const QString definition = withoutPrimaryKey(item);
+        const SqlTokens definition = withoutPrimaryKey(item);
         if (!definition.isEmpty())
             definitions << definition;
     }
     for (const QString &column : addColumns)
-        definitions << column + u' ' + yesNoType(SchemaKind::SQLite) + QStringLiteral(" NOT NULL DEFAULT 0");
-    definitions << QStringLiteral("CONSTRAINT [Primary Key] PRIMARY KEY (UPCCode)");
+        definitions << tokenizeSql(column + u' ' + yesNoType(SchemaKind::SQLite) +
+                                   QStringLiteral(" NOT NULL DEFAULT 0"));
+    definitions << tokenizeSql(QStringLiteral("CONSTRAINT [Primary Key] PRIMARY KEY (UPCCode)"));
+    SqlTokens create = tokenizeSql(QStringLiteral("CREATE TABLE %1 (").arg(bracketed(table)));
+    for (const SqlTokens &definition : definitions) {
+        if (&definition != &definitions.first())
+            create << SqlToken{SqlToken::Symbol, QStringLiteral(",")} << SqlToken{SqlToken::Space, QStringLiteral(" ")};
+        create += definition;
+    }
+    create << SqlToken{SqlToken::Symbol, QStringLiteral(")")};
 
     const QSqlRecord record = cn.database().record(table);
     QStringList columns;
@@ -248,7 +266,7 @@ void rebuildSqliteDvds(Connection &cn, const QStringList &addColumns)
     ScopedTransaction transaction(cn);
     runNative(cn, QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2").arg(holding, bracketed(table)));
     runNative(cn, QStringLiteral("DROP TABLE %1").arg(bracketed(table)));
-    runNative(cn, QStringLiteral("CREATE TABLE %1 (%2)").arg(bracketed(table), definitions.join(QStringLiteral(", "))));
+    runNative(cn, joinTokens(create));
     runNative(cn, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(bracketed(table), columnList, holding));
     runNative(cn, QStringLiteral("DROP TABLE %1").arg(holding));
     for (const QString &sql : dependants)

@@ -1,6 +1,8 @@
 #pragma once
 // Connection strings of the catalogue database: building one from a provider type and the
 // user's entries, and reading single values back out of one.
+#include "platform/connectstring.h"
+
 #include <QString>
 
 namespace zorvaks {
@@ -21,13 +23,6 @@ inline constexpr const char *DefaultDatabaseFile = "ZorvaksDB.mdb";
 // or the end of the string; "" when the key is absent. Only whole keys count: "ID=" is not found
 // inside "UID=". A value in braces is returned with its braces and may hold ";".
 QString ParseDBConnect(const QString &connectString, const QString &key);
-
-// A value as it must stand in a connection string: unchanged unless it holds a ";" or begins
-// with "{", in which case it goes in braces with every "}" doubled, so that it cannot end its
-// key early or add keys of its own.
-QString QuoteConnectValue(const QString &value);
-// The inverse of QuoteConnectValue for a value read with ParseDBConnect.
-QString UnquoteConnectValue(const QString &value);
 
 // The connection string of a provider type. For Oracle the data source is handed back holding
 // the server name. driverName is the ODBC driver of type 5.

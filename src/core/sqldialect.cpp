@@ -1,10 +1,9 @@
 #include "core/sqldialect.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
-#include "platform/sqltokens.h"
+#include "platform/sqlconcat.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 namespace zorvaks {
 
@@ -62,200 +61,73 @@ QString oracleRewrite(const QString &statement)
     return out;
 }
 
-// Words that end an expression: a concatenation never reaches across them.
-bool isBoundaryWord(const QString &word)
-{
-    static const QSet<QString> words{
-        QStringLiteral("SELECT"), QStringLiteral("DISTINCT"), QStringLiteral("DISTINCTROW"), QStringLiteral("TOP"),
-        QStringLiteral("FROM"),   QStringLiteral("WHERE"),    QStringLiteral("AS"),          QStringLiteral("AND"),
-        QStringLiteral("OR"),     QStringLiteral("NOT"),      QStringLiteral("ORDER"),       QStringLiteral("GROUP"),
-        QStringLiteral("BY"),     QStringLiteral("HAVING"),   QStringLiteral("ON"),          QStringLiteral("JOIN"),
-        QStringLiteral("LEFT"),   QStringLiteral("RIGHT"),    QStringLiteral("INNER"),       QStringLiteral("OUTER"),
-        QStringLiteral("UNION"),  QStringLiteral("ALL"),      QStringLiteral("LIKE"),        QStringLiteral("IS"),
-        QStringLiteral("IN"),     QStringLiteral("BETWEEN"),  QStringLiteral("SET"),         QStringLiteral("VALUES"),
-        QStringLiteral("INTO"),   QStringLiteral("INSERT"),   QStringLiteral("UPDATE"),      QStringLiteral("DELETE"),
-        QStringLiteral("ASC"),    QStringLiteral("DESC"),     QStringLiteral("CASE"),        QStringLiteral("WHEN"),
-        QStringLiteral("THEN"),   QStringLiteral("ELSE"),     QStringLiteral("END")};
-    return words.contains(word.toUpper());
-}
-
-bool isBoundary(const SqlToken &t)
-{
-    if (t.kind == SqlToken::Word)
-        return isBoundaryWord(t.text);
-    if (t.kind != SqlToken::Symbol)
-        return false;
-    static const QSet<QString> symbols{QStringLiteral(","),  QStringLiteral(";"),  QStringLiteral("="),
-                                       QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
-                                       QStringLiteral(">="), QStringLiteral("<>"), QStringLiteral("!=")};
-    return symbols.contains(t.text);
-}
-
-bool isConcatOperator(const SqlToken &t)
-{
-    return t.isSymbol(u"+") || t.isSymbol(u"&");
-}
-
 // Jet functions whose result is a number: "Len(x) + 1" is an addition.
-bool isNumericFunction(const QString &word)
+bool isNumericFunction(const SqlToken &t)
 {
-    static const QSet<QString> functions{
-        QStringLiteral("COUNT"), QStringLiteral("SUM"),    QStringLiteral("AVG"),      QStringLiteral("LEN"),
-        QStringLiteral("VAL"),   QStringLiteral("YEAR"),   QStringLiteral("MONTH"),    QStringLiteral("DAY"),
-        QStringLiteral("HOUR"),  QStringLiteral("MINUTE"), QStringLiteral("SECOND"),   QStringLiteral("WEEKDAY"),
-        QStringLiteral("INT"),   QStringLiteral("FIX"),    QStringLiteral("ABS"),      QStringLiteral("ROUND"),
-        QStringLiteral("SGN"),   QStringLiteral("INSTR"),  QStringLiteral("DATEDIFF"), QStringLiteral("CINT"),
-        QStringLiteral("CLNG"),  QStringLiteral("CDBL"),   QStringLiteral("CSNG"),     QStringLiteral("CCUR")};
-    return functions.contains(word.toUpper());
+    static const char16_t *const functions[] = {u"COUNT",    u"SUM",  u"AVG",  u"LEN",    u"VAL",    u"YEAR",
+                                                u"MONTH",    u"DAY",  u"HOUR", u"MINUTE", u"SECOND", u"WEEKDAY",
+                                                u"INT",      u"FIX",  u"ABS",  u"ROUND",  u"SGN",    u"INSTR",
+                                                u"DATEDIFF", u"CINT", u"CLNG", u"CDBL",   u"CSNG",   u"CCUR"};
+    for (const char16_t *f : functions)
+        if (t.isWord(f))
+            return true;
+    return false;
 }
 
-// One operand of a "+" or "&" chain, as rewritten text with what we can tell of its type.
-struct Operand {
-    QString text;
-    bool isText = false;    // a quoted literal
-    bool isNumeric = false; // a number, a date, arithmetic or a numeric function
-};
-
-// A piece of one nesting level: an operand, a "+"/"&", a boundary, or blanks.
-struct Piece {
-    enum Kind { Term, Operator, Boundary, Blank } kind;
-    Operand operand;
-    QString text;
-    bool ampersand = false;
-};
-
-class MySqlConcatRewriter {
+// Jet's "&" always joins text; its "+" joins text unless it adds numbers, which MySQL's "+" only
+// ever does: a chain that joins text becomes concat().
+class MySqlConcatRewriter : public ConcatRewriter {
 public:
-    explicit MySqlConcatRewriter(const SqlTokens &tokens) : m_tokens(tokens) {}
-
-    QString run()
-    {
-        int pos = 0;
-        return level(pos);
-    }
+    explicit MySqlConcatRewriter(const SqlTokens &tokens) : ConcatRewriter(tokens, ConcatOperators::AmpersandAndPlus) {}
 
 private:
-    const SqlTokens &m_tokens;
-
-    // Rewrites one nesting level from pos up to its closing ")" (consumed, not included) or the end.
-    QString level(int &pos)
+    // Jet reads "..." as text as well.
+    bool isText(const TokenRange &operand) const
     {
-        QVector<Piece> pieces;
-        SqlTokens run; // tokens of the operand being collected, nested groups rewritten
-        bool runNumeric = false;
-
-        auto flush = [&] {
-            // Blanks around an operand stay outside it, so "concat(" and ")" hug the operands.
-            int first = 0, last = run.size();
-            while (first < last && run.at(first).kind == SqlToken::Space)
-                ++first;
-            while (last > first && run.at(last - 1).kind == SqlToken::Space)
-                --last;
-            if (first > 0)
-                pieces.append({Piece::Blank, {}, joinTokens(run, 0, first)});
-            if (first < last) {
-                const QString body = joinTokens(run, first, last);
-                Operand op{body, false, runNumeric};
-                const bool single = last - first == 1;
-                // Jet reads "..." as text as well.
-                op.isText =
-                    single && (run.at(first).kind == SqlToken::String || run.at(first).kind == SqlToken::QuotedName);
-                if (single && (run.at(first).kind == SqlToken::Number || run.at(first).kind == SqlToken::DateLiteral))
-                    op.isNumeric = true;
-                pieces.append({Piece::Term, op, body});
-            }
-            if (last < run.size())
-                pieces.append({Piece::Blank, {}, joinTokens(run, last, run.size())});
-            run.clear();
-            runNumeric = false;
-        };
-
-        while (pos < m_tokens.size()) {
-            const SqlToken &t = m_tokens.at(pos);
-            if (t.isSymbol(u")")) {
-                ++pos;
-                flush();
-                return joinPieces(pieces);
-            }
-            if (t.isSymbol(u"(")) {
-                ++pos;
-                int name = run.size() - 1;
-                while (name >= 0 && run.at(name).kind == SqlToken::Space)
-                    --name;
-                if (name >= 0 && run.at(name).kind == SqlToken::Word && isNumericFunction(run.at(name).text))
-                    runNumeric = true;
-                const QString inner = level(pos);
-                // The group stands in the run as one token.
-                run.append({SqlToken::Symbol, u'(' + inner + u')'});
-                continue;
-            }
-            ++pos;
-            if (isConcatOperator(t)) {
-                flush();
-                pieces.append({Piece::Operator, {}, t.text, t.text == u"&"});
-            } else if (isBoundary(t)) {
-                flush();
-                pieces.append({Piece::Boundary, {}, t.text});
-            } else {
-                if (t.kind == SqlToken::Symbol && QStringView(u"-*/\\^").contains(t.text))
-                    runNumeric = true;
-                if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("MOD"), Qt::CaseInsensitive) == 0)
-                    runNumeric = true;
-                run.append(t);
-            }
-        }
-        flush();
-        return joinPieces(pieces);
+        return operand.end == operand.begin + 1 &&
+               (t[operand.begin].is(SqlToken::String) || t[operand.begin].is(SqlToken::QuotedName));
     }
 
-    // Joins the pieces of a level, turning each concatenation chain into concat(...).
-    static QString joinPieces(const QVector<Piece> &pieces)
+    // A number, a date, arithmetic or a numeric function outside the operand's parentheses.
+    bool isNumeric(const TokenRange &operand) const
     {
-        QString out;
-        int i = 0;
-        while (i < pieces.size()) {
-            if (pieces.at(i).kind != Piece::Term) {
-                out += pieces.at(i).text;
-                ++i;
-                continue;
+        if (operand.end == operand.begin + 1 &&
+            (t[operand.begin].is(SqlToken::Number) || t[operand.begin].is(SqlToken::DateLiteral)))
+            return true;
+        for (int i = operand.begin; i < operand.end; ++i) {
+            const SqlToken &tok = t[i];
+            if (tok.isSymbol(u"(")) {
+                const int fn = prev(i - 1);
+                if (fn >= operand.begin && isNumericFunction(t[fn]))
+                    return true;
+                i = qMax(i, matchingParen(t, i));
+            } else if ((tok.kind == SqlToken::Symbol && QStringView(u"-*/\\^").contains(tok.text)) ||
+                       tok.isWord(u"MOD")) {
+                return true;
             }
-            // A chain: term (blank* operator blank* term)+
-            int end = i + 1; // one past the last term of the chain
-            int j = i + 1;
-            while (true) {
-                int k = j;
-                while (k < pieces.size() && pieces.at(k).kind == Piece::Blank)
-                    ++k;
-                if (k >= pieces.size() || pieces.at(k).kind != Piece::Operator)
-                    break;
-                ++k;
-                while (k < pieces.size() && pieces.at(k).kind == Piece::Blank)
-                    ++k;
-                if (k >= pieces.size() || pieces.at(k).kind != Piece::Term)
-                    break;
-                end = k + 1;
-                j = end;
-            }
-            bool ampersand = false, text = false, numeric = false;
-            for (int k = i; k < end; ++k) {
-                const Piece &p = pieces.at(k);
-                ampersand |= p.kind == Piece::Operator && p.ampersand;
-                text |= p.kind == Piece::Term && p.operand.isText;
-                numeric |= p.kind == Piece::Term && p.operand.isNumeric;
-            }
-            // Jet's "&" always joins text; its "+" joins text unless it adds numbers.
-            const bool concat = end > i + 1 && (ampersand || text || !numeric);
-            if (concat)
-                out += QStringLiteral("concat(");
-            for (int k = i; k < end; ++k) {
-                const Piece &p = pieces.at(k);
-                out += concat && p.kind == Piece::Operator ? QStringLiteral(",") : p.text;
-            }
-            if (concat)
-                out += u')';
-            i = end;
         }
-        return out;
+        return false;
+    }
+
+    QString chainText(const ConcatChain &chain, const QStringList &operands) override
+    {
+        bool concat = false, numeric = false;
+        for (int op : chain.operators)
+            concat = concat || t[op].isSymbol(u"&");
+        for (const TokenRange &operand : chain.operands) {
+            concat = concat || isText(operand);
+            numeric = numeric || isNumeric(operand);
+        }
+        concat = concat || !numeric;
+        QString out = concat ? QStringLiteral("concat(") + operands.first() : operands.first();
+        for (int k = 1; k < operands.size(); ++k) {
+            const int op = chain.operators[k - 1];
+            out += concat ? joinTokens(t, chain.operands[k - 1].end, op) + u',' +
+                                joinTokens(t, op + 1, chain.operands[k].begin)
+                          : betweenText(chain, k - 1);
+            out += operands[k];
+        }
+        return concat ? out + u')' : out;
     }
 };
 
@@ -265,17 +137,31 @@ bool isPlainName(const QString &name)
     return plain.match(name).hasMatch();
 }
 
+// Whether the token at index is a call of the named function ("name" then "(").
+bool isCallOf(const SqlTokens &tokens, qsizetype index, QLatin1StringView name)
+{
+    if (tokens.at(index).kind != SqlToken::Word || tokens.at(index).text.compare(name, Qt::CaseInsensitive) != 0)
+        return false;
+    qsizetype next = index + 1;
+    while (next < tokens.size() && tokens.at(next).kind == SqlToken::Space)
+        ++next;
+    return next < tokens.size() && tokens.at(next).isSymbol(u"(");
+}
+
 // MySQL: names out of their brackets (in backquotes when they are not plain words), TRUE and
-// FALSE as -1 and 0, and Jet's text concatenation as concat(). Quoted text is never touched.
+// FALSE as -1 and 0, Jet's IIf as IF, and Jet's text concatenation as concat(). Quoted text is
+// never touched.
 QString mySqlRewrite(const QString &statement)
 {
     SqlTokens tokens;
-    for (SqlToken t : tokenizeSql(statement)) {
-        if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
+    const SqlTokens input = tokenizeSql(statement);
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        SqlToken t = input.at(i);
+        if (isCallOf(input, i, QLatin1StringView("IIf"))) {
+            t.text = QStringLiteral("IF");
+        } else if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
             const QString name = t.bareName();
-            t = {SqlToken::Word, isPlainName(name)
-                                     ? name
-                                     : u'`' + QString(name).replace(QStringLiteral("`"), QStringLiteral("``")) + u'`'};
+            t = {SqlToken::Word, isPlainName(name) ? name : backquotedName(name)};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
             t = {SqlToken::Number, QStringLiteral("-1")};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
@@ -285,7 +171,7 @@ QString mySqlRewrite(const QString &statement)
         }
         tokens.append(t);
     }
-    return MySqlConcatRewriter(tokens).run();
+    return MySqlConcatRewriter(tokens).rewrite();
 }
 
 } // namespace

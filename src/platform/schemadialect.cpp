@@ -1,93 +1,73 @@
 #include "platform/schemadialect.h"
-
-#include <QRegularExpression>
-#include <algorithm>
+#include "platform/sqltokens.h"
 
 namespace zorvaks {
 
 namespace {
 
-// Rewrites the type names and keywords of a stretch of statement text that holds no quoted part.
-QString TranslateWords(QString text)
+bool isBlank(const SqlTokens &tokens, int i)
 {
-    static const QRegularExpression nocase(QStringLiteral("\\s*\\bCOLLATE\\s+NOCASE\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression sizedText(QStringLiteral("\\bTEXT\\s*\\(\\s*(\\d+)\\s*\\)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression autoIncrement(QStringLiteral("\\bAUTOINCREMENT\\b"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression yesNo(QStringLiteral("\\bYESNO\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression currency(QStringLiteral("\\bCURRENCY\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    text.replace(nocase, QString());
-    text.replace(sizedText, QStringLiteral("VARCHAR(\\1)"));
-    text.replace(autoIncrement, QStringLiteral("AUTO_INCREMENT"));
-    text.replace(yesNo, QStringLiteral("SMALLINT"));
-    text.replace(currency, QStringLiteral("DECIMAL(19,4)"));
-    return text;
+    return i >= 0 && i < tokens.size() && tokens[i].is(SqlToken::Space) && !tokens[i].isComment();
+}
+
+// Index of the next token after i, stepping over one run of blanks; comments are not stepped over.
+int afterBlanks(const SqlTokens &tokens, int i)
+{
+    return isBlank(tokens, i + 1) ? i + 2 : i + 1;
+}
+
+// "TEXT ( 20 )" starting at i: the size, and *end one past the ")"; "" when it is not one.
+QString textSize(const SqlTokens &tokens, int i, int *end)
+{
+    const int open = afterBlanks(tokens, i);
+    const int size = open < tokens.size() && tokens[open].isSymbol(u"(") ? afterBlanks(tokens, open) : -1;
+    if (size < 0 || size >= tokens.size() || !tokens[size].is(SqlToken::Number))
+        return QString();
+    for (const QChar c : tokens[size].text)
+        if (!c.isDigit())
+            return QString();
+    const int close = afterBlanks(tokens, size);
+    if (close >= tokens.size() || !tokens[close].isSymbol(u")"))
+        return QString();
+    *end = close + 1;
+    return tokens[size].text;
 }
 
 } // namespace
 
 QString SchemaForMariaDb(const QString &sqliteScript)
 {
-    const QString &s = sqliteScript;
-    const qsizetype n = s.size();
+    const SqlTokens tokens = tokenizeSql(sqliteScript);
     QString out;
-    QString words; // statement text since the last quoted part, translated as one stretch
-    auto flushWords = [&] {
-        out += TranslateWords(words);
-        words.clear();
-    };
-    // Index of the closing character of a part opened at i, or n when it is never closed.
-    auto closing = [&](qsizetype i, const QString &close) {
-        const qsizetype end = s.indexOf(close, i + 1);
-        return end < 0 ? n : end;
-    };
-
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s[i];
-        const QChar next = i + 1 < n ? s[i + 1] : QChar();
-        if ((c == u'-' && next == u'-') || (c == u'/' && next == u'*')) {
-            // Comments pass unchanged.
-            flushWords();
-            const bool line = c == u'-';
-            qsizetype end = closing(i + 1, line ? QStringLiteral("\n") : QStringLiteral("*/"));
-            end = line ? end - 1 : std::min(end + 1, n - 1);
-            out += s.mid(i, end - i + 1);
-            i = end;
-        } else if (c == u'[' || c == u'"') {
-            flushWords();
-            const qsizetype end = closing(i, c == u'[' ? QStringLiteral("]") : QStringLiteral("\""));
-            QString name = s.mid(i + 1, end - i - 1);
-            name.replace(u'`', QStringLiteral("``"));
-            out += u'`' + name + u'`';
-            i = end;
-        } else if (c == u'`') {
-            flushWords();
-            const qsizetype end = closing(i, QStringLiteral("`"));
-            out += s.mid(i, end - i + 1);
-            i = end;
-        } else if (c == u'\'') {
-            // A literal, with its doubled quotes; backslashes are escapes on the server.
-            flushWords();
-            out += c;
-            for (++i; i < n; ++i) {
-                out += s[i];
-                if (s[i] == u'\\') {
-                    out += u'\\';
-                } else if (s[i] == u'\'') {
-                    if (i + 1 < n && s[i + 1] == u'\'')
-                        out += s[++i];
-                    else
-                        break;
-                }
-            }
+    for (int i = 0; i < tokens.size(); ++i) {
+        const SqlToken &t = tokens[i];
+        int end = -1;
+        if (t.isWord(u"COLLATE") && isBlank(tokens, i + 1) && i + 2 < tokens.size() &&
+            tokens[i + 2].isWord(u"NOCASE")) {
+            // The server's default collation ignores case already.
+            if (isBlank(tokens, i - 1))
+                out.chop(tokens[i - 1].text.size());
+            i += 2;
+        } else if (t.isWord(u"TEXT") && !textSize(tokens, i, &end).isEmpty()) {
+            out += QStringLiteral("VARCHAR(") + textSize(tokens, i, &end) + u')';
+            i = end - 1;
+        } else if (t.isWord(u"AUTOINCREMENT")) {
+            out += QStringLiteral("AUTO_INCREMENT");
+        } else if (t.isWord(u"YESNO")) {
+            out += QStringLiteral("SMALLINT");
+        } else if (t.isWord(u"CURRENCY")) {
+            out += QStringLiteral("DECIMAL(19,4)");
+        } else if (t.is(SqlToken::BracketName) || t.is(SqlToken::QuotedName)) {
+            const QChar close = t.is(SqlToken::BracketName) ? u']' : u'"';
+            const bool closed = t.text.size() > 1 && t.text.back() == close;
+            out += backquotedName(closed ? t.bareName() : t.text.mid(1)); // an unclosed name runs to the end
+        } else if (t.is(SqlToken::String)) {
+            // The server reads a backslash in a literal as an escape.
+            out += QString(t.text).replace(u'\\', QStringLiteral("\\\\"));
         } else {
-            words += c;
+            out += t.text;
         }
     }
-    flushWords();
     return out;
 }
 

@@ -134,6 +134,11 @@ SqlTokens tokenizeSql(const QString &sql)
     return tokens;
 }
 
+QString backquotedName(const QString &name)
+{
+    return u'`' + QString(name).replace(u'`', QStringLiteral("``")) + u'`';
+}
+
 QString joinTokens(const SqlTokens &tokens, int begin, int end)
 {
     if (end < 0)

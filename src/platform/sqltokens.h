@@ -22,6 +22,8 @@ struct SqlToken {
     QString text;
 
     bool is(Kind k) const { return kind == k; }
+    // A "--" or "/* */" comment (a Space token that is more than blanks).
+    bool isComment() const { return kind == Space && !text.at(0).isSpace(); }
     bool isSymbol(QStringView s) const { return kind == Symbol && text == s; }
     // A word compared without regard to case ("select" is the keyword SELECT).
     bool isWord(QStringView upper) const { return kind == Word && text.compare(upper, Qt::CaseInsensitive) == 0; }
@@ -33,6 +35,8 @@ struct SqlToken {
 using SqlTokens = QVector<SqlToken>;
 
 SqlTokens tokenizeSql(const QString &sql);
+// A name in MySQL's backquotes, a backquote inside it doubled.
+QString backquotedName(const QString &name);
 QString joinTokens(const SqlTokens &tokens, int begin = 0, int end = -1);
 
 // Index of the next / previous token that is not Space, or -1.

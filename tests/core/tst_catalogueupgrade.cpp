@@ -96,16 +96,23 @@ private slots:
     void olderCatalogueIsUpgradedOnce_data()
     {
         QTest::addColumn<QString>("oldKeyName");
-        QTest::newRow("key named PrimaryKey") << "PrimaryKey";
-        QTest::newRow("key of another name") << "OldKey";
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("key named PrimaryKey") << "PrimaryKey" << "";
+        QTest::newRow("key of another name") << "OldKey" << "";
+        // The rebuilt definition leaves the comments out: a "--" one would hide the rest.
+        QTest::newRow("column ending in a line comment") << "PrimaryKey" << "-- where it was bought";
+        QTest::newRow("column ending in a block comment") << "PrimaryKey" << "/* where it was bought */";
     }
     void olderCatalogueIsUpgradedOnce()
     {
         QFETCH(QString, oldKeyName);
+        QFETCH(QString, comment);
         OlderCatalogueOptions options;
         options.dvdKeyName = oldKeyName;
+        options.dvdsComment = comment;
         makeOlder(options);
         const FileView before(m_path);
+        QVERIFY(before.tableSql("DVDs").contains(comment));
         const QStringList dvdsBefore = before.rows("SELECT UPCCode, Title, [B&W], Price FROM DVDs ORDER BY UPCCode");
 
         verify();

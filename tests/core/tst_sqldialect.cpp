@@ -1,6 +1,7 @@
 // Connection strings of the catalogue, the dialect they name and the rewrite for that dialect.
 #include "core/connectstring.h"
 #include "core/sqldialect.h"
+#include "platform/jetdialect.h"
 
 #include <QTest>
 
@@ -157,6 +158,9 @@ private slots:
         QTest::newRow("braced password") << "UID=me;PWD={a;b}}c};"
                                          << "pwd="
                                          << "{a;b}}c}";
+        QTest::newRow("braces after a blank") << "PWD= {a;SERVER=evil};SERVER=good"
+                                              << "pwd="
+                                              << "{a;SERVER=evil}";
     }
     void parseValue()
     {
@@ -172,6 +176,7 @@ private slots:
         QTest::newRow("plain") << "secret";
         QTest::newRow("semicolon") << "a;b";
         QTest::newRow("braces") << "{a}}b";
+        QTest::newRow("blank and a brace") << " {a";
         QTest::newRow("empty") << "";
     }
     void quotingRoundTrips()
@@ -231,47 +236,21 @@ private slots:
 
         QTest::newRow("mysql brackets and false") << my << "SELECT [Title] FROM ZORVAK WHERE IsInactive = FALSE"
                                                   << "SELECT Title FROM ZORVAK WHERE IsInactive = 0";
-        QTest::newRow("mysql concat with alias") << my << "SELECT ID, Title + ' - ' + Label AS Name FROM ZORVAK"
-                                                 << "SELECT ID, concat(Title , ' - ' , Label) AS Name FROM ZORVAK";
-        QTest::newRow("mysql concat without alias") << my << "SELECT ID, Title & ' ' & Label FROM ZORVAK"
-                                                    << "SELECT ID, concat(Title , ' ' , Label) FROM ZORVAK";
         QTest::newRow("mysql true") << my
                                     << "SELECT Title FROM [LP's] WHERE LEN(LPNumber)>0 AND OnCD = true ORDER BY Title"
                                     << "SELECT Title FROM `LP's` WHERE LEN(LPNumber)>0 AND OnCD = -1 ORDER BY Title";
+        QTest::newRow("mysql iif") << my << "SELECT IIf([ArticleTitle]=1,'A ' & [Title],iif (x,'iif(',[Title])) AS t, iify FROM ZORVAK"
+                                   << "SELECT IF(ArticleTitle=1,concat('A ' , Title),IF (x,'iif(',Title)) AS t, iify FROM ZORVAK";
         QTest::newRow("mysql words holding true") << my << "SELECT untrue, falsehood FROM t"
                                                   << "SELECT untrue, falsehood FROM t";
-        QTest::newRow("mysql quoted text survives")
-            << my << "SELECT x FROM t WHERE a = 'untrue [x] + 1 & y' AND b = \"false\""
-            << "SELECT x FROM t WHERE a = 'untrue [x] + 1 & y' AND b = \"false\"";
-        QTest::newRow("mysql doubled quote in text") << my << "SELECT x FROM t WHERE a = 'it''s true & more'"
-                                                     << "SELECT x FROM t WHERE a = 'it''s true & more'";
-        QTest::newRow("mysql addition stays") << my << "SELECT MAX(ID) + 1 AS MaxID FROM CDSTORE;"
-                                              << "SELECT MAX(ID) + 1 AS MaxID FROM CDSTORE;";
-        QTest::newRow("mysql date key range")
-            << my << "SELECT MAX(ID) + 1 AS MaxID FROM CDSTORE WHERE ID > 2026010200 AND ID < 2026010299;"
-            << "SELECT MAX(ID) + 1 AS MaxID FROM CDSTORE WHERE ID > 2026010200 AND ID < 2026010299;";
-        QTest::newRow("mysql numeric function") << my << "SELECT Len(Title) + Count(x) AS n FROM t"
-                                                << "SELECT Len(Title) + Count(x) AS n FROM t";
-        QTest::newRow("mysql concat inside a function") << my << "SELECT Trim(First + ' ' + Last) AS Name FROM t"
-                                                        << "SELECT Trim(concat(First , ' ' , Last)) AS Name FROM t";
-        QTest::newRow("mysql concat of functions") << my << "SELECT Trim(a) & Trim(b) FROM t"
-                                                   << "SELECT concat(Trim(a) , Trim(b)) FROM t";
-        QTest::newRow("mysql concat in where") << my << "SELECT a FROM t WHERE a & b = 'xy'"
-                                               << "SELECT a FROM t WHERE concat(a , b) = 'xy'";
         QTest::newRow("mysql odd names in backquotes")
             << my << "SELECT [SPAR Code], [Artist/Composer], [#Disks], [B&W] FROM CDSPAR"
             << "SELECT `SPAR Code`, `Artist/Composer`, `#Disks`, `B&W` FROM CDSPAR";
-        QTest::newRow("mysql ampersand in a bracketed name is no operator") << my << "SELECT [B&W] + 1 AS x FROM DVDs"
-                                                                            << "SELECT `B&W` + 1 AS x FROM DVDs";
-        QTest::newRow("mysql version gate") << my << "SELECT * FROM INIFile WHERE ProgramName = 'zor&vaks'"
-                                            << "SELECT * FROM INIFile WHERE ProgramName = 'zor&vaks'";
         QTest::newRow("mysql qualified names") << my
                                                << "SELECT DISTINCT CDTYPE.Type, CDTYPE.Description FROM CDTYPE LEFT "
                                                   "JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type"
                                                << "SELECT DISTINCT CDTYPE.Type, CDTYPE.Description FROM CDTYPE LEFT "
                                                   "JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type";
-        QTest::newRow("mysql unterminated quote kept") << my << "SELECT 'a + b"
-                                                       << "SELECT 'a + b";
     }
     void cleanSql()
     {
@@ -280,6 +259,91 @@ private slots:
         QFETCH(QString, expected);
         gSQLDialect = dialect;
         QCOMPARE(CleanSQL(statement), expected);
+    }
+
+    // Jet's text concatenation, found once on the tokens: the rewrite of each statement for the
+    // local files (SQLite) and for a MySQL server.
+    void concatenation_data()
+    {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<QString>("sqlite");
+        QTest::addColumn<QString>("mysql");
+        const QString articleTitle = "IIf([ArticleTitle]=1,'A ' & [Title],IIf([ArticleTitle]=2,'The ' & [Title],"
+                                     "(IIf([ArticleTitle]=3,'An ' & [Title],[Title]))))";
+        QTest::newRow("two names") << "SELECT Title & Label FROM ZORVAK"
+                                   << "SELECT (IFNULL(Title, '') || IFNULL(Label, '')) FROM ZORVAK"
+                                   << "SELECT concat(Title , Label) FROM ZORVAK";
+        QTest::newRow("chain with text") << "SELECT ID, Title & ' ' & Label FROM ZORVAK"
+                                         << "SELECT ID, (IFNULL(Title, '') || ' ' || IFNULL(Label, '')) FROM ZORVAK"
+                                         << "SELECT ID, concat(Title , ' ' , Label) FROM ZORVAK";
+        QTest::newRow("qualified and bracketed names")
+            << "SELECT [zorvak].[Artist/Composer] & ': ' & Title AS [Artist/Title] FROM ZORVAK"
+            << "SELECT (IFNULL([zorvak].[Artist/Composer], '') || ': ' || IFNULL(Title, '')) AS [Artist/Title] FROM "
+               "ZORVAK"
+            << "SELECT concat(zorvak.`Artist/Composer` , ': ' , Title) AS `Artist/Title` FROM ZORVAK";
+        QTest::newRow("in IIf") << "SELECT " + articleTitle + " AS FullTitle FROM ZORVAK"
+                                << "SELECT IIf([ArticleTitle]=1,('A ' || IFNULL([Title], '')),IIf([ArticleTitle]=2,"
+                                   "('The ' || IFNULL([Title], '')),(IIf([ArticleTitle]=3,('An ' || IFNULL([Title], "
+                                   "'')),[Title])))) AS FullTitle FROM ZORVAK"
+                                << "SELECT IF(ArticleTitle=1,concat('A ' , Title),IF(ArticleTitle=2,concat('The ' "
+                                   ", Title),(IF(ArticleTitle=3,concat('An ' , Title),Title)))) AS FullTitle FROM "
+                                   "ZORVAK";
+        QTest::newRow("calls") << "SELECT Trim(a) & Trim(b) FROM t"
+                               << "SELECT (IFNULL(Trim(a), '') || IFNULL(Trim(b), '')) FROM t"
+                               << "SELECT concat(Trim(a) , Trim(b)) FROM t";
+        QTest::newRow("a sum binds tighter") << "SELECT Left(Title, 3) & DiscNumber + 1 FROM t"
+                                             << "SELECT (IFNULL(JetLeft(Title, 3), '') || IFNULL(DiscNumber + 1, '')) "
+                                                "FROM t"
+                                             << "SELECT concat(Left(Title, 3) , DiscNumber + 1) FROM t";
+        QTest::newRow("text joined by plus inside an operand")
+            << "SELECT Title + ' - ' & Label FROM t"
+            << "SELECT (IFNULL(Title + ' - ', '') || IFNULL(Label, '')) FROM t"
+            << "SELECT concat(concat(Title , ' - ') , Label) FROM t";
+        QTest::newRow("compared") << "SELECT a FROM t WHERE a & b = 'xy'"
+                                  << "SELECT a FROM t WHERE (IFNULL(a, '') || IFNULL(b, '')) = 'xy'"
+                                  << "SELECT a FROM t WHERE concat(a , b) = 'xy'";
+        QTest::newRow("logic ends an operand") << "WHERE a & b XOR c"
+                                               << "WHERE (IFNULL(a, '') || IFNULL(b, '')) XOR c"
+                                               << "WHERE concat(a , b) XOR c";
+        QTest::newRow("in isnull") << "WHERE IsNull(a & b)"
+                                   << "WHERE ((IFNULL(a, '') || IFNULL(b, '')) IS NULL)"
+                                   << "WHERE IsNull(concat(a , b))";
+        QTest::newRow("a bound value") << "UPDATE t SET a = ? & b"
+                                       << "UPDATE t SET a = (IFNULL(?, '') || IFNULL(b, ''))"
+                                       << "UPDATE t SET a = concat(? , b)";
+        // "+" joins text on the server only where Jet would not add numbers.
+        QTest::newRow("plus joins text") << "SELECT ID, Title + ' - ' + Label AS Name FROM ZORVAK"
+                                         << "SELECT ID, Title + ' - ' + Label AS Name FROM ZORVAK"
+                                         << "SELECT ID, concat(Title , ' - ' , Label) AS Name FROM ZORVAK";
+        QTest::newRow("plus inside a call") << "SELECT Trim(First + ' ' + Last) AS Name FROM t"
+                                            << "SELECT Trim(First + ' ' + Last) AS Name FROM t"
+                                            << "SELECT Trim(concat(First , ' ' , Last)) AS Name FROM t";
+        QTest::newRow("bracketed name holding an ampersand") << "SELECT [B&W] + 1 AS x FROM DVDs"
+                                                             << "SELECT [B&W] + 1 AS x FROM DVDs"
+                                                             << "SELECT `B&W` + 1 AS x FROM DVDs";
+
+        // Additions and quoted text stay as they are.
+        const QStringList untouched = {
+            "SELECT MAX(ID) + 1 AS MaxID FROM CDSTORE;",
+            "SELECT MAX(ID) + 1 AS MaxID FROM CDSTORE WHERE ID > 2026010200 AND ID < 2026010299;",
+            "SELECT Len(Title) + Count(x) AS n FROM t",
+            "SELECT -a + b FROM t",
+            "SELECT x FROM t WHERE a = 'untrue [x] + 1 & y' AND b = \"false\"",
+            "SELECT x FROM t WHERE a = 'it''s true & more'",
+            "SELECT * FROM INIFile WHERE ProgramName = 'zor&vaks'",
+            "SELECT 'a + b",
+            "SELECT 'a & b",
+        };
+        for (const QString &sql : untouched)
+            QTest::newRow(qPrintable("keeps " + sql.left(40))) << sql << sql << sql;
+    }
+    void concatenation()
+    {
+        QFETCH(QString, jet);
+        QFETCH(QString, sqlite);
+        QFETCH(QString, mysql);
+        QCOMPARE(JetToSqlite(jet), sqlite);
+        QCOMPARE(CleanSQL(jet, SQLDialectMySQL), mysql);
     }
 };
 

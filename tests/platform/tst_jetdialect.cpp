@@ -12,9 +12,6 @@ private slots:
     {
         QTest::addColumn<QString>("jet");
         QTest::addColumn<QString>("sqlite");
-        const QString articleTitle = QStringLiteral(
-            "IIf([ArticleTitle]=1,'A ' & [Title],IIf([ArticleTitle]=2,'The ' & [Title],(IIf([ArticleTitle]=3,'An ' & "
-            "[Title],[Title]))))");
         QTest::newRow("date literal") << "SELECT * FROM MyCDs WHERE PurchaseDate >= #03/07/2026#"
                                       << "SELECT * FROM MyCDs WHERE PurchaseDate >= '2026-03-07'";
         QTest::newRow("date literal short") << "WHERE d = #3/7/26#"
@@ -31,25 +28,9 @@ private slots:
                                << "SELECT Type, Description FROM CDType WHERE IsInactive = 0 ORDER BY Description";
         QTest::newRow("true any case") << "WHERE IsSupported=True"
                                        << "WHERE IsSupported=-1";
-        QTest::newRow("concatenation") << "SELECT Title & Label FROM ZORVAK"
-                                       << "SELECT (IFNULL(Title, '') || IFNULL(Label, '')) FROM ZORVAK";
-        QTest::newRow("concatenation chain")
-            << "SELECT [zorvak].[Artist/Composer] & ': ' & Title AS [Artist/Title] FROM ZORVAK"
-            << "SELECT (IFNULL([zorvak].[Artist/Composer], '') || ': ' || IFNULL(Title, '')) AS [Artist/Title] FROM "
-               "ZORVAK";
-        QTest::newRow("concatenation in IIf")
-            << "SELECT " + articleTitle + " AS FullTitle FROM ZORVAK"
-            << "SELECT IIf([ArticleTitle]=1,('A ' || IFNULL([Title], '')),IIf([ArticleTitle]=2,('The ' || "
-               "IFNULL([Title], '')),(IIf([ArticleTitle]=3,('An ' || IFNULL([Title], '')),[Title])))) AS FullTitle "
-               "FROM ZORVAK";
-        QTest::newRow("concatenation of a call and a sum")
-            << "SELECT Left(Title, 3) & DiscNumber + 1 FROM t"
-            << "SELECT (IFNULL(JetLeft(Title, 3), '') || IFNULL(DiscNumber + 1, '')) FROM t";
         QTest::newRow("left and right calls")
             << "SELECT Right(a, 2), Left (b, 1) FROM x LEFT JOIN y ON x.k = y.k"
             << "SELECT JetRight(a, 2), JetLeft (b, 1) FROM x LEFT JOIN y ON x.k = y.k";
-        QTest::newRow("concatenation compared") << "WHERE a & b = 'xy'"
-                                                << "WHERE (IFNULL(a, '') || IFNULL(b, '')) = 'xy'";
         QTest::newRow("distinctrow") << "SELECT DISTINCTROW [Artist/Composer] AS Artist FROM ZORVAK"
                                      << "SELECT DISTINCT [Artist/Composer] AS Artist FROM ZORVAK";
         QTest::newRow("delete star") << "DELETE * FROM CDTitles WHERE CDNUMBER = 'A1' "
@@ -60,8 +41,6 @@ private slots:
                                    "isnull(TabNumber)) ORDER BY FieldSequence;"
                                 << "SELECT * FROM FormFieldsDisabled WHERE FormName='MainMenu' AND (TabNumber= 1 OR "
                                    "(TabNumber IS NULL)) ORDER BY FieldSequence;";
-        QTest::newRow("isnull of an expression") << "WHERE IsNull(a & b)"
-                                                 << "WHERE ((IFNULL(a, '') || IFNULL(b, '')) IS NULL)";
         QTest::newRow("ddl create") << "CREATE TABLE T (ID COUNTER PRIMARY KEY, Name TEXT(50) NOT NULL, Notes MEMO, "
                                        "Flag YESNO, Price CURRENCY, D DATETIME, N LONG, S SHORT, B BYTE, X DOUBLE, "
                                        "Y SINGLE, CONSTRAINT u UNIQUE (Name))"

@@ -23,7 +23,13 @@ QString LoopbackHttpServer::url(const QString &path) const
 void LoopbackHttpServer::setResponse(const QString &path, const QByteArray &body, int status)
 {
     m_noAnswer.remove(path);
-    m_responses.insert(path, {status, body});
+    m_responses.insert(path, {status, body, QByteArray()});
+}
+
+void LoopbackHttpServer::setRedirect(const QString &path, const QString &location, int status)
+{
+    m_noAnswer.remove(path);
+    m_responses.insert(path, {status, QByteArray(), location.toUtf8()});
 }
 
 void LoopbackHttpServer::setNoAnswer(const QString &path)
@@ -49,9 +55,11 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
     requests << path;
     if (m_noAnswer.contains(path))
         return;
-    const Response response = m_responses.value(path, {404, QByteArrayLiteral("<h1>404 File Not Found</h1>")});
+    const Response response =
+        m_responses.value(path, {404, QByteArrayLiteral("<h1>404 File Not Found</h1>"), QByteArray()});
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) +
                         (response.status == 200 ? " OK" : " Error") + "\r\nContent-Type: application/octet-stream" +
+                        (response.location.isEmpty() ? QByteArray() : "\r\nLocation: " + response.location) +
                         "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
                         "\r\nConnection: close\r\n\r\n" + response.body;
     socket->write(answer);

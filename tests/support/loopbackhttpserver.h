@@ -19,6 +19,8 @@ public:
     QString url(const QString &path = QString()) const;
 
     void setResponse(const QString &path, const QByteArray &body, int status = 200);
+    // Answers with a redirect to another address.
+    void setRedirect(const QString &path, const QString &location, int status = 302);
     // Accepts the connection but never answers (a time-out).
     void setNoAnswer(const QString &path);
     void remove(const QString &path);
@@ -32,6 +34,7 @@ private:
     struct Response {
         int status = 200;
         QByteArray body;
+        QByteArray location;
     };
     QTcpServer m_server;
     QHash<QString, Response> m_responses;

@@ -2,9 +2,9 @@
 #include "mariadbserver.h"
 #include "platform/schemadialect.h"
 #include "platform/sqlscript.h"
+#include "platform/sqltokens.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,7 +42,7 @@ void MariaDbCatalogue::dropTables()
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     for (const QString &table : m_tables)
-        query.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(table));
+        query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + backquotedName(table));
 }
 
 bool MariaDbCatalogue::load(QString *error)
@@ -58,13 +58,14 @@ bool MariaDbCatalogue::load(QString *error)
         return false;
     }
     const QStringList statements = SplitSqlScript(SchemaForMariaDb(QString::fromUtf8(file.readAll())));
-    static const QRegularExpression createTable(QStringLiteral("^CREATE TABLE\\s+`?([^`\\s(]+)`?"),
-                                                QRegularExpression::CaseInsensitiveOption);
     m_tables.clear();
     for (const QString &statement : statements) {
-        const QRegularExpressionMatch match = createTable.match(statement);
-        if (match.hasMatch())
-            m_tables << match.captured(1);
+        const SqlTokens tokens = tokenizeSql(statement);
+        const int create = nextSolid(tokens, 0);
+        const int table = create < 0 ? -1 : nextSolid(tokens, create + 1);
+        const int name = table < 0 ? -1 : nextSolid(tokens, table + 1);
+        if (name >= 0 && tokens[create].isWord(u"CREATE") && tokens[table].isWord(u"TABLE"))
+            m_tables << tokens[name].bareName();
     }
     dropTables(); // left over from a run that did not get to its end
     return run(statements, error);

@@ -59,7 +59,21 @@ QString DvdTableOfOlderVersions(QSqlDatabase &db, const OlderCatalogueOptions &o
         return QString();
     }
     sql.replace(currentKey, QStringLiteral("CONSTRAINT [%1] PRIMARY KEY (Title)").arg(options.dvdKeyName));
+    if (!options.dvdsComment.isEmpty()) {
+        const qsizetype key = sql.indexOf(QStringLiteral("CONSTRAINT [%1]").arg(options.dvdKeyName));
+        sql.insert(sql.lastIndexOf(u',', key), u' ' + options.dvdsComment + u'\n');
+    }
     return sql;
+}
+
+// The older definition goes in as it stands: a script would leave its comments out.
+bool replaceDvdTable(QSqlDatabase &db, const QString &definition, QString *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("ALTER TABLE DVDs RENAME TO DVDsCurrent")) && query.exec(definition))
+        return true;
+    *error = query.lastError().text();
+    return false;
 }
 
 } // namespace
@@ -86,10 +100,8 @@ bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogu
             *error = db.lastError().text();
         } else {
             const QString dvds = DvdTableOfOlderVersions(db, options, error);
-            if (!dvds.isEmpty()) {
+            if (!dvds.isEmpty() && replaceDvdTable(db, dvds, error)) {
                 QStringList script = {
-                    QStringLiteral("ALTER TABLE DVDs RENAME TO DVDsCurrent"),
-                    dvds,
                     QStringLiteral("INSERT INTO DVDs SELECT * FROM DVDsCurrent"),
                     QStringLiteral("DROP TABLE DVDsCurrent"),
                     QStringLiteral("ALTER TABLE DVDs DROP COLUMN Mono"),

@@ -25,6 +25,8 @@ struct OlderCatalogueOptions {
     QString dvdKeyName = QStringLiteral("PrimaryKey");
     // Keep DVDs.BlueRay (an older catalogue that lacks only Mono).
     bool dvdsKeepBlueRay = false;
+    // A comment ("-- ..." or "/* ... */") that ends the definition of the last DVD column.
+    QString dvdsComment;
 };
 
 // Writes the older catalogue to path (replacing any file there). On failure returns false with

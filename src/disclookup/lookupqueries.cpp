@@ -1,0 +1,37 @@
+#include "disclookup/lookupqueries.h"
+#include "core/cataloguedb.h"
+#include "core/fatalerror.h"
+#include "platform/adodb.h"
+
+namespace zorvaks {
+
+QString GetCategoryID(const QString &category)
+{
+    try {
+        const QString name = category == QLatin1String("newage") ? QStringLiteral("new age") : category;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Description LIKE ?"), *cnZorvaks,
+                adOpenStatic, adLockReadOnly, {QString(name + u'%')});
+        const QString answer = rs.Eof() ? QStringLiteral("-1") : rs.Fields(QStringLiteral("Type")).toString();
+        rs.Close();
+        return answer;
+    } catch (...) {
+        ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("GetCategoryID")));
+    }
+}
+
+QString getDiscNo(const QString &cdNumber)
+{
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT MAX(DiscNumber) AS DCnt FROM CDTitles WHERE CDNumber = ?"), *cnZorvaks,
+                adOpenStatic, adLockReadOnly, {cdNumber});
+        const QVariant highest = rs.Fields(QStringLiteral("DCnt"));
+        rs.Close();
+        return highest.isNull() ? QStringLiteral("1") : QString::number(highest.toInt() + 1);
+    } catch (...) {
+        ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getDiscNo")));
+    }
+}
+
+} // namespace zorvaks
