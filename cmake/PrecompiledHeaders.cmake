@@ -14,8 +14,8 @@
 set(ZV_PCH_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The Qt headers the sources include most. QtTest's own headers stay out: they read definitions
-# that differ from one test folder to the next (QT_TESTCASE_SOURCEDIR), so one header serves the
-# libraries, the program and the tests alike.
+# that differ from one test folder to the next (QT_TESTCASE_SOURCEDIR), which would make the
+# compiler refuse the header.
 set(ZV_QT_HEADERS
   <QString> <QStringList> <QByteArray> <QList> <QHash> <QVariant> <QObject> <QPointer>
   <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QProcess> <QRegularExpression> <QDate> <QDateTime>
