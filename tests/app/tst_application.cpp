@@ -7,7 +7,7 @@
 #include "testprogramfolder.h"
 
 #include <QPushButton>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

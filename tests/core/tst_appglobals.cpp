@@ -1,7 +1,7 @@
 #include "core/appglobals.h"
 #include "testprogramfolder.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

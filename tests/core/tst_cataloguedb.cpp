@@ -21,7 +21,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

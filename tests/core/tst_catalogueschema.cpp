@@ -12,7 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTest>
+#include <QtTest>
 #include <memory>
 
 using namespace zorvaks;

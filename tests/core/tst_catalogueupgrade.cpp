@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

@@ -9,7 +9,7 @@
 #include "testprogramfolder.h"
 
 #include <QWidget>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

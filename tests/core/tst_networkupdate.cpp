@@ -9,7 +9,7 @@
 #include "testprogramfolder.h"
 #include "testsigner.h"
 
-#include <QTest>
+#include <QtTest>
 #include <memory>
 
 using namespace zorvaks;

@@ -4,7 +4,7 @@
 #include "platform/vbformat.h"
 #include "testprogramfolder.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

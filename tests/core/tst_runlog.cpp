@@ -3,7 +3,7 @@
 #include "core/runlog.h"
 #include "testprogramfolder.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -7,7 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

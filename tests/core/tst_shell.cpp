@@ -6,7 +6,7 @@
 #include "standincommands.h"
 #include "testprogramfolder.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

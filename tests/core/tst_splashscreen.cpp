@@ -6,7 +6,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -3,7 +3,7 @@
 #include "core/sqldialect.h"
 #include "platform/jetdialect.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -13,7 +13,7 @@
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -9,7 +9,7 @@
 #include "standincommands.h"
 #include "testprogramfolder.h"
 
-#include <QTest>
+#include <QtTest>
 #include <memory>
 
 using namespace zorvaks;

@@ -1,7 +1,7 @@
 // Version texts of the catalogue database and of the update site's list.
 #include "core/versioncheck.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

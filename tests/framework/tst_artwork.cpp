@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

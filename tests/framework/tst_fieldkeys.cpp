@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using zorvaks::test::TestProgramFolder;

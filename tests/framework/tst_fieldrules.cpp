@@ -9,7 +9,7 @@
 #include "scriptedmessages.h"
 #include "testwindow.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using test::TestDataWindow;

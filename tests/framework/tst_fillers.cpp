@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

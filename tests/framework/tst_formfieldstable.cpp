@@ -12,7 +12,7 @@
 #include "testprogramfolder.h"
 #include "testwindow.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using test::TestDataWindow;

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -7,7 +7,7 @@
 #include "scriptedmessages.h"
 
 #include <QSqlQuery>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

@@ -16,7 +16,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

@@ -4,7 +4,7 @@
 #include "framework/upccodes.h"
 #include "framework/values.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -5,7 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using zorvaks::test::SqliteFixture;

@@ -1,6 +1,6 @@
 #include "platform/jetdialect.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -4,7 +4,7 @@
 #include "standincommands.h"
 
 #include <QElapsedTimer>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -1,7 +1,7 @@
 #include "platform/messages.h"
 #include "scriptedmessages.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

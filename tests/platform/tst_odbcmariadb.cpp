@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using zorvaks::test::MariaDbServer;

@@ -2,7 +2,7 @@
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 using zorvaks::test::SqliteFixture;

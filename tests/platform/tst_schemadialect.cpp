@@ -1,6 +1,6 @@
 #include "platform/schemadialect.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

@@ -3,7 +3,7 @@
 #include "testsigner.h"
 
 #include <QTemporaryDir>
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

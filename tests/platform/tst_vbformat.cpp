@@ -1,6 +1,6 @@
 #include "platform/vbformat.h"
 
-#include <QTest>
+#include <QtTest>
 
 using namespace zorvaks;
 

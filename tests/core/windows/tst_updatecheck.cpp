@@ -20,7 +20,7 @@
 #include "testsigner.h"
 
 #include <QAction>
-#include <QTest>
+#include <QtTest>
 #include <memory>
 
 using namespace zorvaks;

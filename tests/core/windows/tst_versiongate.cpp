@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTest>
+#include <QtTest>
 #include <memory>
 
 using namespace zorvaks;

@@ -1,1 +1,0 @@
-// The source of the shared precompiled headers; the headers themselves come from CMake.
