@@ -8,6 +8,9 @@ QString gSearchCriteria;
 int gSelectedTypeID = 0;
 QString gSelectedTypeDescription;
 QString gSelectedDirectory;
+QString gCurrentCDNumber;
+QString gCurrentUPCCode;
+QString gCurrentTapeNumber;
 
 void ResetHandOverValues()
 {
@@ -17,6 +20,9 @@ void ResetHandOverValues()
     gSelectedTypeID = 0;
     gSelectedTypeDescription.clear();
     gSelectedDirectory.clear();
+    gCurrentCDNumber.clear();
+    gCurrentUPCCode.clear();
+    gCurrentTapeNumber.clear();
 }
 
 } // namespace zorvaks

@@ -17,6 +17,11 @@ extern QString gSelectedTypeDescription;
 // Folder chooser: the folder to show first, and the chosen folder afterwards ("" = cancelled).
 extern QString gSelectedDirectory;
 
+// The album, DVD and tape the windows work on, for the reports that print one of them.
+extern QString gCurrentCDNumber;
+extern QString gCurrentUPCCode;
+extern QString gCurrentTapeNumber;
+
 void ResetHandOverValues();
 
 } // namespace zorvaks
