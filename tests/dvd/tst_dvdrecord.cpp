@@ -166,7 +166,7 @@ private slots:
 
     void criteria()
     {
-        ResetSqlDialect();
+        gWildcardMany = QStringLiteral("%");
         QString argument = QStringLiteral("%Mat_ix%");
         QCOMPARE(DvdFindCriteria(DvdSearchTitle, argument), QStringLiteral("Title LIKE '%Mat_ix%'"));
         QCOMPARE(DvdFindCriteria(DvdSearchStars, argument), QStringLiteral("Stars LIKE '%Mat_ix%'"));
