@@ -67,3 +67,10 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmVendors', 0, 'txtID', 3, NULL, 1, 'ID', NULL, 'Vendor ID'),
     ('frmVendors', 0, 'txtSource', 0, 100, 2, 'Vendor Name', NULL, 'Vendor Description'),
     ('frmVendors', 0, 'txtUpdateDate', 3, NULL, 3, 'Update Date', NULL, 'Date of Last Update');
+
+-- The track import window: the drive list, the time-out box and the import button stay usable
+-- whatever record mode the main window is in; the time-out takes at most three digits.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmImportTracks', 0, 'cboDrv', 8, NULL, 1, 'Audio CDROM Location', NULL, 'Select the drive that holds the Audio CD'),
+    ('frmImportTracks', 0, 'txtTimeout', 8, 3, 2, 'Timeout', NULL, 'Seconds to wait for the Audio CD to be read'),
+    ('frmImportTracks', 0, 'cmdImport', 8, NULL, 3, 'Import Track Data', NULL, 'Read the Audio CD and import its track information');

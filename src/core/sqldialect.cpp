@@ -137,13 +137,29 @@ bool isPlainName(const QString &name)
     return plain.match(name).hasMatch();
 }
 
+// Whether the token at index is a call of the named function ("name" then "(").
+bool isCallOf(const SqlTokens &tokens, qsizetype index, QLatin1StringView name)
+{
+    if (tokens.at(index).kind != SqlToken::Word || tokens.at(index).text.compare(name, Qt::CaseInsensitive) != 0)
+        return false;
+    qsizetype next = index + 1;
+    while (next < tokens.size() && tokens.at(next).kind == SqlToken::Space)
+        ++next;
+    return next < tokens.size() && tokens.at(next).isSymbol(u"(");
+}
+
 // MySQL: names out of their brackets (in backquotes when they are not plain words), TRUE and
-// FALSE as -1 and 0, and Jet's text concatenation as concat(). Quoted text is never touched.
+// FALSE as -1 and 0, Jet's IIf as IF, and Jet's text concatenation as concat(). Quoted text is
+// never touched.
 QString mySqlRewrite(const QString &statement)
 {
     SqlTokens tokens;
-    for (SqlToken t : tokenizeSql(statement)) {
-        if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
+    const SqlTokens input = tokenizeSql(statement);
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        SqlToken t = input.at(i);
+        if (isCallOf(input, i, QLatin1StringView("IIf"))) {
+            t.text = QStringLiteral("IF");
+        } else if (t.kind == SqlToken::BracketName && t.text.endsWith(u']')) {
             const QString name = t.bareName();
             t = {SqlToken::Word, isPlainName(name) ? name : backquotedName(name)};
         } else if (t.kind == SqlToken::Word && t.text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {

@@ -3,7 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/sqldialect.h"
-#include "core/windows/frmabout.h"
+#include "corewindows/frmabout.h"
 #include "dvd/dvdrecord.h"
 #include "framework/artworkdisplay.h"
 #include "framework/fieldevents.h"
@@ -17,7 +17,6 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
-#include "framework/reportmenuwait.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/upccodes.h"
@@ -29,6 +28,7 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
+#include "reports/modreports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -786,8 +786,14 @@ void frmDVDFile::RecordData(int action)
 
 void frmDVDFile::mnuPrint_Click()
 {
-    gCurrentTapeNumber.clear();
-    ReportMenuNotAvailable(objectName());
+    try {
+        gCurrentTapeNumber.clear();
+        QString name = objectName();
+        ShowReportMenu(name);
+    } catch (const VbError &) {
+        // Printing never stops the window.
+    }
+    Form_Activate();
 }
 
 bool frmDVDFile::returnStep()

@@ -13,7 +13,9 @@ namespace {
 constexpr int InetRequestFailed = 35764;
 }
 
-Inet::Inet(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {}
+Inet::Inet(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+}
 
 QByteArray Inet::OpenURLBytes(const QString &address)
 {
@@ -24,8 +26,20 @@ QByteArray Inet::OpenURLBytes(const QString &address)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, RedirectsToOtherSites
                                                                        ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                                       : QNetworkRequest::SameOriginRedirectPolicy);
+                                                                       : QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_manager->get(request);
+    // Within the site: the same host, on any port and scheme, but never from https down to http.
+    QUrl refusedRedirect;
+    connect(reply, &QNetworkReply::redirected, reply, [&, reply](const QUrl &target) {
+        const bool sameSite = target.host().compare(url.host(), Qt::CaseInsensitive) == 0 &&
+                              !(url.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"));
+        if (sameSite) {
+            emit reply->redirectAllowed();
+        } else {
+            refusedRedirect = target;
+            reply->abort();
+        }
+    });
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -39,6 +53,10 @@ QByteArray Inet::OpenURLBytes(const QString &address)
         throw VbError(VbErr::InetTimeout, QStringLiteral("Request timed out"), QStringLiteral("Inet"));
     }
     reply->deleteLater();
+    if (!refusedRedirect.isEmpty())
+        throw VbError(InetRequestFailed,
+                      QStringLiteral("Redirected to another site: %1").arg(refusedRedirect.toDisplayString()),
+                      QStringLiteral("Inet"));
     ResponseCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) {
         throw VbError(InetRequestFailed, reply->errorString(), QStringLiteral("Inet"));

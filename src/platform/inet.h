@@ -14,8 +14,8 @@ public:
 
     // Seconds before a request gives up with error 35761.
     int RequestTimeout = 60;
-    // Whether a redirect may lead to another site (scheme, host or port); when not, such a
-    // redirect fails like a refused connection.
+    // Whether a redirect may lead to another site (another host, or from https to http); when
+    // not, such a redirect fails like a refused connection.
     bool RedirectsToOtherSites = true;
     // HTTP status of the last answer (200, 404, ...); 0 when none arrived.
     int ResponseCode = 0;

@@ -239,6 +239,8 @@ private slots:
         QTest::newRow("mysql true") << my
                                     << "SELECT Title FROM [LP's] WHERE LEN(LPNumber)>0 AND OnCD = true ORDER BY Title"
                                     << "SELECT Title FROM `LP's` WHERE LEN(LPNumber)>0 AND OnCD = -1 ORDER BY Title";
+        QTest::newRow("mysql iif") << my << "SELECT IIf([ArticleTitle]=1,'A ' & [Title],iif (x,'iif(',[Title])) AS t, iify FROM ZORVAK"
+                                   << "SELECT IF(ArticleTitle=1,concat('A ' , Title),IF (x,'iif(',Title)) AS t, iify FROM ZORVAK";
         QTest::newRow("mysql words holding true") << my << "SELECT untrue, falsehood FROM t"
                                                   << "SELECT untrue, falsehood FROM t";
         QTest::newRow("mysql odd names in backquotes")
@@ -283,8 +285,8 @@ private slots:
                                 << "SELECT IIf([ArticleTitle]=1,('A ' || IFNULL([Title], '')),IIf([ArticleTitle]=2,"
                                    "('The ' || IFNULL([Title], '')),(IIf([ArticleTitle]=3,('An ' || IFNULL([Title], "
                                    "'')),[Title])))) AS FullTitle FROM ZORVAK"
-                                << "SELECT IIf(ArticleTitle=1,concat('A ' , Title),IIf(ArticleTitle=2,concat('The ' "
-                                   ", Title),(IIf(ArticleTitle=3,concat('An ' , Title),Title)))) AS FullTitle FROM "
+                                << "SELECT IF(ArticleTitle=1,concat('A ' , Title),IF(ArticleTitle=2,concat('The ' "
+                                   ", Title),(IF(ArticleTitle=3,concat('An ' , Title),Title)))) AS FullTitle FROM "
                                    "ZORVAK";
         QTest::newRow("calls") << "SELECT Trim(a) & Trim(b) FROM t"
                                << "SELECT (IFNULL(Trim(a), '') || IFNULL(Trim(b), '')) FROM t"

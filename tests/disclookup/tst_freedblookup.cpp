@@ -252,7 +252,9 @@ private slots:
         else if (setup == QLatin1String("silent"))
             m_site->setNoAnswer(RequestPath);
         else if (setup == QLatin1String("redirect"))
-            m_site->setRedirect(RequestPath, otherSite.url(RequestPath));
+            m_site->setRedirect(
+                RequestPath,
+                otherSite.url(RequestPath).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
         else if (setup == QLatin1String("noaddress"))
             setMachineValues(QString(), 1);
         else
@@ -270,6 +272,15 @@ private slots:
         QVERIFY(trackRows(QStringLiteral("ALBUM-1")).isEmpty());
         QVERIFY(gDiscLookupDone);
         QVERIFY(!m_messages->hourglass);
+    }
+
+    void redirectWithinTheSiteIsFollowed()
+    {
+        LoopbackHttpServer otherPort;
+        otherPort.setResponse(RequestPath, fixturePage(QStringLiteral("one-match.html")));
+        m_site->setRedirect(RequestPath, otherPort.url(RequestPath));
+        QCOMPARE(getFreeDBEntry(DiscId), DiscId);
+        QCOMPARE(otherPort.requests, QStringList{RequestPath});
     }
 
     void timeOutMessageNamesTheSite()

@@ -1,0 +1,125 @@
+#include "corewindows/frmabout.h"
+#include "core/aboutinfo.h"
+#include "core/appglobals.h"
+#include "core/mainwindow.h"
+#include "core/shell.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zorvaks {
+
+namespace {
+QPlainTextEdit *textBox(QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setBackgroundRole(QPalette::Button);
+    box->viewport()->setBackgroundRole(QPalette::Button);
+    QFont font = box->font();
+    font.setPointSizeF(8.25);
+    font.setBold(false);
+    box->setFont(font);
+    return box;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    return b;
+}
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(5685), twipsToPixels(4500));
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    buildControls();
+    Form_Load();
+}
+
+void frmAbout::buildControls()
+{
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(twipsRect(120, 120, 975, 2655));
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->setStyleSheet(QStringLiteral("background: white"));
+    Picture1 = new QLabel(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(240, 120, 495, 495));
+
+    txtAbout = textBox(this, QStringLiteral("txtAbout"), twipsRect(1200, 120, 4335, 495));
+    txtCopyright = textBox(this, QStringLiteral("txtCopyright"), twipsRect(1200, 720, 4335, 975));
+
+    Line2 = new QFrame(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setGeometry(twipsToPixels(120), twipsToPixels(2880), twipsToPixels(5400), 2);
+
+    lblWarning = new QLabel(this);
+    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning->setGeometry(twipsRect(120, 3000, 3735, 1335));
+    lblWarning->setWordWrap(true);
+
+    cmdOkay = button(this, QStringLiteral("cmdOkay"), tr("O K"), twipsRect(4080, 3120, 1455, 300));
+    cmdEULA = button(this, QStringLiteral("cmdEULA"), tr("VIEW EULA"), twipsRect(4080, 3480, 1455, 300));
+    cmdEULA->hide();
+    cmdSystem = button(this, QStringLiteral("cmdSystem"), tr("SYSTEM"), twipsRect(4080, 3840, 1455, 300));
+    cmdOkay->setDefault(true);
+
+    connect(cmdOkay, &QPushButton::clicked, this, &frmAbout::cmdOkay_Click);
+    connect(cmdEULA, &QPushButton::clicked, this, &frmAbout::cmdEULA_Click);
+    connect(cmdSystem, &QPushButton::clicked, this, &frmAbout::cmdSystem_Click);
+}
+
+void frmAbout::Form_Load()
+{
+    // A step that fails leaves the window with what was filled until then.
+    try {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        setWindowTitle(QStringLiteral("About ") + gProgramTitle);
+        if (MainWindowLoaded())
+            Picture1->setPixmap(MainWindow().widget()->windowIcon().pixmap(Picture1->size()));
+        txtAbout->setPlainText(AboutProgramText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        txtCopyright->setPlainText(AboutMakerText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        if (QFileInfo::exists(gAppDir + QStringLiteral("License.txt")))
+            cmdEULA->show();
+    } catch (const VbError &) {
+    }
+}
+
+void frmAbout::cmdOkay_Click()
+{
+    accept();
+}
+
+void frmAbout::cmdEULA_Click()
+{
+    gReturnCode = ShellByAssociation(QStringLiteral("TXT"), gAppDir + QStringLiteral("License.txt"), true) ? -1 : 0;
+}
+
+void frmAbout::cmdSystem_Click()
+{
+    StartSysInfo();
+}
+} // namespace zorvaks

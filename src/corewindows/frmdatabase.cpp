@@ -1,0 +1,414 @@
+#include "corewindows/frmdatabase.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
+#include "core/controldb.h"
+#include "core/fatalerror.h"
+#include "core/settingsrow.h"
+#include "core/shell.h"
+#include "core/supportmail.h"
+#include "corewindows/corewindows.h"
+#include "framework/controls.h"
+#include "framework/fieldkeys.h"
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "framework/windowsetup.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/windowservice.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace zorvaks {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Provider types this platform can connect to. Oracle's provider does not exist here.
+bool isAvailableProvider(int type)
+{
+    return type == ProviderJet351 || type == ProviderJet40 || type == ProviderSqlServer || type == ProviderOdbc;
+}
+
+bool isJetProvider(int type)
+{
+    return type == ProviderJet351 || type == ProviderJet40;
+}
+
+// Status texts of the input fields. The window has no status bar, so ShowStatus does not show
+// them; they are its help texts all the same.
+QString helpTextOf(const QObject *control)
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("cboDataProvider"), QStringLiteral("Select a Provider Name from the List")},
+        {QStringLiteral("txtDataSource"), QStringLiteral("Enter the Database Name (and location as necessary)")},
+        {QStringLiteral("txtLoginID"), QStringLiteral("Enter the User Login ID, if any")},
+        {QStringLiteral("txtPassword"), QStringLiteral("Enter the User Password, if any")},
+        {QStringLiteral("txtServer"), QStringLiteral("Enter the Server Name")},
+    };
+    return texts.value(control->objectName());
+}
+
+} // namespace
+
+frmDatabase::frmDatabase(QWidget *parent) : DialogBase(parent)
+{
+    setObjectName(QStringLiteral("frmDatabase"));
+    setWindowTitle(QStringLiteral("Configure Database"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    buildControls();
+    buildMenus();
+    Form_Load();
+}
+
+frmDatabase::~frmDatabase() = default;
+
+void frmDatabase::buildControls()
+{
+    auto label = [this](const char *name, const QString &caption) {
+        auto *l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    auto textBox = [this](const char *name) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->installEventFilter(this);
+        return box;
+    };
+    auto button = [this](const char *name, const QString &caption, const QString &toolTip) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(toolTip);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    lblDataProvider = label("lblDataProvider", QStringLiteral("Database Driver:"));
+    cboDataProvider = new QComboBox(this);
+    cboDataProvider->setObjectName(QStringLiteral("cboDataProvider"));
+    cboDataProvider->setEditable(false);
+    cboDataProvider->installEventFilter(this);
+    lblDataSource = label("lblDataSource", QStringLiteral("Database Name/Location:"));
+    txtDataSource = textBox("txtDataSource");
+    lblLoginID = label("lblLoginID", QStringLiteral("Login ID:"));
+    txtLoginID = textBox("txtLoginID");
+    SetBackColor(txtLoginID, DefaultHighlightFieldColor);
+    lblPassword = label("lblPassword", QStringLiteral("Password:"));
+    txtPassword = textBox("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    SetBackColor(txtPassword, DefaultHighlightFieldColor);
+    lblServer = label("lblServer", QStringLiteral("Server Name:"));
+    txtServer = textBox("txtServer");
+    cmdBrowse = button("cmdBrowse", QStringLiteral("BROWSE"), QStringLiteral("Select a Database"));
+    cmdBuildConnection = button("cmdBuildConnection", QStringLiteral("Make Connection"), QString());
+    cmdReturn =
+        button("cmdReturn", QStringLiteral("CANCEL"), QStringLiteral("Return without changing Database Location"));
+    lblServer->hide();
+    txtServer->hide();
+    cmdBrowse->hide();
+
+    auto *grid = new QGridLayout;
+    int row = 0;
+    auto addRow = [&](QLabel *l, QWidget *field, QWidget *extra = nullptr) {
+        grid->addWidget(l, row, 0, Qt::AlignRight);
+        grid->addWidget(field, row, 1);
+        if (extra)
+            grid->addWidget(extra, row, 2);
+        ++row;
+    };
+    addRow(lblDataProvider, cboDataProvider);
+    addRow(lblDataSource, txtDataSource, cmdBrowse);
+    addRow(lblServer, txtServer);
+    addRow(lblLoginID, txtLoginID);
+    addRow(lblPassword, txtPassword);
+    grid->setColumnMinimumWidth(1, 240);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdBuildConnection);
+    buttons->addWidget(cmdReturn);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    // A fixed-size window that still follows the fields each provider type shows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    CommonDialog1 = new QFileDialog(this);
+    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
+
+    connect(cboDataProvider, &QComboBox::currentIndexChanged, this, [this] { cboDataProvider_Click(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
+    connect(cmdBuildConnection, &QPushButton::clicked, this, [this] { cmdBuildConnection_Click(); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+}
+
+void frmDatabase::buildMenus()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    layout()->setMenuBar(menuBar);
+    auto action = [this](QMenu *menu, const char *name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+
+    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuReturn = action(mnuFile, "mnuReturn", QStringLiteral("&Return to Main Menu"));
+    mnuReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuContents = action(mnuHelp, "mnuContents", QStringLiteral("Help &Topics"));
+    mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuIndex = action(mnuHelp, "mnuIndex", QStringLiteral("&Index..."));
+    mnuIndex->setVisible(false);
+    mnuSearchHelp = action(mnuHelp, "mnuSearchHelp", QStringLiteral("&Search..."));
+    mnuSearchHelp->setVisible(false);
+    mnuD30 = mnuHelp->addSeparator();
+    mnuD30->setObjectName(QStringLiteral("mnuD30"));
+    mnuWeb1 = action(mnuHelp, "mnuWeb1", QStringLiteral("Web1"));
+    mnuWeb1->setVisible(false);
+    mnuWeb2 = action(mnuHelp, "mnuWeb2", QStringLiteral("Web2"));
+    mnuWeb2->setVisible(false);
+    mnuD31 = mnuHelp->addSeparator();
+    mnuD31->setObjectName(QStringLiteral("mnuD31"));
+    mnuSupport = action(mnuHelp, "mnuSupport", QStringLiteral("&Technical Support"));
+    mnuSupport->setVisible(false);
+    mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("&About Program"));
+
+    connect(mnuReturn, &QAction::triggered, this, [this] { cmdReturn_Click(); });
+    // Help opens the help file as in the other windows.
+    connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(); });
+    connect(mnuWeb1, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress1, this); });
+    connect(mnuWeb2, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress2, this); });
+    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnuSupport, &QAction::triggered, this,
+            [] { gReturnCode = SendSupportEMail(QString(), QString(), QString()); });
+}
+
+int frmDatabase::messageBox(const QString &text, int style, const QString &title)
+{
+    gMessageText = text;
+    gReturnCode = MsgBox(gMessageText, style, title);
+    return gReturnCode;
+}
+
+void frmDatabase::Form_Load()
+{
+    try {
+        SetHourglass(true);
+        gMessageTitle = QStringLiteral("Select Database");
+        SetupForm(this, 0);
+        SetProgramDisplay(this);
+        LoadFields();
+        SetHourglass(false);
+    } catch (const VbError &) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
+}
+
+void frmDatabase::LoadFields()
+{
+    try {
+        // Filling the list selects nothing (Qt would select the first item it gets).
+        QSignalBlocker filling(cboDataProvider);
+        cboDataProvider->clear();
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT ID, Description FROM DataProviders ") + QStringLiteral("WHERE IsSupported ") +
+                    QStringLiteral("ORDER BY Description"),
+                *gControlDB, adOpenStatic, adLockReadOnly);
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString description = rs.Fields(QStringLiteral("Description")).toString();
+            if (!description.isEmpty())
+                cboDataProvider->addItem(description, rs.Fields(QStringLiteral("ID")).toInt());
+        }
+        rs.Close();
+        cboDataProvider->setCurrentIndex(-1);
+        filling.unblock();
+
+        int slot = 0;
+        gReturnCode = SetComboElement(cboDataProvider, gProviderID, slot);
+        txtDataSource->setText(gDatabaseLocation);
+        txtServer->setText(UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Server="))));
+        txtLoginID->setText(UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("UID="))));
+
+        const bool single = cboDataProvider->count() == 1;
+        if (single)
+            cboDataProvider->setCurrentIndex(0);
+        cboDataProvider->setVisible(!single);
+        lblDataProvider->setVisible(!single);
+    } catch (const VbError &) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
+    }
+}
+
+void frmDatabase::cboDataProvider_Click()
+{
+    if (cboDataProvider->currentIndex() < 0)
+        return;
+    const int type = cboDataProvider->currentData().toInt();
+    if (type != m_rememberedProvider) {
+        txtDataSource->clear();
+        txtLoginID->clear();
+        txtPassword->clear();
+        txtServer->clear();
+    }
+    m_rememberedProvider = type;
+    if (!isAvailableProvider(type)) {
+        messageBox(QStringLiteral("The selected Database Type is not currently supported") + CrLf +
+                       QStringLiteral("Please make another selection"),
+                   vbOKOnly | vbInformation, gMessageTitle);
+        cboDataProvider->setCurrentIndex(-1);
+        return;
+    }
+    showFieldsFor(type);
+}
+
+// Every type offered here names its database; only Oracle, which this platform lacks, would not.
+void frmDatabase::showFieldsFor(int type)
+{
+    const bool jet = isJetProvider(type);
+    lblServer->setVisible(!jet);
+    txtServer->setVisible(!jet);
+    cmdBrowse->setVisible(jet);
+    SetBackColor(txtLoginID, jet ? gHighlightFieldColor : gEditableFieldColor);
+}
+
+void frmDatabase::cmdBrowse_Click()
+{
+    txtDataSource->setText(GetDirectory());
+    txtDataSource->setFocus();
+    repaint();
+}
+
+QString frmDatabase::GetDirectory()
+{
+    const QString currentDir = QDir::currentPath();
+    QString chosen;
+    try {
+        CommonDialog1->setDirectory(gDatabaseLocation);
+        CommonDialog1->setWindowTitle(QStringLiteral("Open a Database"));
+        CommonDialog1->setFileMode(QFileDialog::ExistingFile);
+        CommonDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        CommonDialog1->setNameFilters({QStringLiteral("Access Files (*.mdb *.MDB)"), QStringLiteral("All Files (*)")});
+        CommonDialog1->selectFile(QLatin1String(DefaultDatabaseFile));
+        CommonDialog1->setDefaultSuffix(QStringLiteral("mdb"));
+        if (windows().showModal(CommonDialog1) == QDialog::Accepted)
+            chosen = CommonDialog1->selectedFiles().value(0);
+    } catch (const VbError &) {
+        QDir::setCurrent(currentDir);
+        ReportFatalError(WindowLocation(this, QStringLiteral("GetDirectory")));
+    }
+    QDir::setCurrent(currentDir);
+    return chosen;
+}
+
+void frmDatabase::focusProviderOrDataSource()
+{
+    if (!cboDataProvider->isHidden())
+        cboDataProvider->setFocus();
+    else
+        txtDataSource->setFocus();
+}
+
+void frmDatabase::cmdBuildConnection_Click()
+{
+    const int style = vbOKOnly | vbExclamation;
+    if (cboDataProvider->currentIndex() < 0) {
+        messageBox(QStringLiteral("You must select a Provider Name"), style, gMessageTitle);
+        cboDataProvider->setFocus();
+        return;
+    }
+    const int type = cboDataProvider->currentData().toInt();
+    if (type == ProviderSqlServer && txtServer->text().isEmpty()) {
+        messageBox(QStringLiteral("You must enter a SQL Server Name"), style, gMessageTitle);
+        txtServer->setFocus();
+        return;
+    }
+    if ((isJetProvider(type) || type == ProviderOdbc) && txtDataSource->text().isEmpty()) {
+        messageBox(QStringLiteral("You must enter a Datasource"), style, gMessageTitle);
+        txtDataSource->setFocus();
+        return;
+    }
+
+    m_savedConnectString = gConnectString;
+    QString dataSource = txtDataSource->text();
+    const int result = rtnBuildConnection(type, dataSource, txtPassword->text(), txtServer->text(), txtLoginID->text());
+    if (result != 0) {
+        gConnectString = m_savedConnectString;
+        focusProviderOrDataSource();
+        return;
+    }
+    m_savedConnectString.clear();
+    gDatabaseLocation = txtDataSource->text();
+    gProviderID = type;
+    cmdReturn_Click();
+}
+
+void frmDatabase::cmdReturn_Click()
+{
+    Return();
+}
+
+bool frmDatabase::returnStep()
+{
+    // An attempt failed since the window opened: the previous database is opened again.
+    if (!m_savedConnectString.isEmpty() && rtnOpenDatabase() != 0) {
+        messageBox(QStringLiteral("You must specify a valid database location"), vbOKOnly | vbExclamation,
+                   gProgramTitle);
+        focusProviderOrDataSource();
+        return false;
+    }
+    SetHourglass(false);
+    return true;
+}
+
+bool frmDatabase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        ShowStatus(this, helpTextOf(watched));
+        // The text boxes select their whole text on entry, once the focus change has settled.
+        if (qobject_cast<QLineEdit *>(watched) && isVisible())
+            QMetaObject::invokeMethod(this, [] { SelectFieldText(); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::KeyPress) {
+        int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
+        if (keyCode == 13 || keyCode == 8) {
+            FieldKeyPress(keyCode, qobject_cast<QWidget *>(watched));
+            if (keyCode == 0)
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowDatabaseWindow()
+{
+    QPointer<frmDatabase> window = new frmDatabase;
+    windows().showModal(window);
+    // Left some other way than by Return (the program's own close): unloaded all the same.
+    if (window && !window->frame().unloaded())
+        window->unloadWindow();
+}
+
+} // namespace zorvaks

@@ -1,0 +1,57 @@
+#include "corewindows/programstart.h"
+#include "core/appglobals.h"
+#include "core/controldb.h"
+#include "core/fatalerror.h"
+#include "core/mainwindow.h"
+#include "core/startup.h"
+#include "core/upperlayers.h"
+#include "corewindows/splashscreen.h"
+#include "framework/frameworkglobals.h"
+#include "platform/messages.h"
+#include "platform/windowservice.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace zorvaks {
+
+void Main()
+{
+    RunStartupStep(QStringLiteral("InitAppGlobals"), [] { gReturnCode = InitAppGlobals(); });
+    if (DebugStopActive())
+        DebugStop(QStringLiteral("MAIN"));
+    // The maker word names the registry path and titles windows from the first window set-up on.
+    RunStartupStep(QStringLiteral("SplitCompanyName"), [] { SplitCompanyName(); });
+
+    QPointer<SplashScreen> splash;
+    RunStartupStep(QStringLiteral("SplashScreen"), [&] {
+        splash = new SplashScreen;
+        splash->SubTitle->setText(gProgramTitle + u' ');
+    });
+    RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(true); });
+    RunStartupStep(QStringLiteral("SplashScreen.Show"), [&] {
+        if (splash)
+            splash->show();
+        DoEvents();
+    });
+    RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
+    // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
+    // (or an error escaping it) is this routine's to report.
+    try {
+        if (OpenControlDatabase() != 0)
+            ReportFatalError(QStringLiteral("MAIN"), ErrorDetails());
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        NoteStartupFailure(QStringLiteral("OpenControlDatabase"));
+        ReportFatalError(QStringLiteral("MAIN"));
+    }
+    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { upperLayers().LoadGraphicFiles(); });
+    RunStartupStep(QStringLiteral("rtnOpenNetworkDatabase"), [] { gReturnCode = rtnOpenNetworkDatabase(); });
+    RunStartupStep(QStringLiteral("MainMenu.Show"), [] { MainWindow().showMainWindow(); });
+    RunStartupStep(QStringLiteral("DoEvents"), [] { DoEvents(); });
+    RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(false); });
+    RunStartupStep(QStringLiteral("SplashScreen.Unload"), [&] { windows().unload(splash); });
+}
+
+} // namespace zorvaks

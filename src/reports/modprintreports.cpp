@@ -1,0 +1,154 @@
+#include "reports/modprintreports.h"
+#include "core/appglobals.h"
+#include "core/controldb.h"
+#include "core/fatalerror.h"
+#include "framework/artwork.h"
+#include "framework/handover.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/windowservice.h"
+#include "reports/activereport.h"
+#include "reports/modreports.h"
+#include "reports/reportcatalogue.h"
+#include "reports/reportglobals.h"
+#include "reports/reportoutput.h"
+#include "reports/reportwindows.h"
+
+#include <QDate>
+
+namespace zorvaks {
+
+namespace {
+
+constexpr int ModalWindowShown = 401;
+constexpr int NotSupported = 438;
+
+// Runs one step of the runner: a preview refused beside a modal window is shown modal; a
+// property the layout lacks or a closed layout skips the step; anything else is fatal.
+template <typename Step>
+void runStep(int &showMode, Step &&step)
+{
+    while (true) {
+        try {
+            step();
+            return;
+        } catch (const VbError &error) {
+            if (error.number() == ModalWindowShown && showMode == 0) {
+                showMode = 1;
+                continue;
+            }
+            if (error.number() == NotSupported || error.number() == VbErr::ObjectClosed)
+                return;
+            if (DebugStopActive())
+                DebugStop(QStringLiteral("PrintReports"));
+            ReportFatalError(QStringLiteral("PrintReports"));
+        } catch (const ProgramEnded &) {
+            throw;
+        } catch (...) {
+            ReportFatalError(QStringLiteral("PrintReports"));
+        }
+    }
+}
+
+void cancelReport()
+{
+    gMessageText = QStringLiteral("Report Processing Canceled");
+    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+}
+
+// The prerequisites of the report; false when it is cancelled.
+bool prerequisitesMet(int number)
+{
+    switch (number) {
+    case 3:
+        if (gCurrentTapeNumber.isEmpty())
+            ShowTapePicker();
+        return !gCurrentTapeNumber.isEmpty();
+    case 4:
+    case 5: return !gCurrentCDNumber.isEmpty();
+    case 10:
+    case 11:
+        UpdateArtworkFlags();
+        gReturnCode = 0;
+        return true;
+    default: return true;
+    }
+}
+
+} // namespace
+
+void PrintReports(int &reportNumber, QString &reportName)
+{
+    int showMode = 0;
+    gReportNumber = reportNumber;
+    DoEvents();
+    const ReportDefinition *definition = ReportDefinitionOf(reportNumber);
+    if (!definition)
+        return;
+    bool met = false;
+    runStep(showMode, [&] { met = prerequisitesMet(reportNumber); });
+    if (!met) {
+        cancelReport();
+        return;
+    }
+    const ReportQuery query = ReportQueryOf(reportNumber);
+    std::shared_ptr<ActiveReport> report = CreateReportLayout(reportNumber);
+    ActiveReport &layout = *report;
+
+    if (reportNumber == 1 || reportNumber == 9)
+        runStep(showMode, [&] {
+            Section *footer = layout.section(QStringLiteral("CDFooter"));
+            if (!footer)
+                throw VbError(NotSupported, QStringLiteral("Object doesn't support this property or method"));
+            footer->NewPage = reportNumber == 1 ? ddNPAfter : ddNPNone;
+        });
+    layout.Orientation = definition->orientation;
+    layout.Margins.Bottom = definition->bottom;
+    layout.Margins.Top = definition->top;
+    layout.Margins.Left = definition->left;
+    layout.Margins.Right = definition->right;
+    if (reportNumber == 12)
+        layout.Margins.Bottom = 9000 - layout.Margins.Top;
+    if (definition->listLayout) {
+        if (definition->pageHeader)
+            runStep(showMode, [&] {
+                layout[QStringLiteral("lblPageHeader")].Caption = QString::fromLatin1(definition->pageHeader);
+            });
+        runStep(showMode, [&] { layout[QStringLiteral("lblReportPeriod")].Caption.clear(); });
+    }
+    DataControl &data = layout.DataControl1;
+    data.ConnectionString = gConnectString;
+    data.Source = query.sql;
+    data.Parameters = query.parameters;
+    data.UserID.clear();
+    data.Provider.clear();
+    data.DataSourceName.clear();
+    data.DefaultDatabase.clear();
+    data.Password.clear();
+    if (definition->listLayout) {
+        runStep(showMode, [&] {
+            layout[QStringLiteral("lblReportDate")].Caption =
+                QStringLiteral("Report Printed on ") + QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+        });
+        runStep(showMode, [&] { layout[QStringLiteral("lblReportHeader")].Caption = reportName; });
+    }
+    layout.Caption = reportName;
+    layout.Tag = reportName;
+    if (definition->listLayout)
+        runStep(showMode,
+                [&] { layout[QStringLiteral("lblReportName")].Caption = QStringLiteral("Report - ") + reportName; });
+
+    switch (gReportOutput) {
+    case ReportOutputPrint: runStep(showMode, [&] { PrintReport(layout); }); break;
+    case ReportOutputPDF:
+        runStep(showMode, [&] { ShowReport(report, showMode); });
+        runStep(showMode, [&] { CreatePDFFile(layout, false, QString()); });
+        break;
+    default:
+        layout.WindowState = 2;
+        runStep(showMode, [&] { ShowReport(report, showMode); });
+        break;
+    }
+}
+
+} // namespace zorvaks

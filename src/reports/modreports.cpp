@@ -1,0 +1,159 @@
+#include "reports/modreports.h"
+#include "core/appglobals.h"
+#include "core/connectstring.h"
+#include "core/controldb.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "reports/activereport.h"
+#include "reports/reportglobals.h"
+#include "reports/reportoutput.h"
+#include "reports/reportwindows.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace zorvaks {
+
+namespace {
+
+ReportMenuHandler g_reportMenu;
+PdfFileChooser g_pdfChooser;
+
+const QString CrLf = QStringLiteral("\r\n");
+
+void reportMenuNotAvailable()
+{
+    gMessageText = QStringLiteral("The report menu is not available in this version.");
+    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+// The chosen file, or "" when the user cancelled.
+QString choosePdfFile()
+{
+    const PdfFileChooser choose = g_pdfChooser ? g_pdfChooser : PdfFileChooser(ChoosePdfFileName);
+    QString proposed = gProgramName + QStringLiteral(".pdf");
+    while (true) {
+        const QString chosen = choose(PdfStartFolder(), proposed);
+        if (chosen.isEmpty())
+            return QString();
+        const QString path = ForcePdfExtension(chosen);
+        proposed = QFileInfo(path).fileName();
+        // A program file chosen by name is refused rather than written beside under a new name.
+        const QString programFile = IsProgramFile(chosen) ? chosen : IsProgramFile(path) ? path : QString();
+        if (!programFile.isEmpty()) {
+            gMessageText = QStringLiteral("The file ") + QDir::toNativeSeparators(programFile) +
+                           QStringLiteral(" is in use by ") + gProgramTitle + QStringLiteral(".") + CrLf +
+                           QStringLiteral("Please choose another file name.");
+            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            continue;
+        }
+        // The dialog confirmed the name as typed; a name we completed is confirmed here.
+        if (path != chosen && QFileInfo::exists(path)) {
+            gMessageText = QDir::toNativeSeparators(path) + QStringLiteral(" already exists.") + CrLf +
+                           QStringLiteral("Do you want to replace it?");
+            gReturnCode = MsgBox(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2, gMessageTitle);
+            if (gReturnCode != vbYes)
+                continue;
+        }
+        return path;
+    }
+}
+
+} // namespace
+
+void SetReportMenu(ReportMenuHandler handler)
+{
+    g_reportMenu = std::move(handler);
+}
+
+bool ShowReportMenu(QString &windowName)
+{
+    gReportForm = windowName;
+    try {
+        if (!g_reportMenu) {
+            reportMenuNotAvailable();
+            return false;
+        }
+        g_reportMenu();
+        return true;
+    } catch (const VbError &) {
+        // 364: the menu unloaded itself (no reports for the window); any other error the same.
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("ShowReportMenu"));
+        return false;
+    }
+}
+
+void SetPdfFileChooser(PdfFileChooser chooser)
+{
+    g_pdfChooser = std::move(chooser);
+}
+
+QString PdfStartFolder()
+{
+    const QFileInfo program(gAppDir);
+    if (!gAppDir.isEmpty() && program.isDir() && program.isWritable())
+        return gAppDir;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isWritable())
+        return documents;
+    return QDir::homePath();
+}
+
+QString ForcePdfExtension(const QString &path)
+{
+    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+}
+
+bool IsProgramFile(const QString &path)
+{
+    const QString catalogue = UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Data Source=")));
+    const QStringList files{catalogue, ControlDatabasePath(gAppDir, gProgramName), RunLogPath(), ErrorLogPath()};
+    for (const QString &file : files)
+        if (sameFile(path, file))
+            return true;
+    return false;
+}
+
+void CreatePDFFile(ActiveReport &report, bool autoName, const QString &fileName)
+{
+    if (!report.hasRun()) {
+        report.defaultPaper = reportPrinter().defaultPaper();
+        report.Run();
+    }
+    if (report.isUnloaded())
+        return;
+    const QString folder = QDir::currentPath();
+    QString path;
+    if (autoName)
+        path = gAppDir + gProgramName + QStringLiteral(".pdf");
+    else if (!fileName.isEmpty())
+        path = fileName;
+    else
+        path = choosePdfFile();
+    if (!path.isEmpty()) {
+        try {
+            SavePdfFile(report.document(), path, report.Caption);
+        } catch (const VbError &error) {
+            gMessageText = QStringLiteral("The PDF file could not be written:") + CrLf +
+                           QDir::toNativeSeparators(path) + CrLf + error.description();
+            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        }
+    }
+    QDir::setCurrent(folder);
+}
+
+} // namespace zorvaks

@@ -1,0 +1,39 @@
+#pragma once
+// The entries of the report menu that other windows call: opening the menu from a Print command,
+// and writing a report as a PDF file.
+#include <QString>
+#include <functional>
+
+namespace zorvaks {
+
+class ActiveReport;
+
+// Shows the report menu for gReportForm modally and returns when it has been closed; raises
+// error 364 when the menu unloaded itself while loading (the window has no reports).
+using ReportMenuHandler = std::function<void()>;
+// Installs the report menu; an empty handler restores the stand-in, which tells the user that
+// the report menu is not available.
+void SetReportMenu(ReportMenuHandler handler);
+
+// Opens the report menu for the window name; true when it was shown and closed again.
+bool ShowReportMenu(QString &windowName);
+
+// Chooses the PDF file: the dialog's answer for a folder and a proposed name ("" = cancelled).
+using PdfFileChooser = std::function<QString(const QString &folder, const QString &proposedName)>;
+// Installs a chooser (tests); an empty one restores the save dialog.
+void SetPdfFileChooser(PdfFileChooser chooser);
+
+// The folder the PDF dialog starts in: the program folder when the user may write there, else
+// the documents folder, else the home folder.
+QString PdfStartFolder();
+// The name with ".pdf" at its end (kept when it has it in any letter case).
+QString ForcePdfExtension(const QString &path);
+// Whether the path is a file the program holds open (catalogue, control file, run log, error log).
+bool IsProgramFile(const QString &path);
+
+// Runs the report (unless its pages are laid out already) and writes them as a PDF file: to
+// "<program folder><program name>.pdf" with autoName, else to fileName when given, else to the
+// file chosen in the save dialog. A cancelled dialog writes nothing; a failed write is a message.
+void CreatePDFFile(ActiveReport &report, bool autoName, const QString &fileName);
+
+} // namespace zorvaks

@@ -1,0 +1,189 @@
+#include "reports/reportpainter.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+namespace zorvaks {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20.0;
+
+void substituteLayoutFaces()
+{
+    static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+QString fontKey(const ReportFont &font)
+{
+    return font.name + u'|' + QString::number(font.size) + u'|' + QChar(font.bold ? u'b' : u'-') +
+           QChar(font.italic ? u'i' : u'-') + QChar(font.underline ? u'u' : u'-');
+}
+
+const QFontMetricsF &reportMetrics(const ReportFont &font)
+{
+    static QHash<QString, QFontMetricsF> cache;
+    const QString key = fontKey(font);
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, QFontMetricsF(ReportQFont(font)));
+    return *it;
+}
+
+int alignmentFlags(int alignment)
+{
+    switch (alignment) {
+    case AlignRight: return Qt::AlignRight;
+    case AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void paintText(QPainter &painter, const DisplayItem &item)
+{
+    if (item.text.isEmpty())
+        return;
+    painter.setFont(ReportQFont(item.font));
+    painter.setPen(item.color);
+    const int flags = alignmentFlags(item.alignment) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0);
+    if (item.angle == 0) {
+        // Most texts are one line that fits: placed directly, without a layout of their lines.
+        const QFontMetricsF &metrics = reportMetrics(item.font);
+        const double advance = item.text.contains(u'\n') ? 1e12 : metrics.horizontalAdvance(item.text);
+        if (advance > item.rect.width()) {
+            painter.drawText(item.rect, flags, item.text);
+            return;
+        }
+        double x = item.rect.left();
+        if (item.alignment == AlignRight)
+            x = item.rect.right() - advance;
+        else if (item.alignment == AlignCenter)
+            x = item.rect.left() + (item.rect.width() - advance) / 2;
+        painter.drawText(QPointF(x, item.rect.top() + metrics.ascent()), item.text);
+        return;
+    }
+    // Turned text runs along the box's long side from its centre.
+    painter.save();
+    painter.translate(item.rect.center());
+    painter.rotate(-item.angle);
+    const bool across = item.angle % 180 != 0;
+    const QSizeF size = across ? item.rect.size().transposed() : item.rect.size();
+    painter.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), flags, item.text);
+    painter.restore();
+}
+
+QPen itemPen(const DisplayItem &item)
+{
+    if (item.penStyle == Qt::NoPen)
+        return QPen(Qt::NoPen);
+    QPen pen(item.color, item.penWidth, item.penStyle);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+} // namespace
+
+QFont ReportQFont(const ReportFont &font)
+{
+    static QHash<QString, QFont> cache;
+    const QString key = fontKey(font);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    substituteLayoutFaces();
+    QFont qfont(font.name);
+    qfont.setPixelSize(qMax(1, int(font.size * TwipsPerPoint + 0.5)));
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    // Metrics must not depend on the screen: the same layout on every device.
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    qfont.setStyleStrategy(QFont::ForceOutline);
+    return cache.insert(key, qfont).value();
+}
+
+double TextHeightTwips(const ReportFont &font, const QString &text, double width)
+{
+    const QFontMetricsF &metrics = reportMetrics(font);
+    if (text.isEmpty() || (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width))
+        return metrics.height();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text).height();
+}
+
+void ScaleToTwips(QPainter &painter, double dotsPerInch)
+{
+    const double scale = dotsPerInch / 1440.0;
+    painter.scale(scale, scale);
+}
+
+void PaintPage(QPainter &painter, const ReportPage &page)
+{
+    for (const DisplayItem &item : page.items) {
+        switch (item.kind) {
+        case DisplayItem::Text: paintText(painter, item); break;
+        case DisplayItem::Line:
+            painter.setPen(itemPen(item));
+            painter.drawLine(item.line);
+            break;
+        case DisplayItem::Rect:
+        case DisplayItem::Ellipse:
+        case DisplayItem::RoundRect:
+            painter.setPen(itemPen(item));
+            painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+            if (item.kind == DisplayItem::Rect)
+                painter.drawRect(item.rect);
+            else if (item.kind == DisplayItem::Ellipse)
+                painter.drawEllipse(item.rect);
+            else
+                painter.drawRoundedRect(item.rect, 20, 20, Qt::RelativeSize);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case DisplayItem::Image:
+            if (!item.image.isNull())
+                painter.drawImage(item.rect, item.image);
+            break;
+        case DisplayItem::CheckBox: {
+            const double side = qMin(item.rect.height(), 195.0);
+            const QRectF box(item.rect.left(), item.rect.top() + (item.rect.height() - side) / 2, side, side);
+            painter.setPen(QPen(item.color, 15));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+            if (item.checked) {
+                painter.drawLine(box.topLeft() + QPointF(side * 0.2, side * 0.5),
+                                 box.topLeft() + QPointF(side * 0.45, side * 0.8));
+                painter.drawLine(box.topLeft() + QPointF(side * 0.45, side * 0.8),
+                                 box.topLeft() + QPointF(side * 0.85, side * 0.2));
+            }
+            DisplayItem caption = item;
+            caption.kind = DisplayItem::Text;
+            caption.rect.setLeft(box.right() + 60);
+            paintText(painter, caption);
+            break;
+        }
+        }
+    }
+}
+
+QSizeF ReportDocument::pageSizeTwips() const
+{
+    const QSizeF size = pageSize.size(QPageSize::Point) * 20.0;
+    return orientation == QPageLayout::Landscape ? size.transposed() : size;
+}
+
+QString ReportDocument::textOfPage(int page) const
+{
+    QStringList texts;
+    for (const DisplayItem &item : pages.value(page).items)
+        if ((item.kind == DisplayItem::Text || item.kind == DisplayItem::CheckBox) && !item.text.isEmpty())
+            texts << item.text;
+    return texts.join(u'\n');
+}
+
+} // namespace zorvaks

@@ -1,0 +1,26 @@
+#pragma once
+// Painting a laid-out page and measuring text in twips. Positions and font sizes are in twips
+// (a point is 20), so a painter whose logical unit is a twip draws the page at its real size
+// on any device.
+#include "reports/displaylist.h"
+
+#include <QFont>
+
+class QPainter;
+
+namespace zorvaks {
+
+// The Qt font of a report font, sized in twips (pixel size = points * 20). The layouts' Arial,
+// Times New Roman and Courier New are drawn with the metric-compatible Liberation faces.
+QFont ReportQFont(const ReportFont &font);
+
+// Height in twips that text needs in a box of the given width (word wrap on).
+double TextHeightTwips(const ReportFont &font, const QString &text, double width);
+
+// Paints a page; the painter's logical unit must be a twip.
+void PaintPage(QPainter &painter, const ReportPage &page);
+
+// Scales the painter so that a twip is its logical unit on a device of the given resolution.
+void ScaleToTwips(QPainter &painter, double dotsPerInch);
+
+} // namespace zorvaks

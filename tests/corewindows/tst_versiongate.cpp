@@ -1,0 +1,233 @@
+// The version gate and its logoff warning, on a catalogue database in a test folder.
+#include "core/appglobals.h"
+#include "core/controldb.h"
+#include "core/mainwindow.h"
+#include "core/settingsrow.h"
+#include "core/upperlayers.h"
+#include "core/versiongate.h"
+#include "corewindows/corewindows.h"
+#include "corewindows/frmlogoff.h"
+#include "fakemainwindow.h"
+#include "opencatalogue.h"
+#include "framework/frameworkglobals.h"
+#include "manualtimer.h"
+#include "platform/adodb.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "testprogramfolder.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace zorvaks;
+
+namespace {
+const QString Tail = QStringLiteral("Zorvaks Test will terminate automatically in 30 seconds.");
+} // namespace
+
+class TestVersionGate : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestProgramFolder> folder;
+    std::unique_ptr<test::ScriptedMessages> boxes;
+    std::unique_ptr<test::RecordingWindows> recorded;
+    std::unique_ptr<test::ManualTimers> timers;
+    std::unique_ptr<test::FakeMainWindowFactory> mainWindows;
+    test::FakeMainWindow *mainWindow = nullptr;
+    QString logoffText;
+
+    // A statement on the test's catalogue database.
+    void execute(const QString &sql, const QVariantList &values = {})
+    {
+        Connection connection;
+        connection.Open(gConnectString);
+        connection.Execute(sql, values);
+    }
+    void setDatabaseVersion(const QString &version)
+    {
+        execute("UPDATE INIFile SET Version = ?", {version.isNull() ? QVariant() : QVariant(version)});
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<test::TestProgramFolder>();
+        RegisterCoreWindows(); // after the folder, whose set-up resets the core
+        mainWindows = std::make_unique<test::FakeMainWindowFactory>();
+        mainWindow = &mainWindows->window();
+        boxes = std::make_unique<test::ScriptedMessages>();
+        recorded = std::make_unique<test::RecordingWindows>();
+        timers = std::make_unique<test::ManualTimers>();
+        test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
+        gProgramVersion = "2.05.0010";
+        logoffText.clear();
+        // Read the notice, then let the window be closed by the user's LOGOFF.
+        recorded->onShowModal = [this](QWidget *window) {
+            auto *logoff = qobject_cast<frmLogoff *>(window);
+            logoffText = logoff->lblMessage->text();
+            logoff->cmdLogoff_Click(); // ends the call chain (recorded program end)
+            return 0;
+        };
+    }
+    void cleanup()
+    {
+        timers.reset();
+        recorded.reset();
+        boxes.reset();
+        mainWindow = nullptr;
+        mainWindows.reset();
+        folder.reset();
+    }
+
+    void gate_data()
+    {
+        QTest::addColumn<QString>("databaseVersion");
+        QTest::addColumn<QString>("notice"); // "" when the program goes on
+        const QString maintenance = "Maintenance is currently being performed on the Network Database.\r\n\r\n"
+                                    "Please try again later.  If you continue to experience problems, please "
+                                    "contact Information Services.\r\n\r\n";
+        QTest::newRow("older revision passes") << "2.05.0003"
+                                               << "";
+        QTest::newRow("equal passes") << "2.05.0010"
+                                      << "";
+        QTest::newRow("newer revision") << "2.05.0020"
+                                        << "A new version (V2.05.0020)  of the Zorvaks Test has been released.\r\n\r\n"
+                                           "This program version is V2.05.0010.\r\n\r\n";
+        QTest::newRow("older minor") << "2.04.0099" << maintenance;
+        QTest::newRow("empty") << "" << maintenance;
+        QTest::newRow("null") << QString() << maintenance;
+        QTest::newRow("part above 32767") << "2.40000.0000"
+                                          << "A new version (V2.40000.0000)  of the Zorvaks Test has been released."
+                                             "\r\n\r\nThis program version is V2.05.0010.\r\n\r\n";
+    }
+    void gate()
+    {
+        QFETCH(QString, databaseVersion);
+        QFETCH(QString, notice);
+        setDatabaseVersion(databaseVersion);
+        if (notice.isEmpty()) {
+            QVERIFY(TestDatabaseStatus());
+            QVERIFY(recorded->shownModal.isEmpty());
+            QVERIFY(!recorded->endedWith);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
+            QCOMPARE(recorded->shownModal, QStringList{"frmLogoff"});
+            QCOMPARE(logoffText, notice + Tail);
+            QCOMPARE(recorded->endedWith, 0);
+        }
+        QCOMPARE(gDatabaseVersion, databaseVersion.isNull() ? QString("") : databaseVersion);
+        QVERIFY(QFileInfo(folder->filePath("Updates")).isDir());
+    }
+
+    void maintenanceOfALocalDatabase()
+    {
+        mainWindow->networkOption = false;
+        setDatabaseVersion("1.00.0000");
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
+        mainWindow->networkOption = true;
+        QVERIFY(logoffText.startsWith("Maintenance is currently being performed on the Database.\r\n"));
+    }
+
+    void missingOrEmptyVersionTablePasses_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("no table") << "DROP TABLE INIFile";
+        QTest::newRow("no rows") << "DELETE FROM INIFile";
+    }
+    void missingOrEmptyVersionTablePasses()
+    {
+        QFETCH(QString, statement);
+        execute("UPDATE INIFile SET UpdateAppDir = 'somewhere'");
+        gUpdateAppDir = "left over";
+        execute(statement);
+        QVERIFY(TestDatabaseStatus());
+        QVERIFY(gUpdateAppDir.isEmpty());
+        QVERIFY(recorded->shownModal.isEmpty());
+        QVERIFY(QFileInfo(folder->filePath("Updates")).isDir());
+    }
+
+    void versionRowGivesTheNetworkFolder()
+    {
+        execute("UPDATE INIFile SET Version = '2.05.0010', UpdateAppDir = '/srv/apps/zorvaks'");
+        QVERIFY(TestDatabaseStatus());
+        QCOMPARE(gUpdateAppDir, "/srv/apps/zorvaks");
+    }
+
+    void countdownEndsTheProgramAtThirtySeconds()
+    {
+        setDatabaseVersion("2.04.0000");
+        struct Seen {
+            int interval = 0, maximum = 0, valueAfter29 = -1, ticksToEnd = 0;
+            bool localDbHidden = false, endedEarly = false;
+            QString labelAfter29;
+        } seen;
+        recorded->onShowModal = [&](QWidget *window) -> int {
+            auto *logoff = qobject_cast<frmLogoff *>(window);
+            test::ManualTimer *timer = timers->last();
+            seen.interval = timer->interval();
+            seen.maximum = logoff->ProgressBar1->maximum();
+            seen.localDbHidden = logoff->cmdLocalDB->isHidden();
+            for (int tick = 1; tick < 30; ++tick) {
+                ++seen.ticksToEnd;
+                timer->fire(); // the 30th tick ends the program by throwing out of here
+            }
+            seen.valueAfter29 = logoff->ProgressBar1->value();
+            seen.labelAfter29 = logoff->lblMessage->text();
+            ++seen.ticksToEnd;
+            timer->fire();
+            seen.endedEarly = true; // not reached when the program ended
+            return 0;
+        };
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
+        QCOMPARE(seen.interval, 1000);
+        QCOMPARE(seen.maximum, 30000);
+        QVERIFY(seen.localDbHidden);
+        QCOMPARE(seen.valueAfter29, 29000);
+        QVERIFY(seen.labelAfter29.endsWith(Tail));
+        QCOMPARE(seen.ticksToEnd, 30);
+        QVERIFY(!seen.endedEarly);
+        QCOMPARE(recorded->endedWith, 0);
+    }
+
+    void useLocalDatabaseReturnsToTheProgram()
+    {
+        QCOMPARE(OpenControlDatabase(), 0);
+        test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
+        setDatabaseVersion("2.04.0000");
+        gUserLevel = 9;
+        bool databaseWindowShown = false;
+        upperLayers().showDatabaseWindow = [&] { databaseWindowShown = true; };
+        bool offered = false;
+        recorded->onShowModal = [&](QWidget *window) -> int {
+            auto *logoff = qobject_cast<frmLogoff *>(window);
+            offered = !logoff->cmdLocalDB->isHidden();
+            logoff->cmdLocalDB_Click();
+            return 0;
+        };
+        QVERIFY(TestDatabaseStatus());
+        QVERIFY(offered);
+        QVERIFY(databaseWindowShown);
+        QCOMPARE(mainWindow->shown, 1);
+        QCOMPARE(gReturnCode, 0);
+        QVERIFY(!recorded->endedWith);
+    }
+
+    void unsavedChangesKeptMeansNoLogoff()
+    {
+        setDatabaseVersion("2.04.0000");
+        gDataChanged = true;
+        boxes->answer(vbNo);
+        QVERIFY(!TestDatabaseStatus());
+        gDataChanged = false;
+        QVERIFY(recorded->shownModal.isEmpty());
+        QVERIFY(!recorded->endedWith);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(boxes->last().text.startsWith("The changes that you are currently working on have not been saved"));
+    }
+};
+
+QTEST_MAIN(TestVersionGate)
+#include "tst_versiongate.moc"
