@@ -5,6 +5,7 @@
 #include "core/sqldialect.h"
 #include "corewindows/frmabout.h"
 #include "dvd/dvdrecord.h"
+#include "dvd/toolbarcommands.h"
 #include "framework/artworkdisplay.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
@@ -106,6 +107,19 @@ frmDVDFile::frmDVDFile(QWidget *parent) : MainWindowBase(parent)
         gMessageTitle = WindowTitle;
         LoadRules();
         frame().setUp(1, DvdToolbarMask);
+        m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
+                      {QStringLiteral("modify"), [this] { mnuModify_Click(); }},
+                      {QStringLiteral("save"), [this] { mnuSave_Click(); }},
+                      {QStringLiteral("cancel"), [this] { mnuCancel_Click(); }},
+                      {QStringLiteral("delete"), [this] { mnuDelete_Click(); }},
+                      {QStringLiteral("search"), [this] { mnuFindFirst_Click(); }},
+                      {QStringLiteral("findnext"), [this] { mnuFindNext_Click(); }},
+                      {QStringLiteral("movefirst"), [this] { RecordData(DataActionFirst); }},
+                      {QStringLiteral("moveprior"), [this] { RecordData(DataActionPrevious); }},
+                      {QStringLiteral("movenext"), [this] { RecordData(DataActionNext); }},
+                      {QStringLiteral("movelast"), [this] { RecordData(DataActionLast); }},
+                      {QStringLiteral("print"), [this] { mnuPrint_Click(); }},
+                      {QStringLiteral("return"), [this] { Return(); }}};
         connect(WindowToolbar(this), &QToolBar::actionTriggered, this, &frmDVDFile::toolbarButton);
         LoadLookupCombos();
         LoadDistinctList(QStringLiteral("DVDs"), QStringLiteral("Label"), lstLabel);
@@ -590,21 +604,14 @@ void frmDVDFile::UpdateFields()
     try {
         ScopedTransaction transaction(CatalogueConnection());
         try {
-            if (RecordModeOf(s) == RecordModeNew) {
+            if (RecordModeOf(s) == RecordModeNew)
                 records.AddNew();
-                const ArticleSplit split = SplitArticleTitle(txtTitle->text());
-                records.setField(QStringLiteral("ArticleTitle"), split.articleTitle.isNull()
-                                                                     ? QVariant(QMetaType::fromType<int>())
-                                                                     : split.articleTitle);
-                records.setField(QStringLiteral("Title"), split.title);
-            } else {
-                // A changed title is split the same way as a new one.
-                const ArticleSplit split = SplitArticleTitle(txtTitle->text());
-                records.setField(QStringLiteral("ArticleTitle"), split.articleTitle.isNull()
-                                                                     ? QVariant(QMetaType::fromType<int>())
-                                                                     : split.articleTitle);
-                records.setField(QStringLiteral("Title"), split.title);
-            }
+            // A changed title is split the same way as a new one.
+            const ArticleSplit split = SplitArticleTitle(txtTitle->text());
+            records.setField(QStringLiteral("ArticleTitle"), split.articleTitle.isNull()
+                                                                 ? QVariant(QMetaType::fromType<int>())
+                                                                 : split.articleTitle);
+            records.setField(QStringLiteral("Title"), split.title);
             records.setField(QStringLiteral("UPCCode"), txtUPCCode->text());
             records.setField(QStringLiteral("Stars"), txtStars->text());
             records.setField(QStringLiteral("Label"), txtLabel->text());
@@ -657,35 +664,7 @@ void frmDVDFile::UpdateFields()
 
 void frmDVDFile::toolbarButton(QAction *button)
 {
-    if (!isVisible())
-        return;
-    const QString key = button->objectName();
-    if (key == QLatin1String("new"))
-        mnuNew_Click();
-    else if (key == QLatin1String("modify"))
-        mnuModify_Click();
-    else if (key == QLatin1String("save"))
-        mnuSave_Click();
-    else if (key == QLatin1String("cancel"))
-        mnuCancel_Click();
-    else if (key == QLatin1String("delete"))
-        mnuDelete_Click();
-    else if (key == QLatin1String("search"))
-        mnuFindFirst_Click();
-    else if (key == QLatin1String("findnext"))
-        mnuFindNext_Click();
-    else if (key == QLatin1String("movefirst"))
-        RecordData(DataActionFirst);
-    else if (key == QLatin1String("moveprior"))
-        RecordData(DataActionPrevious);
-    else if (key == QLatin1String("movenext"))
-        RecordData(DataActionNext);
-    else if (key == QLatin1String("movelast"))
-        RecordData(DataActionLast);
-    else if (key == QLatin1String("print"))
-        mnuPrint_Click();
-    else if (key == QLatin1String("return"))
-        Return();
+    RunToolbarCommand(this, m_commands, button);
 }
 
 void frmDVDFile::mnuNew_Click()

@@ -3,6 +3,7 @@
 // dates and cover picture; New, Modify, Save, Cancel, Delete, the moves, Find First and Find
 // Next, Print through the report menu, Return and Exit. It works in the record slot of the main
 // window's current page and puts that slot back as it found it when it closes.
+#include "dvd/toolbarcommands.h"
 #include "framework/windowbase.h"
 
 #include <array>
@@ -100,6 +101,7 @@ private:
     int slot() const { return recordSlot(); }
 
     FieldEventRouter *m_fields = nullptr;
+    ToolbarCommands m_commands;
     // The cover box as designed, in twips (every picture is fitted into it).
     int m_coverHeight = 0;
     int m_coverWidth = 0;

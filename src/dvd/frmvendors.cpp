@@ -98,6 +98,16 @@ frmVendors::frmVendors(QWidget *parent) : MainWindowBase(parent)
         gMessageTitle = WindowTitle;
         LoadFieldsDisabled(this);
         frame().setUp(0, VendorsToolbarMask);
+        m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
+                      {QStringLiteral("modify"), [this] { mnuModify_Click(); }},
+                      {QStringLiteral("save"), [this] { mnuSave_Click(); }},
+                      {QStringLiteral("cancel"), [this] { mnuCancel_Click(); }},
+                      {QStringLiteral("delete"), [this] { mnuDelete_Click(); }},
+                      {QStringLiteral("movefirst"), [this] { RecordData(DataActionFirst); }},
+                      {QStringLiteral("moveprior"), [this] { RecordData(DataActionPrevious); }},
+                      {QStringLiteral("movenext"), [this] { RecordData(DataActionNext); }},
+                      {QStringLiteral("movelast"), [this] { RecordData(DataActionLast); }},
+                      {QStringLiteral("return"), [this] { Return(); }}};
         connect(WindowToolbar(this), &QToolBar::actionTriggered, this, &frmVendors::toolbarButton);
         LoadFields();
     } catch (const VbError &) {
@@ -250,29 +260,7 @@ void frmVendors::UpdateFields()
 
 void frmVendors::toolbarButton(QAction *button)
 {
-    if (!isVisible())
-        return;
-    const QString key = button->objectName();
-    if (key == QLatin1String("new"))
-        mnuNew_Click();
-    else if (key == QLatin1String("modify"))
-        mnuModify_Click();
-    else if (key == QLatin1String("save"))
-        mnuSave_Click();
-    else if (key == QLatin1String("cancel"))
-        mnuCancel_Click();
-    else if (key == QLatin1String("delete"))
-        mnuDelete_Click();
-    else if (key == QLatin1String("movefirst"))
-        RecordData(DataActionFirst);
-    else if (key == QLatin1String("moveprior"))
-        RecordData(DataActionPrevious);
-    else if (key == QLatin1String("movenext"))
-        RecordData(DataActionNext);
-    else if (key == QLatin1String("movelast"))
-        RecordData(DataActionLast);
-    else if (key == QLatin1String("return"))
-        Return();
+    RunToolbarCommand(this, m_commands, button);
 }
 
 void frmVendors::mnuNew_Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The stores and vendors window: the stores in name order, one at a time; a store can be added,
 // renamed or deleted. It works in slot 0 and puts that slot back as it found it when it closes.
+#include "dvd/toolbarcommands.h"
 #include "framework/windowbase.h"
 #include "platform/adodb.h"
 
@@ -44,6 +45,7 @@ private:
 
     Recordset rsVendors;
     FieldEventRouter *m_fields = nullptr;
+    ToolbarCommands m_commands;
     bool m_activated = false;
 };
 
