@@ -37,3 +37,10 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmDatabase', 0, 'cmdBrowse', 8, NULL, 6, 'Browse', NULL, 'Select a Database'),
     ('frmDatabase', 0, 'cmdBuildConnection', 8, NULL, 7, 'Make Connection', NULL, 'Connect to the selected database'),
     ('frmDatabase', 0, 'cmdReturn', 8, NULL, 8, 'Cancel', NULL, 'Return without changing Database Location');
+
+-- The track import window: the drive list, the time-out box and the import button stay usable
+-- whatever record mode the main window is in; the time-out takes at most three digits.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmImportTracks', 0, 'cboDrv', 8, NULL, 1, 'Audio CDROM Location', NULL, 'Select the drive that holds the Audio CD'),
+    ('frmImportTracks', 0, 'txtTimeout', 8, 3, 2, 'Timeout', NULL, 'Seconds to wait for the Audio CD to be read'),
+    ('frmImportTracks', 0, 'cmdImport', 8, NULL, 3, 'Import Track Data', NULL, 'Read the Audio CD and import its track information');

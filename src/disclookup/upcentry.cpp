@@ -1,0 +1,160 @@
+#include "disclookup/upcentry.h"
+#include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "disclookup/crossreference.h"
+#include "disclookup/disclookupglobals.h"
+#include "disclookup/freedblookup.h"
+#include "disclookup/lookupservices.h"
+#include "framework/frameworkglobals.h"
+#include "framework/listrows.h"
+#include "framework/upccodes.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+constexpr int UPCALength = 12;
+constexpr int EANLength = 13;
+// Codes of this length and more are recorded on line with their disc identifier.
+constexpr int CrossReferenceMinimum = 10;
+
+int currentMode()
+{
+    return RecordModeOf(gFormIndex);
+}
+
+// Steps 3 to 6 of leaving the box, on the UPC as the box holds it after normalising.
+void fillFromUPC(UPCEntryPage &page, const QString &upc)
+{
+    if (upc.size() == UPCALength && page.cdNumber().isEmpty()) {
+        page.setCDNumber(upc);
+        page.lockCDNumber();
+        page.focusTitle();
+    }
+    if (currentMode() == RecordModeNew && page.labelName().isEmpty()) {
+        page.setLabelName(GetManufacturer(upc));
+        if (page.labelName().isEmpty())
+            page.setUnknownManufacturer();
+    }
+    if ((currentMode() == RecordModeNew || currentMode() == RecordModeModify) && !page.upcCodeLocked() &&
+        upc.size() >= CrossReferenceMinimum && !page.discID().isEmpty())
+        LookUpCrossReference(1, upc, page.discID());
+}
+
+void offerLookup(UPCEntryPage &page, const QString &upc)
+{
+    gMessageText = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
+    WriteLog(gMessageText);
+    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
+    if (gReturnCode == vbCancel)
+        return;
+    const QString discId = LookUpCrossReference(0, upc, QString());
+    if (!discId.isEmpty()) {
+        gMessageText = LookUpFreeDBEntry(discId);
+        page.setImportButton(false, false);
+        gDiscLookupDone = false;
+        return;
+    }
+    gMessageText = QStringLiteral("UPC Information for this Disc was not found.") + CrLf +
+                   QStringLiteral("Please Insert the CD in the CDROM Drive and ") + CrLf +
+                   QStringLiteral("press 'OK' to import the Disc information -or-") + CrLf +
+                   QStringLiteral("press 'CANCEL' to enter information manually");
+    page.showStatus(gMessageText);
+    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
+    if (gReturnCode == vbOK) {
+        SetHourglass(false);
+        page.runImport();
+    } else {
+        page.setImportButton(true, true);
+    }
+    gDiscLookupDone = true;
+}
+
+} // namespace
+
+QString NormalizeUPCEntry(const QString &entry, bool *refused)
+{
+    if (refused)
+        *refused = entry.size() > EANLength;
+    if (entry.size() > EANLength)
+        return QString();
+    if (entry.size() == EANLength && entry.at(1) == u'0')
+        return entry.left(1) + entry.right(UPCALength - 1);
+    return entry;
+}
+
+int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)
+{
+    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE UPCCode = ?");
+    QVariantList values{upcCode};
+    if (!ownCDNumber.isEmpty()) {
+        sql += QStringLiteral(" AND CDNumber <> ?");
+        values << ownCDNumber;
+    }
+    Recordset rs;
+    rs.Open(sql, CatalogueConnection(), adOpenStatic, adLockOptimistic, values);
+    const int count = rs.Fields(QStringLiteral("RCnt")).toInt();
+    rs.Close();
+    return count;
+}
+
+void txtUPCCode_LostFocus(UPCEntryPage &page)
+{
+    try {
+        SetHourglass(true);
+        gMessageText = QStringLiteral("Processing UPC Code...");
+        WriteLog(gMessageText);
+        page.showStatus(gMessageText);
+
+        // The scanner's 48-character form has no decoder here: it is refused like any other
+        // entry too long for a UPC.
+        const QString entry = page.upcCode();
+        bool refused = false;
+        const QString normalized = NormalizeUPCEntry(entry, &refused);
+        if (normalized != entry)
+            page.setUPCCode(normalized);
+        if (refused) {
+            Beep();
+            page.focusUPCCode();
+        }
+
+        const QString upc = page.upcCode();
+        fillFromUPC(page, upc);
+        if (upc.size() == UPCALength && RecordModeOf(FormIndexCD) == RecordModeNew && page.autoLookup())
+            offerLookup(page, upc);
+        SetHourglass(false);
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("MainMenu:txtUPCCode_LostFocus"));
+    }
+}
+
+void ProcessUPCCode(UPCEntryPage &page, const QString &upcCode)
+{
+    // The page's own text may be what was handed in, and it is emptied below.
+    const QString upc = upcCode;
+    try {
+        // A UPC the album being changed already has is its own, not one catalogued before.
+        const QString own = currentMode() == RecordModeModify ? page.cdNumber() : QString();
+        if (CatalogedUPCCount(upc, own) > 0) {
+            gMessageText = QStringLiteral("This CD has been cataloged before.") + CrLf +
+                           QStringLiteral("Please enter a new UPC Code or cancel the add function.");
+            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            if (page.cdNumber() == page.upcCode())
+                page.setCDNumber(QString());
+            page.setUPCCode(QString());
+            page.focusUPCCode();
+            page.showStatus(upc + QStringLiteral(" has been previously cataloged!"));
+        } else {
+            page.enableImport();
+        }
+    } catch (const VbError &) {
+        ReportFatalError(QStringLiteral("MainMenu:ProcessUPCCode"));
+    }
+}
+
+} // namespace zorvaks

@@ -1,0 +1,387 @@
+// The track import window on a drive list and a disc reader of the test's: the import command's
+// checks, the saved drive, a successful import, "no audio CD" then Retry, a read that fails, times
+// out or is cancelled, the time-out box, and closing the window during a read.
+#include "core/appglobals.h"
+#include "core/controldb.h"
+#include "core/mainwindow.h"
+#include "core/settingsrow.h"
+#include "closebox.h"
+#include "controltables.h"
+#include "disclookup/frmimporttracks.h"
+#include "disclookup/disclookupglobals.h"
+#include "disclookup/lookupservices.h"
+#include "fakedrives.h"
+#include "framework/frameworkglobals.h"
+#include "framework/handover.h"
+#include "framework/statusbar.h"
+#include "platform/adodb.h"
+#include "platform/iconstore.h"
+#include "platform/inet.h"
+#include "platform/vbformat.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "testprogramfolder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString ReadFailed =
+    QStringLiteral("Audio CD Read Failed.\r\nTry increasing the timeout value and try again.");
+
+// The main window's boxes that the import reads, and its import button.
+class ImportMainWindow : public IMainWindow {
+public:
+    ImportMainWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (const char *name : {"txtUPCCode", "txtCDNumber", "txtTracks", "txtDiscs"}) {
+            auto *box = new QLineEdit(&window);
+            box->setObjectName(QLatin1String(name));
+            layout->addWidget(box);
+        }
+        cmdImport = new QPushButton(QStringLiteral("Import Titles From Web"), &window);
+        cmdImport->setObjectName(QStringLiteral("cmdImport"));
+        layout->addWidget(cmdImport);
+    }
+    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); }
+
+    QWidget window;
+    QPushButton *cmdImport = nullptr;
+    int shown = 0;
+
+    QWidget *widget() override { return &window; }
+    void setDatabaseLabel(int, const QString &) override {}
+    QString databaseLabel(int) const override { return QString(); }
+    void showMainWindow() override
+    {
+        ++shown;
+        window.show();
+    }
+    Inet &inet() override { return m_inet; }
+    bool networkDatabaseOptionChecked() const override { return false; }
+    const IconStore &pictureStore() const override { return m_pictures; }
+
+private:
+    Inet m_inet;
+    IconStore m_pictures;
+};
+
+} // namespace
+
+class TestImportTracks : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<ScriptedMessages> boxes;
+    std::unique_ptr<RecordingWindows> windowsShown;
+    std::unique_ptr<ImportMainWindow> main;
+    std::shared_ptr<FakeDrives> drives;
+    std::shared_ptr<TocReader> reader;
+    QStringList lookedUp;
+    QString lookupAnswer;
+
+    // Runs the import command; while the window is up, script runs on it.
+    void runImport(const std::function<void(frmImportTracks &)> &script)
+    {
+        windowsShown->onShowModal = [&script](QWidget *window) {
+            window->show();
+            script(*qobject_cast<frmImportTracks *>(window));
+            return 0;
+        };
+        mnuImport_Click(*main);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &box : boxes->boxes)
+            texts << box.text;
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        gControlDB = std::make_unique<Connection>();
+        gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
+        ResetFrameworkGlobals();
+        ResetHandOverValues();
+        ResetDiscLookupGlobals();
+        gFrameworkPauses = {0, 0};
+        boxes = std::make_unique<ScriptedMessages>();
+        windowsShown = std::make_unique<RecordingWindows>();
+        main = std::make_unique<ImportMainWindow>();
+        main->box("txtCDNumber")->setText("CD-100");
+        main->box("txtUPCCode")->setText("012345678905");
+        drives = std::make_shared<FakeDrives>();
+        drives->entries = {"/dev/sr0 [Backup]", "/dev/sr1"};
+        drives->cdDevices = {"/dev/sr0", "/dev/sr1"};
+        reader = std::make_shared<TocReader>();
+        reader->give({OneTrackDisc()});
+        lookedUp.clear();
+        lookupAnswer = "02012c01";
+        SetLookupServices({drives, reader,
+                           [this](const QString &discId) {
+                               lookedUp << discId;
+                               return lookupAnswer;
+                           },
+                           {}});
+    }
+    void cleanup()
+    {
+        SetLookupServices({});
+        main.reset();
+        windowsShown.reset();
+        boxes.reset();
+        gControlDB.reset();
+        folder.reset();
+    }
+
+    void tracksAlreadyEntered_data()
+    {
+        QTest::addColumn<QString>("discs");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one disc") << "1" << int(vbOK) << false;
+        QTest::newRow("no disc count") << "" << int(vbOK) << false;
+        QTest::newRow("two discs, cancel") << "2" << int(vbCancel) << false;
+        QTest::newRow("two discs, OK") << "2" << int(vbOK) << true;
+    }
+    void tracksAlreadyEntered()
+    {
+        QFETCH(QString, discs);
+        QFETCH(int, answer);
+        QFETCH(bool, opens);
+        main->box("txtTracks")->setText("12");
+        main->box("txtDiscs")->setText(discs);
+        boxes->answer(answer);
+        runImport([](frmImportTracks &window) { window.mnuReturn_Click(); });
+        QCOMPARE(boxes->beeps, 1);
+        const ShownBox &box = boxes->boxes.first();
+        QVERIFY(box.text.startsWith("Track Information has already been entered for this CD.\r\n"));
+        if (Val(discs) > 1) {
+            QCOMPARE(box.buttons(), int(vbOKCancel));
+            QCOMPARE(box.defaultAnswer(), int(vbCancel));
+            QVERIFY(box.text.endsWith("Reply OK to add another CD to this collection\r\n- or -\r\n"
+                                      "Reply CANCEL to cancel this operation."));
+        } else {
+            QCOMPARE(box.style, int(vbOKOnly | vbExclamation));
+        }
+        QCOMPARE(windowsShown->shownModal, opens ? QStringList{"frmImportTracks"} : QStringList());
+        QCOMPARE(gCurrentCDNumber, "CD-100");
+        QCOMPARE(gCurrentUPCCode, "012345678905");
+    }
+
+    void emptyCDNumberRefusesTheImport()
+    {
+        main->box("txtCDNumber")->setText("  ");
+        runImport([](frmImportTracks &) { QFAIL("window opened"); });
+        QVERIFY(windowsShown->shownModal.isEmpty());
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(boxes->last().text.contains("CD Number"));
+    }
+
+    void noDriveOpensNoWindow()
+    {
+        drives->entries.clear();
+        runImport([](frmImportTracks &) { QFAIL("window opened"); });
+        QCOMPARE(boxTexts(), QStringList{"No interfaces found."});
+        QCOMPARE(boxes->last().style, int(vbOKOnly | vbExclamation));
+        QVERIFY(windowsShown->shownModal.isEmpty());
+        QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
+        QVERIFY(main->shown >= 1);
+    }
+
+    void successfulImport()
+    {
+        gINIUField0 = "/DEV/SR1";
+        gRecordMode[FormIndexCD] = RecordModeModify;
+        runImport([this](frmImportTracks &window) {
+            QCOMPARE(gMessageTitle, "Import CD Information");
+            QVERIFY(window.windowTitle().endsWith(" - Import CD Information"));
+            QVERIFY(window.lblMsg->text().startsWith("This utility will import the Audio CD information"));
+            QVERIFY(!main->window.isVisible());
+            // The saved drive is selected again.
+            QCOMPARE(window.cboDrv->currentIndex(), 1);
+            QCOMPARE(window.cCDDB.Device(), "/dev/sr1");
+            QCOMPARE(window.cCDDB.Timeout(), 30);
+            QCOMPARE(window.txtTimeout->maxLength(), 3);
+            QVERIFY(!window.cboDrv->toolTip().isEmpty());
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+        });
+        QCOMPARE(reader->devices(), QStringList{"/dev/sr1"});
+        QCOMPARE(lookedUp, QStringList{"02012c01"});
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(main->cmdImport->isHidden());
+        QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
+        QCOMPARE(drives->doorActions, (QList<QPair<int, QString>>{{1, "/dev/sr1"}}));
+        QVERIFY(gDataChanged);
+        QVERIFY(main->window.isVisible());
+        QCOMPARE(gINIUField0, "/dev/sr1");
+        QCOMPARE(StoredSetting(folder->filePath("zorvaks.CFG"), "UField0"), "/dev/sr1");
+    }
+
+    void savedDriveNotInTheList()
+    {
+        gINIUField0 = "/dev/sr7";
+        runImport([](frmImportTracks &window) {
+            QCOMPARE(window.cboDrv->currentIndex(), 1);
+            window.mnuReturn_Click();
+        });
+        // Every drive passed on the way was saved in turn; the last one stays.
+        QCOMPARE(gINIUField0, "/dev/sr1");
+        QVERIFY(!gDataChanged);
+    }
+
+    void lookupThatImportsNothing()
+    {
+        lookupAnswer.clear();
+        runImport([this](frmImportTracks &window) {
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            // The window stays open for another try; the tray opened and the album is marked changed.
+            QVERIFY(!window.frame().unloaded());
+            QCOMPARE(window.cmdImport->text().remove('&'), "Import Track Data");
+            QCOMPARE(drives->doorActions.size(), 1);
+            QVERIFY(gDataChanged);
+            window.mnuReturn_Click();
+        });
+        QCOMPARE(lookedUp.size(), 1);
+        QVERIFY(!main->cmdImport->isHidden());
+        QVERIFY(!gDataChanged);
+    }
+
+    void noAudioCDThenRetryReadsAgain()
+    {
+        reader->give({DataDisc(), OneTrackDisc()});
+        boxes->answer(vbRetry);
+        runImport([](frmImportTracks &window) { QTest::mouseClick(window.cmdImport, Qt::LeftButton); });
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->last().text, "In order to import and catalog a CD, the CD must first be placed in the CD "
+                                     "Tray.\r\nPlace the CD to be cataloged in the CD Tray and press RETRY to try "
+                                     "again,\r\nor press CANCEL to cancel the operation.");
+        QCOMPARE(boxes->last().style, int(vbRetryCancel | vbQuestion));
+        QCOMPARE(reader->devices().size(), 2);
+        QCOMPARE(lookedUp, QStringList{"02012c01"});
+        QVERIFY(main->cmdImport->isHidden());
+    }
+
+    void noAudioCDCancelCloses()
+    {
+        reader->give({DiscToc{}});
+        boxes->answer(vbCancel);
+        runImport([](frmImportTracks &window) { QTest::mouseClick(window.cmdImport, Qt::LeftButton); });
+        QVERIFY(lookedUp.isEmpty());
+        QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
+        // The disc was read, so the tray opens all the same.
+        QCOMPARE(drives->doorActions.size(), 1);
+        QVERIFY(!main->cmdImport->isHidden());
+    }
+
+    void failedReadNamesTheDevice()
+    {
+        reader->fail("/dev/sr0: Permission denied");
+        runImport([](frmImportTracks &window) {
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            QVERIFY(!window.frame().unloaded());
+            window.mnuReturn_Click();
+        });
+        QCOMPARE(boxTexts(), QStringList{"Audio CD Read Failed.\r\n/dev/sr0: Permission denied"});
+        QVERIFY(drives->doorActions.isEmpty());
+        QVERIFY(lookedUp.isEmpty());
+    }
+
+    void readTimesOut()
+    {
+        reader->hang(true);
+        runImport([](frmImportTracks &window) {
+            window.txtTimeout->setText("1");
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            QCOMPARE(window.cmdImport->text().remove('&'), "Import Track Data");
+            window.mnuReturn_Click();
+        });
+        QCOMPARE(boxTexts(), QStringList{ReadFailed});
+        QVERIFY(lookedUp.isEmpty());
+    }
+
+    void secondPressCancelsTheRead()
+    {
+        reader->hang(true);
+        runImport([](frmImportTracks &window) {
+            QTimer::singleShot(50, &window, [&window] {
+                QCOMPARE(window.cmdImport->text().remove('&'), "cancel");
+                QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            });
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            QCOMPARE(window.cmdImport->text().remove('&'), "Import Track Data");
+            QVERIFY(!window.frame().unloaded());
+            window.mnuReturn_Click();
+        });
+        QCOMPARE(boxTexts(), QStringList{ReadFailed});
+    }
+
+    void closingDuringAReadStopsIt()
+    {
+        reader->hang(true);
+        runImport([](frmImportTracks &window) {
+            QTimer::singleShot(50, &window, [&window] { ClickCloseBox(&window); });
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            QVERIFY(window.frame().unloaded());
+        });
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
+        QVERIFY(drives->doorActions.isEmpty());
+    }
+
+    void driveThatIsNoCDDrive()
+    {
+        drives->cdDevices = {"/dev/sr1"};
+        gINIUField0 = "/dev/sr1";
+        runImport([this](frmImportTracks &window) {
+            window.cboDrv->setCurrentIndex(0);
+            QCOMPARE(window.StatusBar1->panelText(1), "The selected drive is not a CDROM Drive");
+            // The reader and the setting keep the CD drive chosen before.
+            QCOMPARE(window.cCDDB.Device(), "/dev/sr1");
+            QCOMPARE(gINIUField0, "/dev/sr1");
+            QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+            QCOMPARE(boxes->beeps, 1);
+            QVERIFY(reader->devices().isEmpty());
+            window.mnuReturn_Click();
+        });
+        QCOMPARE(boxTexts(), QStringList{"The selected drive is not a CDROM Drive.\r\nPlease select another drive."});
+    }
+
+    void timeoutBoxTakesDigitsAlone()
+    {
+        runImport([](frmImportTracks &window) {
+            window.txtTimeout->clear();
+            QCOMPARE(window.cCDDB.Timeout(), 30);
+            QTest::keyClick(window.txtTimeout, '4');
+            QCOMPARE(window.cCDDB.Timeout(), 4);
+            QTest::keyClick(window.txtTimeout, '5');
+            QCOMPARE(window.cCDDB.Timeout(), 45);
+            QTest::keyClick(window.txtTimeout, 'x');
+            QTest::keyClick(window.txtTimeout, Qt::Key_Backspace);
+            QCOMPARE(window.txtTimeout->text(), "45");
+            // Pasted text that is no number keeps the time-out the reader has.
+            window.txtTimeout->setText("ab");
+            QCOMPARE(window.cCDDB.Timeout(), 45);
+            window.mnuReturn_Click();
+        });
+    }
+};
+
+QTEST_MAIN(TestImportTracks)
+#include "tst_importtracks.moc"
