@@ -7,7 +7,7 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "platform/adodb.h"
 #include "reports/activereport.h"
 #include "reports/reportcatalogue.h"

@@ -6,11 +6,11 @@
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "core/versiongate.h"
-#include "core/windows/corewindows.h"
-#include "core/windows/frmdatabase.h"
-#include "core/windows/programstart.h"
+#include "corewindows/corewindows.h"
+#include "corewindows/frmdatabase.h"
+#include "corewindows/programstart.h"
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
 
@@ -65,16 +65,16 @@ int RunProgram(QApplication &app)
         SetDebugStopEnabled(true);
     RegisterMainMenu();
     // The start-up steps that the window framework owns.
-    startupSteps().SetHelpFile = SetHelpFile;
-    startupSteps().LoadGraphicFiles = LoadGraphicFiles;
+    upperLayers().SetHelpFile = SetHelpFile;
+    upperLayers().LoadGraphicFiles = LoadGraphicFiles;
     RegisterCoreWindows();
-    startupSteps().TestDatabaseStatus = [] { TestDatabaseStatus(); };
+    upperLayers().TestDatabaseStatus = [] { TestDatabaseStatus(); };
     // The catalogue connection, its opening and the database window.
-    startupSteps().rtnOpenDatabase = rtnOpenDatabase;
-    startupSteps().showDatabaseWindow = ShowDatabaseWindow;
-    startupSteps().GetDefaultDatabase = GetDefaultDatabase;
-    startupSteps().ParseDBConnect = ParseDBConnect;
-    startupSteps().SetSQLGlobals = [] { SetSQLGlobals(); };
+    upperLayers().rtnOpenDatabase = rtnOpenDatabase;
+    upperLayers().showDatabaseWindow = ShowDatabaseWindow;
+    upperLayers().GetDefaultDatabase = GetDefaultDatabase;
+    upperLayers().ParseDBConnect = ParseDBConnect;
+    upperLayers().SetSQLGlobals = [] { SetSQLGlobals(); };
     Main();
     exitWhenShownIfAsked();
     return app.exec();

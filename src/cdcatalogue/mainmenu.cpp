@@ -2,8 +2,9 @@
 #include "core/appglobals.h"
 #include "core/runlog.h"
 #include "core/supportmail.h"
-#include "core/updatecheck.h"
-#include "core/windows/corewindows.h"
+#include "core/upperlayers.h"
+#include "corewindows/corewindows.h"
+#include "framework/menuitemhook.h"
 #include "platform/inet.h"
 #include "platform/mcicontrol.h"
 
@@ -114,7 +115,7 @@ void MainMenu::connectHelpItems()
 {
     connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
-    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(this, mnuAutoUpdate); });
+    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
     connect(mnuSupport, &QAction::triggered, this,
             [] { gReturnCode = SendSupportEMail(QString(), QString(), QString()); });
 }
@@ -168,11 +169,11 @@ void MainMenu::showMainWindow()
 
 void RegisterMainMenu()
 {
-    SetMainWindowFactory([]() -> IMainWindow * {
+    upperLayers().makeMainWindow = []() -> IMainWindow * {
         auto *window = new MainMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         return window;
-    });
+    };
 }
 
 } // namespace zorvaks

@@ -1,16 +1,7 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
-#include "core/cataloguedb.h"
-#include "core/controldb.h"
-#include "core/settingsrow.h"
-#include "core/sqldialect.h"
 #include "core/startup.h"
-#include "core/startupsteps.h"
-#include "core/fatalerror.h"
-#include "core/registry.h"
-#include "core/runlog.h"
-#include "core/statusline.h"
-#include "core/versiongate.h"
+#include "core/upperlayers.h"
 #include "platform/vbformat.h"
 #include "platform/vberror.h"
 
@@ -115,7 +106,7 @@ int InitAppGlobals()
         ActivatePrevInstance();
         ListenForLaterCopies();
     });
-    RunStartupStep(QStringLiteral("SetHelpFile"), [] { startupSteps().SetHelpFile(); });
+    RunStartupStep(QStringLiteral("SetHelpFile"), [] { upperLayers().SetHelpFile(); });
     return 0;
 }
 
@@ -132,23 +123,6 @@ void ResetAppGlobals()
     gMessageTitle.clear();
     gMessageText.clear();
     gReturnCode = 0;
-
-    ResetSettingsRow();
-    ResetCatalogueDatabase();
-    ResetSqlDialect();
-    gControlDB.reset();
-    gConnectString.clear();
-    gProviderID = -1;
-    gDatabaseLocation.clear();
-    gNDir.clear();
-    gSDir.clear();
-    ResetStartupSteps();
-    StopListeningForLaterCopies();
-    ResetRunLog();
-    ResetRegistry();
-    ResetFatalErrorState();
-    ResetActiveStatusLine();
-    ResetVersionGate();
 }
 
 } // namespace zorvaks

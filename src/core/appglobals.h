@@ -42,8 +42,7 @@ QStringList DeliveredFiles();
 // Sets the identity values from the running executable; always returns 0.
 int InitAppGlobals();
 
-// Back to the state before InitAppGlobals, for the whole core: the run log closed and forgotten,
-// default registry files, no debug stop unless built with it (for tests).
+// The values above back to the state before InitAppGlobals (for tests, through ResetCoreGlobals).
 void ResetAppGlobals();
 
 } // namespace zorvaks

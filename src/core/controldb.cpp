@@ -6,7 +6,7 @@
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/startup.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "platform/vberror.h"
 
 #include <QFile>
@@ -18,6 +18,14 @@
 namespace zorvaks {
 
 std::unique_ptr<Connection> gControlDB;
+
+Connection &ControlDatabase()
+{
+    if (!gControlDB)
+        throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
+                      QStringLiteral("gControlDB"));
+    return *gControlDB;
+}
 QString gConnectString;
 qint32 gProviderID = -1;
 QString gDatabaseLocation;
@@ -66,7 +74,7 @@ void readSettingsRow()
 // The catalogue connection as the settings give it, or the default database when they give none.
 void prepareCatalogueConnection()
 {
-    StartupSteps &steps = startupSteps();
+    UpperLayers &steps = upperLayers();
     gDatabaseLocation.clear();
     if (gINIdbConnect.isEmpty()) {
         gConnectString.clear();
@@ -164,7 +172,7 @@ int OpenControlDatabase()
             gWebName2 = BuiltInWebName();
         }
         prepareCatalogueConnection();
-        startupSteps().SetSQLGlobals();
+        upperLayers().SetSQLGlobals();
         WriteLog(QStringLiteral("Product Family: ") + gINIProductFamily);
         WriteLog(QStringLiteral("Control Database Opened Successfully"));
         return 0;

@@ -12,6 +12,8 @@ namespace zorvaks {
 
 // The open control database; every reader of the control tables goes through it.
 extern std::unique_ptr<Connection> gControlDB;
+// gControlDB itself; error 91 while it is not open.
+Connection &ControlDatabase();
 
 // The catalogue connection as the settings know it.
 extern QString gConnectString;    // empty when none is known

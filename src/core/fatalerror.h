@@ -70,7 +70,7 @@ bool DebugStopActive();
 // A start-up step failed (called inside its catch block): sets gDebugMode and logs the error.
 void NoteStartupFailure(const QString &step);
 
-// Back to the build's defaults (for tests, through ResetAppGlobals).
+// Back to the build's defaults (for tests, through ResetCoreGlobals).
 void ResetFatalErrorState();
 
 } // namespace zorvaks

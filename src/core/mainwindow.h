@@ -1,9 +1,8 @@
 #pragma once
-// What the core uses of the main window. The main window lives in a higher subsystem; it registers
-// a factory here, and the first use through MainWindow() creates and loads it, as the start-up
-// relies on.
+// What the core uses of the main window. The main window lives in a higher subsystem, which fills
+// in upperLayers().makeMainWindow; the first use through MainWindow() creates and loads it, as the
+// start-up relies on.
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -31,9 +30,6 @@ public:
     // The program's picture store (toolbar icons of every window).
     virtual const IconStore &pictureStore() const = 0;
 };
-
-using MainWindowFactory = std::function<IMainWindow *()>;
-void SetMainWindowFactory(MainWindowFactory factory);
 
 // The main window, created and loaded on first use.
 IMainWindow &MainWindow();

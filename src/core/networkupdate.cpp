@@ -1,7 +1,7 @@
 #include "core/networkupdate.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
-#include "core/frameworkservices.h"
+#include "core/upperlayers.h"
 #include "core/runlog.h"
 #include "core/shell.h"
 #include "core/startup.h"

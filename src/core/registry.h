@@ -45,7 +45,7 @@ QString GetShortFilePath(const QString &path);
 QString RegistryFile(RegistryRoot root);
 void SetRegistryFile(RegistryRoot root, const QString &path);
 
-// Back to the default files (for tests, through ResetAppGlobals).
+// Back to the default files (for tests, through ResetCoreGlobals).
 void ResetRegistry();
 
 } // namespace zorvaks

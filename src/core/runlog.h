@@ -51,7 +51,7 @@ QString GetOSDescription();
 // The clock the entries are timed by (the system's when empty).
 void SetLogClock(std::function<QDateTime()> clock);
 
-// Closes the log and forgets the run's state (for tests, through ResetAppGlobals).
+// Closes the log and forgets the run's state (for tests, through ResetCoreGlobals).
 void ResetRunLog();
 
 } // namespace zorvaks

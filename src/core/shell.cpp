@@ -1,7 +1,7 @@
 #include "core/shell.h"
 #include "core/appglobals.h"
 #include "core/runlog.h"
-#include "core/statusline.h"
+#include "core/upperlayers.h"
 #include "platform/messages.h"
 
 #include <QDir>

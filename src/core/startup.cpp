@@ -5,7 +5,7 @@
 #include "core/mainwindow.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "core/usersettings.h"
 #include "platform/messages.h"
 #include "platform/singleinstance.h"
@@ -64,7 +64,7 @@ void RunStartupStep(const QString &name, const std::function<void()> &step)
 
 DatabasePlace DatabasePlaceOf(const QString &connectString)
 {
-    const auto &parse = startupSteps().ParseDBConnect;
+    const auto &parse = upperLayers().ParseDBConnect;
     DatabasePlace place;
     place.value = parse(connectString, QStringLiteral("Server="));
     if (!place.value.isEmpty()) {
@@ -84,7 +84,7 @@ DatabasePlace DatabasePlaceOf(const QString &connectString)
 
 int rtnOpenNetworkDatabase()
 {
-    StartupSteps &steps = startupSteps();
+    UpperLayers &steps = upperLayers();
     try {
         WriteLog(QStringLiteral("Opening Network Database..."));
         for (;;) {
@@ -123,7 +123,7 @@ void SaveINIValues()
         gINIdbConnect = gConnectString;
         gINIProviderIndex = qint16(gProviderID);
         gReturnCode = rtnSaveINIData(INIGroupConnection, 0);
-        startupSteps().SetSQLGlobals();
+        upperLayers().SetSQLGlobals();
 
         const DatabasePlace place = DatabasePlaceOf(gConnectString);
         IMainWindow &main = MainWindow();

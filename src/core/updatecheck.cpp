@@ -2,13 +2,12 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/frameworkservices.h"
+#include "core/upperlayers.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
-#include "core/statusline.h"
 #include "core/versioncheck.h"
 #include "core/versiongate.h"
 #include "platform/inet.h"
@@ -16,7 +15,6 @@
 #include "platform/signature.h"
 #include "platform/vberror.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -219,16 +217,16 @@ void mnuUpdateCheck_Click(bool silent)
     SetHourglass(false);
 }
 
-bool rtnCheckAutoUpdates(QAction *item)
+bool rtnCheckAutoUpdates(const MenuItemHook &item)
 {
     try {
         if (!item)
             throw VbError(VbErr::ItemNotFound, QStringLiteral("Item not found in this collection."));
         if (!gINIOpt3) {
-            item->setText(QStringLiteral("&Enable") + AutomaticUpdates);
+            item.setText(QStringLiteral("&Enable") + AutomaticUpdates);
             return false;
         }
-        item->setText(QStringLiteral("&Disable") + AutomaticUpdates);
+        item.setText(QStringLiteral("&Disable") + AutomaticUpdates);
         const qint16 interval = gINIInterval;
         const QDate today = QDate::currentDate();
         if (!AutomaticCheckDue(gINILastDate, interval, today))
@@ -241,7 +239,7 @@ bool rtnCheckAutoUpdates(QAction *item)
     } catch (const VbError &error) {
         if (error.number() == VbErr::ItemNotFound) {
             if (item)
-                item->setVisible(false);
+                item.setVisible(false);
             gINIOpt3 = 0;
             try {
                 gReturnCode = rtnSaveINIData(INIGroupOptions, 3);
@@ -253,11 +251,11 @@ bool rtnCheckAutoUpdates(QAction *item)
     }
 }
 
-bool rtnSetAutoUpdates(QObject *, QAction *item)
+bool rtnSetAutoUpdates(const MenuItemHook &item)
 {
     try {
-        const bool switchOn = item->text().mid(1, 1) != QLatin1String("D");
-        item->setText((switchOn ? QStringLiteral("&Disable") : QStringLiteral("&Enable")) + AutomaticUpdates);
+        const bool switchOn = item.text().mid(1, 1) != QLatin1String("D");
+        item.setText((switchOn ? QStringLiteral("&Disable") : QStringLiteral("&Enable")) + AutomaticUpdates);
         gINIOpt3 = switchOn ? -1 : 0;
         gReturnCode = rtnSaveINIData(INIGroupOptions, 3);
         if (switchOn)

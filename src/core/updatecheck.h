@@ -4,21 +4,28 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-
-class QAction;
-class QObject;
+#include <functional>
 
 namespace zorvaks {
 
 // The check; silent leaves out the no-connection and no-update messages.
 void mnuUpdateCheck_Click(bool silent);
 
+// The menu item that switches the automatic checks, as the check sees it: its caption and its
+// visibility. Empty (false) when the window has no such item.
+struct MenuItemHook {
+    std::function<QString()> text;
+    std::function<void(const QString &)> setText;
+    std::function<void(bool)> setVisible;
+    explicit operator bool() const { return bool(text); }
+};
+
 // Switches the automatic checks over and saves the new state; returns it.
-bool rtnSetAutoUpdates(QObject *window, QAction *item);
+bool rtnSetAutoUpdates(const MenuItemHook &item);
 
 // Captions the menu item after the setting and runs a silent check when one is due. A missing
 // item switches the automatic checks off.
-bool rtnCheckAutoUpdates(QAction *item);
+bool rtnCheckAutoUpdates(const MenuItemHook &item);
 
 // Downloads one file; true when the file exists at the local path afterwards. Never raises.
 bool InternetGetFile(const QString &address, const QString &localPath, bool deleteFirst);

@@ -3,14 +3,13 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/frameworkservices.h"
+#include "core/upperlayers.h"
 #include "core/mainwindow.h"
 #include "core/networkupdate.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
 #include "core/startup.h"
-#include "core/startupsteps.h"
 #include "core/versioncheck.h"
 #include "platform/adodb.h"
 #include "platform/mail.h"
@@ -89,8 +88,8 @@ bool logOff()
 // "Use Local DB": the user picks another database, which is then saved and shown.
 void useLocalDatabase()
 {
-    if (startupSteps().showDatabaseWindow)
-        startupSteps().showDatabaseWindow();
+    if (upperLayers().showDatabaseWindow)
+        upperLayers().showDatabaseWindow();
     SaveINIValues();
     MainWindow().showMainWindow();
     gReturnCode = 0;

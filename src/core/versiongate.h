@@ -29,7 +29,7 @@ bool EndProgramOrderly();
 [[noreturn]] void LogoffProgram();
 
 // The gate's values and the mail session back to the start of a run (for tests, through
-// ResetAppGlobals).
+// ResetCoreGlobals).
 void ResetVersionGate();
 
 } // namespace zorvaks

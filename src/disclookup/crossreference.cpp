@@ -2,7 +2,7 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
-#include "core/statusline.h"
+#include "core/upperlayers.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/lookupmessages.h"
 #include "disclookup/lookupsettings.h"

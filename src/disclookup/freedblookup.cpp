@@ -3,7 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
-#include "core/statusline.h"
+#include "core/upperlayers.h"
 #include "disclookup/crossreference.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/entrychooser.h"

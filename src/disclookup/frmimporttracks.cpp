@@ -5,7 +5,7 @@
 #include "core/mainwindow.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
-#include "core/windows/corewindows.h"
+#include "corewindows/corewindows.h"
 #include "disclookup/cddrive.h"
 #include "disclookup/cddrives.h"
 #include "disclookup/importtracks.h"

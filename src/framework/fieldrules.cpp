@@ -1,6 +1,6 @@
 #include "framework/fieldrules.h"
+#include "core/fatalerror.h"
 #include "framework/controls.h"
-#include "framework/corelinks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
 #include "platform/messages.h"
@@ -208,7 +208,7 @@ void EnableDisableFormFields(QWidget *window, bool enable, int slot, bool keepTa
             setGridTabAction(control);
         }
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("EnableDisableFormFields"));
+        ReportFatalError(QStringLiteral("EnableDisableFormFields"));
     }
     try {
         repaintActiveWindow();
@@ -259,7 +259,7 @@ void ClearFormFields(QWidget *window, int slot)
                 ClearControl(control);
         }
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("ClearFormFields"));
+        ReportFatalError(QStringLiteral("ClearFormFields"));
     }
 }
 

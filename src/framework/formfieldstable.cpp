@@ -1,5 +1,6 @@
-#include "framework/corelinks.h"
 #include "framework/fieldrules.h"
+#include "core/controldb.h"
+#include "core/fatalerror.h"
 #include "framework/frameworkglobals.h"
 #include "framework/validation.h"
 #include "platform/adodb.h"
@@ -20,7 +21,7 @@ void LoadFieldsDisabled(QWidget *window)
         Recordset records;
         // The optional columns are looked for by name, so a control database without them loads.
         records.Open(QStringLiteral("SELECT * FROM FormFieldsDisabled WHERE FormName = ?"),
-                     framework::ControlDatabase(), adOpenStatic, adLockReadOnly, {window->objectName()});
+                     ControlDatabase(), adOpenStatic, adLockReadOnly, {window->objectName()});
         if (records.Bof() && records.Eof()) {
             SetFieldRules(window, {});
             return;
@@ -46,7 +47,7 @@ void LoadFieldsDisabled(QWidget *window)
         records.Close();
         SetFieldRules(window, rows);
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("LoadFieldsDisabled"));
+        ReportFatalError(QStringLiteral("LoadFieldsDisabled"));
     }
     if (gFrameworkPauses.fieldRulesLoaded > 0)
         QThread::msleep(ulong(gFrameworkPauses.fieldRulesLoaded));
@@ -60,7 +61,7 @@ bool ValidFields(QWidget *window, int slot)
         Recordset records;
         records.Open(QStringLiteral("SELECT * FROM FormFieldsDisabled WHERE FormName = ? "
                                     "AND (TabNumber = ? OR TabNumber IS NULL) ORDER BY FieldSequence"),
-                     framework::ControlDatabase(), adOpenStatic, adLockReadOnly, {window->objectName(), slot});
+                     ControlDatabase(), adOpenStatic, adLockReadOnly, {window->objectName(), slot});
         QVector<ValidationRow> rows;
         if (!(records.Bof() && records.Eof())) {
             for (records.MoveFirst(); !records.Eof(); records.MoveNext())
@@ -72,7 +73,7 @@ bool ValidFields(QWidget *window, int slot)
         records.Close();
         return CheckFields(window, slot, rows);
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("ValidFields"));
+        ReportFatalError(QStringLiteral("ValidFields"));
     }
 }
 

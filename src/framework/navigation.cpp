@@ -1,5 +1,5 @@
 #include "framework/navigation.h"
-#include "framework/corelinks.h"
+#include "core/fatalerror.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
@@ -206,7 +206,7 @@ QString DataControl(int action, Recordset &records, int slot)
             throw VbError(5, QStringLiteral("Invalid procedure call or argument"));
         }
     } catch (const VbError &) {
-        framework::Fatal(action >= 10 ? QStringLiteral("DataControl Action") : QStringLiteral("DataControl"));
+        ReportFatalError(action >= 10 ? QStringLiteral("DataControl Action") : QStringLiteral("DataControl"));
     }
 }
 

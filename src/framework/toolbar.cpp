@@ -1,6 +1,6 @@
 #include "framework/toolbar.h"
+#include "core/fatalerror.h"
 #include "framework/controls.h"
-#include "framework/corelinks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbarlogic.h"
 #include "platform/iconstore.h"
@@ -53,7 +53,7 @@ void SetToolbars(const IconStore &iconSource, QWidget *target, int mask, int ima
         toolbar->setMovable(false);
         toolbar->setFloatable(false);
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("SetToolbars"));
+        ReportFatalError(QStringLiteral("SetToolbars"));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "framework/validation.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
 #include "framework/controls.h"
-#include "framework/corelinks.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
 #include "platform/messages.h"
@@ -51,7 +51,7 @@ bool ErrorField(QWidget *, QWidget *control, bool required, const QString &descr
             return false;
         }
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("ErrorField"));
+        ReportFatalError(QStringLiteral("ErrorField"));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/sqldialect.h"
-#include "core/statusline.h"
+#include "core/upperlayers.h"
 #include "framework/listrows.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"

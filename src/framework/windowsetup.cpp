@@ -1,8 +1,11 @@
 #include "framework/windowsetup.h"
 #include "core/appglobals.h"
-#include "core/statusline.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "core/settingsrow.h"
+#include "core/shell.h"
+#include "core/upperlayers.h"
 #include "framework/controls.h"
-#include "framework/corelinks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/setuplogic.h"
 #include "framework/statusbar.h"
@@ -96,11 +99,10 @@ void setHelpItems(QWidget *window)
 
 void setWebItems(QWidget *window)
 {
-    const framework::WebLinks links = framework::HelpMenuWebLinks();
-    const bool firstLink = !links.address1.isEmpty() && !links.name1.isEmpty();
+    const bool firstLink = !gWebAddress1.isEmpty() && !gWebName1.isEmpty();
     setMenuItem(window, QStringLiteral("mnuWeb1"), firstLink,
-                firstLink ? links.name1 + QStringLiteral(" on the Web") : QString());
-    setMenuItem(window, QStringLiteral("mnuWeb2"), true, links.name2 + QStringLiteral(" on the Web"));
+                firstLink ? gWebName1 + QStringLiteral(" on the Web") : QString());
+    setMenuItem(window, QStringLiteral("mnuWeb2"), true, gWebName2 + QStringLiteral(" on the Web"));
     setMenuItem(window, QStringLiteral("mnuD31"), true);
 }
 
@@ -130,8 +132,8 @@ void SetupForm(QWidget *window, int preset)
     setWebItems(window);
     gRecordBookmark.fill(QVariant());
     // The core's status texts go to whichever set-up window the user is working in.
-    SetActiveStatusLine([](const QString &text) { ShowStatus(QApplication::activeWindow(), text); });
-    framework::Log(QStringLiteral("Form Loaded: ") + window->objectName());
+    upperLayers().showStatus = [](const QString &text) { ShowStatus(QApplication::activeWindow(), text); };
+    WriteLog(QStringLiteral("Form Loaded: ") + window->objectName());
 }
 
 void ShowStatus(QWidget *window, const QString &text)
@@ -142,7 +144,7 @@ void ShowStatus(QWidget *window, const QString &text)
     const QString folded = FoldStatusText(text);
     bar->setPanelText(1, folded.isEmpty() ? gDefaultStatusText : folded);
     bar->repaint();
-    framework::Log(folded);
+    WriteLog(folded);
     pause(gFrameworkPauses.statusText);
     DoEvents();
 }
@@ -157,7 +159,7 @@ void SetProgramDisplay(QWidget *window)
     }
     if (second) {
         second->setText(gProgramVersion + QStringLiteral(" (") + gProgramDate + QStringLiteral(") ") +
-                        QStringLiteral("- ") + framework::DatabaseVersion());
+                        QStringLiteral("- ") + gDatabaseVersion);
         second->setAlignment(Qt::AlignCenter);
     }
 }
@@ -186,15 +188,15 @@ void rtnHelpContents(const QString &)
         if (gHelpFile.isEmpty() || !QFileInfo::exists(gHelpFile)) {
             gMessageText = QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-        } else if (!framework::HasViewerFor(gHelpFile)) {
+        } else if (!ShellByAssociation(QFileInfo(gHelpFile).suffix(), QString(), true)) {
             gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
                            QStringLiteral("\r\n") + gHelpFile;
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
         } else {
-            framework::OpenDocument(gHelpFile);
+            ShellByAssociation(QFileInfo(gHelpFile).suffix(), gHelpFile, true);
         }
     } catch (const VbError &) {
-        framework::Fatal(QStringLiteral("rtnHelpContents"));
+        ReportFatalError(QStringLiteral("rtnHelpContents"));
     }
 }
 

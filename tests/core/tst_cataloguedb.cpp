@@ -8,7 +8,7 @@
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "fakemainwindow.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -65,7 +65,7 @@ private slots:
         m_windows = std::make_unique<RecordingWindows>();
         m_mainWindow = std::make_unique<FakeMainWindowFactory>();
         // The control database as the start-up leaves it, without its default-database rule.
-        startupSteps().GetDefaultDatabase = [] {};
+        upperLayers().GetDefaultDatabase = [] {};
         QCOMPARE(OpenControlDatabase(), 0);
         gMessageTitle = "Zorvaks Test - Initialization";
     }

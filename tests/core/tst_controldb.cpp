@@ -4,7 +4,7 @@
 #include "core/mainwindow.h"
 #include "core/security.h"
 #include "core/settingsrow.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -110,7 +110,7 @@ private slots:
         boxes = std::make_unique<test::ScriptedMessages>();
         windowsShown = std::make_unique<test::RecordingWindows>();
         // No catalogue here: the default-database rule is the connection tests' business.
-        startupSteps().GetDefaultDatabase = [] {};
+        upperLayers().GetDefaultDatabase = [] {};
     }
     void cleanup()
     {

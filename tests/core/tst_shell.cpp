@@ -1,7 +1,7 @@
 #include "core/appglobals.h"
 #include "core/runlog.h"
 #include "core/shell.h"
-#include "core/statusline.h"
+#include "core/upperlayers.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
 #include "testprogramfolder.h"
@@ -92,7 +92,7 @@ private slots:
         QFETCH(bool, noWait);
         m_commands->add("slow", "sleep 1; touch \"$0.done\"");
         QString shownStatus;
-        SetActiveStatusLine([&](const QString &text) { shownStatus = text; });
+        upperLayers().showStatus = [&](const QString &text) { shownStatus = text; };
 
         const qint64 taskId = ShellAndWait("slow", {}, vbNormalFocus, noWait);
         QVERIFY(taskId != 0);

@@ -4,7 +4,7 @@
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/startup.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "core/usersettings.h"
 #include "platform/iconstore.h"
 #include "platform/vberror.h"
@@ -66,7 +66,7 @@ private slots:
         main.labels[0].clear();
         main.labels[1].clear();
         ForgetMainWindow();
-        SetMainWindowFactory([this] { return &main; });
+        upperLayers().makeMainWindow = [this] { return &main; };
         gMessageTitle = "Zorvaks Test - Initialization";
         QCOMPARE(OpenControlDatabase(), 0);
         boxes->clear();
@@ -74,7 +74,7 @@ private slots:
     void cleanup()
     {
         ForgetMainWindow();
-        SetMainWindowFactory({});
+        upperLayers().makeMainWindow = nullptr;
         windowsShown.reset();
         boxes.reset();
         settings.reset();
@@ -150,9 +150,9 @@ private slots:
         QFETCH(QString, ndir);
         gConnectString = connect;
         gProviderID = 5;
-        gDatabaseLocation = startupSteps().ParseDBConnect(connect, "database=");
+        gDatabaseLocation = upperLayers().ParseDBConnect(connect, "database=");
         if (gDatabaseLocation.isEmpty())
-            gDatabaseLocation = startupSteps().ParseDBConnect(connect, "Data Source=");
+            gDatabaseLocation = upperLayers().ParseDBConnect(connect, "Data Source=");
         SaveINIValues();
         QCOMPARE(main.labels[0], label0);
         QCOMPARE(main.labels[1], label1);
@@ -236,7 +236,7 @@ private slots:
         gConnectString = connect.replace("<folder>", folder->path());
         int opened = 0;
         int windowsShownCount = 0;
-        StartupSteps &steps = startupSteps();
+        UpperLayers &steps = upperLayers();
         steps.rtnOpenDatabase = [&] { return openResults.value(opened++, 0); };
         steps.showDatabaseWindow = [&] { ++windowsShownCount; };
         for (int answer : answers)
@@ -263,8 +263,8 @@ private slots:
     {
         gDatabaseLocation.clear();
         int opened = 0;
-        startupSteps().rtnOpenDatabase = [&] { return ++opened, 0; };
-        startupSteps().showDatabaseWindow = [this] {
+        upperLayers().rtnOpenDatabase = [&] { return ++opened, 0; };
+        upperLayers().showDatabaseWindow = [this] {
             gConnectString = kJet + "/srv/cat/ZorvaksDB.mdb;Mode=ReadWrite";
             gDatabaseLocation = "/srv/cat/ZorvaksDB.mdb";
             gProviderID = 2;
@@ -293,8 +293,8 @@ private slots:
         gDatabaseLocation = file;
         gConnectString = kJet + file + ";Mode=ReadWrite";
         bool gated = false;
-        startupSteps().rtnOpenDatabase = [] { return 0; };
-        startupSteps().TestDatabaseStatus = [&] { gated = true; };
+        upperLayers().rtnOpenDatabase = [] { return 0; };
+        upperLayers().TestDatabaseStatus = [&] { gated = true; };
         rtnOpenNetworkDatabase();
         QCOMPARE(gated, gate);
     }

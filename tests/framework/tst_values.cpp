@@ -1,5 +1,5 @@
 #include "core/appglobals.h"
-#include "core/statusline.h"
+#include "core/upperlayers.h"
 #include "framework/recordkeys.h"
 #include "framework/upccodes.h"
 #include "framework/values.h"
@@ -84,10 +84,10 @@ private slots:
         QFETCH(int, returnCode);
         QFETCH(bool, statusShown);
         QStringList statusTexts;
-        SetActiveStatusLine([&statusTexts](const QString &text) { statusTexts << text; });
+        upperLayers().showStatus = [&statusTexts](const QString &text) { statusTexts << text; };
         gReturnCode = 99;
         QCOMPARE(ValidateDate(entry), result);
-        ResetActiveStatusLine();
+        upperLayers().showStatus = nullptr;
         QCOMPARE(entry, entryAfter);
         QCOMPARE(gReturnCode, returnCode);
         QCOMPARE(statusTexts, statusShown ? QStringList{"Invalid Date Entered.  Please try again."} : QStringList());

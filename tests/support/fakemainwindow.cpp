@@ -1,4 +1,5 @@
 #include "fakemainwindow.h"
+#include "core/upperlayers.h"
 
 namespace zorvaks::test {
 
@@ -17,16 +18,16 @@ QWidget *FakeMainWindow::widget()
 FakeMainWindowFactory::FakeMainWindowFactory()
 {
     ForgetMainWindow();
-    SetMainWindowFactory([this] {
+    upperLayers().makeMainWindow = [this] {
         ++loads;
         return m_window = new FakeMainWindow;
-    });
+    };
 }
 
 FakeMainWindowFactory::~FakeMainWindowFactory()
 {
     ForgetMainWindow();
-    SetMainWindowFactory(nullptr);
+    upperLayers().makeMainWindow = nullptr;
     delete m_window;
 }
 

@@ -2,7 +2,7 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 
 namespace zorvaks::test {
 

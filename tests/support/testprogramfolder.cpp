@@ -1,5 +1,6 @@
 #include "testprogramfolder.h"
 #include "core/appglobals.h"
+#include "core/corereset.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ TestProgramFolder::TestProgramFolder()
         QFile::copy(source + u'/' + file, target);
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    ResetAppGlobals();
+    ResetCoreGlobals();
     gAppDir = path();
     gProgramName = QStringLiteral("zorvaks");
     gProgramTitle = QStringLiteral("Zorvaks Test");
@@ -35,7 +36,7 @@ TestProgramFolder::TestProgramFolder()
 
 TestProgramFolder::~TestProgramFolder()
 {
-    ResetAppGlobals();
+    ResetCoreGlobals();
 }
 
 QString TestProgramFolder::path() const

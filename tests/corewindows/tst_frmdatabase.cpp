@@ -8,8 +8,8 @@
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
-#include "core/startupsteps.h"
-#include "core/windows/frmdatabase.h"
+#include "core/upperlayers.h"
+#include "corewindows/frmdatabase.h"
 #include "fakemainwindow.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
@@ -94,7 +94,7 @@ private slots:
         SetFieldColors();
         m_mainWindow = std::make_unique<FakeMainWindowFactory>();
         // The catalogue is each test's business.
-        startupSteps().GetDefaultDatabase = [] {};
+        upperLayers().GetDefaultDatabase = [] {};
         setProviders(kProviders);
         gConnectString.clear();
         gDatabaseLocation.clear();
@@ -106,7 +106,7 @@ private slots:
         CloseDatabase();
         m_mainWindow.reset();
         gControlDB.reset();
-        ResetStartupSteps();
+        ResetUpperLayers();
         m_windows.reset();
         m_messages.reset();
         m_folder.reset();

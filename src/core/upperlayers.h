@@ -1,15 +1,31 @@
 #pragma once
-// Steps of the start-up that other parts of the program own: opening the catalogue database, the
-// database window, the version gate, the default-database rule, the connection-string helpers,
-// the help file and the artwork folder. Each has a default that does the least that lets the
-// program start on its bundled catalogue; the part that owns a step installs the real one here
-// (src/app wires them), and tests install their own.
+// What the core asks of the layers above it, in one place: the main window, the user's active
+// window (its status line and its unsaved changes), the core's own windows (the database window,
+// the logoff warning) and the start-up steps that the framework or the catalogue connection own.
+// src/app fills the entries in at start, tests fill in what they drive; each entry has a default
+// that does the least that lets the core work without windows (on its bundled catalogue).
 #include <QString>
 #include <functional>
 
 namespace zorvaks {
 
-struct StartupSteps {
+class IMainWindow;
+
+struct UpperLayers {
+    // Makes the main window; the first use of MainWindow() calls it and loads the window.
+    // Default: none (error 424 on use).
+    std::function<IMainWindow *()> makeMainWindow;
+    // Shows a text on the status line of the user's active window. Default: the run log only
+    // (which is also where the window's status line writes it).
+    std::function<void(const QString &)> showStatus;
+    // The unsaved-changes question for the window the user is working in; true to go ahead.
+    // Default: there are no unsaved changes.
+    std::function<bool()> abandonChangesOnActiveWindow;
+    // The logoff warning window, modal, with its notice in gMessageText. It ends the program or
+    // returns with gReturnCode -1 ("Use Local DB"). Default: none (error 424 on use).
+    std::function<void()> showLogoffWarning;
+
+    // Start-up steps.
     // Opens the catalogue database on gConnectString and labels the main window (which loads it).
     // 0 on success, else the error number after the user was told (Cancel has ended the program).
     // Default: opens the connection and keeps it.
@@ -32,9 +48,14 @@ struct StartupSteps {
     std::function<void()> LoadGraphicFiles;
 };
 
-StartupSteps &startupSteps();
-// Every step back to its default.
-void ResetStartupSteps();
+UpperLayers &upperLayers();
+// Every entry back to its default.
+void ResetUpperLayers();
+
+// The calls the core makes through the entries above.
+void ShowStatusOnActiveWindow(const QString &text);
+bool AbandonChangesOnActiveWindow();
+void ShowLogoffWarning();
 
 // The connection string of a local database file for the Jet provider types 1 and 2.
 QString LocalFileConnectString(int providerId, const QString &path);

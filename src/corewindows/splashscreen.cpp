@@ -1,4 +1,4 @@
-#include "core/windows/splashscreen.h"
+#include "corewindows/splashscreen.h"
 #include "core/appglobals.h"
 #include "framework/statusbar.h"
 #include "framework/windowsetup.h"

@@ -1,4 +1,4 @@
-#include "core/windows/frmlogoff.h"
+#include "corewindows/frmlogoff.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"

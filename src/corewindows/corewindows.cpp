@@ -1,9 +1,9 @@
-#include "core/windows/corewindows.h"
+#include "corewindows/corewindows.h"
 #include "core/appglobals.h"
-#include "core/frameworkservices.h"
+#include "core/upperlayers.h"
 #include "core/mainwindow.h"
-#include "core/windows/frmabout.h"
-#include "core/windows/frmlogoff.h"
+#include "corewindows/frmabout.h"
+#include "corewindows/frmlogoff.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowsetup.h"
 #include "platform/windowservice.h"
@@ -31,15 +31,6 @@ template <typename Window> void showModalAndUnload()
         windows().unload(window);
 }
 
-class CoreWindowServices : public FrameworkServices {
-public:
-    bool abandonChangesOnActiveWindow() override
-    {
-        QWidget *window = workingWindow();
-        return !window || AbandonChanges(window, gFormIndex, QString());
-    }
-    void showLogoffWarning() override { showModalAndUnload<frmLogoff>(); }
-};
 } // namespace
 
 void ShowAboutBox()
@@ -49,8 +40,12 @@ void ShowAboutBox()
 
 void RegisterCoreWindows()
 {
-    static CoreWindowServices services;
-    SetFrameworkServices(&services);
+    UpperLayers &layers = upperLayers();
+    layers.abandonChangesOnActiveWindow = [] {
+        QWidget *window = workingWindow();
+        return !window || AbandonChanges(window, gFormIndex, QString());
+    };
+    layers.showLogoffWarning = [] { showModalAndUnload<frmLogoff>(); };
 }
 
 } // namespace zorvaks

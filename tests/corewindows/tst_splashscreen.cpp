@@ -1,6 +1,6 @@
 // The start-up window.
 #include "core/appglobals.h"
-#include "core/windows/splashscreen.h"
+#include "corewindows/splashscreen.h"
 #include "framework/statusbar.h"
 #include "testprogramfolder.h"
 

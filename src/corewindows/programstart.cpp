@@ -1,11 +1,11 @@
-#include "core/windows/programstart.h"
+#include "corewindows/programstart.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/startup.h"
-#include "core/startupsteps.h"
-#include "core/windows/splashscreen.h"
+#include "core/upperlayers.h"
+#include "corewindows/splashscreen.h"
 #include "framework/frameworkglobals.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
@@ -46,7 +46,7 @@ void Main()
         NoteStartupFailure(QStringLiteral("OpenControlDatabase"));
         ReportFatalError(QStringLiteral("MAIN"));
     }
-    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { startupSteps().LoadGraphicFiles(); });
+    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { upperLayers().LoadGraphicFiles(); });
     RunStartupStep(QStringLiteral("rtnOpenNetworkDatabase"), [] { gReturnCode = rtnOpenNetworkDatabase(); });
     RunStartupStep(QStringLiteral("MainMenu.Show"), [] { MainWindow().showMainWindow(); });
     RunStartupStep(QStringLiteral("DoEvents"), [] { DoEvents(); });

@@ -4,13 +4,14 @@
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "core/settingsrow.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "core/updatecheck.h"
 #include "core/versiongate.h"
-#include "core/windows/corewindows.h"
+#include "corewindows/corewindows.h"
 #include "fakemainwindow.h"
 #include "opencatalogue.h"
 #include "framework/frameworkglobals.h"
+#include "framework/menuitemhook.h"
 #include "loopbackhttpserver.h"
 #include "platform/inet.h"
 #include "recordingwindows.h"
@@ -65,11 +66,10 @@ class TestUpdateCheck : public QObject {
     }
 
 private slots:
-    void initTestCase() { RegisterCoreWindows(); }
-
     void init()
     {
         folder = std::make_unique<test::TestProgramFolder>();
+        RegisterCoreWindows(); // after the folder, whose set-up resets the core
         boxes = std::make_unique<test::ScriptedMessages>();
         windowsRecord = std::make_unique<test::RecordingWindows>();
         test::OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
@@ -272,7 +272,7 @@ private slots:
 
         // Switched on with no check yet: a silent check at once, and today is saved as its date.
         gINILastDate = VbZeroDate();
-        QVERIFY(rtnSetAutoUpdates(nullptr, &item));
+        QVERIFY(rtnSetAutoUpdates(&item));
         QCOMPARE(item.text(), "&Disable Automatic Updates");
         QCOMPARE(site->requests.size(), 1);
         QCOMPARE(gINILastDate, QDate::currentDate());
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(site->requests.size(), 1);
 
         // Switched off, and the saved settings say so at the next load.
-        QVERIFY(!rtnSetAutoUpdates(nullptr, &item));
+        QVERIFY(!rtnSetAutoUpdates(&item));
         QCOMPARE(item.text(), "&Enable Automatic Updates");
         QCOMPARE(OpenControlDatabase(), 0);
         QCOMPARE(gINIOpt3, qint16(0));

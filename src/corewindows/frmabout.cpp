@@ -1,4 +1,4 @@
-#include "core/windows/frmabout.h"
+#include "corewindows/frmabout.h"
 #include "core/aboutinfo.h"
 #include "core/appglobals.h"
 #include "core/mainwindow.h"

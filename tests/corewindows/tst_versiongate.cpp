@@ -3,10 +3,10 @@
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "core/versiongate.h"
-#include "core/windows/corewindows.h"
-#include "core/windows/frmlogoff.h"
+#include "corewindows/corewindows.h"
+#include "corewindows/frmlogoff.h"
 #include "fakemainwindow.h"
 #include "opencatalogue.h"
 #include "framework/frameworkglobals.h"
@@ -52,11 +52,10 @@ class TestVersionGate : public QObject {
     }
 
 private slots:
-    void initTestCase() { RegisterCoreWindows(); }
-
     void init()
     {
         folder = std::make_unique<test::TestProgramFolder>();
+        RegisterCoreWindows(); // after the folder, whose set-up resets the core
         mainWindows = std::make_unique<test::FakeMainWindowFactory>();
         mainWindow = &mainWindows->window();
         boxes = std::make_unique<test::ScriptedMessages>();
@@ -200,7 +199,7 @@ private slots:
         setDatabaseVersion("2.04.0000");
         gUserLevel = 9;
         bool databaseWindowShown = false;
-        startupSteps().showDatabaseWindow = [&] { databaseWindowShown = true; };
+        upperLayers().showDatabaseWindow = [&] { databaseWindowShown = true; };
         bool offered = false;
         recorded->onShowModal = [&](QWidget *window) -> int {
             auto *logoff = qobject_cast<frmLogoff *>(window);

@@ -2,7 +2,7 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/settingsrow.h"
-#include "core/windows/frmabout.h"
+#include "corewindows/frmabout.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
 

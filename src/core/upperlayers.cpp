@@ -1,4 +1,4 @@
-#include "core/startupsteps.h"
+#include "core/upperlayers.h"
 #include "core/appglobals.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
@@ -23,7 +23,7 @@ std::unique_ptr<Connection> g_catalogue;
 
 int defaultOpenDatabase()
 {
-    startupSteps().SetSQLGlobals();
+    upperLayers().SetSQLGlobals();
     try {
         auto connection = std::make_unique<Connection>();
         connection->ConnectionTimeout = 30;
@@ -74,7 +74,7 @@ void defaultGetDefaultDatabase()
         // The connection is saved before the open, so a failing one is kept as well.
         gConnectString = LocalFileConnectString(providerId, path);
         saveConnection(providerId);
-        if (startupSteps().rtnOpenDatabase() != 0)
+        if (upperLayers().rtnOpenDatabase() != 0)
             return;
         gProviderID = providerId;
         saveConnection(providerId);
@@ -94,31 +94,58 @@ void defaultLoadGraphicFiles()
     QDir().mkpath(folder);
 }
 
-StartupSteps defaults()
+UpperLayers defaults()
 {
-    return StartupSteps{
-        defaultOpenDatabase,   [] {}, [] {}, defaultGetDefaultDatabase,
-        ParseDBConnect,        [] {}, [] {}, defaultLoadGraphicFiles,
-    };
+    UpperLayers layers;
+    layers.rtnOpenDatabase = defaultOpenDatabase;
+    layers.showDatabaseWindow = [] {};
+    layers.TestDatabaseStatus = [] {};
+    layers.GetDefaultDatabase = defaultGetDefaultDatabase;
+    layers.ParseDBConnect = ParseDBConnect;
+    layers.SetSQLGlobals = [] {};
+    layers.SetHelpFile = [] {};
+    layers.LoadGraphicFiles = defaultLoadGraphicFiles;
+    return layers;
 }
 
-StartupSteps &steps()
+UpperLayers &layers()
 {
-    static StartupSteps instance = defaults();
+    static UpperLayers instance = defaults();
     return instance;
 }
 
 } // namespace
 
-StartupSteps &startupSteps()
+UpperLayers &upperLayers()
 {
-    return steps();
+    return layers();
 }
 
-void ResetStartupSteps()
+void ResetUpperLayers()
 {
-    steps() = defaults();
+    layers() = defaults();
     g_catalogue.reset();
+}
+
+void ShowStatusOnActiveWindow(const QString &text)
+{
+    if (layers().showStatus)
+        layers().showStatus(text);
+    else
+        WriteLog(text);
+}
+
+bool AbandonChangesOnActiveWindow()
+{
+    return layers().abandonChangesOnActiveWindow ? layers().abandonChangesOnActiveWindow() : true;
+}
+
+void ShowLogoffWarning()
+{
+    if (!layers().showLogoffWarning)
+        throw VbError(VbErr::ObjectRequired, QStringLiteral("The logoff warning window is not available"),
+                      QStringLiteral("UpperLayers"));
+    layers().showLogoffWarning();
 }
 
 QString LocalFileConnectString(int providerId, const QString &path)
