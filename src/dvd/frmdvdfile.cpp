@@ -14,7 +14,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/frmselecttype.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"

@@ -5,7 +5,7 @@
 #include "core/controldb.h"
 #include "fakemainwindow.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordingwindows.h"
@@ -25,7 +25,7 @@ struct DvdFixture {
     DvdFixture()
     {
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetDialogResults();
         SetFieldColors();
         gFrameworkPauses = {0, 0};
         gControlDB = std::make_unique<Connection>();
