@@ -111,8 +111,8 @@ int plainLoop(const QString &file)
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     painter.setFont(ReportQFont({QStringLiteral("Arial"), 9}));
-    const QString columns[] = {QStringLiteral("Title"), QStringLiteral("Artist/Composer"), QStringLiteral("Label"),
-                               QStringLiteral("StoreName"), QStringLiteral("PurchaseDate"), QStringLiteral("Price")};
+    const QString columns[] = {QStringLiteral("Title"),     QStringLiteral("Artist/Composer"), QStringLiteral("Label"),
+                               QStringLiteral("StoreName"), QStringLiteral("PurchaseDate"),    QStringLiteral("Price")};
     const double lefts[] = {90, 3510, 6120, 7650, 8955, 9900};
     const double widths[] = {3330, 2520, 1440, 1260, 900, 900};
     int pages = 1;

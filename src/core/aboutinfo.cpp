@@ -19,7 +19,7 @@ QString AboutProgramText()
         gProgramName + QStringLiteral(" - ") + gProgramTitle,
         QStringLiteral("Version ") + gProgramVersion + QStringLiteral(" (") + gProgramDate + QStringLiteral(")"),
         QStringLiteral("Database last updated: ") + QStringLiteral("(v") + gDatabaseVersion + QStringLiteral(") "),
-        QStringLiteral("Database location:     ") + gDatabaseLocation.toUpper(),
+        QStringLiteral("Database location:     ") + gDatabaseLocation,
     }
         .join(CrLf);
 }

@@ -157,7 +157,7 @@ int rtnOpenDatabase()
         }
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
-        MainWindow().setDatabaseLabel(1, gDatabaseLocation.toUpper());
+        MainWindow().setDatabaseLabel(1, gDatabaseLocation);
         MigrateLegacyMP3Directories();
         return 0;
     } catch (const VbError &e) {

@@ -138,7 +138,7 @@ void SaveINIValues()
             gNDir = place.kind == DatabasePlace::NetworkPath ? place.folder : place.value;
             main.setDatabaseLabel(0, QStringLiteral("Using Network Database"));
         }
-        main.setDatabaseLabel(1, place.value.toUpper());
+        main.setDatabaseLabel(1, place.value);
         WriteRegistryKeys(gProgramName, QStringLiteral("Directories"));
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("SaveINIValues"));

@@ -33,7 +33,7 @@ int defaultOpenDatabase()
         HoldUntilProgramEnd(g_catalogue, ResourceKind::CatalogueConnection);
         IMainWindow &main = MainWindow();
         main.setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
-        main.setDatabaseLabel(1, gDatabaseLocation.toUpper());
+        main.setDatabaseLabel(1, gDatabaseLocation);
         return 0;
     } catch (const VbError &error) {
         gReturnCode = MsgBox(error.description() + CrLf +

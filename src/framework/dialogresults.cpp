@@ -11,6 +11,7 @@ QString gSelectedDirectory;
 QString gCurrentCDNumber;
 QString gCurrentUPCCode;
 QString gCurrentTapeNumber;
+QString gMP3RootDirectory;
 
 void ResetDialogResults()
 {
@@ -23,6 +24,7 @@ void ResetDialogResults()
     gCurrentCDNumber.clear();
     gCurrentUPCCode.clear();
     gCurrentTapeNumber.clear();
+    gMP3RootDirectory.clear();
 }
 
 } // namespace zorvaks

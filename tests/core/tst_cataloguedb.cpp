@@ -101,7 +101,7 @@ private slots:
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(m_mainWindow->loads, 1);
         QCOMPARE(MainWindow().databaseLabel(0), QString("Server Database Location:"));
-        QCOMPARE(MainWindow().databaseLabel(1), m_folder->path().toUpper());
+        QCOMPARE(MainWindow().databaseLabel(1), m_folder->path());
         QCOMPARE(gSQLDialect, int(SQLDialectJet));
         QVERIFY(gDatabaseVersion != "from the settings row");
         QVERIFY(cnZorvaks && cnZorvaks->State() == adStateOpen);
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), gConnectString);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        QCOMPARE(MainWindow().databaseLabel(1), server.database.toUpper());
+        QCOMPARE(MainWindow().databaseLabel(1), server.database);
         Recordset rs;
         rs.Open(CleanSQL("SELECT [SPAR Code] FROM CDSPAR WHERE ID = 1"), *cnZorvaks, adOpenStatic, adLockReadOnly);
         QVERIFY(!rs.Eof());
