@@ -3,6 +3,8 @@
 // Prints, per catalogue size and operation, the median time of both and their ratio.
 #include "platform/adodb.h"
 
+#include "syntheticwords.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -18,18 +20,12 @@ using namespace zorvaks;
 
 namespace {
 
-const QStringList kWords = {QStringLiteral("love"),  QStringLiteral("night"), QStringLiteral("blue"),
-                            QStringLiteral("river"), QStringLiteral("song"),  QStringLiteral("heart"),
-                            QStringLiteral("road"),  QStringLiteral("fire"),  QStringLiteral("rain"),
-                            QStringLiteral("dream"), QStringLiteral("light"), QStringLiteral("city")};
-
-QString words(QRandomGenerator &random, int count)
+// A title: the words with the first one capitalised.
+QString titleWords(QRandomGenerator &random, int count)
 {
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out << kWords[random.bounded(int(kWords.size()))];
-    out.first()[0] = out.first()[0].toUpper();
-    return out.join(u' ');
+    QString text = bench::words(random, count);
+    text[0] = text[0].toUpper();
+    return text;
 }
 
 QString cdNumber(int i)
@@ -59,15 +55,15 @@ bool makeCatalogue(const QString &path, int albums)
         QRandomGenerator random(20261214);
         for (int i = 0; ok && i < albums; ++i) {
             album.addBindValue(cdNumber(i));
-            album.addBindValue(words(random, 3));
-            album.addBindValue(words(random, 2));
+            album.addBindValue(titleWords(random, 3));
+            album.addBindValue(titleWords(random, 2));
             album.addBindValue(QDate(1960, 1, 1).addDays(random.bounded(20000)).toString(Qt::ISODate));
             album.addBindValue(random.bounded(2) ? -1 : 0);
             ok = album.exec();
             for (int t = 1; ok && t <= 12; ++t) {
                 track.addBindValue(cdNumber(i));
                 track.addBindValue(t);
-                track.addBindValue(words(random, 2 + random.bounded(3)));
+                track.addBindValue(titleWords(random, 2 + random.bounded(3)));
                 ok = track.exec();
             }
         }

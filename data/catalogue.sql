@@ -226,13 +226,15 @@ CREATE TABLE INIFile (
     Version TEXT(20) COLLATE NOCASE,
     UpdateAppDir TEXT(255) COLLATE NOCASE,
     FYStartMonth SMALLINT,
+    -- -1 once the album table's MP3 folders have moved to MP3Directories (nothing to move here).
+    MP3Migrated YESNO NOT NULL DEFAULT 0,
     CONSTRAINT PrimaryKey PRIMARY KEY (ProgramName)
 );
 
 -- Version of this program (kept equal to the project version in CMakeLists.txt); the fiscal year
 -- starts in January.
-INSERT INTO INIFile (ProgramName, Version, UpdateAppDir, FYStartMonth) VALUES
-    ('zorvaks', '2.03.0003', '', 1);
+INSERT INTO INIFile (ProgramName, Version, UpdateAppDir, FYStartMonth, MP3Migrated) VALUES
+    ('zorvaks', '2.03.0003', '', 1, -1);
 
 -- Music categories. The first eleven are the freedb categories, named so that each freedb name
 -- ("newage" read as "new age") begins exactly one description.

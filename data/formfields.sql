@@ -38,6 +38,70 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmDatabase', 0, 'cmdBuildConnection', 8, NULL, 7, 'Make Connection', NULL, 'Connect to the selected database'),
     ('frmDatabase', 0, 'cmdReturn', 8, NULL, 8, 'Cancel', NULL, 'Return without changing Database Location');
 
+-- The main window, one group of rows per page (0 the album, 1 its tracks, 2 its purchase data).
+-- What a user types is editable while adding or changing and locked while browsing; the keys and
+-- the titles are required, the other boxes only limited to their column's size (code 4: editable
+-- with the window, in the highlight colour). The header boxes, the counts and the MP3 folder are
+-- only ever shown; clearing a page blanks every box listed for it.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('MainMenu', 0, 'txtUPCCode', 4, 20, 1, 'UPC Code', NULL, NULL),
+    ('MainMenu', 0, 'txtCDNumber', 2, 20, 2, 'CD Number', NULL, NULL),
+    ('MainMenu', 0, 'chkMyList', 3, NULL, 3, 'In My Library', NULL, NULL),
+    ('MainMenu', 0, 'txtTitle', 0, 255, 4, 'Title', NULL, NULL),
+    ('MainMenu', 0, 'txtCompSort', 4, 255, 5, 'Artist/Composer', NULL, NULL),
+    ('MainMenu', 0, 'txtConductor', 4, 255, 6, 'Conductor', NULL, NULL),
+    ('MainMenu', 0, 'txtLabelName', 4, 255, 7, 'CD Label', NULL, NULL),
+    ('MainMenu', 0, 'cboType', 4, NULL, 8, 'Category', NULL, NULL),
+    ('MainMenu', 0, 'txtDiscs', 4, 3, 9, 'Number of Discs', NULL, NULL),
+    ('MainMenu', 0, 'txtTotalTime', 3, NULL, 10, 'Total Time', NULL, NULL),
+    ('MainMenu', 0, 'txtReleaseDate', 4, 20, 11, 'Release Date', NULL, NULL),
+    ('MainMenu', 0, 'txtTracks', 3, NULL, 12, 'Tracks', NULL, NULL),
+    ('MainMenu', 0, 'cboSPAR', 4, NULL, 13, 'SPAR', NULL, NULL),
+    ('MainMenu', 0, 'chkMP3', 4, NULL, 14, 'Ripped to MP3', NULL, NULL),
+    ('MainMenu', 0, 'txtMP3Directory', 3, NULL, 15, 'MP3 Directory', NULL, NULL),
+    ('MainMenu', 0, 'txtDiscID', 3, NULL, 16, 'DiscID', NULL, NULL),
+    ('MainMenu', 0, 'txtTitleHdr', 3, NULL, 17, 'Title', NULL, NULL),
+    ('MainMenu', 0, 'txtCompSortHdr', 3, NULL, 18, 'Artist/Composer', NULL, NULL),
+    ('MainMenu', 1, 'txtDisc', 2, 3, 1, 'Disc Number', NULL, NULL),
+    ('MainMenu', 1, 'txtTrack', 2, 3, 2, 'Track Number', NULL, NULL),
+    ('MainMenu', 1, 'txtSelection', 0, 255, 3, 'Selection Name', NULL, NULL),
+    ('MainMenu', 1, 'txtTime', 4, 8, 4, 'Time', NULL, NULL),
+    ('MainMenu', 1, 'txtArtist', 4, 255, 5, 'Artist Name', NULL, NULL),
+    ('MainMenu', 2, 'txtPurchaseDate', 4, 10, 1, 'Purchase Date', NULL, NULL),
+    ('MainMenu', 2, 'txtPrice', 4, 14, 2, 'Purchase Price', NULL, NULL),
+    ('MainMenu', 2, 'cboStore', 4, NULL, 3, 'Purchased From', NULL, NULL),
+    ('MainMenu', 2, 'txtReview', 4, NULL, 4, 'Review', NULL, NULL);
+
+-- The DVD window: every field opens while adding or changing a DVD; the UPC code and the title
+-- are required. The window applies its page-0 rules in whichever page slot of the main window it
+-- borrows. The viewing-date list can be scrolled while browsing.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmDVDFile', 0, 'txtUPCCode', 0, 20, 1, 'UPC Code', NULL, 'UPC Code of the DVD'),
+    ('frmDVDFile', 0, 'chkBlueRay', 0, NULL, 2, 'Blue Ray Disc', NULL, 'Is this a Blue Ray Disc?'),
+    ('frmDVDFile', 0, 'txtTitle', 0, 255, 3, 'Title', NULL, 'Title of the DVD'),
+    ('frmDVDFile', 0, 'txtStars', 0, NULL, 4, 'Stars', NULL, 'Actors and Actresses'),
+    ('frmDVDFile', 0, 'txtLabel', 0, NULL, 5, 'DVD Label', NULL, 'Studio or Label of the DVD'),
+    ('frmDVDFile', 0, 'cboType', 0, NULL, 6, 'Type', NULL, 'Movie Classification'),
+    ('frmDVDFile', 0, 'txtDiscs', 0, NULL, 7, 'Number of Discs', NULL, 'Number of Discs in the Case'),
+    ('frmDVDFile', 0, 'txtTime', 0, NULL, 8, 'Total Time', NULL, 'Running Time (HH:MM)'),
+    ('frmDVDFile', 0, 'txtReleaseYear', 0, NULL, 9, 'Release Year', NULL, 'Year Released (YYYY)'),
+    ('frmDVDFile', 0, 'cboRating', 0, NULL, 10, 'Rating', NULL, 'MPAA Rating'),
+    ('frmDVDFile', 0, 'chkWideScreen', 0, NULL, 11, 'Wide Screen', NULL, 'Wide Screen Format'),
+    ('frmDVDFile', 0, 'chkBW', 0, NULL, 12, 'Black and White', NULL, 'Black and White Film'),
+    ('frmDVDFile', 0, 'txtPurchaseDate', 0, NULL, 13, 'Purchase Date', NULL, 'Date Purchased (MM/DD/YYYY)'),
+    ('frmDVDFile', 0, 'txtPrice', 0, NULL, 14, 'Purchase Price', NULL, 'Price Paid'),
+    ('frmDVDFile', 0, 'cboStore', 0, NULL, 15, 'Purchased From', NULL, 'Where Purchased'),
+    ('frmDVDFile', 0, 'lstViewDate', 8, NULL, 16, 'Last Viewed', NULL, 'Dates the DVD was Viewed'),
+    ('frmDVDFile', 0, 'txtViewDate', 0, NULL, 17, 'Last Viewed', NULL, 'Date the DVD was Viewed (MM/DD/YYYY)'),
+    ('frmDVDFile', 0, 'chkMono', 0, NULL, 18, 'Monaural Recording', NULL, 'Is this a Monaural Recording?');
+
+-- The stores window: only the name is ever written; the number and the date of the last change
+-- are the program's.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmVendors', 0, 'txtID', 3, NULL, 1, 'ID', NULL, 'Vendor ID'),
+    ('frmVendors', 0, 'txtSource', 0, 100, 2, 'Vendor Name', NULL, 'Vendor Description'),
+    ('frmVendors', 0, 'txtUpdateDate', 3, NULL, 3, 'Update Date', NULL, 'Date of Last Update');
+
 -- The track import window: the drive list, the time-out box and the import button stay usable
 -- whatever record mode the main window is in; the time-out takes at most three digits.
 INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES

@@ -13,6 +13,7 @@
 #include "corewindows/programstart.h"
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
+#include "platform/qtmessages.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,7 +31,8 @@ void report(const QString &line)
 }
 
 // For the start-up tests: ZORVAKS_EXIT_WHEN_SHOWN=1 reports the shown main window and ends;
-// =activation reports it, minimises it and ends once a later start has brought it back.
+// =activation reports it, minimises it and ends once a later start has brought it back; =wait
+// reports it and goes on running.
 void exitWhenShownIfAsked()
 {
     const QString mode = qEnvironmentVariable("ZORVAKS_EXIT_WHEN_SHOWN");
@@ -40,6 +42,8 @@ void exitWhenShownIfAsked()
         QWidget *main = MainWindow().widget();
         report(QStringLiteral("main window shown: ") + main->windowTitle());
         report(QStringLiteral("folder: ") + gAppDir);
+        if (mode == QLatin1String("wait"))
+            return;
         if (mode != QLatin1String("activation")) {
             QCoreApplication::exit(0);
             return;
@@ -55,6 +59,43 @@ void exitWhenShownIfAsked()
         poll->start(50);
         report(QStringLiteral("waiting for activation"));
     });
+}
+
+// With the same hook every message box is reported ("message: " and its text on one line) and
+// answered with Cancel or No where it has one, else with its default button, and every modal window is
+// reported ("window: " and its name) and closed, so that a test sees how a start-up ends.
+class ReportingMessages : public QtMessages {
+public:
+    int msgBox(const QString &text, int style, const QString &) override
+    {
+        report(QStringLiteral("message: ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" | ")));
+        const QList<int> buttons = buttonsOfStyle(style);
+        for (const int refusal : {int(vbCancel), int(vbNo)})
+            if (buttons.contains(refusal))
+                return refusal;
+        return defaultAnswerOfStyle(style);
+    }
+    std::optional<QString> inputBox(const QString &prompt, const QString &, const QString &) override
+    {
+        report(QStringLiteral("input: ") + prompt);
+        return std::nullopt;
+    }
+};
+
+void reportBoxesIfAsked()
+{
+    if (qEnvironmentVariable("ZORVAKS_EXIT_WHEN_SHOWN").isEmpty())
+        return;
+    static ReportingMessages reporting;
+    setMessages(&reporting);
+    auto *closer = new QTimer(qApp);
+    QObject::connect(closer, &QTimer::timeout, qApp, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            report(QStringLiteral("window: ") + modal->objectName());
+            modal->close();
+        }
+    });
+    closer->start(100);
 }
 
 } // namespace
@@ -75,6 +116,7 @@ int RunProgram(QApplication &app)
     upperLayers().GetDefaultDatabase = GetDefaultDatabase;
     upperLayers().ParseDBConnect = ParseDBConnect;
     upperLayers().SetSQLGlobals = [] { SetSQLGlobals(); };
+    reportBoxesIfAsked();
     Main();
     exitWhenShownIfAsked();
     return app.exec();

@@ -1,148 +1,273 @@
 #include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/pagecontrols.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
-#include "core/runlog.h"
-#include "core/supportmail.h"
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"
+#include "framework/frameworkglobals.h"
 #include "framework/menuitemhook.h"
+#include "framework/statusbar.h"
 #include "platform/inet.h"
 #include "platform/mcicontrol.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace zorvaks {
 
-MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
+namespace {
+
+QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, bool visible = true)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setVisible(visible);
+    return item;
+}
+
+QAction *separator(QMenu *menu, const QString &name, bool visible = true)
+{
+    QAction *item = menu->addSeparator();
+    item->setObjectName(name);
+    item->setVisible(visible);
+    return item;
+}
+
+QMenu *menuHeading(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QLineEdit *headerBox(QWidget *parent, const QString &name)
+{
+    auto *box = NamedControl<QLineEdit>(parent, name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+} // namespace
+
+MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
 {
     setObjectName(QStringLiteral("MainMenu"));
+    // Fixed single border: no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(gProgramTitle);
     setWindowIcon(imgPicture.picture(99));
 
     Inet1 = new Inet(this);
     MMControl1 = new MciControl(this);
+    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    CommonDialog1 = new QFileDialog(this);
+    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
     auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-
-    auto *coverRow = new QHBoxLayout;
-    imgFrontCover = new QLabel(central);
-    imgFrontCover->setObjectName(QStringLiteral("imgFrontCover"));
-    imgFrontCover->setFixedSize(160, 160);
-    imgFrontCover->setAlignment(Qt::AlignCenter);
-    coverRow->addWidget(imgFrontCover);
-    for (std::size_t i = 0; i < imgMore.size(); ++i) {
-        imgMore[i] = new QLabel(central);
-        imgMore[i]->setObjectName(QStringLiteral("imgMore_%1").arg(i));
-        lblMore[i] = new QLabel(QStringLiteral("...."), central);
-        lblMore[i]->setObjectName(QStringLiteral("lblMore_%1").arg(i));
-        lblMore[i]->setStyleSheet(QStringLiteral("color: red"));
-        coverRow->addWidget(imgMore[i]);
-        coverRow->addWidget(lblMore[i]);
-    }
-    imgMore[1]->hide();
-    lblMore[1]->hide();
-    coverRow->addStretch();
-
-    tabPages = new QTabWidget(central);
-    tabPages->setObjectName(QStringLiteral("tabPages"));
-    tabPages->addTab(new QWidget(tabPages), tr("CD Information"));
-    tabPages->addTab(new QWidget(tabPages), tr("Tracks"));
-    tabPages->addTab(new QWidget(tabPages), tr("My Library"));
-
-    fraImages = new QFrame(central);
-    fraImages->setObjectName(QStringLiteral("fraImages"));
-    fraImages->hide();
-
-    layout->addLayout(coverRow);
-    layout->addWidget(tabPages, 1);
-    layout->addWidget(fraImages);
+    new QVBoxLayout(central);
     setCentralWidget(central);
-
-    buildMenus();
-    connectHelpItems();
+    buildHeader();
+    buildPages();
+    buildTypeAheadLists();
     buildFoot();
-    statusBar();
-    resize(800, 600);
+
+    Toolbar1 = addToolbar();
+    Toolbar1->setMovable(false);
+    StatusBar1 = addStatusBar();
+    // The close box is Exit; when the user keeps unsaved changes the window stays.
+    frame().setAsksAboutChanges(true);
+    frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
+    buildMenus();
+    connectCommands();
 }
 
 MainMenu::~MainMenu()
 {
+    if (m_listReader)
+        m_listReader->wait();
     ForgetMainWindow();
 }
 
-void MainMenu::buildMenus()
+void MainMenu::buildHeader()
 {
-    mnuDatabase = new QMenu(tr("&Database"), this);
-    mnuDatabase->setObjectName(QStringLiteral("mnuDatabase"));
-    const QStringList options = {tr("Use &Local Database"), tr("Use &Network Database"),
-                                 tr("&Refresh Local Database")};
-    for (int i = 0; i < options.size(); ++i) {
-        mnuDatabaseOption[std::size_t(i)] = mnuDatabase->addAction(options.at(i));
-        mnuDatabaseOption[std::size_t(i)]->setCheckable(true);
-    }
-    mnuDatabaseOption[1]->setChecked(true);
-    // The menu exists but is never shown.
-    mnuDatabase->menuAction()->setVisible(false);
-    menuBar()->addMenu(mnuDatabase);
-
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(tr("&Contents"));
-    mnuDocument = mnuHelp->addAction(tr("User &Manual"));
-    mnuReleaseContents = mnuHelp->addAction(tr("&Release Notes"));
-    mnuHelp->addSeparator();
-    mnuWeb1 = mnuHelp->addAction(QString());
-    mnuWeb2 = mnuHelp->addAction(QString());
-    mnuWeb1->setVisible(false);
-    mnuWeb2->setVisible(false);
-    mnuSupport = mnuHelp->addAction(tr("&Technical Support"));
-    mnuSupport->setVisible(false);
-    mnuHelp->addSeparator();
-    mnuUpdateCheck = mnuHelp->addAction(tr("Check for updates"));
-    mnuAutoUpdate = mnuHelp->addAction(tr("Disable Automatic Updates"));
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(tr("&About Program"));
+    QWidget *central = centralWidget();
+    txtTitleHdr = headerBox(central, QStringLiteral("txtTitleHdr"));
+    lblTitleHdr = FieldCaption(central, QStringLiteral("lblTitleHdr"), QStringLiteral("Title:"), txtTitleHdr);
+    txtCompSortHdr = headerBox(central, QStringLiteral("txtCompSortHdr"));
+    lblCompSortHdr =
+        FieldCaption(central, QStringLiteral("lblCompSortHdr"), QStringLiteral("Artist/Composer:"), txtCompSortHdr);
+    auto *grid = new QGridLayout;
+    AddFieldRow(grid, 0, 0, lblTitleHdr, txtTitleHdr);
+    AddFieldRow(grid, 1, 0, lblCompSortHdr, txtCompSortHdr);
+    grid->setColumnStretch(1, 1);
+    static_cast<QVBoxLayout *>(central->layout())->addLayout(grid);
 }
 
-void MainMenu::connectHelpItems()
+void MainMenu::buildPages()
 {
-    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
-    connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
-    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
-    connect(mnuSupport, &QAction::triggered, this,
-            [] { gReturnCode = SendSupportEMail(QString(), QString(), QString()); });
+    QWidget *central = centralWidget();
+    SSTab1 = NamedControl<QTabWidget>(central, QStringLiteral("SSTab1"));
+    cdPage = new CDPage(SSTab1);
+    tracksPage = new TracksPage(SSTab1);
+    purchasePage = new PurchasePage(SSTab1);
+    SSTab1->addTab(cdPage, QStringLiteral("CD Information"));
+    SSTab1->addTab(tracksPage, QStringLiteral("Track Information"));
+    SSTab1->addTab(purchasePage, QStringLiteral("My CD's"));
+    central->layout()->addWidget(SSTab1);
+    static_cast<QVBoxLayout *>(central->layout())->setStretchFactor(SSTab1, 1);
+
+    fraImages = NamedControl<QFrame>(central, QStringLiteral("fraImages"));
+    fraImages->hide();
 }
 
-void MainMenu::load()
+void MainMenu::buildTypeAheadLists()
 {
-    // The silent update check when one is due, then the trouble report of a run that failed.
-    gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
-    gErrorLogFile = ErrorLogPath();
-    gReturnCode = OfferTroubleReport() ? -1 : 0;
+    QWidget *central = centralWidget();
+    auto list = [central](const QString &name) {
+        auto *box = NamedControl<QListWidget>(central, name);
+        box->hide();
+        return box;
+    };
+    lstLabelName = list(QStringLiteral("lstLabelName"));
+    lstTitle = list(QStringLiteral("lstTitle"));
+    lstCompSort = list(QStringLiteral("lstCompSort"));
+    lstConductor = list(QStringLiteral("lstConductor"));
+    lstArtist = list(QStringLiteral("lstArtist"));
 }
 
 void MainMenu::buildFoot()
 {
-    auto *foot = new QWidget(this);
+    auto *foot = new QWidget(centralWidget());
     auto *row = new QHBoxLayout(foot);
     row->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < lblDatabase.size(); ++i) {
-        lblDatabase[i] = new QLabel(foot);
-        lblDatabase[i]->setObjectName(QStringLiteral("lblDatabase_%1").arg(i));
+        lblDatabase[i] = NamedControl<QLabel>(foot, QStringLiteral("lblDatabase_%1").arg(i));
         lblDatabase[i]->setAutoFillBackground(true);
         lblDatabase[i]->setStyleSheet(QStringLiteral("background: white"));
+        lblDatabase[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(lblDatabase[i], 1);
     }
     lblDatabase[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDatabase[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     centralWidget()->layout()->addWidget(foot);
+}
+
+void MainMenu::buildMenus()
+{
+    buildFileMenu();
+    mnuDatabase = menuHeading(menuBar(), QStringLiteral("mnuDatabase"), QStringLiteral("&Database"));
+    const QStringList options = {QStringLiteral("Use &Local Database"), QStringLiteral("Use &Network Database"),
+                                 QStringLiteral("&Refresh Local Database")};
+    for (int i = 0; i < options.size(); ++i) {
+        mnuDatabaseOption[std::size_t(i)] =
+            menuItem(mnuDatabase, QStringLiteral("mnuDatabaseOption_%1").arg(i), options.at(i), false);
+        mnuDatabaseOption[std::size_t(i)]->setCheckable(true);
+    }
+    mnuDatabaseOption[1]->setChecked(true);
+    mnuDatabase->menuAction()->setVisible(false);
+
+    mnuFind = menuHeading(menuBar(), QStringLiteral("mnuFind"), QStringLiteral("&Find"));
+    mnuFindFirst = menuItem(mnuFind, QStringLiteral("mnuFindFirst"), QStringLiteral("&Composer"));
+    mnuFindNext = menuItem(mnuFind, QStringLiteral("mnuFindNext"), QStringLiteral("Find &Next"));
+    mnuFind->menuAction()->setVisible(false);
+
+    buildViewAndToolsMenus();
+    buildHelpMenu();
+}
+
+void MainMenu::buildFileMenu()
+{
+    mnuFile = menuHeading(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuDVDs = menuItem(mnuFile, QStringLiteral("mnuDVDs"), QStringLiteral("Enter DVD Library Information"));
+    separator(mnuFile, QStringLiteral("mnuD0"));
+    // The toolbar set-up shows the record commands it has buttons for.
+    mnuNew = menuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New Record"), false);
+    mnuModify = menuItem(mnuFile, QStringLiteral("mnuModify"), QStringLiteral("&Modify Record"), false);
+    mnuDelete = menuItem(mnuFile, QStringLiteral("mnuDelete"), QStringLiteral("&Delete Record"), false);
+    mnuSave = menuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save Changes"), false);
+    mnuCancel = menuItem(mnuFile, QStringLiteral("mnuCancel"), QStringLiteral("&Cancel Changes"), false);
+    separator(mnuFile, QStringLiteral("mnuD1"), false);
+    mnuPrint = menuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    separator(mnuFile, QStringLiteral("mnuD2"));
+    mnuReturn = menuItem(mnuFile, QStringLiteral("mnuReturn"), QStringLiteral("&Return to Main Menu"), false);
+    mnuExit = menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+}
+
+void MainMenu::buildViewAndToolsMenus()
+{
+    mnuViewHD = menuHeading(menuBar(), QStringLiteral("mnuViewHD"), QStringLiteral("&View"));
+    const QStringList sorts = {QString(), QStringLiteral("Sort by Title"), QStringLiteral("Sort by Artist/Composer"),
+                               QStringLiteral("????")};
+    for (int i = 1; i < sorts.size(); ++i) {
+        mnuView[std::size_t(i)] = menuItem(mnuViewHD, QStringLiteral("mnuView_%1").arg(i), sorts.at(i), i < 3);
+        mnuView[std::size_t(i)]->setCheckable(true);
+    }
+    mnuView[1]->setChecked(true);
+    separator(mnuViewHD, QStringLiteral("mnud5"));
+    mnuViewType = menuItem(mnuViewHD, QStringLiteral("mnuViewType"), QStringLiteral("View by Type..."));
+
+    mnuTools = menuHeading(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
+    mnuCreateTape = menuItem(mnuTools, QStringLiteral("mnuCreateTape"), QStringLiteral("Create a &Tape from this CD"));
+    mnuCreateCD = menuItem(mnuTools, QStringLiteral("mnuCreateCD"), QStringLiteral("Create a &CD from an LP"), false);
+    mnuImport = menuItem(mnuTools, QStringLiteral("mnuImport"), QStringLiteral("&Import Song Titles from Web"), false);
+    mnuVendors = menuItem(mnuTools, QStringLiteral("mnuVendors"), QStringLiteral("Maintain Vendor Information"));
+    separator(mnuTools, QStringLiteral("mnud10"));
+    mnuCDLookup = menuItem(mnuTools, QStringLiteral("mnuCDLookup"), QStringLiteral("Auto &Lookup CD on UPC Entry"));
+    mnuCDLookup->setCheckable(true);
+    mnuCDLookup->setChecked(true);
+    mnuD11 = separator(mnuTools, QStringLiteral("mnuD11"), false);
+    mnuDiscIDs = menuItem(mnuTools, QStringLiteral("mnuDiscIDs"), QStringLiteral("Record Missing DiscIDs"), false);
+    mnuDiscID = menuItem(mnuTools, QStringLiteral("mnuDiscID"), QStringLiteral("Capture DiscID for current CD"), false);
+}
+
+void MainMenu::buildHelpMenu()
+{
+    mnuHelp = menuHeading(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    mnuContents = menuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Help &Topics"));
+    mnuContents->setShortcut(Qt::Key_F1);
+    mnuIndex = menuItem(mnuHelp, QStringLiteral("mnuIndex"), QStringLiteral("&Index..."), false);
+    mnuSearchHelp = menuItem(mnuHelp, QStringLiteral("mnuSearchHelp"), QStringLiteral("&Search..."), false);
+    separator(mnuHelp, QStringLiteral("mnuD30"));
+    mnuUpdateCheck = menuItem(mnuHelp, QStringLiteral("mnuUpdateCheck"), QStringLiteral("Check for updates"));
+    mnuAutoUpdate = menuItem(mnuHelp, QStringLiteral("mnuAutoUpdate"), QStringLiteral("Disable Automatic Updates"));
+    mnuReleaseContents =
+        menuItem(mnuHelp, QStringLiteral("mnuReleaseContents"), QStringLiteral("View Release Contents Report"));
+    mnuDocument = menuItem(mnuHelp, QStringLiteral("mnuDocument"), QStringLiteral("View User Manual"));
+    mnuWeb1 = menuItem(mnuHelp, QStringLiteral("mnuWeb1"), QString(), false);
+    mnuWeb2 = menuItem(mnuHelp, QStringLiteral("mnuWeb2"), QString(), false);
+    mnuSupport = menuItem(mnuHelp, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"), false);
+    separator(mnuHelp, QStringLiteral("mnuD31"));
+    mnuAbout = menuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Program"));
+}
+
+void MainMenu::connectCommands()
+{
+    connect(mnuExit, &QAction::triggered, this, &MainMenu::mnuExit_Click);
+    for (int i = 1; i <= 2; ++i)
+        connect(mnuView[std::size_t(i)], &QAction::triggered, this, [this, i] { mnuView_Click(i); });
+    connect(mnuViewType, &QAction::triggered, this, &MainMenu::mnuViewType_Click);
+    connect(Toolbar1, &QToolBar::actionTriggered, this, &MainMenu::Toolbar1_ButtonClick);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(gFormIndex); });
+
+    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
+    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
 }
 
 void MainMenu::setDatabaseLabel(int index, const QString &caption)
@@ -158,13 +283,6 @@ QString MainMenu::databaseLabel(int index) const
 bool MainMenu::networkDatabaseOptionChecked() const
 {
     return mnuDatabaseOption[1]->isChecked();
-}
-
-void MainMenu::showMainWindow()
-{
-    show();
-    raise();
-    activateWindow();
 }
 
 void RegisterMainMenu()

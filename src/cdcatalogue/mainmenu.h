@@ -1,24 +1,40 @@
 #pragma once
-// The main window. It stays loaded for the program's whole life; its controls serve the whole
-// program (the icon store, the web, mail and media controls, the database labels).
+// The main window, home of the CD catalogue. It stays loaded for the program's whole life; its
+// controls serve the whole program (the icon store, the web, mail and media controls, the
+// database labels). Its three pages are classes of their own; the window holds the menus, the
+// toolbar, the header and the foot, and steers the pages through the album recordset.
+#include "cdcatalogue/albumview.h"
 #include "core/mainwindow.h"
+#include "framework/windowbase.h"
 #include "platform/iconstore.h"
 
-#include <QMainWindow>
 #include <array>
 
 class QAction;
-class QLabel;
-class QMenu;
+class QFileDialog;
 class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
 class QTabWidget;
+class QThread;
+class QToolBar;
 
 namespace zorvaks {
 
+class CDPage;
 class Inet;
 class MciControl;
+class PurchasePage;
+class StatusBar;
+struct TypeAheadRows;
+class TracksPage;
 
-class MainMenu : public QMainWindow, public IMainWindow {
+// The pages, numbered as their tabs and record slots.
+enum MainMenuPage : int { PageCD = 0, PageTracks = 1, PageMyCDs = 2 };
+
+class MainMenu : public MainWindowBase, public IMainWindow {
     Q_OBJECT
 public:
     explicit MainMenu(QWidget *parent = nullptr);
@@ -26,7 +42,7 @@ public:
 
     // IMainWindow
     QWidget *widget() override { return this; }
-    void load() override;
+    void load() override { Form_Load(); }
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
@@ -34,26 +50,92 @@ public:
     bool networkDatabaseOptionChecked() const override;
     const IconStore &pictureStore() const override { return imgPicture; }
 
-    // Pages of the window (CD information, tracks, purchase data).
-    QTabWidget *tabPages = nullptr;
+    // Load, activation (the window is the user's again) and Exit.
+    void Form_Load();
+    void Form_Activate();
+    void mnuExit_Click();
+    void ShowLoadingStatus(const QString &title);
 
-    // Foot of the window: kind of database (right-aligned) and its location (left-aligned).
+    // The album recordset: views, sort order, category, moves.
+    void LoadFields(int mode);
+    void RecordData(int action);
+    void mnuView_Click(int index);
+    void mnuViewType_Click();
+
+    // Shows the current record of a page.
+    void DisplayFields(int &page);
+
+    // The page switch and the toolbar's buttons.
+    void SSTab1_Click(int previousTab);
+    void Toolbar1_ButtonClick(QAction *button);
+
+    // Header over the pages.
+    QLabel *lblTitleHdr = nullptr;
+    QLineEdit *txtTitleHdr = nullptr;
+    QLabel *lblCompSortHdr = nullptr;
+    QLineEdit *txtCompSortHdr = nullptr;
+
+    QTabWidget *SSTab1 = nullptr;
+    CDPage *cdPage = nullptr;
+    TracksPage *tracksPage = nullptr;
+    PurchasePage *purchasePage = nullptr;
+
+    QToolBar *Toolbar1 = nullptr;
+    StatusBar *StatusBar1 = nullptr;
+    // Foot of the window: kind of database (right-aligned) and its location.
     std::array<QLabel *, 2> lblDatabase{};
 
+    // Hidden type-ahead lists.
+    QListWidget *lstLabelName = nullptr;
+    QListWidget *lstTitle = nullptr;
+    QListWidget *lstCompSort = nullptr;
+    QListWidget *lstConductor = nullptr;
+    QListWidget *lstArtist = nullptr;
+
+    // File menu.
+    QMenu *mnuFile = nullptr;
+    QAction *mnuDVDs = nullptr;
+    QAction *mnuNew = nullptr;
+    QAction *mnuModify = nullptr;
+    QAction *mnuDelete = nullptr;
+    QAction *mnuSave = nullptr;
+    QAction *mnuCancel = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuReturn = nullptr;
+    QAction *mnuExit = nullptr;
     // Hidden menu "Database".
     QMenu *mnuDatabase = nullptr;
     std::array<QAction *, 3> mnuDatabaseOption{};
-
+    // Hidden Find menu.
+    QMenu *mnuFind = nullptr;
+    QAction *mnuFindFirst = nullptr;
+    QAction *mnuFindNext = nullptr;
+    // View menu: elements 1 and 2 are the sort orders, 3 is never shown.
+    QMenu *mnuViewHD = nullptr;
+    std::array<QAction *, 4> mnuView{};
+    QAction *mnuViewType = nullptr;
+    // Tools menu.
+    QMenu *mnuTools = nullptr;
+    QAction *mnuCreateTape = nullptr;
+    QAction *mnuCreateCD = nullptr;
+    QAction *mnuImport = nullptr;
+    QAction *mnuVendors = nullptr;
+    QAction *mnuCDLookup = nullptr;
+    QAction *mnuD11 = nullptr;
+    QAction *mnuDiscIDs = nullptr;
+    QAction *mnuDiscID = nullptr;
     // Help menu.
     QMenu *mnuHelp = nullptr;
-    QAction *mnuHelpContents = nullptr;
-    QAction *mnuDocument = nullptr;
+    QAction *mnuContents = nullptr;
+    QAction *mnuIndex = nullptr;
+    QAction *mnuSearchHelp = nullptr;
+    QAction *mnuUpdateCheck = nullptr;
+    QAction *mnuAutoUpdate = nullptr;
     QAction *mnuReleaseContents = nullptr;
+    QAction *mnuDocument = nullptr;
     QAction *mnuWeb1 = nullptr;
     QAction *mnuWeb2 = nullptr;
     QAction *mnuSupport = nullptr;
-    QAction *mnuUpdateCheck = nullptr;
-    QAction *mnuAutoUpdate = nullptr;
     QAction *mnuAbout = nullptr;
 
     // Hidden frame holding the program's picture store.
@@ -63,16 +145,49 @@ public:
     // Controls hosted for the whole program.
     Inet *Inet1 = nullptr;
     MciControl *MMControl1 = nullptr;
+    QFileDialog *CommonDialog1 = nullptr;
 
-    // Cover picture and the image and label arrays beside it.
-    QLabel *imgFrontCover = nullptr;
-    std::array<QLabel *, 2> imgMore{};
-    std::array<QLabel *, 2> lblMore{};
+    // Window-level values shared by the window's routines.
+    QString mCDNumber;
+    QString mUPCCode;
+    int mCoverHeight = 0;
+    int mCoverWidth = 0;
+    int mCoverLeft = 0;
+    int mCoverTop = 0;
+    QString mPictureName;
+    QString mLastSQL;
+    int mLastDiscNumber = 0;
+    int mLastTrackNumber = 0;
+    int mPlayTrack = 0;
+    bool mPlayAll = false;
+    bool mUnknownManufacturer = false;
+
+    // The view last opened (category and order), which a refresh opens again.
+    AlbumView mLastView;
+
+protected:
+    // Return is Exit: the program ends.
+    bool returnStep() override;
 
 private:
-    void buildMenus();
-    void connectHelpItems();
+    void buildHeader();
+    void buildPages();
     void buildFoot();
+    void buildMenus();
+    void buildFileMenu();
+    void buildViewAndToolsMenus();
+    void buildHelpMenu();
+    void buildTypeAheadLists();
+    void connectCommands();
+    void fillTypeAheadLists(const TypeAheadRows &rows);
+    void fillCombos();
+    void showAlbumPage(int &page);
+    void showTracksPage();
+    void showCover(const QString &alternative);
+    AlbumOrder checkedOrder() const;
+
+    bool m_freshFromLoad = false; // loaded, not yet activated
+    QThread *m_listReader = nullptr;
 };
 
 // Registers the main window with the core so that its first use creates it.

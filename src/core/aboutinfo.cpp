@@ -3,6 +3,7 @@
 #include "core/controldb.h"
 #include "core/settingsrow.h"
 #include "platform/messages.h"
+#include "platform/vbformat.h"
 
 #include <QStringList>
 #include <QSysInfo>
@@ -10,7 +11,6 @@
 namespace zorvaks {
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 }
 
 QString AboutProgramText()
@@ -19,7 +19,7 @@ QString AboutProgramText()
         gProgramName + QStringLiteral(" - ") + gProgramTitle,
         QStringLiteral("Version ") + gProgramVersion + QStringLiteral(" (") + gProgramDate + QStringLiteral(")"),
         QStringLiteral("Database last updated: ") + QStringLiteral("(v") + gDatabaseVersion + QStringLiteral(") "),
-        QStringLiteral("Database location:     ") + gDatabaseLocation.toUpper(),
+        QStringLiteral("Database location:     ") + gDatabaseLocation,
     }
         .join(CrLf);
 }

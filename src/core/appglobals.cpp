@@ -1,15 +1,21 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/fatalerror.h"
 #include "core/startup.h"
 #include "core/upperlayers.h"
+#include "platform/messages.h"
 #include "platform/vbformat.h"
 #include "platform/vberror.h"
+#include "platform/windowservice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace zorvaks {
 
@@ -71,28 +77,45 @@ QString ResolveProgramFolder(const QString &executableDir, const QString &perUse
             dir += u'/';
         return dir;
     };
-    auto holdsDelivered = [&](const QString &dir) {
-        for (const QString &file : deliveredFiles)
-            if (!QFileInfo::exists(dir + u'/' + file))
-                return false;
-        return true;
-    };
-    if (holdsDelivered(executableDir) && QFileInfo(executableDir).isWritable())
+    // The control file marks a program folder; a missing catalogue is the start-up's to ask for.
+    const QString controlFile = deliveredFiles.value(0);
+    auto holdsControlFile = [&](const QString &dir) { return QFileInfo::exists(dir + u'/' + controlFile); };
+    if (holdsControlFile(executableDir) && QFileInfo(executableDir).isWritable())
         return withSlash(executableDir);
 
-    QDir().mkpath(perUserDir);
-    // Seed the per-user folder once; the user's own files are never overwritten.
-    const QString source = holdsDelivered(executableDir) ? executableDir : installedDataDir;
-    for (const QString &file : deliveredFiles) {
-        const QString target = perUserDir + u'/' + file;
-        if (!QFileInfo::exists(target) && QFile::copy(source + u'/' + file, target))
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Seeded on the first start only: a file the user removed later stays removed.
+    if (!holdsControlFile(perUserDir)) {
+        QDir().mkpath(perUserDir);
+        const QString source = holdsControlFile(executableDir) ? executableDir : installedDataDir;
+        for (const QString &file : deliveredFiles) {
+            const QString target = perUserDir + u'/' + file;
+            if (!QFileInfo::exists(target) && QFile::copy(source + u'/' + file, target))
+                QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
     }
     return withSlash(perUserDir);
 }
 
+QString HomeFolder(const QString &homeVariable, const QString &accountHome)
+{
+    for (const QString &folder : {homeVariable, accountHome})
+        if (!folder.isEmpty())
+            return QDir::cleanPath(folder) == QDir::rootPath() ? QString() : folder;
+    return QString();
+}
+
 int InitAppGlobals()
 {
+    // The per-user files live under the home folder; with HOME unset Qt would put them under "/".
+    const passwd *account = getpwuid(getuid());
+    const QString home =
+        HomeFolder(qEnvironmentVariable("HOME"), account ? QFile::decodeName(account->pw_dir) : QString());
+    if (home.isEmpty()) {
+        MsgBox(QStringLiteral("No home folder is known for this user: set HOME and start the program again."),
+               vbCritical + vbOKOnly, QStringLiteral(ZV_PROGRAM_TITLE));
+        windows().endProgram(ExitCodeFatal);
+    }
+    qputenv("HOME", QFile::encodeName(home));
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                             QStringLiteral("/") + exe.completeBaseName();

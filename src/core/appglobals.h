@@ -30,11 +30,15 @@ QString CompanyField();
 void SplitCompanyName(const QString &companyField);
 void SplitCompanyName();
 
-// The folder the program works in: the executable's folder when it holds the delivered files and
-// can be written; otherwise a per-user data folder, seeded with the delivered files on first use.
-// Returns the folder with a trailing "/".
+// The folder the program works in: the executable's folder when it holds the control file (the
+// first delivered file) and can be written; otherwise a per-user data folder, seeded with the
+// delivered files on its first use (while it has no control file). Returns it with a trailing "/".
 QString ResolveProgramFolder(const QString &executableDir, const QString &perUserDir,
                              const QString &installedDataDir, const QStringList &deliveredFiles);
+
+// The home folder for the per-user files: HOME, else the account's home; "" when the one that
+// counts is missing or is the root folder.
+QString HomeFolder(const QString &homeVariable, const QString &accountHome);
 
 // Files delivered with the program that must lie in its folder.
 QStringList DeliveredFiles();

@@ -1,13 +1,21 @@
 #include "core/cataloguedb.h"
 #include "core/appglobals.h"
 #include "core/catalogueupgrade.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
+#include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace zorvaks {
 
@@ -30,6 +38,30 @@ void replaceSharedRecordsets()
     for (auto *rs : {&rsMP3Directories, &rsSearch})
         if (!*rs)
             *rs = std::make_unique<Recordset>();
+}
+
+// Another program's lock on the catalogue file would hold every statement of the open for the
+// whole connection time-out: the user is told at once, and the open gives up after a few seconds.
+void waitWhileLocked(const Connection &cn)
+{
+    if (!cn.isLocked())
+        return;
+    const QString file = UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Data Source=")));
+    ShowStatusOnActiveWindow(QStringLiteral("The catalogue database is in use by another program. Waiting..."));
+    QElapsedTimer waited;
+    waited.start();
+    while (cn.isLocked()) {
+        if (waited.elapsed() >= 5000) {
+            ShowStatusOnActiveWindow(QString());
+            throw VbError(VbErr::CannotOpenFile,
+                          QStringLiteral("The catalogue database '") + file +
+                              QStringLiteral("' is locked by another program."),
+                          QStringLiteral("rtnOpenDatabase"));
+        }
+        DoEvents();
+        QThread::msleep(200);
+    }
+    ShowStatusOnActiveWindow(QString());
 }
 
 } // namespace
@@ -63,9 +95,52 @@ void MigrateMP3Directories(int disc)
                        QStringLiteral("AND MP3Directories.CDNumber Is Null"));
 }
 
+void MigrateLegacyMP3Directories()
+{
+    if (cnZorvaks->isReadOnly()) {
+        WriteLog(QStringLiteral("Catalogue database is read-only: nothing is written to it at start-up"));
+        return;
+    }
+    // The version row's mark makes it once per catalogue: a folder row the user deletes later
+    // must not come back from the old column, which stays as it was.
+    auto count = [](const QString &where) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM INIFile") + where, *cnZorvaks, adOpenStatic,
+                adLockReadOnly);
+        return rs.Fields(QStringLiteral("N")).toInt();
+    };
+    if (count(QString()) > 0 && count(QStringLiteral(" WHERE MP3Migrated = 0")) == 0)
+        return;
+    ScopedTransaction transaction(*cnZorvaks);
+    MigrateMP3Directories(1);
+    MigrateMP3Directories(2);
+    cnZorvaks->Execute(QStringLiteral("UPDATE INIFile SET MP3Migrated = -1"));
+    transaction.commit();
+}
+
+QString ResolveLocalDataSource(const QString &connectString)
+{
+    if (!ParseDBConnect(connectString, QStringLiteral("Provider="))
+             .startsWith(QLatin1String("Microsoft.Jet.OLEDB"), Qt::CaseInsensitive))
+        return connectString;
+    const QString key = QStringLiteral("Data Source=");
+    const QString stored = ParseDBConnect(connectString, key);
+    QString path = UnquoteConnectValue(stored);
+    if (path.isEmpty())
+        return connectString;
+    if (QDir::isRelativePath(path) && !path.startsWith(QLatin1String("smb:"), Qt::CaseInsensitive))
+        path = QDir::cleanPath(gAppDir + path);
+    const QString value = QuoteConnectValue(path);
+    const qsizetype at = connectString.indexOf(key + stored, 0, Qt::CaseInsensitive);
+    if (value == stored || at < 0)
+        return connectString;
+    return QString(connectString).replace(at + key.size(), stored.size(), value);
+}
+
 int rtnOpenDatabase()
 {
     try {
+        gConnectString = ResolveLocalDataSource(gConnectString);
         SetSQLGlobals();
         cnZorvaks = std::make_unique<Connection>();
         // The fatal path and the end of the program close it.
@@ -73,6 +148,7 @@ int rtnOpenDatabase()
         cnZorvaks->ConnectionString = gConnectString;
         cnZorvaks->ConnectionTimeout = 30;
         cnZorvaks->Open();
+        waitWhileLocked(*cnZorvaks);
         GetDatabaseVersion();
         try {
             VerifyDatabase(*cnZorvaks);
@@ -81,12 +157,11 @@ int rtnOpenDatabase()
         }
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
-        MainWindow().setDatabaseLabel(1, gDatabaseLocation.toUpper());
-        MigrateMP3Directories(1);
-        MigrateMP3Directories(2);
+        MainWindow().setDatabaseLabel(1, gDatabaseLocation);
+        MigrateLegacyMP3Directories();
         return 0;
     } catch (const VbError &e) {
-        gMessageText = e.description() + QStringLiteral("\r\n") +
+        gMessageText = e.description() + CrLf +
                        QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)

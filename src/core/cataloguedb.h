@@ -32,6 +32,15 @@ void GetDatabaseVersion();
 // the album has no row for that disc yet.
 void MigrateMP3Directories(int disc);
 
+// The connection string with a local database file's Data Source as the program uses it: without
+// braces it does not need, and a relative path made absolute against the program folder (never
+// the working folder). Other connection strings come back unchanged.
+QString ResolveLocalDataSource(const QString &connectString);
+
+// Both discs' legacy folders, once per catalogue: the version row's MP3Migrated marks it done in
+// the same transaction. A read-only catalogue is left as it is.
+void MigrateLegacyMP3Directories();
+
 // Closes and releases the catalogue connection; errors are ignored.
 void CloseDatabase();
 

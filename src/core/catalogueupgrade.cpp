@@ -343,6 +343,13 @@ void upgradeStore(Connection &cn, SchemaKind kind)
     addColumn(cn, kind, QStringLiteral("CDSTORE"), QStringLiteral("UpdateDate ") + dateTimeType(kind));
 }
 
+// The mark of the one-time move of the album table's MP3 folders (done by the open).
+void addMp3FolderMark(Connection &cn, SchemaKind kind)
+{
+    addColumn(cn, kind, QStringLiteral("INIFile"),
+              QStringLiteral("MP3Migrated ") + yesNoType(kind) + QStringLiteral(" NOT NULL DEFAULT 0"));
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct Stage {
@@ -356,6 +363,7 @@ const Stage stages[] = {
     {StageDvdFlags, "DVDs", "BlueRay", upgradeDvds},
     {StageArtworkFlag, "ZORVAK", "HasArtwork", upgradeZorvak},
     {StageStoreUpdateDate, "CDSTORE", "UpdateDate", upgradeStore},
+    {StageMp3FolderMark, "INIFile", "MP3Migrated", addMp3FolderMark},
 };
 
 } // namespace
@@ -365,9 +373,20 @@ void VerifyDatabase(Connection &connection)
     // Stage 0 made Jet's DiskID accept the empty text; SQLite and the server back ends accept it
     // as they are.
     const SchemaKind kind = schemaKindOf(connection);
+    const bool readOnly = connection.isReadOnly();
     for (const Stage &stage : stages) {
         if (hasColumn(connection, QLatin1String(stage.table), QLatin1String(stage.column)))
             continue;
+        // A read-only catalogue can go without the mark (its folders stay unmoved), not without
+        // the other columns.
+        if (readOnly && stage.number == StageMp3FolderMark)
+            continue;
+        if (readOnly)
+            throw VbError(VbErr::CannotOpenFile,
+                          upgradeFailed(QLatin1String(stage.table),
+                                        QStringLiteral("the catalogue database is read-only. Make it writable "
+                                                       "for this version of the program to upgrade it.")),
+                          QStringLiteral("VerifyDatabase"));
         try {
             stage.apply(connection, kind);
         } catch (const VbError &e) {

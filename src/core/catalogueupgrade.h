@@ -14,6 +14,7 @@ enum UpgradeStage : int {
     StageDvdFlags = 1,         // DVDs: BlueRay and Mono, key on UPCCode
     StageArtworkFlag = 2,      // ZORVAK: HasArtwork
     StageStoreUpdateDate = 3,  // CDSTORE: UpdateDate
+    StageMp3FolderMark = 4,    // INIFile: MP3Migrated, set once the album table's MP3 folders moved
 };
 
 // Checks every stage on the open connection and applies those whose column is missing. Each

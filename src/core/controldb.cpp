@@ -1,6 +1,8 @@
 #include "core/controldb.h"
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
 #include "core/runlog.h"
@@ -32,13 +34,44 @@ QString gDatabaseLocation;
 
 namespace {
 
-// The settings row's file may hold a connection password: no one but the user may read it.
+// A control file the user made read-only is opened read-only: the settings the program changes
+// then last until it ends.
+bool g_controlReadOnly = false;
+
+// The settings row's file may hold a connection password: no one but the user may read it. Only
+// the group's and the others' rights go; the user's own stay as they are (a file the user made
+// read-only stays read-only).
 void keepPrivate(const QString &path)
 {
-    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const auto perms = QFile::permissions(path);
-    if (QFileInfo::exists(path) && (perms & ~(owner | QFileDevice::ReadUser | QFileDevice::WriteUser)))
-        QFile::setPermissions(path, owner);
+    // The "user" rights say what this process may do; setting them would grant them to the owner.
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (QFileInfo(path).isFile() && (perms & others))
+        QFile::setPermissions(path, perms & owner);
+}
+
+// A control file that cannot serve is named with the reason, before the database engine gives a
+// vaguer account of it.
+void checkControlFile(const QString &path)
+{
+    const QFileInfo info(path);
+    auto refuse = [&](int number, const QString &reason) {
+        throw VbError(number, QStringLiteral("The control database '") + path + QStringLiteral("' cannot be opened: ") +
+                                  reason,
+                      QStringLiteral("OpenControlDatabase"));
+    };
+    if (!info.exists())
+        refuse(VbErr::CouldNotFindFile, QStringLiteral("the file does not exist."));
+    if (!info.isFile())
+        refuse(VbErr::CannotOpenFile, QStringLiteral("it is a folder or a special file, not a database file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(VbErr::CannotOpenFile, QStringLiteral("it cannot be read (") + file.errorString() + u')' + u'.');
+    static const QByteArray sqliteHeader("SQLite format 3\0", 16);
+    if (file.read(sqliteHeader.size()) != sqliteHeader)
+        refuse(VbErr::UnrecognizedFormat, QStringLiteral("it is not a database file (damaged or of another kind)."));
 }
 
 bool isMissingINITable(const VbError &error)
@@ -80,12 +113,12 @@ void prepareCatalogueConnection()
         gConnectString.clear();
         steps.GetDefaultDatabase();
     } else {
-        gConnectString = gINIdbConnect;
+        gConnectString = ResolveLocalDataSource(gINIdbConnect);
         gProviderID = gINIProviderIndex;
     }
     // A server back end names its database with "database="; that wins over "Data Source=".
     for (const QString &key : {QStringLiteral("Data Source="), QStringLiteral("database=")}) {
-        const QString value = steps.ParseDBConnect(gConnectString, key);
+        const QString value = UnquoteConnectValue(steps.ParseDBConnect(gConnectString, key));
         if (!value.isEmpty())
             gDatabaseLocation = value;
     }
@@ -154,12 +187,16 @@ int OpenControlDatabase()
         gMessageTitle = gProgramTitle + QStringLiteral(" - Initialization");
         const QString path = ControlDatabasePath(gAppDir, gProgramName);
         keepPrivate(path);
+        checkControlFile(path);
 
         // A second call (the logoff window's "Use Local DB") opens the file afresh.
         gControlDB.reset();
         auto connection = std::make_unique<Connection>();
         connection->ConnectionTimeout = 30;
         connection->Open(ControlDatabaseConnectString(path, ControlDatabasePassword()));
+        g_controlReadOnly = connection->isReadOnly();
+        if (g_controlReadOnly)
+            WriteLog(QStringLiteral("Control Database is read-only: changed settings are not saved"));
         gControlDB = std::move(connection);
         HoldUntilProgramEnd(gControlDB, ResourceKind::ControlDatabase);
 
@@ -186,6 +223,8 @@ int OpenControlDatabase()
 
 int rtnSaveINIData(int group, int item)
 {
+    if (g_controlReadOnly)
+        return 0;
     try {
         Recordset row;
         row.Open(gUseINIFile ? QStringLiteral("SELECT * FROM INIFIle") : QStringLiteral("SELECT * FROM INI"),

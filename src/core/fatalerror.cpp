@@ -5,6 +5,7 @@
 #include "core/shell.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QHash>
@@ -17,7 +18,6 @@
 namespace zorvaks {
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int ErrorInternal = 51;
 
 #ifdef ZV_DEBUG_STOP

@@ -11,13 +11,13 @@
 #include "platform/messages.h"
 #include "platform/signature.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QFileInfo>
 
 namespace zorvaks {
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString SignatureSuffix = QStringLiteral(".sig");
 
 QString setupPath(const QString &folder)

@@ -20,7 +20,6 @@ QString gErrorLogFile;
 QString gErrorLogText;
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int TimeColumn = 50;
 constexpr int ErrorPermissionDenied = 70;
 constexpr int ErrorPathFileAccess = 75;

@@ -1,6 +1,6 @@
 #include "core/settingsrow.h"
 #include "core/buildinfo.h"
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "platform/vberror.h"
 
 #include <QRegularExpression>

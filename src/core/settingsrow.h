@@ -11,38 +11,39 @@
 
 namespace zorvaks {
 
-// The settings (a variable per column; booleans are -1 / 0).
-extern QString gINIVersion;
-extern qint16 gINIProviderIndex;
-extern QString gINIdbConnect;
-extern qint16 gINIOpt0;
-extern qint16 gINIOpt3;
-extern QString gINIWebsite;
-extern QString gINIWebName;
-extern QString gINITechSupportEmail;
-extern QString gINIMDACVersion;
-extern qint16 gINIInterval;
-extern QDate gINILastDate;
-extern qint16 gINIIsServerProduct;
-extern qint16 gINIUOpt0;
-extern qint16 gINIUOpt1;
-extern qint16 gINIUOpt2;
-extern qint16 gINIUOpt3;
-extern QString gINIUField0;
-extern QString gINIUField1;
-extern QString gINIUField2;
-extern QString gINIUField3;
-extern QString gINIWebSite2;
-extern QString gINIWebName2;
-extern QString gINIProductFamily;
+// The settings (a variable per column; booleans are -1 / 0). Each is empty, 0 or the zero date
+// until the first load.
+extern QString gINIVersion;          // version text of the installed data (copied to gDatabaseVersion)
+extern qint16 gINIProviderIndex;     // DataProviders.ID of the stored catalogue connection
+extern QString gINIdbConnect;        // connection string of the catalogue database
+extern qint16 gINIOpt0;              // kept and saved, no other use
+extern qint16 gINIOpt3;              // automatic update checks switched on
+extern QString gINIWebsite;          // address of the Help menus' first web link
+extern QString gINIWebName;          // caption of the first web link
+extern QString gINITechSupportEmail; // address of the support mail and the trouble report
+extern QString gINIMDACVersion;      // data-access version a server installation requires
+extern qint16 gINIInterval;          // days between automatic update checks
+extern QDate gINILastDate;           // date of the last automatic update check
+extern qint16 gINIIsServerProduct;   // server installation: the data-access version check applies
+extern qint16 gINIUOpt0;             // kept and saved, no other use
+extern qint16 gINIUOpt1;             // kept and saved, no other use
+extern qint16 gINIUOpt2;             // kept and saved, no other use
+extern qint16 gINIUOpt3;             // kept and saved, no other use
+extern QString gINIUField0;          // CD drive chosen last in the disc look-up windows
+extern QString gINIUField1;          // kept and saved, no other use
+extern QString gINIUField2;          // kept and saved, no other use
+extern QString gINIUField3;          // kept and saved, no other use
+extern QString gINIWebSite2;         // second web link, also the base address of the update check
+extern QString gINIWebName2;         // caption of the second web link
+extern QString gINIProductFamily;    // product family, written to the run log at start-up
 
 // Role copies made at the end of a load.
-extern QString gDatabaseVersion;
-extern QString gWebAddress1;
-extern QString gWebName1;
-extern QString gWebAddress2;
-extern QString gWebName2;
-extern QString gSupportEMail;
+extern QString gDatabaseVersion; // version of the data: the settings', until the catalogue gives its own
+extern QString gWebAddress1;     // first web link of the Help menus
+extern QString gWebName1;        // its caption
+extern QString gWebAddress2;     // second web link; base address of the update check
+extern QString gWebName2;        // its caption
+extern QString gSupportEMail;    // address of the support mail and the trouble report
 
 // The control database holds the older table INIFile (named, plain values) instead of INI.
 extern bool gUseINIFile;

@@ -3,6 +3,7 @@
 #include "core/runlog.h"
 #include "core/upperlayers.h"
 #include "platform/messages.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +147,7 @@ QString FindWindowsFile(const QString &fileName, bool quiet)
     }
     if (!quiet) {
         gMessageText = QStringLiteral("Unable to locate '") + fileName + QStringLiteral("' in the Windows Directory") +
-                       QStringLiteral("\r\n") + QStringLiteral("Process terminated");
+                       CrLf + QStringLiteral("Process terminated");
         MsgBox(gMessageText, vbOKOnly | vbCritical, gMessageTitle);
     }
     return QString();

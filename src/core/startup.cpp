@@ -1,5 +1,6 @@
 #include "core/startup.h"
 #include "core/appglobals.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
@@ -10,8 +11,11 @@
 #include "platform/messages.h"
 #include "platform/singleinstance.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <memory>
 
 namespace zorvaks {
@@ -71,7 +75,7 @@ DatabasePlace DatabasePlaceOf(const QString &connectString)
         place.kind = DatabasePlace::Server;
         return place;
     }
-    place.value = parse(connectString, QStringLiteral("Data Source="));
+    place.value = UnquoteConnectValue(parse(connectString, QStringLiteral("Data Source=")));
     if (isNetworkPath(place.value)) {
         place.kind = DatabasePlace::NetworkPath;
         place.folder = upToLastSlash(place.value);
@@ -92,7 +96,7 @@ int rtnOpenNetworkDatabase()
                 if (steps.rtnOpenDatabase() == 0)
                     break;
                 if (!gConnectString.isEmpty()) {
-                    gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + QStringLiteral("\r\n") +
+                    gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + CrLf +
                                              QStringLiteral("Please supply the database connection information"),
                                          vbCritical + vbOKOnly, gMessageTitle);
                 }
@@ -100,7 +104,7 @@ int rtnOpenNetworkDatabase()
             steps.showDatabaseWindow();
             if (gDatabaseLocation.isEmpty()) {
                 gReturnCode =
-                    MsgBox(QStringLiteral("You have not selected a database location") + QStringLiteral("\r\n") +
+                    MsgBox(QStringLiteral("You have not selected a database location") + CrLf +
                                QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
                            vbQuestion + vbOKCancel, gMessageTitle);
                 if (gReturnCode == vbCancel)
@@ -134,7 +138,7 @@ void SaveINIValues()
             gNDir = place.kind == DatabasePlace::NetworkPath ? place.folder : place.value;
             main.setDatabaseLabel(0, QStringLiteral("Using Network Database"));
         }
-        main.setDatabaseLabel(1, place.value.toUpper());
+        main.setDatabaseLabel(1, place.value);
         WriteRegistryKeys(gProgramName, QStringLiteral("Directories"));
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("SaveINIValues"));
@@ -172,17 +176,39 @@ QString InstanceName()
 
 void ActivatePrevInstance()
 {
-    if (SingleInstance::requestActivation(InstanceName()))
-        windows().endProgram(0);
-}
-
-void ListenForLaterCopies()
-{
     if (!g_instance) {
         g_instance = std::make_unique<SingleInstance>();
         QObject::connect(g_instance.get(), &SingleInstance::activationRequested, g_instance.get(), comeToFront);
     }
-    g_instance->listen(InstanceName());
+    // The claim is what makes one copy the running one; the socket only carries the request.
+    QString error;
+    switch (g_instance->claim(InstanceName(), &error)) {
+    case SingleInstance::Claim::Taken:
+        return;
+    case SingleInstance::Claim::Failed:
+        ReportFatalError(QStringLiteral("ActivatePrevInstance"),
+                         {VbErr::CannotOpenFile, QStringLiteral("The program's lock file cannot be made: ") + error});
+    case SingleInstance::Claim::HeldElsewhere:
+        break;
+    }
+    // The running copy may have its claim and not yet its socket.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        if (SingleInstance::requestActivation(InstanceName(), 1000))
+            windows().endProgram(0);
+        QThread::msleep(100);
+    }
+    MsgBox(gProgramTitle + QStringLiteral(" is already running, but its window could not be brought to the front."),
+           vbExclamation + vbOKOnly, gProgramTitle);
+    windows().endProgram(ExitCodeFatal);
+}
+
+void ListenForLaterCopies()
+{
+    // Without the socket this copy still runs alone; later starts then cannot bring it forward.
+    if (g_instance && !g_instance->listen(InstanceName()))
+        WriteLog(QStringLiteral("Later starts cannot reach this copy: no socket at ") + InstanceName());
 }
 
 void StopListeningForLaterCopies()

@@ -6,13 +6,13 @@
 #include "platform/mail.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QFile>
 
 namespace zorvaks {
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 
 void showContactSupport()
 {

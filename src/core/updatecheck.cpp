@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/signature.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,6 @@
 namespace zorvaks {
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString AutomaticUpdates = QStringLiteral(" Automatic Updates");
 constexpr int DefaultCheckInterval = 30;
 // The site's update program and its detached signature.

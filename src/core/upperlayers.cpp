@@ -9,6 +9,7 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,10 +33,10 @@ int defaultOpenDatabase()
         HoldUntilProgramEnd(g_catalogue, ResourceKind::CatalogueConnection);
         IMainWindow &main = MainWindow();
         main.setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
-        main.setDatabaseLabel(1, gDatabaseLocation.toUpper());
+        main.setDatabaseLabel(1, gDatabaseLocation);
         return 0;
     } catch (const VbError &error) {
-        gReturnCode = MsgBox(error.description() + QStringLiteral("\r\n") +
+        gReturnCode = MsgBox(error.description() + CrLf +
                                  QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program"),
                              vbExclamation + vbOKCancel, gMessageTitle);
         if (gReturnCode == vbCancel)

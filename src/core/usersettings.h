@@ -12,7 +12,7 @@ public:
     // The stored value, or defaultValue when the key is missing.
     virtual QString getSetting(const QString &appName, const QString &section, const QString &key,
                                const QString &defaultValue) = 0;
-    // An empty application name, section or key raises error 5, as the original store does.
+    // An empty application name, section or key raises error 5 (invalid procedure call).
     virtual void saveSetting(const QString &appName, const QString &section, const QString &key,
                              const QString &value) = 0;
 };

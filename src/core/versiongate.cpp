@@ -15,6 +15,7 @@
 #include "platform/mail.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QDir>
@@ -25,7 +26,6 @@ QString gUpdateAppDir;
 int gUserLevel = 0;
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 
 
 bool isOneOf(int number, std::initializer_list<int> numbers)

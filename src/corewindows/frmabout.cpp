@@ -100,8 +100,8 @@ void frmAbout::Form_Load()
         setWindowTitle(QStringLiteral("About ") + gProgramTitle);
         if (MainWindowLoaded())
             Picture1->setPixmap(MainWindow().widget()->windowIcon().pixmap(Picture1->size()));
-        txtAbout->setPlainText(AboutProgramText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        txtCopyright->setPlainText(AboutMakerText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        txtAbout->setPlainText(AboutProgramText().replace(CrLf, QStringLiteral("\n")));
+        txtCopyright->setPlainText(AboutMakerText().replace(CrLf, QStringLiteral("\n")));
         if (QFileInfo::exists(gAppDir + QStringLiteral("License.txt")))
             cmdEULA->show();
     } catch (const VbError &) {

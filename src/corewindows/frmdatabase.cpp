@@ -16,6 +16,7 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -38,7 +39,6 @@ namespace zorvaks {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 // Provider types this platform can connect to. Oracle's provider does not exist here.
 bool isAvailableProvider(int type)

@@ -7,6 +7,8 @@
 #include "core/upperlayers.h"
 #include "corewindows/splashscreen.h"
 #include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
 
@@ -34,6 +36,14 @@ void Main()
             splash->show();
         DoEvents();
     });
+    // Until the main window is set up, a status text of the start-up (a catalogue that is busy)
+    // shows on the splash.
+    upperLayers().showStatus = [splash](const QString &text) {
+        if (!splash)
+            return;
+        splash->StatusBar1->setVisible(!text.isEmpty());
+        ShowStatus(splash, text);
+    };
     RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
     // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
     // (or an error escaping it) is this routine's to report.

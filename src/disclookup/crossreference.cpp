@@ -42,7 +42,7 @@ QString lookUp(Connection &cn, const QString &upcCode)
 void record(Connection &cn, const QString &upcCode, const QString &discId)
 {
     if (upcCode.size() < 10 || discId.size() != 8) {
-        LookupWarning(QStringLiteral("Invalid UPC Code and DiscID combination.") + MessageLineBreak +
+        LookupWarning(QStringLiteral("Invalid UPC Code and DiscID combination.") + CrLf +
                       QStringLiteral("Web Update Cancelled"));
         return;
     }
@@ -69,7 +69,7 @@ QString crossReference(int mode, const QString &upcCode, const QString &discId)
     try {
         cn.Open(connectString(), gCrossRefAccount, gCrossRefPassword);
     } catch (const VbError &error) {
-        LookupWarning(QStringLiteral("The cross-reference server could not be reached:") + MessageLineBreak +
+        LookupWarning(QStringLiteral("The cross-reference server could not be reached:") + CrLf +
                       error.description());
         return QString();
     }
@@ -80,7 +80,7 @@ QString crossReference(int mode, const QString &upcCode, const QString &discId)
         else if (mode == CrossRefRecord)
             record(cn, upcCode, discId);
     } catch (const VbError &error) {
-        LookupWarning(QStringLiteral("The cross-reference server refused the request:") + MessageLineBreak +
+        LookupWarning(QStringLiteral("The cross-reference server refused the request:") + CrLf +
                       error.description());
     }
     cn.Close();

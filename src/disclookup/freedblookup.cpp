@@ -69,22 +69,22 @@ std::optional<QString> fetchPage(Inet &inet, const QString &address)
         bytes = inet.OpenURLBytes(address);
     } catch (const VbError &error) {
         if (error.number() == VbErr::InetTimeout) {
-            LookupWarning(QStringLiteral("The request for Zorvak information has timed out.") + MessageLineBreak +
+            LookupWarning(QStringLiteral("The request for Zorvak information has timed out.") + CrLf +
                           QStringLiteral("Please make sure that your Internet Explorer Privacy Settings ") +
-                          QStringLiteral("allow for cookies.") + MessageLineBreak +
-                          QStringLiteral("Cookies should be enabled for the following site:") + MessageLineBreak +
-                          gFreedbAddress + MessageLineBreak +
+                          QStringLiteral("allow for cookies.") + CrLf +
+                          QStringLiteral("Cookies should be enabled for the following site:") + CrLf +
+                          gFreedbAddress + CrLf +
                           QStringLiteral("Please enable cookies permanently and retry the operation."));
         } else {
-            LookupWarning(QStringLiteral("The FreeDB site could not be reached:") + MessageLineBreak + address +
-                          MessageLineBreak + error.description());
+            LookupWarning(QStringLiteral("The FreeDB site could not be reached:") + CrLf + address +
+                          CrLf + error.description());
         }
         return std::nullopt;
     }
     if (inet.ResponseCode != 200) {
         LookupWarning(
             QStringLiteral("The FreeDB site answered the request with HTTP status %1:").arg(inet.ResponseCode) +
-            MessageLineBreak + address);
+            CrLf + address);
         return std::nullopt;
     }
     return pageText(bytes);

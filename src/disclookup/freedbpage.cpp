@@ -1,4 +1,5 @@
 #include "disclookup/freedbpage.h"
+#include "platform/vbformat.h"
 
 #include <QRegularExpression>
 
@@ -8,7 +9,6 @@ namespace zorvaks {
 
 namespace {
 const QString Marker = QStringLiteral("<!-- FREEDB RAW DATA -->");
-const QString CrLf = QStringLiteral("\r\n");
 const QString DiscKey = QStringLiteral("Disc: ");
 
 qsizetype findKey(const QString &page, const QString &key, qsizetype from)

@@ -8,6 +8,7 @@
 #include "corewindows/corewindows.h"
 #include "disclookup/cddrive.h"
 #include "disclookup/cddrives.h"
+#include "disclookup/freedblookup.h"
 #include "disclookup/importtracks.h"
 #include "disclookup/lookupservices.h"
 #include "framework/controls.h"
@@ -15,12 +16,13 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -42,7 +44,6 @@ namespace zorvaks {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString ImportCaption = QStringLiteral("&Import Track Data");
 const QString CancelCaption = QStringLiteral("&cancel");
 constexpr int DefaultTimeout = 30;
@@ -335,7 +336,7 @@ void frmImportTracks::ImportData()
         SetHourglass(true);
         for (;;) {
             try {
-                gMessageText = LookUpFreeDBEntry(cCDDB.DiscID());
+                gMessageText = getFreeDBEntry(cCDDB.DiscID());
             } catch (const VbError &e) {
                 if (!e.description().contains(QStringLiteral("no audio cd"), Qt::CaseInsensitive))
                     throw;

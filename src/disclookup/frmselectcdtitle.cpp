@@ -8,6 +8,7 @@
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QGroupBox>
@@ -126,7 +127,7 @@ void frmSelectCDTitle::Form_Load()
 
         SetHourglass(false);
         gMessageText = QStringLiteral("Multiple Database entries have been found for this CD ") +
-                       QStringLiteral("\r\n") +
+                       CrLf +
                        QStringLiteral("Please select the title that represents the Audio CD ") +
                        QStringLiteral("that you would like to Catalog and press SAVE.");
         lblMsg->setText(gMessageText);

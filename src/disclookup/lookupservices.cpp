@@ -2,7 +2,6 @@
 #include "disclookup/cddrives.h"
 #include "disclookup/crossreference.h"
 #include "disclookup/discreader.h"
-#include "disclookup/freedblookup.h"
 
 namespace zorvaks {
 
@@ -31,11 +30,6 @@ std::shared_ptr<DiscReader> LookupDiscReader()
 {
     static const auto system = std::make_shared<LibDiscIdReader>();
     return installed().reader ? installed().reader : system;
-}
-
-QString LookUpFreeDBEntry(const QString &discId)
-{
-    return installed().freeDBEntry ? installed().freeDBEntry(discId) : getFreeDBEntry(discId);
 }
 
 QString LookUpCrossReference(int mode, const QString &upcCode, const QString &discId)

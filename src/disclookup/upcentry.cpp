@@ -12,12 +12,12 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 namespace zorvaks {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int UPCALength = 12;
 constexpr int EANLength = 13;
 // Codes of this length and more are recorded on line with their disc identifier.
@@ -55,7 +55,7 @@ void offerLookup(UPCEntryPage &page, const QString &upc)
         return;
     const QString discId = LookUpCrossReference(0, upc, QString());
     if (!discId.isEmpty()) {
-        gMessageText = LookUpFreeDBEntry(discId);
+        gMessageText = getFreeDBEntry(discId);
         page.setImportButton(false, false);
         gDiscLookupDone = false;
         return;

@@ -105,6 +105,16 @@ void LoadGraphicFiles()
     if (!ArtworkFolder().isEmpty())
         return;
     WriteLog(QStringLiteral("Graphics Directory Does Not Exist"));
+    const QString path = gAppDir + QStringLiteral("Graphics");
+    // Something else by that name is the user's to sort out; the albums show without pictures.
+    if (const QFileInfo entry(path); entry.exists() || entry.isSymLink()) {
+        gMessageText = QStringLiteral("'") + path +
+                       QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
+                       QStringLiteral("The program goes on without artwork.");
+        WriteLog(gMessageText);
+        gReturnCode = MsgBox(gMessageText, vbOKOnly + vbExclamation, gMessageTitle);
+        return;
+    }
     try {
         if (!QDir(gAppDir).mkdir(QStringLiteral("Graphics")))
             throw VbError(75, QStringLiteral("Path/File access error"), gAppDir + QStringLiteral("Graphics"));

@@ -12,11 +12,15 @@ namespace zorvaks {
 void LoadDistinctList(const QString &table, const QString &column, QListWidget *list)
 {
     DoEvents();
-    const ListRows rows = ReadDistinctRows(table, column);
-    if (rows.texts.isEmpty())
+    FillDistinctList(list, ReadDistinctRows(table, column).texts);
+}
+
+void FillDistinctList(QListWidget *list, const QStringList &values)
+{
+    if (values.isEmpty())
         return;
     list->clear();
-    list->addItems(rows.texts);
+    list->addItems(values);
 }
 
 int LoadComboBox(QComboBox *combo, const QString &sql, const QVariant &keyColumn, const QString &displayColumn,

@@ -2,6 +2,7 @@
 // Filling the windows' lists and combo boxes from the catalogue, and the type-ahead completion of
 // text boxes from their hidden lists. A combo item's key is its Qt::UserRole data.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
@@ -13,6 +14,8 @@ namespace zorvaks {
 // The distinct non-empty values of a column (which may be bracketed, "[Artist/Composer]"), in
 // order; a column without such values leaves the list as it was.
 void LoadDistinctList(const QString &table, const QString &column, QListWidget *list);
+// Puts values read for a distinct list into it; no values leave the list as it was.
+void FillDistinctList(QListWidget *list, const QStringList &values);
 
 // Refills the combo with the display column of a query and the key column as item keys (keyColumn
 // Null: no keys). A first item is put in front; its key is -1 when it begins with "<", else 0.

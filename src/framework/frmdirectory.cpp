@@ -1,7 +1,7 @@
 #include "framework/frmdirectory.h"
 #include "core/appglobals.h"
 #include "framework/folderlists.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "platform/messages.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/sqldialect.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
 #include "platform/iconstore.h"
 #include "platform/messages.h"

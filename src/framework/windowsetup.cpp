@@ -190,7 +190,7 @@ void rtnHelpContents(const QString &)
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
         } else if (!ShellByAssociation(QFileInfo(gHelpFile).suffix(), QString(), true)) {
             gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
-                           QStringLiteral("\r\n") + gHelpFile;
+                           CrLf + gHelpFile;
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
         } else {
             ShellByAssociation(QFileInfo(gHelpFile).suffix(), gHelpFile, true);

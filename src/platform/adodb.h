@@ -56,8 +56,9 @@ public:
     // Opens with ConnectionString (or the given one). A user and password given here reach the
     // driver as the connection's own fields, never spliced into the string.
     //   Provider=Microsoft.Jet.OLEDB.*: the SQLite file named by "Data Source=", read-write unless
-    //     "Mode=Read"; a missing file is an error naming it and is never created. The time-out is
-    //     how long a locked file is waited for.
+    //     "Mode=Read" or the file is write-protected (no write right at all); a missing file is
+    //     an error naming it and is never created. The time-out is how long a locked file is
+    //     waited for.
     //   DRIVER=... or DSN=...: QODBC through unixODBC with the string as given (a trailing ";"
     //     dropped); the time-out is the login time-out.
     //   Provider=MSDAORA: fails at once (not available on Linux).
@@ -70,6 +71,11 @@ public:
     QString driverName() const;
     // The DBMS as the driver reports it ("MySQL", "MariaDB", "SQLite", ...).
     QString dbmsName() const;
+
+    // True when the back end refuses writes (a local database file that is write-protected).
+    bool isReadOnly() const;
+    // A local database file that another program holds locked at this moment; never waits.
+    bool isLocked() const;
 
     // Runs a statement; returns the rows affected (-1 for a statement that returns rows).
     int Execute(const QString &sql);

@@ -70,6 +70,16 @@ QString Connection::dbmsName() const
     return d->session ? d->session->dbmsName() : QString();
 }
 
+bool Connection::isReadOnly() const
+{
+    return d->session && d->session->isReadOnly();
+}
+
+bool Connection::isLocked() const
+{
+    return d->session && d->session->isLocked();
+}
+
 int Connection::Execute(const QString &sql)
 {
     return Execute(sql, QVariantList());

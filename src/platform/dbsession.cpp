@@ -87,7 +87,11 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     const QFileInfo file(path);
     if (!file.isFile())
         fail(QStringLiteral("Could not find file '%1'.").arg(path));
-    const bool readOnly = cs.value(QStringLiteral("Mode")).compare(QStringLiteral("Read"), Qt::CaseInsensitive) == 0;
+    // A file without any write right is write-protected, also for a user (root) whom the system
+    // would let write it.
+    const auto writeRights = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const bool readOnly = cs.value(QStringLiteral("Mode")).compare(QStringLiteral("Read"), Qt::CaseInsensitive) == 0 ||
+                          !file.isWritable() || !(file.permissions() & writeRights);
     m_backEnd = BackEnd::Jet;
     m_dbmsName = QStringLiteral("SQLite");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -95,6 +99,7 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
                        (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     const int busyMs = options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
+    m_busyMs = busyMs;
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs) +
                          (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db.open())
@@ -143,6 +148,28 @@ bool DbSession::isMySqlFamily() const
 {
     return m_dbmsName.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive) ||
            m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
+}
+
+bool DbSession::isReadOnly() const
+{
+    sqlite3 *handle = sqliteHandle(database());
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
+}
+
+bool DbSession::isLocked() const
+{
+    sqlite3 *handle = sqliteHandle(database());
+    if (!handle)
+        return false;
+    sqlite3_busy_timeout(handle, 0);
+    // A reader needs a shared lock, a writer the reserved one as well.
+    const bool readOnly = isReadOnly();
+    const int rc = sqlite3_exec(handle, readOnly ? "SELECT count(*) FROM sqlite_master" : "BEGIN IMMEDIATE", nullptr,
+                                nullptr, nullptr);
+    if (rc == SQLITE_OK && !readOnly)
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(handle, m_busyMs);
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
 QSqlDatabase DbSession::database() const

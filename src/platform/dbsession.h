@@ -41,6 +41,12 @@ public:
     // Runs a statement that returns rows and reads them all.
     ResultRows select(const QString &sql, const QVariantList &boundValues, const QString &source) const;
 
+    // True when the back end refuses writes (a local database file that is write-protected).
+    bool isReadOnly() const;
+    // For a local database file: another program's lock keeps this connection from reading it
+    // (or, when it may write, from writing it) at this moment. Does not wait.
+    bool isLocked() const;
+
     // A name quoted as an identifier for this back end.
     QString quoteName(const QString &name) const;
     // The columns of the table's primary key, then of each unique index.
@@ -57,6 +63,7 @@ private:
     BackEnd m_backEnd = BackEnd::None;
     QString m_driverName;
     QString m_dbmsName;
+    int m_busyMs = 0; // how long a local database file's lock is waited for
 };
 
 } // namespace zorvaks

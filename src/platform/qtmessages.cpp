@@ -80,7 +80,7 @@ void QtMessages::setHourglass(bool on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ++m_hourglassDepth;
     } else {
-        // The Parts set the pointer back to normal without counting; undo every pending wait cursor.
+        // Turning the hourglass off is not counted: one call ends every wait cursor still pending.
         while (m_hourglassDepth > 0) {
             QApplication::restoreOverrideCursor();
             --m_hourglassDepth;

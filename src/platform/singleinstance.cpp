@@ -5,7 +5,13 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zorvaks {
@@ -18,7 +24,32 @@ SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
+}
+
+SingleInstance::Claim SingleInstance::claim(const QString &name, QString *error)
+{
+    if (holdsClaim())
+        return Claim::Taken;
+    const QString path = name + QStringLiteral(".lock");
+    // Close-on-exec: a program this copy starts must not inherit the lock.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_lockFile = fd;
+        return Claim::Taken;
+    }
+    const int reason = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (reason == EWOULDBLOCK)
+        return Claim::HeldElsewhere;
+    if (error)
+        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason));
+    return Claim::Failed;
+}
 
 QString SingleInstance::currentUserName()
 {

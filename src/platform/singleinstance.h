@@ -1,6 +1,7 @@
 #pragma once
-// One running copy per user: the first copy listens on a local socket in the user's runtime
-// folder; a later copy hands its activation request over that socket instead of starting.
+// One running copy per user: the copy that holds the lock on "<name>.lock" in the user's runtime
+// folder is the running one and listens on the local socket <name>; a later copy hands its
+// activation request over that socket instead of starting.
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,12 @@ public:
     // request (it arrived on its socket); false when no copy listens there.
     static bool requestActivation(const QString &name, int timeoutMs = 2000);
 
+    // Takes the lock of the name for this process, without waiting; the kernel releases it when
+    // this process ends, however it ends. Failed leaves the reason in *error.
+    enum class Claim { Taken, HeldElsewhere, Failed };
+    Claim claim(const QString &name, QString *error = nullptr);
+    bool holdsClaim() const { return m_lockFile >= 0; }
+
     // Starts listening on the name; a socket left behind by a copy that no longer runs is taken
     // over. False when another copy listens there already.
     bool listen(const QString &name);
@@ -36,6 +43,7 @@ signals:
 private:
     void acceptConnections();
     QLocalServer *m_server = nullptr;
+    int m_lockFile = -1;
 };
 
 } // namespace zorvaks

@@ -8,6 +8,9 @@
 
 namespace zorvaks {
 
+// The line break of message texts, mail bodies and the run log.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 // Numbers with the placeholders 0 and #, a thousands "," and a decimal "."; literal text around
 // them (as "$"); a second section after ";" for negative numbers (shown without the minus sign).
 QString FormatNumber(double value, const QString &format);

@@ -3,7 +3,7 @@
 #include "core/fatalerror.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"

@@ -3,7 +3,7 @@
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "framework/artwork.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"

@@ -6,6 +6,7 @@
 #include "core/runlog.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "reports/activereport.h"
 #include "reports/reportglobals.h"
 #include "reports/reportoutput.h"
@@ -22,7 +23,6 @@ namespace {
 ReportMenuHandler g_reportMenu;
 PdfFileChooser g_pdfChooser;
 
-const QString CrLf = QStringLiteral("\r\n");
 
 void reportMenuNotAvailable()
 {

@@ -1,5 +1,5 @@
 #include "reports/reportcatalogue.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "reports/layouts/cutoutlayouts.h"
 #include "reports/layouts/listlayouts.h"
 

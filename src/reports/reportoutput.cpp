@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "reports/activereport.h"
 #include "reports/reportpainter.h"
 
@@ -105,7 +106,7 @@ bool DefaultPrinterReady()
 {
     if (!reportPrinter().defaultPrinterName().isEmpty())
         return true;
-    gMessageText = QStringLiteral("No printer is set up on this computer.") + QStringLiteral("\r\n") +
+    gMessageText = QStringLiteral("No printer is set up on this computer.") + CrLf +
                    QStringLiteral("Set up a printer in the desktop's printer settings and try again.");
     gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
     return false;

@@ -1,109 +1,13 @@
 // Starts the real program offscreen in a fresh program folder.
-#include "core/registry.h"
-#include "core/security.h"
-#include "core/usersettings.h"
-#include "testprogramfolder.h"
+#include "programundertest.h"
 
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QtTest>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTest>
 
 using namespace zorvaks;
-
-namespace {
-
-// A program folder with a copy of the executable, and the user's folders inside it.
-class ProgramUnderTest {
-public:
-    ProgramUnderTest()
-    {
-        exe = folder.filePath("zorvaks");
-        QFile::copy(test::TestProgramFolder::buildProgramDir() + "/zorvaks", exe);
-        QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QDir().mkpath(folder.filePath("run"));
-        QFile::setPermissions(folder.filePath("run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-    // Starts a copy of the program; hook is the value of ZORVAKS_EXIT_WHEN_SHOWN.
-    std::unique_ptr<QProcess> start(const QString &hook)
-    {
-        auto program = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZORVAKS_EXIT_WHEN_SHOWN", hook);
-        env.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-        env.insert("XDG_DATA_HOME", folder.filePath("data"));
-        env.insert("XDG_RUNTIME_DIR", folder.filePath("run"));
-        program->setProcessEnvironment(env);
-        program->setWorkingDirectory(folder.path());
-        program->start(exe, {});
-        return program;
-    }
-
-    // Runs a copy to its end; returns its output.
-    QString run()
-    {
-        auto program = start("1");
-        if (!program->waitForFinished(60000))
-            return "(did not end)";
-        if (program->exitStatus() != QProcess::NormalExit || program->exitCode() != 0)
-            return "(failed) " + QString::fromUtf8(program->readAllStandardError());
-        return QString::fromUtf8(program->readAllStandardOutput());
-    }
-
-    QByteArray fileContent(const QString &name) const
-    {
-        QFile file(folder.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The per-user settings file of the program's user.
-    QString userFile() const { return folder.filePath("config/zorvaks/registry.ini"); }
-    QString directory(const QString &key) const
-    {
-        SetRegistryFile(HKEY_CURRENT_USER, userFile());
-        QString value;
-        ReadRegistryValue(HKEY_CURRENT_USER, RegistryUserSettings::sectionKey("zorvaks", "Directories"), key, value);
-        return value;
-    }
-
-    // The settings row of the program's control database, unscrambled by position.
-    QStringList settingsRow() const
-    {
-        QStringList row;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "row");
-            db.setDatabaseName(folder.filePath("zorvaks.CFG"));
-            db.open();
-            QSqlQuery query("SELECT * FROM INI", db);
-            if (query.next())
-                for (int i = 0; i < 35; ++i)
-                    row << ScrambleString(query.value(i).toString(), ScrambleDecode, 1);
-        }
-        QSqlDatabase::removeDatabase("row");
-        return row;
-    }
-
-    test::TestProgramFolder folder;
-    QString exe;
-};
-
-// Reads a process's output until a line arrives.
-bool waitForLine(QProcess &process, const QString &line, QString &output)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!output.contains(line) && timer.elapsed() < 60000) {
-        process.waitForReadyRead(200);
-        output += QString::fromUtf8(process.readAllStandardOutput());
-        if (process.state() == QProcess::NotRunning)
-            break;
-    }
-    return output.contains(line);
-}
-
-} // namespace
+using test::ProgramUnderTest;
+using test::waitForLine;
 
 class TestSmoke : public QObject {
     Q_OBJECT

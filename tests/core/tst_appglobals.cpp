@@ -81,6 +81,47 @@ private slots:
         QCOMPARE(cfg.readAll(), QByteArray("mine"));
         QCOMPARE(QFileInfo(perUser + "/zorvaks.CFG").permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
     }
+
+    // A missing catalogue is the start-up's to ask for: it moves nobody to the per-user folder,
+    // nor is it seeded again there once the user has removed it.
+    void missingCatalogueStaysMissing()
+    {
+        test::TestProgramFolder folder;
+        QTemporaryDir user, installed;
+        QFile::remove(folder.filePath("ZorvaksDB.mdb"));
+        const QString dir = folder.path().chopped(1);
+        QCOMPARE(ResolveProgramFolder(dir, user.path() + "/z", installed.path(), DeliveredFiles()), folder.path());
+        QVERIFY(!QFileInfo::exists(user.path() + "/z"));
+
+        QTemporaryDir exeDir;
+        const QString perUser = user.path() + "/Zorvaks";
+        ResolveProgramFolder(exeDir.path(), perUser, folder.path(), DeliveredFiles());
+        QVERIFY(QFileInfo::exists(perUser + "/zorvaks.CFG"));
+        QVERIFY(!QFileInfo::exists(perUser + "/ZorvaksDB.mdb"));
+        QVERIFY(QFile::copy(test::TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb", installed.filePath("ZorvaksDB.mdb")));
+        QVERIFY(QFile::copy(folder.filePath("zorvaks.CFG"), installed.filePath("zorvaks.CFG")));
+        ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles());
+        QVERIFY(!QFileInfo::exists(perUser + "/ZorvaksDB.mdb"));
+    }
+
+    void homeFolder_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("home");
+        QTest::newRow("HOME set") << "/home/ann" << "/home/bob" << "/home/ann";
+        QTest::newRow("HOME unset") << "" << "/home/bob" << "/home/bob";
+        QTest::newRow("account at the root") << "" << "/" << "";
+        QTest::newRow("HOME at the root") << "/" << "/home/bob" << "";
+        QTest::newRow("none at all") << "" << "" << "";
+    }
+    void homeFolder()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, account);
+        QFETCH(QString, home);
+        QCOMPARE(HomeFolder(variable, account), home);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppGlobals)

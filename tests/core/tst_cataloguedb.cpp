@@ -108,7 +108,7 @@ private slots:
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(m_mainWindow->loads, 1);
         QCOMPARE(MainWindow().databaseLabel(0), QString("Server Database Location:"));
-        QCOMPARE(MainWindow().databaseLabel(1), m_folder->path().toUpper());
+        QCOMPARE(MainWindow().databaseLabel(1), m_folder->path());
         QCOMPARE(gSQLDialect, int(SQLDialectJet));
         QVERIFY(gDatabaseVersion != "from the settings row");
         QVERIFY(cnZorvaks && cnZorvaks->State() == adStateOpen);
@@ -130,6 +130,40 @@ private slots:
         QCOMPARE(rtnOpenDatabase(), 0);
         QCOMPARE(Rows(path, folders), migrated);
         QCOMPARE(m_mainWindow->loads, 1);
+
+        // A folder row the user deleted stays deleted; the old column keeps its value.
+        Rows(path, "DELETE FROM MP3Directories WHERE CDNumber = 'OLD-003'");
+        QCOMPARE(rtnOpenDatabase(), 0);
+        QCOMPARE(Rows(path, folders), migrated.mid(0, 2));
+        QCOMPARE(Rows(path, "SELECT MP3Directory1 FROM ZORVAK WHERE CDNumber = 'OLD-003'"),
+                 QStringList{"Third Artist\\Legacy\\"});
+        QCOMPARE(Rows(path, "SELECT MP3Migrated FROM INIFile"), QStringList{"-1"});
+    }
+
+    // A write-protected catalogue opens without a write, also one whose folders are still to move.
+    void readOnlyCatalogueOpensWithoutWriting()
+    {
+        const QString path = m_folder->filePath("ZorvaksDB.mdb");
+        QString error;
+        QVERIFY2(MakeOlderCatalogue(path, &error), qPrintable(error));
+        gConnectString = LocalFileConnectString(ProviderJet40, path);
+        gDatabaseLocation = m_folder->path();
+        QCOMPARE(rtnOpenDatabase(), 0);
+        CloseDatabase();
+        Rows(path, "DELETE FROM MP3Directories");
+        Rows(path, "UPDATE INIFile SET MP3Migrated = 0");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QCOMPARE(rtnOpenDatabase(), 0);
+        QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
+        QVERIFY(cnZorvaks->isReadOnly());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(Rows(path, "SELECT COUNT(*) FROM MP3Directories"), QStringList{"0"});
     }
 
     // The local default catalogue is taken only when it is the one sensible choice.
@@ -252,7 +286,7 @@ private slots:
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), gConnectString);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        QCOMPARE(MainWindow().databaseLabel(1), server.database.toUpper());
+        QCOMPARE(MainWindow().databaseLabel(1), server.database);
         Recordset rs;
         rs.Open(CleanSQL("SELECT [SPAR Code] FROM CDSPAR WHERE ID = 1"), *cnZorvaks, adOpenStatic, adLockReadOnly);
         QVERIFY(!rs.Eof());

@@ -195,7 +195,8 @@ private slots:
         QTest::newRow("LPTitles") << "LPTitles"
                                   << QStringList{"RecordNumber",    "Disc",     "Side", "TrackNumber", "SelectionName",
                                                  "SelectionArtist", "TrackTime"};
-        QTest::newRow("INIFile") << "INIFile" << QStringList{"ProgramName", "Version", "UpdateAppDir", "FYStartMonth"};
+        QTest::newRow("INIFile") << "INIFile"
+                                 << QStringList{"ProgramName", "Version", "UpdateAppDir", "FYStartMonth", "MP3Migrated"};
     }
     void columns()
     {

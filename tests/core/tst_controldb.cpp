@@ -2,7 +2,7 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "core/settingsrow.h"
 #include "core/upperlayers.h"
 #include "recordingwindows.h"

@@ -3,6 +3,7 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
@@ -14,7 +15,6 @@
 using namespace zorvaks;
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 
 QString readLog()
 {

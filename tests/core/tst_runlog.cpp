@@ -1,6 +1,7 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "platform/vbformat.h"
 #include "testprogramfolder.h"
 
 #include <QtTest>
@@ -8,7 +9,6 @@
 using namespace zorvaks;
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 
 QByteArray readFile(const QString &path)
 {

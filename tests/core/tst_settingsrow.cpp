@@ -1,6 +1,6 @@
 // The scrambler and the layout of the settings row, without a database.
 #include "core/appglobals.h"
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "core/settingsrow.h"
 #include "platform/vberror.h"
 

@@ -127,17 +127,17 @@ private slots:
         QTest::newRow("server")
             << "DRIVER=MariaDB Unicode;SERVER=dbhost;DATABASE=zorvaks;UID=u;PWD=secret;OPTION=165932"
             << "Using Network Database"
-            << "DBHOST"
+            << "dbhost"
             << "zorvaks"
             << "dbhost";
         QTest::newRow("network path") << kJet + "//nas/share/db/ZorvaksDB.mdb;Mode=ReadWrite"
                                       << "Using Network Database"
-                                      << "//NAS/SHARE/DB/ZORVAKSDB.MDB"
+                                      << "//nas/share/db/ZorvaksDB.mdb"
                                       << "//nas/share/db/ZorvaksDB.mdb"
                                       << "//nas/share/db/";
         QTest::newRow("local path") << kJet + "/data/cat/ZorvaksDB.mdb;Mode=ReadWrite"
                                     << "Using Local Database"
-                                    << "/DATA/CAT/ZORVAKSDB.MDB"
+                                    << "/data/cat/ZorvaksDB.mdb"
                                     << "/data/cat/"
                                     << "";
     }

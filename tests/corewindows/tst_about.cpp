@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(about.windowTitle(), "About Zorvaks Test");
         QCOMPARE(about.txtAbout->toPlainText().split('\n'),
                  (QStringList{"zorvaks - Zorvaks Test", "Version 2.03.0003 (01/02/2026)",
-                              "Database last updated: (v2.03.0003) ", "Database location:     /HOME/ANN/MUSIC DATA/"}));
+                              "Database last updated: (v2.03.0003) ", "Database location:     /home/ann/Music Data/"}));
         QCOMPARE(about.txtCopyright->toPlainText().split('\n'),
                  (QStringList{"Tolvi Works Software", "14 Harrow Lane", "Brackley"}));
         QVERIFY(about.lblWarning->text().isEmpty());

@@ -7,6 +7,7 @@
 #include "disclookup/freedblookup.h"
 #include "disclookup/frmselectcdtitle.h"
 #include "fakelookuphost.h"
+#include "freedbsite.h"
 #include "fakemainwindow.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
@@ -37,14 +38,6 @@ QByteArray fixturePage(const QString &name, bool crLf = true)
         qFatal("missing fixture page");
     QByteArray page = file.readAll().replace("\r\n", "\n");
     return crLf ? page.replace("\n", "\r\n") : page;
-}
-
-void setMachineValues(const QString &freedbAddress, int timeout)
-{
-    QFile file(RegistryFile(HKEY_LOCAL_MACHINE));
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write("[" + InstallationKey().toUtf8() + "]\nFreeDB Address=" + freedbAddress.toUtf8() +
-               "\nFreeDB Timeout=" + QByteArray::number(timeout) + "\n");
 }
 
 QString timeText(const QVariant &value)
@@ -103,7 +96,7 @@ private slots:
         ResetFrameworkGlobals();
         gFrameworkPauses = {0, 0};
         ResetDiscLookupGlobals();
-        setMachineValues(m_site->url(QStringLiteral("/")), 1);
+        SetFreedbSite(m_site->url(QStringLiteral("/")), 1);
     }
     void cleanup()
     {
@@ -256,7 +249,7 @@ private slots:
                 RequestPath,
                 otherSite.url(RequestPath).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
         else if (setup == QLatin1String("noaddress"))
-            setMachineValues(QString(), 1);
+            SetFreedbSite(QString(), 1);
         else
             serve(fixturePage(QStringLiteral("one-match.html")));
         gDiscLookupDone = true;

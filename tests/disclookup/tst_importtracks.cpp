@@ -3,7 +3,9 @@
 // out or is cancelled, the time-out box, and closing the window during a read.
 #include "core/appglobals.h"
 #include "core/controldb.h"
+#include "core/cataloguedb.h"
 #include "core/mainwindow.h"
+#include "core/registry.h"
 #include "core/settingsrow.h"
 #include "closebox.h"
 #include "controltables.h"
@@ -11,12 +13,15 @@
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
+#include "fakelookuphost.h"
+#include "fakemainwindow.h"
+#include "freedbsite.h"
+#include "loopbackhttpserver.h"
+#include "opencatalogue.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
-#include "platform/iconstore.h"
-#include "platform/inet.h"
 #include "platform/vbformat.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
@@ -28,54 +33,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString ReadFailed =
     QStringLiteral("Audio CD Read Failed.\r\nTry increasing the timeout value and try again.");
 
 // The main window's boxes that the import reads, and its import button.
-class ImportMainWindow : public IMainWindow {
-public:
-    ImportMainWindow()
-    {
-        auto *layout = new QVBoxLayout(&window);
-        for (const char *name : {"txtUPCCode", "txtCDNumber", "txtTracks", "txtDiscs"}) {
-            auto *box = new QLineEdit(&window);
-            box->setObjectName(QLatin1String(name));
-            layout->addWidget(box);
-        }
-        cmdImport = new QPushButton(QStringLiteral("Import Titles From Web"), &window);
-        cmdImport->setObjectName(QStringLiteral("cmdImport"));
-        layout->addWidget(cmdImport);
-    }
-    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); }
-
-    QWidget window;
-    QPushButton *cmdImport = nullptr;
-    int shown = 0;
-
-    QWidget *widget() override { return &window; }
-    void setDatabaseLabel(int, const QString &) override {}
-    QString databaseLabel(int) const override { return QString(); }
-    void showMainWindow() override
-    {
-        ++shown;
-        window.show();
-    }
-    Inet &inet() override { return m_inet; }
-    bool networkDatabaseOptionChecked() const override { return false; }
-    const IconStore &pictureStore() const override { return m_pictures; }
-
-private:
-    Inet m_inet;
-    IconStore m_pictures;
-};
+QLineEdit *addBox(QWidget *window, const char *name)
+{
+    auto *box = new QLineEdit(window);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
 
 } // namespace
 
@@ -85,11 +58,12 @@ private:
     std::unique_ptr<TestProgramFolder> folder;
     std::unique_ptr<ScriptedMessages> boxes;
     std::unique_ptr<RecordingWindows> windowsShown;
-    std::unique_ptr<ImportMainWindow> main;
+    std::unique_ptr<FakeMainWindow> main;
+    QPushButton *cmdImport = nullptr;
+    std::unique_ptr<LoopbackHttpServer> site;
+    std::unique_ptr<FakeLookupHost> host;
     std::shared_ptr<FakeDrives> drives;
     std::shared_ptr<TocReader> reader;
-    QStringList lookedUp;
-    QString lookupAnswer;
 
     // Runs the import command; while the window is up, script runs on it.
     void runImport(const std::function<void(frmImportTracks &)> &script)
@@ -101,6 +75,14 @@ private:
         };
         mnuImport_Click(*main);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static int trackCount()
+    {
+        Recordset rs;
+        rs.Open("SELECT COUNT(*) AS n FROM CDTitles WHERE CDNumber = 'CD-100'", *cnZorvaks, adOpenStatic,
+                adLockReadOnly);
+        return rs.Fields(0).toInt();
     }
 
     QStringList boxTexts() const
@@ -118,32 +100,39 @@ private slots:
         gControlDB = std::make_unique<Connection>();
         gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetDialogResults();
         ResetDiscLookupGlobals();
         gFrameworkPauses = {0, 0};
         boxes = std::make_unique<ScriptedMessages>();
         windowsShown = std::make_unique<RecordingWindows>();
-        main = std::make_unique<ImportMainWindow>();
-        main->box("txtCDNumber")->setText("CD-100");
-        main->box("txtUPCCode")->setText("012345678905");
+        SetRegistryFile(HKEY_CURRENT_USER, folder->filePath("registry.ini"));
+        OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
+        main = std::make_unique<FakeMainWindow>();
+        addBox(main->widget(), "txtCDNumber")->setText("CD-100");
+        addBox(main->widget(), "txtUPCCode")->setText("012345678905");
+        addBox(main->widget(), "txtTracks");
+        addBox(main->widget(), "txtDiscs");
+        cmdImport = new QPushButton(QStringLiteral("Import Titles From Web"), main->widget());
+        cmdImport->setObjectName(QStringLiteral("cmdImport"));
+        site = std::make_unique<LoopbackHttpServer>();
+        site->setResponse(OneTrackRequest, OneTrackPage);
+        SetFreedbSite(site->url("/"), 1);
+        host = std::make_unique<FakeLookupHost>();
+        host->cd = "CD-100";
         drives = std::make_shared<FakeDrives>();
         drives->entries = {"/dev/sr0 [Backup]", "/dev/sr1"};
         drives->cdDevices = {"/dev/sr0", "/dev/sr1"};
         reader = std::make_shared<TocReader>();
         reader->give({OneTrackDisc()});
-        lookedUp.clear();
-        lookupAnswer = "02012c01";
-        SetLookupServices({drives, reader,
-                           [this](const QString &discId) {
-                               lookedUp << discId;
-                               return lookupAnswer;
-                           },
-                           {}});
+        SetLookupServices({drives, reader, {}});
     }
     void cleanup()
     {
         SetLookupServices({});
+        host.reset();
+        site.reset();
         main.reset();
+        cnZorvaks.reset();
         windowsShown.reset();
         boxes.reset();
         gControlDB.reset();
@@ -165,8 +154,8 @@ private slots:
         QFETCH(QString, discs);
         QFETCH(int, answer);
         QFETCH(bool, opens);
-        main->box("txtTracks")->setText("12");
-        main->box("txtDiscs")->setText(discs);
+        main->widget()->findChild<QLineEdit *>("txtTracks")->setText("12");
+        main->widget()->findChild<QLineEdit *>("txtDiscs")->setText(discs);
         boxes->answer(answer);
         runImport([](frmImportTracks &window) { window.mnuReturn_Click(); });
         QCOMPARE(boxes->beeps, 1);
@@ -187,7 +176,7 @@ private slots:
 
     void emptyCDNumberRefusesTheImport()
     {
-        main->box("txtCDNumber")->setText("  ");
+        main->widget()->findChild<QLineEdit *>("txtCDNumber")->setText("  ");
         runImport([](frmImportTracks &) { QFAIL("window opened"); });
         QVERIFY(windowsShown->shownModal.isEmpty());
         QCOMPARE(boxes->boxes.size(), 1);
@@ -213,7 +202,7 @@ private slots:
             QCOMPARE(gMessageTitle, "Import CD Information");
             QVERIFY(window.windowTitle().endsWith(" - Import CD Information"));
             QVERIFY(window.lblMsg->text().startsWith("This utility will import the Audio CD information"));
-            QVERIFY(!main->window.isVisible());
+            QVERIFY(main->widget()->isHidden());
             // The saved drive is selected again.
             QCOMPARE(window.cboDrv->currentIndex(), 1);
             QCOMPARE(window.cCDDB.Device(), "/dev/sr1");
@@ -223,13 +212,15 @@ private slots:
             QTest::mouseClick(window.cmdImport, Qt::LeftButton);
         });
         QCOMPARE(reader->devices(), QStringList{"/dev/sr1"});
-        QCOMPARE(lookedUp, QStringList{"02012c01"});
+        QCOMPARE(site->requests, QStringList{OneTrackRequest});
         QVERIFY(boxes->boxes.isEmpty());
-        QVERIFY(main->cmdImport->isHidden());
+        QCOMPARE(host->boxes.title, "Tides");
+        QCOMPARE(trackCount(), 1);
+        QVERIFY(cmdImport->isHidden());
         QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
         QCOMPARE(drives->doorActions, (QList<QPair<int, QString>>{{1, "/dev/sr1"}}));
         QVERIFY(gDataChanged);
-        QVERIFY(main->window.isVisible());
+        QVERIFY(main->shown >= 1);
         QCOMPARE(gINIUField0, "/dev/sr1");
         QCOMPARE(StoredSetting(folder->filePath("zorvaks.CFG"), "UField0"), "/dev/sr1");
     }
@@ -248,7 +239,8 @@ private slots:
 
     void lookupThatImportsNothing()
     {
-        lookupAnswer.clear();
+        site->setResponse(OneTrackRequest, "<!-- FREEDB RAW DATA -->\r\n");
+        boxes->answer(vbCancel);
         runImport([this](frmImportTracks &window) {
             QTest::mouseClick(window.cmdImport, Qt::LeftButton);
             // The window stays open for another try; the tray opened and the album is marked changed.
@@ -258,8 +250,9 @@ private slots:
             QVERIFY(gDataChanged);
             window.mnuReturn_Click();
         });
-        QCOMPARE(lookedUp.size(), 1);
-        QVERIFY(!main->cmdImport->isHidden());
+        QCOMPARE(boxTexts(), QStringList{"No CD Information was found for this disc on the internet."});
+        QCOMPARE(trackCount(), 0);
+        QVERIFY(!cmdImport->isHidden());
         QVERIFY(!gDataChanged);
     }
 
@@ -274,8 +267,8 @@ private slots:
                                      "again,\r\nor press CANCEL to cancel the operation.");
         QCOMPARE(boxes->last().style, int(vbRetryCancel | vbQuestion));
         QCOMPARE(reader->devices().size(), 2);
-        QCOMPARE(lookedUp, QStringList{"02012c01"});
-        QVERIFY(main->cmdImport->isHidden());
+        QCOMPARE(site->requests, QStringList{OneTrackRequest});
+        QVERIFY(cmdImport->isHidden());
     }
 
     void noAudioCDCancelCloses()
@@ -283,11 +276,11 @@ private slots:
         reader->give({DiscToc{}});
         boxes->answer(vbCancel);
         runImport([](frmImportTracks &window) { QTest::mouseClick(window.cmdImport, Qt::LeftButton); });
-        QVERIFY(lookedUp.isEmpty());
+        QVERIFY(site->requests.isEmpty());
         QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
         // The disc was read, so the tray opens all the same.
         QCOMPARE(drives->doorActions.size(), 1);
-        QVERIFY(!main->cmdImport->isHidden());
+        QVERIFY(!cmdImport->isHidden());
     }
 
     void failedReadNamesTheDevice()
@@ -300,7 +293,7 @@ private slots:
         });
         QCOMPARE(boxTexts(), QStringList{"Audio CD Read Failed.\r\n/dev/sr0: Permission denied"});
         QVERIFY(drives->doorActions.isEmpty());
-        QVERIFY(lookedUp.isEmpty());
+        QVERIFY(site->requests.isEmpty());
     }
 
     void readTimesOut()
@@ -313,7 +306,7 @@ private slots:
             window.mnuReturn_Click();
         });
         QCOMPARE(boxTexts(), QStringList{ReadFailed});
-        QVERIFY(lookedUp.isEmpty());
+        QVERIFY(site->requests.isEmpty());
     }
 
     void secondPressCancelsTheRead()

@@ -7,7 +7,10 @@
 #include "disclookup/lookupservices.h"
 #include "disclookup/upcentry.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
+#include "fakelookuphost.h"
+#include "freedbsite.h"
+#include "loopbackhttpserver.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "core/cataloguedb.h"
@@ -88,7 +91,6 @@ private:
     std::unique_ptr<ScriptedMessages> boxes;
     QStringList crossReferences;
     QString crossReferenceAnswer;
-    QStringList freedbLookups;
 
     void addAlbum(const QString &cdNumber, const QString &upc)
     {
@@ -101,7 +103,7 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         ResetFrameworkGlobals();
-        ResetHandOverValues();
+        ResetDialogResults();
         ResetDiscLookupGlobals();
         boxes = std::make_unique<ScriptedMessages>();
         gMessageTitle = "CD Library";
@@ -109,12 +111,7 @@ private slots:
         gRecordMode[FormIndexCD] = RecordModeNew;
         crossReferences.clear();
         crossReferenceAnswer.clear();
-        freedbLookups.clear();
         SetLookupServices({nullptr, nullptr,
-                           [this](const QString &discId) {
-                               freedbLookups << discId;
-                               return discId;
-                           },
                            [this](int mode, const QString &upc, const QString &discId) {
                                crossReferences << QStringLiteral("%1 %2 %3").arg(mode).arg(upc, discId).trimmed();
                                return mode == 0 ? crossReferenceAnswer : QString();
@@ -201,15 +198,21 @@ private slots:
         FakePage page;
         page.upc = "012345678905";
         page.importVisible = page.importEnabled = true;
-        crossReferenceAnswer = "370fce16";
-        gDiscLookupDone = true;
+        crossReferenceAnswer = "02012c01";
+        SetRegistryFile(HKEY_CURRENT_USER, folder->filePath("registry.ini"));
+        LoopbackHttpServer site;
+        site.setResponse(OneTrackRequest, OneTrackPage);
+        SetFreedbSite(site.url("/"), 1);
+        FakeLookupHost host;
+        host.cd = "012345678905";
         boxes->answer(vbOK);
         txtUPCCode_LostFocus(page);
         QCOMPARE(boxes->last().text, "Look up Disc Information for this UPC '012345678905'?");
         QCOMPARE(boxes->last().style, int(vbOKCancel | vbQuestion));
+        QCOMPARE(site.requests, QStringList{OneTrackRequest});
+        QCOMPARE(host.boxes.title, "Tides");
+        QCOMPARE(gMessageText, "02012c01");
         QCOMPARE(crossReferences, QStringList{"0 012345678905"});
-        QCOMPARE(freedbLookups, QStringList{"370fce16"});
-        QCOMPARE(gMessageText, "370fce16");
         QVERIFY(!page.importVisible);
         QVERIFY(!page.importEnabled);
         QVERIFY(!gDiscLookupDone);
@@ -234,7 +237,6 @@ private slots:
         QCOMPARE(boxes->last().text, NotFound);
         QCOMPARE(boxes->last().style, int(vbOKCancel | vbQuestion));
         QVERIFY(page.statusTexts.contains(NotFound));
-        QVERIFY(freedbLookups.isEmpty());
         QCOMPARE(page.imports, answer == vbOK ? 1 : 0);
         QCOMPARE(page.importVisible && page.importEnabled, answer == vbCancel);
         QVERIFY(gDiscLookupDone);

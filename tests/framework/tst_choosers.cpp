@@ -7,7 +7,7 @@
 #include "framework/folderlists.h"
 #include "framework/frmcdromdrive.h"
 #include "framework/frmdirectory.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
 
@@ -24,7 +24,7 @@ using namespace zorvaks::test;
 class TestChoosers : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ResetHandOverValues(); }
+    void init() { ResetDialogResults(); }
 
     void opticalDevices()
     {

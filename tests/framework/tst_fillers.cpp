@@ -2,7 +2,7 @@
 #include "core/appglobals.h"
 #include "framework/fillers.h"
 #include "framework/frmselecttype.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 
@@ -51,7 +51,7 @@ private slots:
     {
         m_catalogue = std::make_unique<CatalogueFixture>();
         m_messages = std::make_unique<ScriptedMessages>();
-        ResetHandOverValues();
+        ResetDialogResults();
         gMessageTitle = QStringLiteral("CD Catalogue");
     }
     void cleanup()

@@ -2,7 +2,7 @@
 #include "core/sqldialect.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
 #include "closebox.h"
 #include "recordingwindows.h"
@@ -61,7 +61,7 @@ private slots:
     {
         m_messages = new ScriptedMessages;
         m_windows = new RecordingWindows;
-        ResetHandOverValues();
+        ResetDialogResults();
         ResetFrameworkGlobals();
         // The wildcards of the local catalogue, as after start-up.
         SetSQLGlobals(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;"));

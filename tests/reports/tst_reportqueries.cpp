@@ -4,7 +4,7 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "platform/adodb.h"
 #include "reports/datacontrol.h"
 #include "reports/reportcatalogue.h"
@@ -115,13 +115,13 @@ private slots:
                             "('D1', 2, 'Matrix', 1, 1, 1), ('D''2', 3, 'Alien', 3, 2, NULL), ('D3', NULL, 'Brazil', "
                             "NULL, NULL, NULL)"));
     }
-    void init() { ResetHandOverValues(); }
+    void init() { ResetDialogResults(); }
     void cleanupTestCase()
     {
         cnZorvaks.reset();
         gConnectString.clear();
         ResetSqlDialect();
-        ResetHandOverValues();
+        ResetDialogResults();
 #ifdef ZV_REPORTS_ON_MARIADB
         m_catalogue.reset();
 #else

@@ -4,7 +4,7 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/runlog.h"
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
 #include "recordingwindows.h"
@@ -99,7 +99,7 @@ private slots:
         m_windows = std::make_unique<RecordingWindows>();
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
         exec(QStringLiteral("DELETE FROM Tapes")); // the delivered ones
-        ResetHandOverValues();
+        ResetDialogResults();
         ResetReportGlobals();
         gMessageTitle = QStringLiteral("Reports");
         m_printer.name = QStringLiteral("Office");

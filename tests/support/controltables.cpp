@@ -1,5 +1,5 @@
 #include "controltables.h"
-#include "core/security.h"
+#include "core/scrambler.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -107,6 +107,7 @@ bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogu
                     QStringLiteral("ALTER TABLE DVDs DROP COLUMN Mono"),
                     QStringLiteral("ALTER TABLE ZORVAK DROP COLUMN HasArtwork"),
                     QStringLiteral("ALTER TABLE CDSTORE DROP COLUMN UpdateDate"),
+                    QStringLiteral("ALTER TABLE INIFile DROP COLUMN MP3Migrated"),
                 };
                 if (!options.dvdsKeepBlueRay)
                     script << QStringLiteral("ALTER TABLE DVDs DROP COLUMN BlueRay");

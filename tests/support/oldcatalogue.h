@@ -4,7 +4,7 @@
 //
 // Its shape: `DVDs` without `BlueRay` and `Mono` and keyed on `Title` by a key named "PrimaryKey"
 // (so UPC codes may repeat or be empty), `ZORVAK` without `HasArtwork`, `CDSTORE` without
-// `UpdateDate`; everything else, the legacy `ZORVAK.MP3Directory1` and `MP3Directory2` and the
+// `UpdateDate`, `INIFile` without `MP3Migrated`; everything else, the legacy `ZORVAK.MP3Directory1` and `MP3Directory2` and the
 // lookup rows included, as delivered.
 //
 // Its rows:

@@ -1,4 +1,4 @@
-#include "framework/handover.h"
+#include "framework/dialogresults.h"
 
 namespace zorvaks {
 
@@ -11,8 +11,9 @@ QString gSelectedDirectory;
 QString gCurrentCDNumber;
 QString gCurrentUPCCode;
 QString gCurrentTapeNumber;
+QString gMP3RootDirectory;
 
-void ResetHandOverValues()
+void ResetDialogResults()
 {
     gSearchOption = 0;
     gSearchArgument.clear();
@@ -23,6 +24,7 @@ void ResetHandOverValues()
     gCurrentCDNumber.clear();
     gCurrentUPCCode.clear();
     gCurrentTapeNumber.clear();
+    gMP3RootDirectory.clear();
 }
 
 } // namespace zorvaks

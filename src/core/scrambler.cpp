@@ -1,4 +1,4 @@
-#include "core/security.h"
+#include "core/scrambler.h"
 #include "platform/vberror.h"
 
 #include <array>

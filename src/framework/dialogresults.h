@@ -21,7 +21,9 @@ extern QString gSelectedDirectory;
 extern QString gCurrentCDNumber;
 extern QString gCurrentUPCCode;
 extern QString gCurrentTapeNumber;
+// The music folder under which the albums' MP3 folders lie, "/" at the end; set by the main window.
+extern QString gMP3RootDirectory;
 
-void ResetHandOverValues();
+void ResetDialogResults();
 
 } // namespace zorvaks

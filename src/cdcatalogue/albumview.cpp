@@ -1,0 +1,64 @@
+#include "cdcatalogue/albumview.h"
+#include "core/runlog.h"
+#include "core/sqldialect.h"
+#include "framework/frameworkglobals.h"
+#include "framework/navigation.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+QString AlbumView::query() const
+{
+    QString sql = QStringLiteral("SELECT * FROM ZORVAK ");
+    if (byCategory())
+        sql += QStringLiteral("WHERE Type = ") + QString::number(category) + u' ';
+    switch (order) {
+    case AlbumOrder::ByTitle:
+        sql += QStringLiteral("ORDER BY Title, [Artist/Composer]");
+        break;
+    case AlbumOrder::ByArtist:
+        sql += QStringLiteral("ORDER BY [Artist/Composer], Title");
+        break;
+    case AlbumOrder::None:
+        break;
+    }
+    return sql;
+}
+
+QString AlbumView::label() const
+{
+    if (byCategory())
+        return QStringLiteral("Viewing All '") + categoryName + QStringLiteral("' CD's");
+    return QStringLiteral("Viewing All CD's");
+}
+
+QString CDNumberCriterion(const QString &cdNumber)
+{
+    return QStringLiteral("CDNumber = '") + QString(cdNumber).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString OpenAlbums(Recordset &albums, Connection &connection, const QString &query, const QString &cdNumber)
+{
+    albums.Close();
+    WriteLog(QStringLiteral("MainMenu:LoadFields Opening rsZorvaks"));
+    albums.Open(CleanSQL(query), connection, adOpenKeyset, adLockOptimistic);
+    if (albums.Eof()) {
+        DataControl(DataActionReset, albums, FormIndexCD);
+        return QString();
+    }
+    QString position = DataControl(DataActionReset, albums, FormIndexCD);
+    if (cdNumber.isEmpty())
+        return position;
+    albums.Find(CDNumberCriterion(cdNumber));
+    if (albums.Eof()) {
+        // The album on screen is not in this view: its first album is shown instead.
+        albums.MoveFirst();
+        return position;
+    }
+    RecordPositionOf(FormIndexCD) = albums.AbsolutePosition();
+    RecordBookmarkOf(FormIndexCD) = albums.Bookmark();
+    return RecordPositionText(RecordPositionOf(FormIndexCD), RecordCountOf(FormIndexCD));
+}
+
+} // namespace zorvaks

@@ -1,0 +1,195 @@
+// The main window's album recordset: views, sort order, category, moves, and the page switch and
+// toolbar that drive them.
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "framework/frmselecttype.h"
+#include "framework/navigation.h"
+#include "framework/toolbar.h"
+#include "framework/windowsetup.h"
+#include "platform/adodb.h"
+#include "platform/mcicontrol.h"
+#include "platform/messages.h"
+#include "platform/windowservice.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace zorvaks {
+
+namespace {
+
+// Runs a handler; what it does not handle itself ends the program under its location.
+template <typename Body> void guarded(const QObject *window, const QString &procedure, Body body)
+{
+    try {
+        body();
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(window, procedure));
+    }
+}
+
+} // namespace
+
+AlbumOrder MainMenu::checkedOrder() const
+{
+    if (mnuView[1]->isChecked())
+        return AlbumOrder::ByTitle;
+    if (mnuView[2]->isChecked())
+        return AlbumOrder::ByArtist;
+    return AlbumOrder::None;
+}
+
+void MainMenu::LoadFields(int mode)
+{
+    guarded(this, QStringLiteral("LoadFields"), [&] {
+        WriteLog(QStringLiteral("MainMenu:LoadFields Called"));
+        AlbumView view{0, QString(), checkedOrder()};
+        if (mode == LoadFieldsByType) {
+            gSelectedTypeDescription.clear();
+            frmSelectType picker(this);
+            // Closing the picker without a choice leaves the view as it is.
+            if (windows().showModal(&picker) != QDialog::Accepted)
+                return;
+            if (gSelectedTypeID >= 1) {
+                view.category = gSelectedTypeID;
+                view.categoryName = gSelectedTypeDescription;
+            }
+        } else if (mode == LoadFieldsRefresh && !mLastSQL.isEmpty()) {
+            // A refresh opens the last view again: its category and its order.
+            view = mLastView;
+        }
+        cdPage->lblView->setText(view.label());
+        const QString query = view.query();
+        ShowStatus(this, OpenAlbums(*rsZorvaks, *cnZorvaks, query, gCurrentCDNumber));
+        mLastSQL = query;
+        mLastView = view;
+        if (SSTab1->currentIndex() != PageCD)
+            SSTab1->setCurrentIndex(PageCD); // the page switch shows the album
+        else
+            DisplayFields(gFormIndex);
+    });
+}
+
+void MainMenu::RecordData(int action)
+{
+    guarded(this, QStringLiteral("RecordData"), [&] {
+        SetHourglass(false);
+        if (!AbandonChanges(this, gFormIndex))
+            return;
+        Recordset *records = nullptr;
+        switch (gFormIndex) {
+        case PageCD:
+            records = rsZorvaks.get();
+            break;
+        case PageTracks:
+            records = rsCDTitles.get();
+            break;
+        case PageMyCDs:
+            records = rsMyCDs.get();
+            break;
+        default:
+            break;
+        }
+        const QString position = records ? DataControl(action, *records, gFormIndex) : QString();
+        if (!position.isEmpty())
+            DisplayFields(gFormIndex);
+        ShowStatus(this, position);
+    });
+}
+
+void MainMenu::mnuView_Click(int index)
+{
+    if (!AbandonChanges(this, gFormIndex)) {
+        // The items keep the check marks of the order shown.
+        mnuView[1]->setChecked(mLastView.order == AlbumOrder::ByTitle);
+        mnuView[2]->setChecked(mLastView.order == AlbumOrder::ByArtist);
+        return;
+    }
+    mnuView[1]->setChecked(index == 1);
+    mnuView[2]->setChecked(index == 2);
+    LoadFields(index);
+}
+
+void MainMenu::mnuViewType_Click()
+{
+    if (!AbandonChanges(this, gFormIndex))
+        return;
+    LoadFields(LoadFieldsByType);
+}
+
+void MainMenu::SSTab1_Click(int previousTab)
+{
+    guarded(this, QStringLiteral("SSTab1"), [&] {
+        MMControl1->Command(QStringLiteral("Close"));
+        const int tab = SSTab1->currentIndex();
+        if (mnuCancel->isEnabled() || gDataChanged) {
+            for (int slot = 0; slot <= SSTab1->count(); ++slot) {
+                const int mode = RecordModeOf(slot);
+                if (mode != RecordModeNew && mode != RecordModeModify)
+                    continue;
+                if (slot != tab) {
+                    Beep();
+                    SSTab1->setCurrentIndex(previousTab);
+                }
+                return;
+            }
+        }
+        gFormIndex = tab;
+        frame().slot().setIndex(tab);
+        ShowRecordPosition(this, gFormIndex);
+        if (QAction *remove = ToolbarButton(this, QStringLiteral("delete")))
+            remove->setVisible(tab == PageTracks);
+        mnuDelete->setVisible(tab == PageTracks);
+        if (tab == PageTracks) {
+            if (QAction *remove = ToolbarButton(this, QStringLiteral("delete")))
+                remove->setEnabled(false);
+            mnuDelete->setEnabled(false);
+        }
+        for (const QString &key : {QStringLiteral("movefirst"), QStringLiteral("moveprior"), QStringLiteral("movenext"),
+                                   QStringLiteral("movelast")})
+            if (QAction *move = ToolbarButton(this, key))
+                move->setVisible(tab == PageCD);
+        DisplayFields(gFormIndex);
+        SetToolbarState(this, false, gFormIndex);
+        if (tab == PageMyCDs && rsMyCDs->State() == adStateOpen && rsMyCDs->RecordCount() >= 1) {
+            mnuNew->setEnabled(false);
+            if (QAction *add = ToolbarButton(this, QStringLiteral("new")))
+                add->setEnabled(false);
+        }
+    });
+}
+
+void MainMenu::Toolbar1_ButtonClick(QAction *button)
+{
+    if (!isVisible())
+        return;
+    static const QHash<QString, int> moves{{QStringLiteral("movefirst"), DataActionFirst},
+                                           {QStringLiteral("moveprior"), DataActionPrevious},
+                                           {QStringLiteral("movenext"), DataActionNext},
+                                           {QStringLiteral("movelast"), DataActionLast}};
+    const QString key = button->objectName();
+    if (moves.contains(key)) {
+        RecordData(moves.value(key));
+        return;
+    }
+    const QHash<QString, QAction *> commands{
+        {QStringLiteral("new"), mnuNew},           {QStringLiteral("modify"), mnuModify},
+        {QStringLiteral("save"), mnuSave},         {QStringLiteral("cancel"), mnuCancel},
+        {QStringLiteral("delete"), mnuDelete},     {QStringLiteral("search"), mnuFindFirst},
+        {QStringLiteral("findnext"), mnuFindNext}, {QStringLiteral("print"), mnuPrint},
+        {QStringLiteral("exit"), mnuExit}};
+    if (QAction *command = commands.value(key))
+        command->trigger();
+}
+
+} // namespace zorvaks

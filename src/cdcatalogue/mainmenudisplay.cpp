@@ -1,0 +1,102 @@
+// Showing the current record of one of the main window's pages.
+#include "cdcatalogue/albumdisplay.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/mp3folders.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/fatalerror.h"
+#include "framework/artworkdisplay.h"
+#include "framework/dialogresults.h"
+#include "framework/fieldrulelogic.h"
+#include "framework/fieldrules.h"
+#include "framework/frameworkglobals.h"
+#include "platform/adodb.h"
+#include "platform/vberror.h"
+#include "platform/windowservice.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace zorvaks {
+
+void MainMenu::DisplayFields(int &page)
+{
+    const int slot = page;
+    try {
+        RecordModeOf(slot) = RecordModeView;
+        ClearFormFields(this, slot);
+        RecordBookmarkOf(slot) = QVariant();
+        try {
+            switch (slot) {
+            case PageCD:
+                showAlbumPage(page);
+                break;
+            case PageTracks:
+                showTracksPage();
+                break;
+            case PageMyCDs:
+                RecordBookmarkOf(slot) = rsMyCDs->Bookmark();
+                purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);
+                break;
+            default:
+                break;
+            }
+        } catch (const VbError &error) {
+            // No current record: the page stays blank, in empty mode.
+            if (error.number() != VbErr::NoCurrentRecord && error.number() != VbErr::ObjectClosed)
+                throw;
+            RecordModeOf(slot) = RecordModeEmpty;
+            if (slot == PageCD)
+                cdPage->imgFrontCover->hide();
+        }
+        EnableDisableFormFields(this, false, slot, false);
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields, TabNumber:") + SignedNumberText(page)));
+    }
+}
+
+void MainMenu::showAlbumPage(int &page)
+{
+    RecordBookmarkOf(PageCD) = rsZorvaks->Bookmark();
+    const AlbumFields album = ReadAlbumFields(*rsZorvaks);
+    cdPage->showAlbum(album, page);
+    mUPCCode = album.upcCode;
+    // A placeholder number is shown but does not become the album to come back to.
+    mCDNumber = album.cdNumber;
+    if (!IsPlaceholderCDNumber(album.cdNumber))
+        gCurrentCDNumber = album.cdNumber;
+    txtTitleHdr->setText(album.titleHdr);
+    txtCompSortHdr->setText(album.composer);
+
+    const int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, album.cdNumber);
+    cdPage->showMP3Directories(folders, FirstMP3Directory(*rsMP3Directories));
+    tracksPage->LoadTracks(album.cdNumber);
+    purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);
+    mPictureName = PictureName(album.upcCode, album.cdNumber);
+    showCover(album.cdNumber);
+}
+
+void MainMenu::showCover(const QString &alternative)
+{
+    gReturnCode = DisplayGraphicFile(cdPage->imgFrontCover, mCoverHeight, mCoverWidth, mCoverLeft, mCoverTop,
+                                     mPictureName, alternative)
+                      ? -1
+                      : 0;
+}
+
+void MainMenu::showTracksPage()
+{
+    RecordBookmarkOf(PageTracks) = rsCDTitles->Bookmark();
+    tracksPage->LoadTracks(mCDNumber);
+    const int position = RecordPositionOf(PageTracks);
+    if (position > 0)
+        tracksPage->grdTracks->selectRow(position - 1);
+}
+
+} // namespace zorvaks

@@ -1,0 +1,201 @@
+// The main window's load, activation and the program's end from it.
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
+#include "cdcatalogue/typeaheadlists.h"
+#include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "core/openresources.h"
+#include "core/runlog.h"
+#include "core/supportmail.h"
+#include "framework/dialogresults.h"
+#include "framework/fieldrules.h"
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "framework/menuitemhook.h"
+#include "framework/playback.h"
+#include "framework/setuplogic.h"
+#include "framework/toolbar.h"
+#include "framework/toolbarlogic.h"
+#include "framework/windowsetup.h"
+#include "platform/mcicontrol.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/windowservice.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QThread>
+#include <utility>
+
+namespace zorvaks {
+
+namespace {
+
+constexpr int MainMenuToolbarMask =
+    tbModify | tbNew | tbSave | tbCancel | tbDelete | tbPrint | tbNavigate | tbFind | tbExit; // &H6EB4
+constexpr int MainMenuDesignWidth = 9570;
+constexpr int MainMenuDesignHeight = 6570;
+
+// A load step; a control array element the window lacks (340) skips just that step.
+template <typename Step> void loadStep(Step step)
+{
+    try {
+        step();
+    } catch (const VbError &error) {
+        if (error.number() != 340)
+            throw;
+    }
+}
+
+// An activation step; whatever fails, the next one runs.
+template <typename Step> void activationStep(Step step)
+{
+    try {
+        step();
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+    }
+}
+
+bool programFolderHas(const QString &name)
+{
+    return !FindFileIgnoringCase(gAppDir, name).isEmpty();
+}
+
+} // namespace
+
+void MainMenu::Form_Load()
+{
+    try {
+        SetHourglass(true);
+        gMessageTitle = QStringLiteral("Zorvak");
+        loadStep([this] { LoadFieldsDisabled(this); });
+        loadStep([this] {
+            resize(twipsToPixels(MainMenuDesignWidth), twipsToPixels(MainMenuDesignHeight));
+            frame().setUp(1, MainMenuToolbarMask, &imgPicture);
+        });
+        loadStep([this] { SetProgramDisplay(this); });
+        RecordModeOf(FormIndexTracks) = RecordModeEmpty;
+        RecordModeOf(FormIndexMyCDs) = RecordModeEmpty;
+        for (QAction *item : {mnuD11, mnuDiscIDs, mnuDiscID})
+            item->setVisible(gDebugMode);
+        loadStep([this] { fillCombos(); });
+        tracksPage->grdTracks->hide();
+        const QRect cover = cdPage->imgFrontCover->geometry();
+        mCoverHeight = pixelsToTwips(cover.height());
+        mCoverWidth = pixelsToTwips(cover.width());
+        mCoverLeft = pixelsToTwips(cover.x());
+        mCoverTop = pixelsToTwips(cover.y());
+        mnuCreateCD->setVisible(gDebugMode);
+        gMP3RootDirectory = GetMyMusicDirectory();
+        LoadFields(LoadFieldsInitial);
+        // The type-ahead lists only serve typing: they are read once the first album is shown.
+        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+        gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
+        gErrorLogFile = ErrorLogPath();
+        gReturnCode = OfferTroubleReport() ? -1 : 0;
+        mnuReleaseContents->setVisible(programFolderHas(QStringLiteral("RELEASE.PDF")));
+        mnuDocument->setVisible(programFolderHas(gProgramName + QStringLiteral(".PDF")));
+        m_freshFromLoad = true;
+        // Fixed border: the set-up size, unless the window's fonts need more.
+        setFixedSize(size().expandedTo(minimumSizeHint()));
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
+}
+
+void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
+{
+    try {
+        if (rows.error)
+            std::rethrow_exception(rows.error);
+        const std::array<QListWidget *, 5> lists{lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist};
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            FillDistinctList(lists[i], rows.lists[i].texts);
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
+}
+
+void MainMenu::fillCombos()
+{
+    gReturnCode = LoadComboBox(cdPage->cboType,
+                               QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE IsInactive = FALSE "
+                                              "ORDER BY Description"),
+                               QStringLiteral("Type"), QStringLiteral("Description"));
+    gReturnCode =
+        LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDSTORE ORDER BY Description"),
+                     QStringLiteral("ID"), QStringLiteral("Description"));
+    gReturnCode =
+        LoadComboBox(cdPage->cboSPAR, QStringLiteral("SELECT ID, [SPAR Code] FROM CDSPAR ORDER BY [SPAR Code]"),
+                     QStringLiteral("ID"), QStringLiteral("SPAR Code"));
+}
+
+void MainMenu::showMainWindow()
+{
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+}
+
+void MainMenu::Form_Activate()
+{
+    const bool justLoaded = std::exchange(m_freshFromLoad, false);
+    activationStep([this] { LoadFieldsDisabled(this); });
+    if (RecordModeOf(gFormIndex) == RecordModeView) {
+        // Right after the load the albums are those just opened: showing the album again picks up
+        // what the start-up changed since (the MP3 folders it moves) without reading them twice.
+        if (justLoaded)
+            activationStep([this] { DisplayFields(gFormIndex); });
+        else
+            activationStep([this] { LoadFields(LoadFieldsRefresh); });
+        gMessageTitle = QStringLiteral("Zorvak");
+        gDefaultStatusText.clear();
+        activationStep([this] { SetToolbarState(this, false, gFormIndex); });
+        activationStep([this] { ShowLoadingStatus(gMessageTitle); });
+        // A view left without albums stays empty: there is no album to change or delete.
+        if (RecordModeOf(gFormIndex) != RecordModeEmpty)
+            RecordModeOf(gFormIndex) = RecordModeView;
+        activationStep([this] { EnableDisableFormFields(this, false, gFormIndex, false); });
+        activationStep([this] { SSTab1->setCurrentIndex(PageCD); });
+    }
+    SetHourglass(false);
+}
+
+void MainMenu::ShowLoadingStatus(const QString &title)
+{
+    SetHourglass(true);
+    ShowStatus(this, QStringLiteral("Loading ") + title + QStringLiteral(" Screen"));
+    ShowStatus(this, QStringLiteral("Please select an item from the menu bar"));
+}
+
+void MainMenu::mnuExit_Click()
+{
+    frame().slot().setIndex(gFormIndex);
+    Return();
+}
+
+bool MainMenu::returnStep()
+{
+    MMControl1->Command(QStringLiteral("Close"));
+    DoEvents();
+    // Files and the control database first, then the catalogue, then the windows.
+    CloseAllDatabases();
+    CloseOpenResources({ResourceKind::CatalogueRecordset, ResourceKind::CatalogueConnection});
+    UnloadAllForms();
+    windows().endProgram(ExitCodeUserStop);
+    return true; // the service's end does not come back
+}
+
+} // namespace zorvaks

@@ -1,0 +1,40 @@
+#include "cdcatalogue/pagecontrols.h"
+#include "platform/vbformat.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace zorvaks {
+
+QLabel *FieldCaption(QWidget *parent, const QString &name, const QString &caption, QWidget *field)
+{
+    auto *label = NamedControl<QLabel>(parent, name);
+    label->setText(caption);
+    label->setBuddy(field);
+    return label;
+}
+
+void AddFieldRow(QGridLayout *grid, int row, int column, QLabel *caption, QWidget *field, int fieldSpan)
+{
+    grid->addWidget(caption, row, column, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(field, row, column + 1, 1, fieldSpan);
+}
+
+void SetTabSequence(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void SetDesignWidth(QWidget *control, int twips)
+{
+    control->setMinimumWidth(std::max(twipsToPixels(twips), control->minimumSizeHint().width()));
+}
+
+} // namespace zorvaks

@@ -1,0 +1,74 @@
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/pagecontrols.h"
+#include "cdcatalogue/purchaserow.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace zorvaks {
+
+PurchasePage::PurchasePage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PageMyCDs"));
+    fraMyList = NamedControl<QGroupBox>(this, QStringLiteral("fraMyList"));
+    fraMyList->setFlat(true);
+    QWidget *f = fraMyList;
+    txtPurchaseDate = NamedControl<QLineEdit>(f, QStringLiteral("txtPurchaseDate"));
+    SetDesignWidth(txtPurchaseDate, 1335);
+    lblPurchaseDate =
+        FieldCaption(f, QStringLiteral("lblPurchaseDate"), QStringLiteral("Purchase &Date:"), txtPurchaseDate);
+    txtPrice = NamedControl<QLineEdit>(f, QStringLiteral("txtPrice"));
+    txtPrice->setAlignment(Qt::AlignRight);
+    SetDesignWidth(txtPrice, 1335);
+    lblPrice = FieldCaption(f, QStringLiteral("lblPrice"), QStringLiteral("Purchase &Price:"), txtPrice);
+    cboStore = NamedControl<QComboBox>(f, QStringLiteral("cboStore"));
+    cboStore->setEditable(false);
+    SetDesignWidth(cboStore, 3500);
+    lblStore = FieldCaption(f, QStringLiteral("lblStore"), QStringLiteral("Purchased Fro&m:"), cboStore);
+    txtReview = NamedControl<QPlainTextEdit>(f, QStringLiteral("txtReview"));
+    txtReview->setTabChangesFocus(true);
+    lblReview = FieldCaption(f, QStringLiteral("lblReview"), QStringLiteral("&Review:"), txtReview);
+
+    auto *grid = new QGridLayout(fraMyList);
+    AddFieldRow(grid, 0, 0, lblPurchaseDate, txtPurchaseDate);
+    AddFieldRow(grid, 1, 0, lblPrice, txtPrice);
+    AddFieldRow(grid, 2, 0, lblStore, cboStore);
+    grid->addWidget(lblReview, 3, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(txtReview, 3, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(fraMyList);
+    SetTabSequence({txtPurchaseDate, txtPrice, cboStore, txtReview});
+}
+
+void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
+{
+    const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, *cnZorvaks, cdNumber);
+    if (!row) {
+        chkMyList->setChecked(false);
+        return;
+    }
+    chkMyList->setChecked(true);
+    if (row->price)
+        txtPrice->setText(*row->price);
+    if (row->review)
+        txtReview->setPlainText(*row->review);
+    if (row->purchaseDate)
+        txtPurchaseDate->setText(*row->purchaseDate);
+    int slot = FormIndexMyCDs;
+    gReturnCode = SetComboElement(cboStore, row->storeId, slot);
+}
+
+} // namespace zorvaks

@@ -1,0 +1,35 @@
+#pragma once
+// The main window's third page, "My CD's": when, where and for how much the album was bought,
+// and the user's review.
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zorvaks {
+
+class PurchasePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PurchasePage(QWidget *parent = nullptr);
+
+    // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
+    // Boxes whose column is Null keep what they held.
+    void LoadMyList(const QString &cdNumber, QCheckBox *chkMyList);
+
+    QGroupBox *fraMyList = nullptr;
+    QLabel *lblPurchaseDate = nullptr;
+    QLineEdit *txtPurchaseDate = nullptr;
+    QLabel *lblPrice = nullptr;
+    QLineEdit *txtPrice = nullptr;
+    QLabel *lblStore = nullptr;
+    QComboBox *cboStore = nullptr;
+    QLabel *lblReview = nullptr;
+    QPlainTextEdit *txtReview = nullptr;
+};
+
+} // namespace zorvaks

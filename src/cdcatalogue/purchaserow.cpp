@@ -1,0 +1,49 @@
+#include "cdcatalogue/purchaserow.h"
+#include "framework/frameworkglobals.h"
+#include "platform/adodb.h"
+#include "platform/vbformat.h"
+
+namespace zorvaks {
+
+namespace {
+
+std::optional<QString> textOf(const QVariant &value, QString (*format)(const QVariant &))
+{
+    if (value.isNull())
+        return std::nullopt;
+    return format ? format(value) : value.toString();
+}
+
+} // namespace
+
+QString PriceText(const QVariant &price)
+{
+    return Format(price, QStringLiteral("$#,##0.00;($#,##0.00)"));
+}
+
+QString PurchaseDateText(const QVariant &date)
+{
+    return Format(date, QStringLiteral("mm/dd/yyyy"));
+}
+
+std::optional<PurchaseFields> OpenPurchaseRow(Recordset &purchases, Connection &connection, const QString &cdNumber)
+{
+    purchases.Close();
+    purchases.Open(QStringLiteral("SELECT * FROM MyCDs WHERE CDNumber = ?"), connection, adOpenKeyset, adLockOptimistic,
+                   {cdNumber});
+    if (purchases.Eof()) {
+        RecordCountOf(FormIndexMyCDs) = 0;
+        return std::nullopt;
+    }
+    purchases.MoveFirst();
+    RecordCountOf(FormIndexMyCDs) = purchases.RecordCount();
+    RecordModeOf(FormIndexMyCDs) = RecordModeView;
+    PurchaseFields fields;
+    fields.price = textOf(purchases.Fields(QStringLiteral("Price")), PriceText);
+    fields.review = textOf(purchases.Fields(QStringLiteral("Review")), nullptr);
+    fields.purchaseDate = textOf(purchases.Fields(QStringLiteral("PurchaseDate")), PurchaseDateText);
+    fields.storeId = purchases.Fields(QStringLiteral("StoreID"));
+    return fields;
+}
+
+} // namespace zorvaks

@@ -1,0 +1,141 @@
+#include "cdcatalogue/trackspage.h"
+#include "cdcatalogue/pagecontrols.h"
+#include "core/cataloguedb.h"
+#include "framework/frameworkglobals.h"
+#include "framework/navigation.h"
+#include "platform/adodb.h"
+#include "platform/vbformat.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zorvaks {
+
+namespace {
+
+// Caption and bound column of each grid column, in the order the track routines address them.
+struct GridColumn {
+    const char *caption;
+    const char *column;
+};
+constexpr std::array<GridColumn, 7> GridColumns{{{"CDNumber", "CDNumber"},
+                                                 {"Disc", "DiscNumber"},
+                                                 {"Track", "TrackNumber"},
+                                                 {"Selection Name", "SelectionName"},
+                                                 {"Time", "NewTrackTime"},
+                                                 {"Artist", "SelectionArtist"},
+                                                 {"UPCCode", "UPCCode"}}};
+
+QLineEdit *lockedBox(QWidget *parent, const QString &name, int designWidth)
+{
+    auto *box = NamedControl<QLineEdit>(parent, name);
+    box->setReadOnly(true);
+    SetDesignWidth(box, designWidth);
+    return box;
+}
+
+} // namespace
+
+TracksPage::TracksPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PageTracks"));
+    txtTotalTime = lockedBox(this, QStringLiteral("txtTotalTime_1"), 975);
+    lblTotalTime = FieldCaption(this, QStringLiteral("lblTotalTime_1"), QStringLiteral("Total Tim&e:"), txtTotalTime);
+    for (std::size_t i = 1; i < txtDiskTime.size(); ++i) {
+        txtDiskTime[i] = lockedBox(this, QStringLiteral("txtDiskTime_%1").arg(i), 975);
+        lblDiskTime[i] = FieldCaption(this, QStringLiteral("lblDiskTime_%1").arg(i), QStringLiteral("Disk %1:").arg(i),
+                                      txtDiskTime[i]);
+        txtDiskTime[i]->hide();
+        lblDiskTime[i]->hide();
+    }
+    grdTracks = NamedControl<QTableView>(this, QStringLiteral("grdTracks"));
+    grdTracks->setAccessibleName(QStringLiteral("Tracks"));
+    grdTracks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdTracks->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdTracks->verticalHeader()->hide();
+    grdTracks->horizontalHeader()->setStretchLastSection(true);
+    trackRows = new QStandardItemModel(0, int(GridColumns.size()), this);
+    for (std::size_t i = 0; i < GridColumns.size(); ++i)
+        trackRows->setHeaderData(int(i), Qt::Horizontal, QString::fromLatin1(GridColumns[i].caption));
+    grdTracks->setModel(trackRows);
+
+    txtDisc = lockedBox(this, QStringLiteral("txtDisc"), 495);
+    txtTrack = lockedBox(this, QStringLiteral("txtTrack"), 495);
+    txtSelection = lockedBox(this, QStringLiteral("txtSelection"), 3000);
+    txtTime = lockedBox(this, QStringLiteral("txtTime"), 735);
+    txtArtist = lockedBox(this, QStringLiteral("txtArtist"), 2000);
+    const std::array<QLineEdit *, 5> row = editRow();
+    const std::array<QString, 5> headings{QStringLiteral("D&isc#"), QStringLiteral("Trac&k"),
+                                          QStringLiteral("&Selection Name/Track Title"), QStringLiteral("Ti&me"),
+                                          QStringLiteral("&Artist Name")};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        lblTab1[i] = FieldCaption(this, QStringLiteral("lblTab1_%1").arg(i), headings[i], row[i]);
+        lblTab1[i]->hide();
+        row[i]->hide();
+    }
+    layOut();
+    SetTabSequence({grdTracks, txtDisc, txtTrack, txtSelection, txtTime, txtArtist});
+}
+
+std::array<QLineEdit *, 5> TracksPage::editRow() const
+{
+    return {txtDisc, txtTrack, txtSelection, txtTime, txtArtist};
+}
+
+void TracksPage::layOut()
+{
+    auto *times = new QHBoxLayout;
+    times->addWidget(lblTotalTime);
+    times->addWidget(txtTotalTime);
+    for (std::size_t i = 1; i < txtDiskTime.size(); ++i) {
+        times->addWidget(lblDiskTime[i]);
+        times->addWidget(txtDiskTime[i]);
+    }
+    times->addStretch();
+
+    // The edit row: headings above their boxes.
+    auto *row = new QGridLayout;
+    const std::array<QLineEdit *, 5> boxes = editRow();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        row->addWidget(lblTab1[i], 0, int(i));
+        row->addWidget(boxes[i], 1, int(i));
+    }
+    row->setColumnStretch(2, 3);
+    row->setColumnStretch(4, 2);
+
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(times);
+    page->addWidget(grdTracks, 1);
+    page->addLayout(row);
+}
+
+void TracksPage::LoadTracks(const QString &cdNumber)
+{
+    rsCDTitles->Close();
+    rsCDTitles->Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
+                     *cnZorvaks, adOpenKeyset, adLockOptimistic, {cdNumber});
+    trackRows->setRowCount(0);
+    DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
+    // The grid shows once the window does (it is loaded hidden).
+    grdTracks->setVisible(!rsCDTitles->Eof() && window()->isVisible());
+    if (rsCDTitles->Eof())
+        return;
+    trackRows->setRowCount(rsCDTitles->RecordCount());
+    for (int row = 0; !rsCDTitles->Eof(); ++row, rsCDTitles->MoveNext()) {
+        for (std::size_t column = 0; column < GridColumns.size(); ++column) {
+            const QVariant value = rsCDTitles->Fields(QString::fromLatin1(GridColumns[column].column));
+            const QString text = column == 4 ? Format(value, QStringLiteral("h:mm:ss")) : value.toString();
+            trackRows->setItem(row, int(column), new QStandardItem(text));
+        }
+    }
+    rsCDTitles->MoveFirst();
+}
+
+} // namespace zorvaks

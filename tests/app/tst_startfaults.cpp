@@ -1,0 +1,308 @@
+// The real program started on damaged and unusual set-ups: how each start ends, what it says and
+// which files it leaves alone.
+#include "core/scrambler.h"
+#include "programundertest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
+using namespace zorvaks;
+using test::ProgramUnderTest;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Stores a catalogue connection in the control file's settings row (Jet 4.0 provider).
+void storeConnection(const ProgramUnderTest &program, const QString &dataSource)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "store");
+        db.setDatabaseName(program.folder.filePath("zorvaks.CFG"));
+        QVERIFY(db.open());
+        const QString connect =
+            "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + dataSource + ";Mode=ReadWrite";
+        QSqlQuery query(db);
+        QVERIFY(query.exec("SELECT * FROM INI"));
+        const QString providerColumn = query.record().fieldName(6);
+        const QString connectColumn = query.record().fieldName(7);
+        query.prepare(QString("UPDATE INI SET [%1] = ?, [%2] = ?").arg(providerColumn, connectColumn));
+        query.addBindValue(ScrambleString("2", ScrambleEncode, 1));
+        query.addBindValue(ScrambleString(connect, ScrambleEncode, 1));
+        QVERIFY(query.exec());
+    }
+    QSqlDatabase::removeDatabase("store");
+}
+
+// Holds the catalogue file locked as another program would while it writes.
+struct CatalogueLock {
+    explicit CatalogueLock(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lock");
+        db.setDatabaseName(path);
+        if (db.open())
+            QSqlQuery(db).exec("BEGIN EXCLUSIVE");
+    }
+    ~CatalogueLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database("lock", false);
+            QSqlQuery(db).exec("ROLLBACK");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("lock");
+    }
+};
+
+struct StartCase {
+    const char *name;
+    std::function<void(ProgramUnderTest &)> setUp;
+    QMap<QString, QString> environment;
+    int exitCode;
+    QStringList expectedLines; // each must be part of the output, in this order
+    QStringList unchangedFiles;
+    bool needsPermissionChecks = false; // root reads and writes whatever the modes say
+    bool lockCatalogue = false;
+};
+
+const QString kAsked = "window: frmDatabase";
+const QString kGivenUp = "message: Program terminated by user";
+const QString kShown = "main window shown";
+
+const QList<StartCase> &startCases()
+{
+    static const QList<StartCase> cases = {
+        {"control file of garbage",
+         [](ProgramUnderTest &p) {
+             writeFile(p.folder.filePath("zorvaks.CFG"), QByteArray(4096, 'x'));
+         },
+         {},
+         1,
+         {"message: Unexpected Error in OpenControlDatabase",
+          "zorvaks.CFG' cannot be opened: it is not a database file"},
+         {"zorvaks.CFG", "ZorvaksDB.mdb"}},
+        {"control file that may not be read",
+         [](ProgramUnderTest &p) {
+             QFile::setPermissions(p.folder.filePath("zorvaks.CFG"), QFileDevice::WriteOwner);
+         },
+         {},
+         1,
+         {"message: Unexpected Error in OpenControlDatabase", "zorvaks.CFG' cannot be opened: it cannot be read"},
+         {"ZorvaksDB.mdb"},
+         true},
+        {"folder in place of the control file",
+         [](ProgramUnderTest &p) {
+             QFile::remove(p.folder.filePath("zorvaks.CFG"));
+             QDir().mkdir(p.folder.filePath("zorvaks.CFG"));
+         },
+         {},
+         1,
+         {"message: Unexpected Error in OpenControlDatabase", "zorvaks.CFG' cannot be opened: it is a folder"},
+         {"ZorvaksDB.mdb"}},
+        {"catalogue deleted from the program folder",
+         [](ProgramUnderTest &p) {
+             QFile::remove(p.folder.filePath("ZorvaksDB.mdb"));
+         },
+         {},
+         0,
+         {kAsked, "message: You have not selected a database location", kGivenUp},
+         {"zorvaks.CFG"}},
+        {"control file made read-only",
+         [](ProgramUnderTest &p) {
+             QFile::setPermissions(p.folder.filePath("zorvaks.CFG"), QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                                                          QFileDevice::ReadGroup |
+                                                                          QFileDevice::ReadOther);
+         },
+         {},
+         0,
+         {kShown},
+         {"zorvaks.CFG"}},
+        {"read-only catalogue",
+         [](ProgramUnderTest &p) {
+             QFile::setPermissions(p.folder.filePath("ZorvaksDB.mdb"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+         },
+         {},
+         0,
+         {kShown},
+         {"ZorvaksDB.mdb"}},
+        {"catalogue locked by another program",
+         [](ProgramUnderTest &) {},
+         {},
+         0,
+         {"message: The catalogue database '", "' is locked by another program.", kGivenUp},
+         {"ZorvaksDB.mdb"},
+         false,
+         true},
+        {"plain file where the artwork folder belongs",
+         [](ProgramUnderTest &p) {
+             writeFile(p.folder.filePath("Graphics"), "not a folder");
+         },
+         {},
+         0,
+         {"Graphics' is not a folder", "The program goes on without artwork.", kShown},
+         {"Graphics"}},
+        {"HOME unset",
+         [](ProgramUnderTest &) {},
+         {{"HOME", ""}},
+         0,
+         {kShown},
+         {}},
+    };
+    return cases;
+}
+
+} // namespace
+
+class TestStartFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < startCases().size(); ++i)
+            QTest::newRow(startCases().at(i).name) << i;
+    }
+    void startUp()
+    {
+        QFETCH(int, index);
+        const StartCase &c = startCases().at(index);
+        if (c.needsPermissionChecks && geteuid() == 0)
+            QSKIP("file modes do not bind root");
+        ProgramUnderTest program;
+        c.setUp(program);
+        QMap<QString, QByteArray> before;
+        for (const QString &file : c.unchangedFiles)
+            before.insert(file, program.fileContent(file));
+        const auto modes = QFileInfo(program.folder.filePath("zorvaks.CFG")).permissions();
+        // Taken last: closing any file of the catalogue in this process would drop the lock.
+        std::optional<CatalogueLock> lock;
+        if (c.lockCatalogue)
+            lock.emplace(program.folder.filePath("ZorvaksDB.mdb"));
+
+        QElapsedTimer timer;
+        timer.start();
+        auto run = program.start("1", c.environment);
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QVERIFY2(run->exitStatus() == QProcess::NormalExit, qPrintable(out));
+        QCOMPARE(run->exitCode(), c.exitCode);
+        qsizetype at = 0;
+        for (const QString &line : c.expectedLines) {
+            at = out.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + "\n--- not in ---\n" + out));
+        }
+        for (const QString &file : c.unchangedFiles)
+            QVERIFY2(program.fileContent(file) == before.value(file), qPrintable(file));
+        // Never a move to the per-user folder while the program folder can be written.
+        QVERIFY(!QFileInfo::exists(program.folder.filePath("data/zorvaks")));
+        // Only the group's and the others' rights are taken away; the owner's stay as they were.
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        if (QFileInfo(program.folder.filePath("zorvaks.CFG")).isFile())
+            QCOMPARE(QFileInfo(program.folder.filePath("zorvaks.CFG")).permissions() & owner, modes & owner);
+        // A busy catalogue is given up within seconds, not after the connection time-out.
+        QVERIFY2(timer.elapsed() < 25000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void busyCatalogueShowsOnTheSplash()
+    {
+        ProgramUnderTest program;
+        CatalogueLock lock(program.folder.filePath("ZorvaksDB.mdb"));
+        auto run = program.start("1");
+        QVERIFY(run->waitForFinished(60000));
+        const QString log = QString::fromLocal8Bit(program.fileContent("zorvaks.log"));
+        QVERIFY2(log.contains("The catalogue database is in use by another program. Waiting..."), qPrintable(log));
+    }
+
+    void relativeDataSourceIsTheProgramFolders_data()
+    {
+        QTest::addColumn<bool>("braces");
+        QTest::newRow("relative") << false;
+        QTest::newRow("in braces") << true;
+    }
+    void relativeDataSourceIsTheProgramFolders()
+    {
+        QFETCH(bool, braces);
+        ProgramUnderTest program;
+        // Another catalogue in the folder the program is started from.
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::copy(program.folder.filePath("ZorvaksDB.mdb"), elsewhere.filePath("ZorvaksDB.mdb")));
+        QFile decoyFile(elsewhere.filePath("ZorvaksDB.mdb"));
+        QVERIFY(decoyFile.open(QIODevice::ReadOnly));
+        const QByteArray decoyBefore = decoyFile.readAll();
+        decoyFile.close();
+        storeConnection(program, braces ? "{ZorvaksDB.mdb}" : "ZorvaksDB.mdb");
+
+        auto run = program.start("1", {}, elsewhere.path());
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QVERIFY2(out.contains(kShown), qPrintable(out));
+        QCOMPARE(run->exitCode(), 0);
+        QVERIFY(decoyFile.open(QIODevice::ReadOnly));
+        QCOMPARE(decoyFile.readAll(), decoyBefore);
+        // Kept and shown as the program folder's file, without braces.
+        QCOMPARE(program.directory("ADIR"), program.folder.path());
+        QCOMPARE(program.settingsRow().value(7), "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"
+                                                 "Data Source=" +
+                                                     program.folder.path() + "ZorvaksDB.mdb;Mode=ReadWrite");
+    }
+
+    // Three copies started at the same moment: exactly one runs, the others hand over and end.
+    void threeStartsAtOnceLeaveOneRunning()
+    {
+        for (int round = 0; round < 3; ++round) {
+            ProgramUnderTest program;
+            std::vector<std::unique_ptr<QProcess>> copies;
+            for (int i = 0; i < 3; ++i)
+                copies.push_back(program.start("wait"));
+            int running = -1;
+            QString runningOut;
+            QElapsedTimer timer;
+            timer.start();
+            std::vector<QString> outputs(3);
+            while (timer.elapsed() < 60000) {
+                int ended = 0;
+                for (int i = 0; i < 3; ++i) {
+                    copies[i]->waitForReadyRead(50);
+                    outputs[i] += QString::fromUtf8(copies[i]->readAllStandardOutput());
+                    if (copies[i]->state() == QProcess::NotRunning)
+                        ++ended;
+                    else if (outputs[i].contains(kShown))
+                        running = i;
+                }
+                if (ended == 2 && running >= 0)
+                    break;
+            }
+            QVERIFY2(running >= 0, qPrintable(outputs[0] + outputs[1] + outputs[2]));
+            for (int i = 0; i < 3; ++i) {
+                if (i == running)
+                    continue;
+                QVERIFY(copies[i]->state() == QProcess::NotRunning || copies[i]->waitForFinished(30000));
+                QCOMPARE(copies[i]->exitCode(), 0);
+                QCOMPARE(outputs[i], QString());
+            }
+            copies[running]->kill();
+            copies[running]->waitForFinished();
+            // One copy wrote the log.
+            const QString log = QString::fromLocal8Bit(program.fileContent("zorvaks.log"));
+            QCOMPARE(log.count("Opening Control Database"), 1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartFaults)
+#include "tst_startfaults.moc"

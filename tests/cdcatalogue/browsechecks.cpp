@@ -1,0 +1,201 @@
+#include "browsechecks.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/purchasepage.h"
+#include "framework/frameworkglobals.h"
+#include "framework/frmselecttype.h"
+#include "framework/statusbar.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace zorvaks::test {
+
+MainMenu &BrowseTests::loadWithAlbums()
+{
+    m_fixture->addAlbums();
+    return m_fixture->load();
+}
+
+QString shownAlbum(MainMenu &w)
+{
+    return w.cdPage->txtCDNumber->text();
+}
+
+namespace {
+
+QString statusText(MainMenu &w)
+{
+    return w.StatusBar1->panelText(1);
+}
+
+} // namespace
+
+// Moves and returns the album then shown.
+QString move(MainMenu &w, int action)
+{
+    w.RecordData(action);
+    return shownAlbum(w);
+}
+
+// Picks a category in the picker by its text; an empty text closes the picker without a choice.
+void pickCategory(MainMenuFixture &f, const QString &category)
+{
+    f.windows.onShowModal = [category](QWidget *window) {
+        auto *picker = qobject_cast<frmSelectType *>(window);
+        if (!picker || category.isEmpty())
+            return int(QDialog::Rejected);
+        picker->cboType->setCurrentIndex(picker->cboType->findText(category));
+        picker->cmdOkay->click();
+        return picker->result();
+    };
+    f.window().mnuViewType_Click();
+}
+
+void BrowseTests::sortOrders()
+{
+    loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    MainMenu &w = f.window();
+    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QVERIFY(w.mnuView[1]->isChecked());
+    QVERIFY(!w.mnuView[2]->isChecked());
+    QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+    QCOMPARE(statusText(w), QStringLiteral("Please select an item from the menu bar"));
+    QCOMPARE(RecordPositionOf(FormIndexCD), 1);
+    QCOMPARE(RecordCountOf(FormIndexCD), 4);
+    QCOMPARE(move(w, 3), QStringLiteral("A200"));
+    QCOMPARE(move(w, 3), QStringLiteral("A100"));
+    QCOMPARE(move(w, 3), QStringLiteral("A300"));
+
+    w.mnuView[2]->trigger();
+    QVERIFY(!w.mnuView[1]->isChecked());
+    QVERIFY(w.mnuView[2]->isChecked());
+    // The album on screen stays, at its place in the new order.
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 4"));
+    QCOMPARE(move(w, 3), QStringLiteral("A400"));
+    QCOMPARE(move(w, 3), QStringLiteral("A200"));
+    QCOMPARE(statusText(w), QStringLiteral("Record 3 of 4"));
+    QCOMPARE(move(w, 4), QStringLiteral("A100"));
+}
+
+void BrowseTests::endsBeep()
+{
+    loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    MainMenu &w = f.window();
+    f.messages.beeps = 0;
+    QCOMPARE(move(w, 2), QStringLiteral("A400"));
+    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 4"));
+    QCOMPARE(f.messages.beeps, 1);
+    QCOMPARE(move(w, 4), QStringLiteral("A300"));
+    QCOMPARE(move(w, 3), QStringLiteral("A300"));
+    QCOMPARE(statusText(w), QStringLiteral("Record 4 of 4"));
+    QCOMPARE(f.messages.beeps, 2);
+    QCOMPARE(move(w, 1), QStringLiteral("A400"));
+    QCOMPARE(f.messages.beeps, 2);
+}
+
+void BrowseTests::reloadKeepsAlbum()
+{
+    loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    MainMenu &w = f.window();
+    w.mnuView[2]->trigger();
+    QCOMPARE(move(w, 4), QStringLiteral("A100"));
+    w.Form_Activate();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    QCOMPARE(w.SSTab1->currentIndex(), int(PageCD));
+    // The refresh keeps the order the View menu shows.
+    QVERIFY(w.mnuView[2]->isChecked());
+    QCOMPARE(move(w, 1), QStringLiteral("A300"));
+}
+
+void BrowseTests::categories()
+{
+    loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    MainMenu &w = f.window();
+    QCOMPARE(move(w, 3), QStringLiteral("A200")); // Rock: not among the Jazz albums
+    pickCategory(f, QStringLiteral("Jazz"));
+    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 2"));
+    QCOMPARE(RecordCountOf(FormIndexCD), 2);
+    QCOMPARE(move(w, 3), QStringLiteral("A300"));
+
+    // A refresh keeps the category; closing the picker without a choice changes nothing.
+    w.Form_Activate();
+    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+    pickCategory(f, QString());
+    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(RecordCountOf(FormIndexCD), 2);
+
+    pickCategory(f, QStringLiteral("<All CD's>"));
+    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+    QCOMPARE(statusText(w), QStringLiteral("Record 4 of 4"));
+
+    // A sort change drops the category.
+    pickCategory(f, QStringLiteral("Jazz"));
+    w.mnuView[2]->trigger();
+    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(RecordCountOf(FormIndexCD), 4);
+}
+
+void BrowseTests::quotedCDNumber()
+{
+    MainMenuFixture &f = *m_fixture;
+    f.addAlbums();
+    f.exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) VALUES (?, ?, 0, 0)"),
+           {"O'B 1", "Zulu"});
+    f.exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, Price) VALUES (?, ?)"), {"O'B 1", -3});
+    MainMenu &w = f.load();
+    QCOMPARE(move(w, 4), QStringLiteral("O'B 1"));
+    QVERIFY(w.cdPage->chkMyList->isChecked());
+    w.Form_Activate();
+    QCOMPARE(shownAlbum(w), QStringLiteral("O'B 1"));
+    QCOMPARE(RecordPositionOf(FormIndexCD), 5);
+    w.SSTab1->setCurrentIndex(PageMyCDs);
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("($3.00)"));
+}
+
+void BrowseTests::purchaseData()
+{
+    loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    MainMenu &w = f.window();
+    QCOMPARE(move(w, 3), QStringLiteral("A200"));
+    QVERIFY(!w.cdPage->chkMyList->isChecked());
+    QCOMPARE(RecordCountOf(FormIndexMyCDs), 0);
+    QCOMPARE(move(w, 3), QStringLiteral("A100"));
+    QVERIFY(w.cdPage->chkMyList->isChecked());
+    QCOMPARE(RecordCountOf(FormIndexMyCDs), 1);
+
+    w.SSTab1->setCurrentIndex(PageMyCDs);
+    QCOMPARE(gFormIndex, int(FormIndexMyCDs));
+    QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeView));
+    PurchasePage *page = w.purchasePage;
+    QCOMPARE(page->txtPrice->text(), QStringLiteral("$12.50"));
+    QCOMPARE(page->txtPurchaseDate->text(), QStringLiteral("03/15/2024"));
+    QCOMPARE(page->cboStore->currentText(), QStringLiteral("Mail Order"));
+    QCOMPARE(page->txtReview->toPlainText(), QStringLiteral("Quiet and fine."));
+
+    // An album without purchase data leaves the page blank and empty.
+    w.SSTab1->setCurrentIndex(PageCD);
+    QCOMPARE(move(w, 2), QStringLiteral("A200"));
+    w.SSTab1->setCurrentIndex(PageMyCDs);
+    QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeEmpty));
+    QVERIFY(page->txtPrice->text().isEmpty());
+    QCOMPARE(page->cboStore->currentIndex(), -1);
+}
+
+} // namespace zorvaks::test

@@ -1,0 +1,45 @@
+#pragma once
+// The main window on a small catalogue, loaded as the start-up loads it: a fresh program folder
+// with its control database, the catalogue connection (the delivered file, or a server given by
+// its connection string), the shared recordsets, scripted message boxes and recorded windows.
+//
+// Albums, in title order (a Null title sorts first):
+//   A400  (no title)              Bo     Classical
+//   A200  A Apple Orchard         Mira   Rock
+//   A100  The Night Garden        Zed    Jazz   UPC 012345678905, purchase row, cover file
+//   A300  An Owl                  Abel   Jazz
+#include "cdcatalogue/mainmenu.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "testprogramfolder.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace zorvaks::test {
+
+class MainMenuFixture {
+public:
+    // An empty connection string: the delivered catalogue file of the program folder.
+    explicit MainMenuFixture(const QString &connectString = QString());
+    ~MainMenuFixture();
+
+    // Adds the four albums, their tracks and the purchase row.
+    void addAlbums();
+    // Runs a statement (Jet dialect, rewritten for the back end) with bound values.
+    void exec(const QString &sql, const QVariantList &values = {});
+    // Creates the window and runs its load and first activation.
+    MainMenu &load();
+
+    MainMenu &window() { return *m_window; }
+    const TestProgramFolder &folder() const { return m_folder; }
+    ScriptedMessages messages;
+    RecordingWindows windows;
+
+private:
+    TestProgramFolder m_folder;
+    std::unique_ptr<MainMenu> m_window;
+};
+
+} // namespace zorvaks::test

@@ -1,0 +1,305 @@
+// The main window on the delivered catalogue file: make-up, load, browsing, display, purchase data
+// and Exit, on the real widgets with scripted message boxes.
+#include "browsechecks.h"
+#include "cdcatalogue/albumdisplay.h"
+#include "cdcatalogue/albumview.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/purchaserow.h"
+#include "cdcatalogue/trackspage.h"
+#include "closebox.h"
+#include "core/appglobals.h"
+#include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "framework/toolbar.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+class TestMainMenu : public BrowseTests {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture = std::make_unique<MainMenuFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void makeUp()
+    {
+        MainMenu &w = loadWithAlbums();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zorvaks Test - Zorvak"));
+        QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
+        QCOMPARE(w.SSTab1->tabText(0), QStringLiteral("CD Information"));
+        QCOMPARE(w.SSTab1->tabText(1), QStringLiteral("Track Information"));
+        QCOMPARE(w.SSTab1->tabText(2), QStringLiteral("My CD's"));
+        // The window keeps the set-up size unless its fonts need more, and never less than they need.
+        QVERIFY(w.width() >= w.minimumSizeHint().width());
+        QVERIFY(w.height() >= w.minimumSizeHint().height());
+        QVERIFY(w.width() >= 9630 / 15);
+
+        // Every field carries its caption; the caption's Alt letter reaches it.
+        CDPage *cd = w.cdPage;
+        QCOMPARE(cd->lblTitle->buddy(), cd->txtTitle);
+        QAccessibleInterface *title = QAccessible::queryAccessibleInterface(cd->txtTitle);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Title:"));
+        QAccessibleInterface *price = QAccessible::queryAccessibleInterface(w.purchasePage->txtPrice);
+        QCOMPARE(price->text(QAccessible::Name), QStringLiteral("Purchase Price:"));
+
+        // Tab order follows the fields' order.
+        const QList<QWidget *> order{cd->txtUPCCode,  cd->txtCDNumber,  cd->chkMyList,      cd->txtTitle,
+                                     cd->txtCompSort, cd->txtConductor, cd->txtLabelName,   cd->cboType,
+                                     cd->txtDiscs,    cd->txtTotalTime, cd->txtReleaseDate, cd->txtTracks,
+                                     cd->cboSPAR,     cd->chkMP3};
+        // (Browsing locks the fields out of the Tab key; the chain keeps their order for editing.)
+        QList<QWidget *> chain;
+        for (QWidget *widget = order.first(); chain.size() < order.size(); widget = widget->nextInFocusChain())
+            if (order.contains(widget))
+                chain.append(widget);
+        QCOMPARE(chain, order);
+
+        // The toolbar of mask &H6EB4: no return, open, preview or help button.
+        for (const char *key : {"new", "modify", "save", "cancel", "delete", "print", "movefirst", "moveprior",
+                                "movenext", "movelast", "search", "findnext", "exit"})
+            QVERIFY2(ToolbarButton(&w, QString::fromLatin1(key)), key);
+        for (const char *key : {"return", "open", "preview", "help"})
+            QVERIFY2(!ToolbarButton(&w, QString::fromLatin1(key)), key);
+        // Debug-only items and documents that are not there stay hidden.
+        QVERIFY(!w.mnuCreateCD->isVisible());
+        QVERIFY(!w.mnuDiscIDs->isVisible());
+        QVERIFY(!w.mnuReleaseContents->isVisible());
+        QVERIFY(!w.mnuDocument->isVisible());
+        // The type-ahead lists and the combos are filled; inactive categories are left out.
+        QTRY_COMPARE(w.lstCompSort->count(), 4);
+        QCOMPARE(w.lstArtist->count(), 1);
+        QCOMPARE(w.lstTitle->count(), 3);
+        QCOMPARE(w.purchasePage->cboStore->count(), 2);
+    }
+
+    void inactiveCategory()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE CDTYPE SET IsInactive = -1 WHERE Type = 2"));
+        MainMenu &w = m_fixture->load();
+        QCOMPARE(w.cdPage->cboType->findText(QStringLiteral("Classical")), -1);
+        QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+        QCOMPARE(w.cdPage->cboType->currentIndex(), -1);
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("composer");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("no title") << 0 << ""
+                                  << ""
+                                  << "Bo"
+                                  << "Classical";
+        QTest::newRow("A") << 1 << "A Apple Orchard"
+                           << "Apple Orchard"
+                           << "Mira"
+                           << "Rock";
+        QTest::newRow("The") << 2 << "The Night Garden"
+                             << "Night Garden"
+                             << "Zed"
+                             << "Jazz";
+        QTest::newRow("An") << 3 << "An Owl"
+                            << "Owl"
+                            << "Abel"
+                            << "Jazz";
+    }
+    void display()
+    {
+        QFETCH(int, moves);
+        MainMenu &w = loadWithAlbums();
+        for (int i = 0; i < moves; ++i)
+            w.RecordData(3);
+        QTEST(w.cdPage->txtTitle->text(), "title");
+        QTEST(w.txtTitleHdr->text(), "header");
+        QTEST(w.cdPage->txtCompSort->text(), "composer");
+        QTEST(w.txtCompSortHdr->text(), "composer");
+        QTEST(w.cdPage->cboType->currentText(), "category");
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
+        QVERIFY(w.cdPage->txtTitle->isReadOnly());
+    }
+
+    void albumFields()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.RecordData(3);
+        w.RecordData(3);
+        CDPage *cd = w.cdPage;
+        QCOMPARE(cd->txtCDNumber->text(), QStringLiteral("A100"));
+        QCOMPARE(cd->txtUPCCode->text(), QStringLiteral("012345678905"));
+        QCOMPARE(cd->txtLabelName->text(), QStringLiteral("Blue Hour"));
+        QCOMPARE(cd->txtDiscs->text(), QStringLiteral("2"));
+        QCOMPARE(cd->txtReleaseDate->text(), QStringLiteral("2011"));
+        QCOMPARE(cd->cboSPAR->currentText(), QStringLiteral("ADD"));
+        QCOMPARE(w.mCDNumber, QStringLiteral("A100"));
+        QCOMPARE(w.mUPCCode, QStringLiteral("012345678905"));
+        QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
+        // The cover of the UPC code, fitted into the cover box with its aspect kept.
+        QCOMPARE(w.mPictureName, QStringLiteral("012345678905"));
+        QVERIFY(!cd->imgFrontCover->isHidden());
+        const QRect cover = cd->imgFrontCover->geometry();
+        QCOMPARE(cover.width(), w.mCoverWidth / 15);
+        QVERIFY(qAbs(cover.height() - cover.width() / 2) <= 1);
+        // The album's tracks are loaded with it.
+        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+
+        // An album without UPC and without a picture file: no cover.
+        w.RecordData(2);
+        QCOMPARE(w.mPictureName, QStringLiteral("A200"));
+        QVERIFY(cd->imgFrontCover->isHidden());
+        QVERIFY(cd->txtUPCCode->text().isEmpty());
+    }
+
+    void mp3Folders()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE ZORVAK SET MP3File = -1 WHERE CDNumber = 'A400'"));
+        for (int disc = 1; disc <= 3; ++disc)
+            m_fixture->exec(
+                QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES (?, ?, ?)"),
+                {"A400", disc, QStringLiteral("Bo/Disc %1/").arg(disc)});
+        MainMenu &w = m_fixture->load();
+        CDPage *cd = w.cdPage;
+        QVERIFY(cd->chkMP3->isChecked());
+        QVERIFY(!cd->txtMP3Directory[0]->isHidden());
+        QCOMPARE(cd->txtMP3Directory[0]->text(), QStringLiteral("Bo/Disc 1/"));
+        QCOMPARE(cd->lblMP3Directory[0]->text().remove(u'&'), QStringLiteral("MP3 Directory:"));
+        QCOMPARE(cd->lblMoreMP3Directories->text(),
+                 QStringLiteral("Press the 'View/Add/Edit MP3 Directories' button to see more directories"));
+        w.RecordData(3);
+        QVERIFY(!cd->chkMP3->isChecked());
+        QVERIFY(cd->txtMP3Directory[0]->isHidden());
+        QVERIFY(cd->cmdMP3Directories->isHidden());
+        QVERIFY(cd->lblMoreMP3Directories->text().isEmpty());
+    }
+
+    void placeholderNumber()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) VALUES (?, ?, 0, 0)"),
+                        {"@NEW", "Zzz"});
+        MainMenu &w = m_fixture->load();
+        w.RecordData(3);
+        w.RecordData(3);
+        QVERIFY(w.cdPage->chkMyList->isChecked()); // A100
+        w.RecordData(4);
+        QCOMPARE(shownAlbum(w), QStringLiteral("@NEW"));
+        // The page belongs to the album shown, though the album to come back to stays.
+        QCOMPARE(w.mCDNumber, QStringLiteral("@NEW"));
+        QVERIFY(!w.cdPage->chkMyList->isChecked());
+        QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
+    }
+
+    void emptyCatalogue()
+    {
+        MainMenu &w = m_fixture->load();
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
+        QCOMPARE(RecordCountOf(FormIndexCD), 0);
+        QVERIFY(w.cdPage->txtCDNumber->text().isEmpty());
+        QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+        QVERIFY(ToolbarButton(&w, QStringLiteral("new"))->isEnabled());
+        QVERIFY(ToolbarButton(&w, QStringLiteral("exit"))->isEnabled());
+        for (const char *key : {"modify", "save", "cancel", "delete", "movenext", "search"})
+            QVERIFY2(!ToolbarButton(&w, QString::fromLatin1(key))->isEnabled(), key);
+        // A move on an empty catalogue shows nothing and beeps once.
+        m_fixture->messages.beeps = 0;
+        w.RecordData(3);
+        QCOMPARE(m_fixture->messages.beeps, 1);
+    }
+
+    void emptyCategoryAfterAlbums()
+    {
+        MainMenu &w = loadWithAlbums();
+        m_fixture->exec(QStringLiteral("DELETE FROM ZORVAK WHERE Type = 6"));
+        // The picker still offers Jazz from its own list when the albums went meanwhile.
+        m_fixture->exec(
+            QStringLiteral("INSERT INTO ZORVAK (CDNumber, Type, MP3File, HasArtwork) VALUES ('J', 6, 0, 0)"));
+        pickCategory(*m_fixture, QStringLiteral("Jazz"));
+        m_fixture->exec(QStringLiteral("DELETE FROM ZORVAK WHERE Type = 6"));
+        w.Form_Activate();
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
+        QVERIFY(w.cdPage->txtCDNumber->text().isEmpty());
+        QVERIFY(w.txtTitleHdr->text().isEmpty());
+        QVERIFY(w.cdPage->imgFrontCover->isHidden());
+    }
+
+    void exitAnsweredNo()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        gDataChanged = true;
+        m_fixture->messages.answer(vbNo);
+        ClickCloseBox(&w);
+        QVERIFY(w.isVisible());
+        QVERIFY(!m_fixture->windows.endedWith.has_value());
+        QVERIFY(m_fixture->messages.last().text.contains(QStringLiteral("abandon")));
+        w.mnuExit->trigger();
+        QVERIFY(!m_fixture->windows.endedWith.has_value());
+    }
+
+    void exitAnsweredYes_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("unsaved changes, Yes") << true;
+        QTest::newRow("nothing changed") << false;
+    }
+    void exitAnsweredYes()
+    {
+        QFETCH(bool, changed);
+        MainMenu &w = loadWithAlbums();
+        gDataChanged = changed;
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbYes);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
+        QCOMPARE(m_fixture->windows.endedWith, std::optional<int>(0));
+        QCOMPARE(m_fixture->messages.boxes.size(), changed ? 1 : 0);
+        QVERIFY(m_fixture->windows.unloaded.contains(QStringLiteral("MainMenu")));
+    }
+
+    void logic_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("price") << PriceText(12.5) << "$12.50";
+        QTest::newRow("negative price") << PriceText(-3) << "($3.00)";
+        QTest::newRow("thousands") << PriceText(1234.5) << "$1,234.50";
+        QTest::newRow("no price") << PriceText(QVariant()) << "";
+        QTest::newRow("date") << PurchaseDateText(QDate(2024, 3, 5)) << "03/05/2024";
+        QTest::newRow("sorted by title") << AlbumView{0, {}, AlbumOrder::ByTitle}.query()
+                                         << "SELECT * FROM ZORVAK ORDER BY Title, [Artist/Composer]";
+        QTest::newRow("category by artist") << AlbumView{5, "Folk", AlbumOrder::ByArtist}.query()
+                                            << "SELECT * FROM ZORVAK WHERE Type = 5 ORDER BY [Artist/Composer], Title";
+        QTest::newRow("category label") << AlbumView{5, "Folk", AlbumOrder::ByTitle}.label()
+                                        << "Viewing All 'Folk' CD's";
+        QTest::newRow("all label") << AlbumView{-1, "<All CD's>", AlbumOrder::ByTitle}.label() << "Viewing All CD's";
+        QTest::newRow("criterion") << CDNumberCriterion("O'B") << "CDNumber = 'O''B'";
+        QTest::newRow("article 4") << TitleArticle(4) << "";
+        QTest::newRow("one folder") << MoreMP3DirectoriesText(1, "X") << "";
+    }
+    void logic()
+    {
+        QFETCH(QString, actual);
+        QTEST(actual, "expected");
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

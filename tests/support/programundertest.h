@@ -1,0 +1,39 @@
+#pragma once
+// The real program started offscreen from a copy in a fresh program folder, with the user's
+// folders inside it.
+#include "testprogramfolder.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <memory>
+
+namespace zorvaks::test {
+
+class ProgramUnderTest {
+public:
+    ProgramUnderTest();
+
+    // Starts a copy of the program; hook is the value of ZORVAKS_EXIT_WHEN_SHOWN. The changes
+    // are applied to its environment last (an empty value removes the variable).
+    std::unique_ptr<QProcess> start(const QString &hook, const QMap<QString, QString> &changes = {},
+                                    const QString &workingDirectory = QString());
+
+    // Runs a copy to its end; returns its output, or "(failed)" and its errors.
+    QString run();
+
+    QByteArray fileContent(const QString &name) const;
+    // The per-user settings file of the program's user.
+    QString userFile() const;
+    QString directory(const QString &key) const;
+    // The settings row of the program's control database, unscrambled by position.
+    QStringList settingsRow() const;
+
+    TestProgramFolder folder;
+    QString exe;
+};
+
+// Reads a process's output until a line arrives (or it ends, or a minute passes).
+bool waitForLine(QProcess &process, const QString &line, QString &output);
+
+} // namespace zorvaks::test
