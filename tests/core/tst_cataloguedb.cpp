@@ -15,6 +15,7 @@
 #include "oldcatalogue.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "tcprelay.h"
 #include "testprogramfolder.h"
 
 #include <QSqlDatabase>
@@ -57,14 +58,6 @@ private:
     std::unique_ptr<FakeMainWindowFactory> m_mainWindow;
 
 private slots:
-    void initTestCase()
-    {
-        // The catalogue's ODBC form names no port: the client library's default port, which it
-        // takes from MYSQL_TCP_PORT when it starts, leads it to the test server.
-        const MariaDbServer server = MariaDbServer::fromEnvironment();
-        if (server.configured())
-            qputenv("MYSQL_TCP_PORT", server.port.toUtf8());
-    }
     void init()
     {
         m_folder = std::make_unique<TestProgramFolder>();
@@ -267,11 +260,15 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    // The delivered schema on the server, reached through the catalogue's ODBC connection form.
+    // The delivered schema on the server, reached through the catalogue's ODBC connection form
+    // (which names no port: the relay carries the driver's default port to the test server).
     void opensOnMariaDbThroughOdbcForm()
     {
         const MariaDbServer server = MariaDbServer::fromEnvironment();
         ZV_REQUIRE_MARIADB(server);
+        TcpRelay relay(3306, server.host, server.port.toUShort());
+        if (!relay.isListening() && server.port != "3306")
+            QSKIP(qPrintable("the ODBC form needs the server's default port 3306: " + relay.errorString()));
         MariaDbCatalogue catalogue(server);
         QString error;
         QVERIFY2(catalogue.load(&error), qPrintable(error));
