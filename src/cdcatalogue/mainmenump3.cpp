@@ -106,17 +106,17 @@ void MainMenu::cmdMP3Directories_Click()
 {
     if (!cdPage->chkMP3->isChecked())
         return;
-    const SavedSlotState saved;
+    const SavedSlotState saved(gFormIndex);
     ShowMP3DirectoriesWindow(cdPage->txtCDNumber->text(), cdPage->txtTitle->text(), cdPage->txtDiscs->text());
     show();
     LoadFieldsDisabled(this);
+    saved.restore();
     try {
         RecordBookmarkOf(gFormIndex) = rsZorvaks->Bookmark();
     } catch (const VbError &error) {
         if (error.number() != VbErr::NoCurrentRecord)
             throw;
     }
-    saved.restore();
     // Without unsaved edits the album is shown again with its new folders.
     if (!gDataChanged)
         DisplayFields(gFormIndex);
