@@ -119,3 +119,9 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmMP3Directories', 0, 'txtDiscs', 3, NULL, 3, 'Number of Discs', NULL, NULL),
     ('frmMP3Directories', 0, 'txtMP3Directory', 0, NULL, 4, 'MP3 Directory', NULL, 'The folder of this disc''s MP3 files, below the music folder'),
     ('frmMP3Directories', 0, 'cmdBrowse', 0, NULL, 5, 'Browse', NULL, 'Choose the folder through the cover file (Folder.jpg) in it');
+
+-- The report menu: the report list and the two calendars are always usable.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmReports', 0, 'cboReportNames', 8, NULL, 1, 'Report Name', NULL, 'Select a Report Name from List'),
+    ('frmReports', 0, 'calStartDate', 8, NULL, 2, 'Report Start Date', NULL, 'Report Start Date'),
+    ('frmReports', 0, 'calEndDate', 8, NULL, 3, 'Report End Date', NULL, 'Report End Date');

@@ -70,6 +70,9 @@ public:
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
 
+    // Print: the report menu of this window.
+    void mnuPrint_Click();
+
     // Ripped MP3 albums: the track import from the disc folders, the offer of the rip's picture and
     // the MP3 folders window (mainmenump3.cpp).
     int CheckForTracks(int folderCount, bool silent);
