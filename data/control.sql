@@ -75,3 +75,7 @@ CREATE TABLE Reports (
 -- The DVD window prints the cover of the DVD it shows.
 INSERT INTO Reports (ReportNumber, ReportName, ReportForm, IsActive, UserLevel, DateRange, UseStartDate, UseEndDate)
   VALUES (8, 'DVD Cover', 'frmDVDFile', -1, 0, 0, 0, 0);
+
+-- The tape window prints the insert card of the tape chosen in it.
+INSERT INTO Reports (ReportNumber, ReportName, ReportForm, IsActive, UserLevel, DateRange, UseStartDate, UseEndDate)
+  VALUES (3, 'Cassette Tape Liner', 'frmCreateTape', -1, 0, 0, 0, 0);

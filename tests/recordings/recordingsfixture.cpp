@@ -9,9 +9,18 @@
 #include "platform/adodb.h"
 #include "reports/reportglobals.h"
 
+#include <QComboBox>
 #include <QDir>
 
 namespace zorvaks::test {
+
+QStringList ComboItems(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
 
 RecordingsFixture::RecordingsFixture()
 {
@@ -22,8 +31,8 @@ RecordingsFixture::RecordingsFixture()
     gFrameworkPauses = {0, 0};
     gControlDB = std::make_unique<Connection>();
     gControlDB->Open(ControlDatabaseConnectString(m_folder.filePath("zorvaks.CFG"), ControlDatabasePassword()));
-    gConnectString = BuildConnectionString(ProviderJet40, m_folder.filePath(QStringLiteral("ZorvaksDB.mdb")),
-                                           QString(), QString(), QString(), QString());
+    QString file = m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
+    gConnectString = BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
     gDatabaseLocation = m_folder.path();
     SetSQLGlobals();
     cnZorvaks = std::make_unique<Connection>();

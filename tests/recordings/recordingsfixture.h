@@ -12,7 +12,12 @@
 #include <QStringList>
 #include <QVariant>
 
+class QComboBox;
+
 namespace zorvaks::test {
+
+// The texts of a combo's items in order.
+QStringList ComboItems(const QComboBox *combo);
 
 class KeptPrinter : public ReportPrinter {
 public:

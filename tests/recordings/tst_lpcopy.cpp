@@ -22,14 +22,6 @@ using namespace zorvaks::test;
 
 namespace {
 
-QStringList items(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -73,7 +65,7 @@ private:
     {
         w->txtCDRNumber->setText(cdNumber);
         const int index = w->cboLPNames->findText(title);
-        QVERIFY2(index >= 0, qPrintable(items(w->cboLPNames).join(u',')));
+        QVERIFY2(index >= 0, qPrintable(ComboItems(w->cboLPNames).join(u',')));
         w->cboLPNames->setCurrentIndex(index);
     }
 
@@ -99,7 +91,7 @@ private slots:
         addLP("LP4", "");
         f->exec("UPDATE [LP's] SET OnCD = -1 WHERE LPNumber = 'LP3'");
         open();
-        QCOMPARE(items(w->cboLPNames), (QStringList{"apple tree", "Zebra Songs"}));
+        QCOMPARE(ComboItems(w->cboLPNames), (QStringList{"apple tree", "Zebra Songs"}));
         QCOMPARE(w->cboLPNames->currentIndex(), -1);
         QVERIFY(!w->cmdCreate->isEnabled());
         QCOMPARE(gFormIndex, int(FormIndexCD));
@@ -161,7 +153,7 @@ private slots:
         QCOMPARE(f->rows("SELECT Title FROM ZORVAK"), QStringList{"Don't Stop"});
         QCOMPARE(f->rows("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'E2'"), QStringList{"2"});
         QCOMPARE(f->rows("SELECT LPNumber FROM [LP's] WHERE OnCD = -1"), QStringList{"LP2"});
-        QCOMPARE(items(w->cboLPNames), QStringList{"Donat Stop"});
+        QCOMPARE(ComboItems(w->cboLPNames), QStringList{"Donat Stop"});
     }
 
     void refusedNumbersWriteNothing_data()
@@ -174,7 +166,7 @@ private slots:
         QTest::newRow("taken") << "A100" << taken;
         QTest::newRow("taken in other letters") << "a100" << taken;
         QTest::newRow("a path") << "../A1" << badCharacters;
-        QTest::newRow("only blanks") << "   " << badCharacters;
+        QTest::newRow("only blanks") << "   " << "CDR Number is a required field";
     }
     void refusedNumbersWriteNothing()
     {

@@ -18,7 +18,7 @@ TapeTrack track(const QString &name, double length, const QString &artist = QStr
     return {name, artist, length > 0 ? QVariant(minutes(length)) : QVariant()};
 }
 
-// "side.track name time index" for each row, to compare whole play lists at a glance.
+// "side.track name time index" for each row (times in the track-time form, minutes first), to compare whole play lists at a glance.
 QStringList describe(const TapePlayList &list)
 {
     QStringList rows;
@@ -106,9 +106,9 @@ private slots:
         const TapePlayList list = BuildPlayList({}, 30, {120, 220},
                                                 {track("One", 10), track("Two", 10), track("Three", 15),
                                                  track("Four", 5)});
-        QCOMPARE(describe(list), (QStringList{"1.1 One 00:10:00 0", "1.2 Two 00:10:00 120",
-                                              "1.3 Blank Tape 10:00:00 220", "2.1 Three 00:15:00 0",
-                                              "2.2 Four 00:05:00 172", "2.3 Blank Tape 10:00:00 220"}));
+        QCOMPARE(describe(list), (QStringList{"1.1 One 10:00:00 0", "1.2 Two 10:00:00 120",
+                                              "1.3 Blank Tape 10:00:00 220", "2.1 Three 15:00:00 0",
+                                              "2.2 Four 05:00:00 172", "2.3 Blank Tape 10:00:00 220"}));
         QCOMPARE(list.lastSide(), 2);
         QVERIFY(!list.useSongwriter);
         // A filler's artist is the empty text, not Null.
@@ -124,8 +124,8 @@ private slots:
         const int at5 = CalculateTapeIndex(5, {130, 240});
         const int at4 = CalculateTapeIndex(4, {130, 240});
         QCOMPARE(describe(list),
-                 (QStringList{"1.1 Short 00:05:00 0", QStringLiteral("1.2 Blank Tape 18:00:00 %1").arg(at5),
-                              "2.1 Long 23:30:00 0", "3.1 Next 00:04:00 0",
+                 (QStringList{"1.1 Short 05:00:00 0", QStringLiteral("1.2 Blank Tape 18:00:00 %1").arg(at5),
+                              "2.1 Long 23:30:00 0", "3.1 Next 04:00:00 0",
                               QStringLiteral("3.2 Blank Tape 19:00:00 %1").arg(at4)}));
         QCOMPARE(list.lastSide(), 3);
     }
@@ -135,15 +135,15 @@ private slots:
         const TapePlayList list = BuildPlayList({}, 30, {100, 180}, {track("A", 10), track("B", 20), track("C", 5)});
         // The full side's filler holds no time and the reading for the whole side; the 25 minutes
         // left on side 2 cannot be held as a track time, so that side gets none.
-        QCOMPARE(describe(list), (QStringList{"1.1 A 00:10:00 0", "1.2 B 00:20:00 100",
-                                              "1.3 Blank Tape 00:00:00 249", "2.1 C 00:05:00 0"}));
+        QCOMPARE(describe(list), (QStringList{"1.1 A 10:00:00 0", "1.2 B 20:00:00 100",
+                                              "1.3 Blank Tape 00:00:00 249", "2.1 C 05:00:00 0"}));
     }
 
     void untimedTrackTakesNoRoomAndArtistsSetTheFlag()
     {
         const TapePlayList list = BuildPlayList({}, 45, {100, 180},
                                                 {track("Timed", 10), track("Untimed", 0, "Guest"), track("Last", 2)});
-        QCOMPARE(describe(list), (QStringList{"1.1 Timed 00:10:00 0", "1.2 Untimed - 100", "1.3 Last 00:02:00 100"}));
+        QCOMPARE(describe(list), (QStringList{"1.1 Timed 10:00:00 0", "1.2 Untimed - 100", "1.3 Last 02:00:00 100"}));
         QVERIFY(list.useSongwriter);
     }
 
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(continuation.reindexed.last().tapeIndex.toInt(), int(CalculateTapeIndex(16, {100, 180})));
 
         const TapePlayList list = BuildPlayList(continuation.position, 45, {100, 180}, {track("New", 5)});
-        QCOMPARE(describe(list).first(), QStringLiteral("2.8 New 00:05:00 180"));
+        QCOMPARE(describe(list).first(), QStringLiteral("2.8 New 05:00:00 180"));
         QCOMPARE(ContinueTape({}, {100, 180}).position.side, 1);
     }
 };

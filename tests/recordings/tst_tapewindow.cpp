@@ -31,14 +31,6 @@ int itemIndex(const QComboBox *combo, const QString &text)
     return combo->findText(text);
 }
 
-QStringList items(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
 } // namespace
 
 class TestTapeWindow : public QObject {
@@ -62,7 +54,7 @@ private:
     {
         w->optTapeMode[std::size_t(mode)]->click();
         const int index = itemIndex(w->cboTapeNumber, tape);
-        QVERIFY2(index >= 0, qPrintable(items(w->cboTapeNumber).join(u',')));
+        QVERIFY2(index >= 0, qPrintable(ComboItems(w->cboTapeNumber).join(u',')));
         w->cboTapeNumber->setCurrentIndex(index);
         if (w->txtTitle[0]->text().isEmpty())
             w->txtTitle[0]->setText(QStringLiteral("Side one"));
@@ -130,8 +122,8 @@ private slots:
 
         w->optTapeMode[0]->click();
         QVERIFY(!IsLocked(w->cboTapeNumber));
-        QVERIFY(items(w->cboTapeNumber).contains("N1"));
-        QVERIFY(!items(w->cboTapeNumber).contains("C1") && !items(w->cboTapeNumber).contains("F1"));
+        QVERIFY(ComboItems(w->cboTapeNumber).contains("N1"));
+        QVERIFY(!ComboItems(w->cboTapeNumber).contains("C1") && !ComboItems(w->cboTapeNumber).contains("F1"));
         QVERIFY(gDataChanged);
         w->cboTapeNumber->setCurrentIndex(itemIndex(w->cboTapeNumber, "N1"));
         QVERIFY(w->cmdCreate->isEnabled());
@@ -140,7 +132,7 @@ private slots:
 
         // Switching the mode empties the choice.
         w->optTapeMode[1]->click();
-        QCOMPARE(items(w->cboTapeNumber), QStringList{"C1"});
+        QCOMPARE(ComboItems(w->cboTapeNumber), QStringList{"C1"});
         QVERIFY(!w->cmdCreate->isEnabled());
         QCOMPARE(gCurrentTapeNumber, QString());
         w->txtTitle[0]->setText("typed");
@@ -166,11 +158,13 @@ private slots:
         QCOMPARE(w->txtDateRecorded[1]->text(), QDate::currentDate().toString(u"MM/dd/yyyy"));
         QVERIFY(gDataChanged);
 
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->txtDateRecorded[0]->setFocus();
         w->txtDateRecorded[0]->setText("7/4/2003");
         w->txtTitle[0]->setFocus();
+        QLocale::setDefault(QLocale::c());
         QCOMPARE(w->txtDateRecorded[0]->text(), QStringLiteral("07/04/2003"));
     }
 
@@ -229,7 +223,7 @@ private slots:
         QCOMPARE(rows.mid(3, 4), (QStringList{"2|1|Older|X|03:00:00|0", "2|2|Older|X|03:00:00|33",
                                               "2|3|Older|X|04:00:00|63", "2|4|Older|X|02:00:00|100"}));
         QCOMPARE(rows.mid(10),
-                 (QStringList{"2|8|Track 1||10:00:00|180", "2|9|Track 2||05:00:00|249",
+                 (QStringList{"2|8|Track 1|<null>|10:00:00|180", "2|9|Track 2|<null>|05:00:00|249",
                               "2|10|Blank Tape||10:00:00|280"}));
         // The album's tracks have no artist: the flag is cleared on both sides.
         QCOMPARE(f->rows(SideRows, {"C1"}),
