@@ -24,7 +24,7 @@
 namespace zorvaks {
 
 frmCreateCD::frmCreateCD(IMainWindow &mainWindow, QWidget *parent)
-    : RecordingWindow(mainWindow, QStringLiteral("frmCreateCD"), parent)
+    : RecordingWindow(mainWindow, QStringLiteral("frmCreateCD"), 1, parent)
 {
     setWindowTitle(QStringLiteral("Create a CD from an LP"));
     fraCreatePlaylist = NamedControl<QGroupBox>(centralWidget(), QStringLiteral("fraCreatePlaylist"));
@@ -81,19 +81,10 @@ QString frmCreateCD::messageTitle() const
     return QStringLiteral("Create a CD from an LP");
 }
 
-void frmCreateCD::Form_Load()
+void frmCreateCD::loadFields()
 {
-    try {
-        SetHourglass(true);
-        gMessageTitle = messageTitle();
-        setUpWindow(1);
-        SetCreateMode();
-        LoadLPNames();
-        SetHourglass(false);
-        hideMainWindow();
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    SetCreateMode();
+    LoadLPNames();
 }
 
 void frmCreateCD::Form_Activate()

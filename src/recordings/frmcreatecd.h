@@ -17,7 +17,6 @@ public:
     explicit frmCreateCD(IMainWindow &mainWindow, QWidget *parent = nullptr);
 
     QString messageTitle() const override;
-    void Form_Load();
     void Form_Activate() override;
 
     void cboLPNames_Click();
@@ -31,6 +30,9 @@ public:
     QLabel *lblDateRecorded = nullptr;
     QLineEdit *txtDateRecorded = nullptr;
     QPushButton *cmdCreate = nullptr;
+
+protected:
+    void loadFields() override;
 
 private:
     void SetCreateMode();

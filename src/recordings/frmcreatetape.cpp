@@ -53,7 +53,7 @@ QString noTracksText()
 } // namespace
 
 frmCreateTape::frmCreateTape(IMainWindow &mainWindow, const TapeAlbum &album, QWidget *parent)
-    : RecordingWindow(mainWindow, QStringLiteral("frmCreateTape"), parent), m_album(album)
+    : RecordingWindow(mainWindow, QStringLiteral("frmCreateTape"), 0, parent), m_album(album)
 {
     setWindowTitle(QStringLiteral("Create a Tape from a CD"));
     auto *fields = new FieldEventRouter(this);
@@ -177,19 +177,10 @@ void frmCreateTape::connectFields()
     connect(cmdCreate, &QPushButton::clicked, this, &frmCreateTape::cmdCreate_Click);
 }
 
-void frmCreateTape::Form_Load()
+void frmCreateTape::loadFields()
 {
-    try {
-        SetHourglass(true);
-        gMessageTitle = messageTitle();
-        setUpWindow(0);
-        SetEditMode();
-        LoadTapeCombos();
-        SetHourglass(false);
-        hideMainWindow();
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    SetEditMode();
+    LoadTapeCombos();
 }
 
 void frmCreateTape::Form_Activate()

@@ -31,7 +31,6 @@ public:
     frmCreateTape(IMainWindow &mainWindow, const TapeAlbum &album, QWidget *parent = nullptr);
 
     QString messageTitle() const override;
-    void Form_Load();
     void Form_Activate() override;
 
     void optTapeMode_Click(int index);
@@ -54,6 +53,9 @@ public:
     // The tape being built, and whether it is a new one (also before a mode is chosen).
     QString mTapeNumber;
     bool mNewTape = true;
+
+protected:
+    void loadFields() override;
 
 private:
     void buildSide(int index, FieldEventRouter *fields);

@@ -1,5 +1,6 @@
 #include "recordings/recordingwindow.h"
 #include "core/appglobals.h"
+#include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "corewindows/corewindows.h"
 #include "framework/fieldrules.h"
@@ -18,8 +19,8 @@
 
 namespace zorvaks {
 
-RecordingWindow::RecordingWindow(IMainWindow &mainWindow, const QString &name, QWidget *parent)
-    : MainWindowBase(parent), m_mainWindow(mainWindow)
+RecordingWindow::RecordingWindow(IMainWindow &mainWindow, const QString &name, int sizeCode, QWidget *parent)
+    : MainWindowBase(parent), m_mainWindow(mainWindow), m_sizeCode(sizeCode)
 {
     setObjectName(name);
     // Fixed single border: no minimise or maximise button.
@@ -67,15 +68,19 @@ void RecordingWindow::buildMenus()
     mnuAbout = AddMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Program"));
 }
 
-void RecordingWindow::setUpWindow(int sizeCode)
+void RecordingWindow::Form_Load()
 {
-    LoadFieldsDisabled(this);
-    frame().setUp(sizeCode, tbPrint | tbReturn, &m_mainWindow.pictureStore());
-}
-
-void RecordingWindow::hideMainWindow()
-{
-    m_mainWindow.widget()->hide();
+    try {
+        SetHourglass(true);
+        gMessageTitle = messageTitle();
+        LoadFieldsDisabled(this);
+        frame().setUp(m_sizeCode, tbPrint | tbReturn, &m_mainWindow.pictureStore());
+        loadFields();
+        SetHourglass(false);
+        m_mainWindow.widget()->hide();
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
 }
 
 void RecordingWindow::enablePrint()

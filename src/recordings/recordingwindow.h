@@ -21,10 +21,14 @@ class StatusBar;
 class RecordingWindow : public MainWindowBase {
     Q_OBJECT
 public:
-    RecordingWindow(IMainWindow &mainWindow, const QString &name, QWidget *parent = nullptr);
+    // sizeCode: the window's size preset of the set-up.
+    RecordingWindow(IMainWindow &mainWindow, const QString &name, int sizeCode, QWidget *parent = nullptr);
 
     // The window's own title, gMessageTitle while it is the user's window.
     virtual QString messageTitle() const = 0;
+    // The load: field rules, size and caption, toolbar, the window's own fields; then the main
+    // window steps aside.
+    void Form_Load();
     // The window becomes the user's window again.
     virtual void Form_Activate() = 0;
 
@@ -51,10 +55,8 @@ public:
 protected:
     // The window's fields go into this layout, top to bottom.
     QVBoxLayout *body() const { return m_body; }
-    // The common part of the load: field rules, size and caption, toolbar.
-    void setUpWindow(int sizeCode);
-    // The main window steps aside while this window is open.
-    void hideMainWindow();
+    // The window's own part of the load: its record mode and its lists.
+    virtual void loadFields() = 0;
     // Print is offered again (the field set-up leaves it off in the new-record mode).
     void enablePrint();
     // A field change of the record, as the window's change events report it.
@@ -68,6 +70,7 @@ private:
     void buildMenus();
 
     IMainWindow &m_mainWindow;
+    int m_sizeCode;
     QVBoxLayout *m_body = nullptr;
 };
 

@@ -22,7 +22,7 @@ QStringList ComboItems(const QComboBox *combo)
     return texts;
 }
 
-RecordingsFixture::RecordingsFixture()
+RecordingsFixture::RecordingsFixture(int mainPage)
 {
     ResetFrameworkGlobals();
     ResetDialogResults();
@@ -38,6 +38,9 @@ RecordingsFixture::RecordingsFixture()
     cnZorvaks = std::make_unique<Connection>();
     cnZorvaks->Open(gConnectString);
     QDir(m_folder.path()).mkdir(QStringLiteral("Graphics"));
+    gFormIndex = mainPage;
+    RecordModeOf(FormIndexCD) = RecordModeView;
+    RecordModeOf(mainPage) = RecordModeView;
     gReportOutput = ReportOutputPrint;
     setReportPrinter(&printer);
 }

@@ -29,7 +29,8 @@ public:
 
 class RecordingsFixture {
 public:
-    RecordingsFixture();
+    // The main window is browsing on the page (its record slot) mainPage.
+    explicit RecordingsFixture(int mainPage);
     ~RecordingsFixture();
     RecordingsFixture(const RecordingsFixture &) = delete;
     RecordingsFixture &operator=(const RecordingsFixture &) = delete;

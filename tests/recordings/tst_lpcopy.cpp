@@ -72,10 +72,7 @@ private:
 private slots:
     void init()
     {
-        f = std::make_unique<RecordingsFixture>();
-        gFormIndex = FormIndexMyCDs;
-        RecordModeOf(FormIndexCD) = RecordModeView;
-        RecordModeOf(FormIndexMyCDs) = RecordModeView;
+        f = std::make_unique<RecordingsFixture>(FormIndexMyCDs);
     }
     void cleanup()
     {

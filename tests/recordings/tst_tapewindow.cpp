@@ -77,10 +77,7 @@ private:
 private slots:
     void init()
     {
-        f = std::make_unique<RecordingsFixture>();
-        gFormIndex = FormIndexTracks;
-        RecordModeOf(FormIndexCD) = RecordModeView;
-        RecordModeOf(FormIndexTracks) = RecordModeView;
+        f = std::make_unique<RecordingsFixture>(FormIndexTracks);
     }
     void cleanup()
     {
