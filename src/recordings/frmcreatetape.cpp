@@ -76,14 +76,14 @@ void frmCreateTape::buildSide(int index, FieldEventRouter *fields)
 {
     const auto i = std::size_t(index);
     const QString n = QString::number(index);
-    // Alt letters of side 1 and side 2 differ, so each reaches its own field.
+    // Alt letters of side 1 and side 2 differ, so each reaches its own field; none is a menu's.
     const bool first = index == 0;
     QGroupBox *box = fraSide[i] = blueFrame(
         centralWidget(), first ? QStringLiteral("fraSide1") : QStringLiteral("fraSide2"),
         first ? QStringLiteral("Play List, Side 1") : QStringLiteral("Play List, Side 2"));
     txtTitle[i] = NamedControl<QLineEdit>(box, QStringLiteral("txtTitle_") + n);
     cmdTitle[i] = NamedControl<QPushButton>(box, QStringLiteral("cmdTitle_") + n);
-    cmdTitle[i]->setText(first ? QStringLiteral("Title &from CD") : QStringLiteral("Title f&rom CD"));
+    cmdTitle[i]->setText(first ? QStringLiteral("&Title from CD") : QStringLiteral("T&itle from CD"));
     cmdTitle[i]->setAutoDefault(false);
     txtDateRecorded[i] = NamedControl<QLineEdit>(box, QStringLiteral("txtDateRecorded_") + n);
     SetDesignWidth(txtDateRecorded[i], 1335);
