@@ -69,8 +69,8 @@ public:
     void txtTimeout_Change();
 
 protected:
-    DiscDriveWindow(IMainWindow &mainWindow, const QString &name, const QString &caption,
-                    const QString &importCaption, QWidget *parent);
+    DiscDriveWindow(IMainWindow &mainWindow, const QString &name, const QString &caption, const QString &importCaption,
+                    QWidget *parent);
 
     // The common load: title, field rules, set-up (toolbar of the mask), the drive list. False
     // after "No interfaces found.", when the window has returned.

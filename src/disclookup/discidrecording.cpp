@@ -9,8 +9,9 @@ namespace zorvaks {
 
 QVector<DiscIdAlbum> DiscIdAlbums(bool currentOnly, const QString &currentUPC)
 {
-    QString sql = QStringLiteral("SELECT ZORVAK.CDNumber, Description, [Artist/Composer], Title, Label, UPCCode, DiskID "
-                                 "FROM CDTYPE RIGHT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ");
+    QString sql =
+        QStringLiteral("SELECT ZORVAK.CDNumber, Description, [Artist/Composer], Title, Label, UPCCode, DiskID "
+                       "FROM CDTYPE RIGHT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ");
     QVariantList values;
     if (currentOnly) {
         sql += QStringLiteral("WHERE UPCCode = ? ");

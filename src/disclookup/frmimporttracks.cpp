@@ -134,8 +134,8 @@ void mnuImport_Click(IMainWindow &mainWindow)
         gCurrentUPCCode = textOf(QStringLiteral("txtUPCCode"));
         gCurrentCDNumber = textOf(QStringLiteral("txtCDNumber"));
 
-        const TrackImportStart start = TrackImportCheck(textOf(QStringLiteral("txtTracks")),
-                                                        textOf(QStringLiteral("txtDiscs")));
+        const TrackImportStart start =
+            TrackImportCheck(textOf(QStringLiteral("txtTracks")), textOf(QStringLiteral("txtDiscs")));
         if (start != TrackImportStart::Open) {
             Beep();
             gMessageText = QStringLiteral("Track Information has already been entered for this CD.") + CrLf;

@@ -92,7 +92,8 @@ private slots:
     {
         fixture = std::make_unique<MainMenuFixture>();
         fixture->addAlbums();
-        fixture->exec(QStringLiteral("INSERT INTO UPCCodes (MFGCode, Manufacturer) VALUES ('71234', 'Harbour Records')"));
+        fixture->exec(
+            QStringLiteral("INSERT INTO UPCCodes (MFGCode, Manufacturer) VALUES ('71234', 'Harbour Records')"));
         ResetDiscLookupGlobals();
         site = std::make_unique<LoopbackHttpServer>();
         site->setResponse(OneTrackRequest, OneTrackPage);
@@ -102,11 +103,11 @@ private slots:
         drives->cdDevices = drives->entries;
         crossReferences.clear();
         crossReferenceAnswer.clear();
-        SetLookupServices({drives, std::make_shared<TocReader>(),
-                           [this](int mode, const QString &upc, const QString &discId) {
-                               crossReferences << QStringLiteral("%1 %2 %3").arg(mode).arg(upc, discId).trimmed();
-                               return mode == 0 ? crossReferenceAnswer : QString();
-                           }});
+        SetLookupServices(
+            {drives, std::make_shared<TocReader>(), [this](int mode, const QString &upc, const QString &discId) {
+                 crossReferences << QStringLiteral("%1 %2 %3").arg(mode).arg(upc, discId).trimmed();
+                 return mode == 0 ? crossReferenceAnswer : QString();
+             }});
         fixture->load();
     }
     void cleanup()

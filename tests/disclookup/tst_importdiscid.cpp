@@ -175,10 +175,10 @@ private slots:
             window.mnuReturn_Click();
         });
         // The album without category row comes first, then the two sharing a UPC by artist.
-        QCOMPARE(boxTexts(),
-                 (QStringList{prompt("", "Cy", "Gamma", "", OwnUPC), prompt("Rock", "Abel", "Alpha", "Tin Roof", SharedUPC),
-                              "Audio CD Read Failed.\r\nTry increasing the timeout value and try again.",
-                              prompt("Rock", "Bo", "Beta", "Tin Roof", SharedUPC)}));
+        QCOMPARE(boxTexts(), (QStringList{prompt("", "Cy", "Gamma", "", OwnUPC),
+                                          prompt("Rock", "Abel", "Alpha", "Tin Roof", SharedUPC),
+                                          "Audio CD Read Failed.\r\nTry increasing the timeout value and try again.",
+                                          prompt("Rock", "Bo", "Beta", "Tin Roof", SharedUPC)}));
         QCOMPARE(boxes->boxes.first().style, int(vbYesNoCancel));
         const QString second = FreedbDiscId(TwoTrackDisc());
         QCOMPARE(discIdOf("CD-3"), QVariant("02012c01"));
