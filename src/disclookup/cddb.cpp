@@ -28,7 +28,9 @@ constexpr int PollMilliseconds = 20;
 
 } // namespace
 
-CDDB::CDDB(std::shared_ptr<DiscReader> reader) : m_reader(std::move(reader)) {}
+CDDB::CDDB(std::shared_ptr<DiscReader> reader) : m_reader(std::move(reader))
+{
+}
 
 CDDB::~CDDB() = default;
 

@@ -97,6 +97,14 @@ bool DiscDriveWindow::loadDrives(int toolbarMask)
     return true;
 }
 
+void DiscDriveWindow::finishLoad(const QString &explanation)
+{
+    txtTimeout_Change();
+    m_main.widget()->hide();
+    lblMsg->setText(explanation);
+    m_loaded = true;
+}
+
 void DiscDriveWindow::selectSavedDrive()
 {
     const QString saved = gINIUField0;

@@ -75,6 +75,9 @@ protected:
     // The common load: title, field rules, set-up (toolbar of the mask), the drive list. False
     // after "No interfaces found.", when the window has returned.
     bool loadDrives(int toolbarMask);
+    // The end of the load: the reader's time-out from the box, the main window hidden, the
+    // window's explanation shown.
+    void finishLoad(const QString &explanation);
     // Selects each entry in turn, as the user would, up to the one of the saved drive.
     void selectSavedDrive();
     // The import button's drive check: the drive text of the selected entry, or nothing after

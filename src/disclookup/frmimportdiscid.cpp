@@ -73,13 +73,10 @@ void frmImportDiscID::Form_Load()
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         const QSize size = sizeHint();
         setFixedSize(size.width(), std::max(size.height(), twipsToPixels(DesignHeight)));
-        txtTimeout_Change();
         setMode();
-        m_main.widget()->hide();
-        lblMsg->setText(QStringLiteral("This utility will obtain the DiskID of ") +
-                        QStringLiteral("Audio CD located in the CD Tray and update this information into the ") +
-                        QStringLiteral("affected databases."));
-        m_loaded = true;
+        finishLoad(QStringLiteral("This utility will obtain the DiskID of ") +
+                   QStringLiteral("Audio CD located in the CD Tray and update this information into the ") +
+                   QStringLiteral("affected databases."));
     } catch (const VbError &) {
         ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
     }

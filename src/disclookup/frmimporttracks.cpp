@@ -37,12 +37,9 @@ void frmImportTracks::Form_Load()
             return;
         // Each drive passed on the way to the saved one is selected in turn, as by the user.
         selectSavedDrive();
-        txtTimeout_Change();
-        m_main.widget()->hide();
-        lblMsg->setText(QStringLiteral("This utility will import the Audio CD information using the DiskID of ") +
-                        QStringLiteral("Audio CD located in the CD Tray and update this information into the ") +
-                        QStringLiteral("currently selected CD Music selection."));
-        m_loaded = true;
+        finishLoad(QStringLiteral("This utility will import the Audio CD information using the DiskID of ") +
+                   QStringLiteral("Audio CD located in the CD Tray and update this information into the ") +
+                   QStringLiteral("currently selected CD Music selection."));
     } catch (const VbError &) {
         ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
     }

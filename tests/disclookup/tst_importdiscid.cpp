@@ -13,7 +13,7 @@
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/frmimportdiscid.h"
 #include "disclookup/lookupservices.h"
-#include "fakedrives.h"
+#include "drivewindowtest.h"
 #include "fakemainwindow.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
@@ -60,27 +60,15 @@ QString prompt(const QString &genre, const QString &artist, const QString &title
 
 } // namespace
 
-class TestImportDiscID : public QObject {
+class TestImportDiscID : public DriveWindowTest {
     Q_OBJECT
 private:
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<ScriptedMessages> boxes;
-    std::unique_ptr<RecordingWindows> windowsShown;
-    std::unique_ptr<FakeMainWindow> main;
-    std::shared_ptr<FakeDrives> drives;
-    std::shared_ptr<TocReader> reader;
     QStringList crossReferences;
 
     // Opens the window in the mode of a Tools item; while it is up, script runs on it.
     void run(void (*command)(IMainWindow &), const std::function<void(frmImportDiscID &)> &script)
     {
-        windowsShown->onShowModal = [&script](QWidget *window) {
-            window->show();
-            script(*qobject_cast<frmImportDiscID *>(window));
-            return 0;
-        };
-        command(*main);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runWindow<frmImportDiscID>(command, script);
     }
 
     static QVariant discIdOf(const QString &cdNumber)
@@ -99,28 +87,10 @@ private:
                         adLockOptimistic, {cdNumber});
     }
 
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const ShownBox &box : boxes->boxes)
-            texts << box.text;
-        return texts;
-    }
-
 private slots:
     void init()
     {
-        folder = std::make_unique<TestProgramFolder>();
-        gControlDB = std::make_unique<Connection>();
-        gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
-        ResetFrameworkGlobals();
-        ResetDialogResults();
-        ResetDiscLookupGlobals();
-        gFrameworkPauses = {0, 0};
-        boxes = std::make_unique<ScriptedMessages>();
-        windowsShown = std::make_unique<RecordingWindows>();
-        SetRegistryFile(HKEY_CURRENT_USER, folder->filePath("registry.ini"));
-        OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
+        setUpDriveWindows();
         const QString album = QStringLiteral(
             "INSERT INTO ZORVAK (CDNumber, UPCCode, Title, [Artist/Composer], Label, Type) VALUES (?, ?, ?, ?, ?, ?)");
         cnZorvaks->Execute(album, {"CD-1", SharedUPC, "Alpha", "Abel", "Tin Roof", 10});
@@ -131,11 +101,6 @@ private slots:
         cnZorvaks->Execute("UPDATE ZORVAK SET DiskID = '0a0b0c0d' WHERE CDNumber = 'CD-4'");
         cnZorvaks->Execute(album, {"CD-5", "", "Epsilon", "Ed", "Tin Roof", 10});
         showAlbum("CD-1");
-        main = std::make_unique<FakeMainWindow>();
-        drives = std::make_shared<FakeDrives>();
-        drives->entries = {"/dev/sr0 [Backup]", "/dev/sr1"};
-        drives->cdDevices = {"/dev/sr0", "/dev/sr1"};
-        reader = std::make_shared<TocReader>();
         crossReferences.clear();
         SetLookupServices({drives, reader, [this](int mode, const QString &upc, const QString &discId) {
                                crossReferences << QStringLiteral("%1 %2 %3").arg(mode).arg(upc, discId);
@@ -144,15 +109,8 @@ private slots:
     }
     void cleanup()
     {
-        SetLookupServices({});
         SetReportMenu({});
-        main.reset();
-        rsZorvaks.reset();
-        cnZorvaks.reset();
-        windowsShown.reset();
-        boxes.reset();
-        gControlDB.reset();
-        folder.reset();
+        tearDownDriveWindows();
     }
 
     void recordsEveryAlbumWithoutDiscId()
