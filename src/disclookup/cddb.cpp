@@ -28,9 +28,7 @@ constexpr int PollMilliseconds = 20;
 
 } // namespace
 
-CDDB::CDDB(std::shared_ptr<DiscReader> reader) : m_reader(std::move(reader))
-{
-}
+CDDB::CDDB(std::shared_ptr<DiscReader> reader) : m_reader(std::move(reader)) {}
 
 CDDB::~CDDB() = default;
 

@@ -18,11 +18,11 @@ bool SetCDDoor(int action, const QString &drive);
 
 // What the kernel says of the disc in a drive.
 enum class DiscStatus {
-    NoDisc,   // no disc, or the tray is open
-    NotReady, // the drive is still spinning the disc up
-    Audio,    // at least one audio track (audio or mixed disc)
-    Data,     // data tracks only
-    Unknown,  // the drive cannot tell (a blank disc, a drive that does not report)
+    NoDisc,      // no disc, or the tray is open
+    NotReady,    // the drive is still spinning the disc up
+    Audio,       // at least one audio track (audio or mixed disc)
+    Data,        // data tracks only
+    Unknown,     // the drive cannot tell (a blank disc, a drive that does not report)
 };
 // The status of the disc in the drive; throws DiscReadError naming the device when the device
 // cannot be opened or is no CD drive.

@@ -69,7 +69,8 @@ QString crossReference(int mode, const QString &upcCode, const QString &discId)
     try {
         cn.Open(connectString(), gCrossRefAccount, gCrossRefPassword);
     } catch (const VbError &error) {
-        LookupWarning(QStringLiteral("The cross-reference server could not be reached:") + CrLf + error.description());
+        LookupWarning(QStringLiteral("The cross-reference server could not be reached:") + CrLf +
+                      error.description());
         return QString();
     }
     QString answer;
@@ -79,7 +80,8 @@ QString crossReference(int mode, const QString &upcCode, const QString &discId)
         else if (mode == CrossRefRecord)
             record(cn, upcCode, discId);
     } catch (const VbError &error) {
-        LookupWarning(QStringLiteral("The cross-reference server refused the request:") + CrLf + error.description());
+        LookupWarning(QStringLiteral("The cross-reference server refused the request:") + CrLf +
+                      error.description());
     }
     cn.Close();
     return answer;

@@ -40,9 +40,7 @@ QString FreedbDiscId(const DiscToc &toc)
     return QString::fromLatin1(discid_get_freedb_id(disc.get()));
 }
 
-DiscReadError::DiscReadError(const QString &text) : std::runtime_error(text.toStdString())
-{
-}
+DiscReadError::DiscReadError(const QString &text) : std::runtime_error(text.toStdString()) {}
 
 DiscToc LibDiscIdReader::ReadToc(const QString &device, const std::atomic_bool &abandoned)
 {
@@ -67,8 +65,7 @@ DiscToc LibDiscIdReader::ReadToc(const QString &device, const std::atomic_bool &
     if (!disc)
         throw DiscReadError(QStringLiteral("%1: out of memory").arg(device));
     if (!discid_read_sparse(disc.get(), QFile::encodeName(device).constData(), 0))
-        throw DiscReadError(
-            QStringLiteral("%1: %2").arg(device, QString::fromLocal8Bit(discid_get_error_msg(disc.get()))));
+        throw DiscReadError(QStringLiteral("%1: %2").arg(device, QString::fromLocal8Bit(discid_get_error_msg(disc.get()))));
     DiscToc toc;
     toc.firstTrack = discid_get_first_track_num(disc.get());
     for (int track = toc.firstTrack; track <= discid_get_last_track_num(disc.get()); ++track)

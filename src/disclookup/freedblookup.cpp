@@ -72,18 +72,19 @@ std::optional<QString> fetchPage(Inet &inet, const QString &address)
             LookupWarning(QStringLiteral("The request for Zorvak information has timed out.") + CrLf +
                           QStringLiteral("Please make sure that your Internet Explorer Privacy Settings ") +
                           QStringLiteral("allow for cookies.") + CrLf +
-                          QStringLiteral("Cookies should be enabled for the following site:") + CrLf + gFreedbAddress +
-                          CrLf + QStringLiteral("Please enable cookies permanently and retry the operation."));
+                          QStringLiteral("Cookies should be enabled for the following site:") + CrLf +
+                          gFreedbAddress + CrLf +
+                          QStringLiteral("Please enable cookies permanently and retry the operation."));
         } else {
-            LookupWarning(QStringLiteral("The FreeDB site could not be reached:") + CrLf + address + CrLf +
-                          error.description());
+            LookupWarning(QStringLiteral("The FreeDB site could not be reached:") + CrLf + address +
+                          CrLf + error.description());
         }
         return std::nullopt;
     }
     if (inet.ResponseCode != 200) {
         LookupWarning(
-            QStringLiteral("The FreeDB site answered the request with HTTP status %1:").arg(inet.ResponseCode) + CrLf +
-            address);
+            QStringLiteral("The FreeDB site answered the request with HTTP status %1:").arg(inet.ResponseCode) +
+            CrLf + address);
         return std::nullopt;
     }
     return pageText(bytes);

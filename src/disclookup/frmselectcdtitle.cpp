@@ -126,7 +126,8 @@ void frmSelectCDTitle::Form_Load()
         SetProgramDisplay(this);
 
         SetHourglass(false);
-        gMessageText = QStringLiteral("Multiple Database entries have been found for this CD ") + CrLf +
+        gMessageText = QStringLiteral("Multiple Database entries have been found for this CD ") +
+                       CrLf +
                        QStringLiteral("Please select the title that represents the Audio CD ") +
                        QStringLiteral("that you would like to Catalog and press SAVE.");
         lblMsg->setText(gMessageText);
