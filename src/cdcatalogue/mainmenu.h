@@ -82,6 +82,9 @@ public:
     void mnuDiscIDs_Click();
     void mnuDiscID_Click();
 
+    // Print: the report menu of this window.
+    void mnuPrint_Click();
+
     // Header over the pages.
     QLabel *lblTitleHdr = nullptr;
     QLineEdit *txtTitleHdr = nullptr;
