@@ -120,8 +120,31 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmMP3Directories', 0, 'txtMP3Directory', 0, NULL, 4, 'MP3 Directory', NULL, 'The folder of this disc''s MP3 files, below the music folder'),
     ('frmMP3Directories', 0, 'cmdBrowse', 0, NULL, 5, 'Browse', NULL, 'Choose the folder through the cover file (Folder.jpg) in it');
 
+-- The disc-ID recording window: the same drive list, time-out box and button, usable whatever
+-- record mode the main window is in.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmImportDiscID', 0, 'cboDrv', 8, NULL, 1, 'Audio CDROM Location', NULL, 'Select the drive that holds the Audio CD'),
+    ('frmImportDiscID', 0, 'txtTimeout', 8, 3, 2, 'Timeout', NULL, 'Seconds to wait for the Audio CD to be read'),
+    ('frmImportDiscID', 0, 'cmdImport', 8, NULL, 3, 'Record DiscIDs', NULL, 'Read each Audio CD in turn and record its DiscID');
+
 -- The report menu: the report list and the two calendars are always usable.
 INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
     ('frmReports', 0, 'cboReportNames', 8, NULL, 1, 'Report Name', NULL, 'Select a Report Name from List'),
     ('frmReports', 0, 'calStartDate', 8, NULL, 2, 'Report Start Date', NULL, 'Report Start Date'),
     ('frmReports', 0, 'calEndDate', 8, NULL, 3, 'Report End Date', NULL, 'Report End Date');
+
+-- The tape window works in the CD page's slot 0 while the user fills it in (new-record mode). A
+-- side title holds at most what the Tapes column takes; side 1 needs one, side 2 (shown in the
+-- highlight colour) may stay empty and is then written as "Blank Tape". The tape-number list has
+-- no rule: the window itself unlocks it once a mode is chosen.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmCreateTape', 0, 'txtTitle', 0, 255, 1, 'Side Title', NULL, 'Title of this side of the tape'),
+    ('frmCreateTape', 0, 'txtDateRecorded', 0, NULL, 2, 'Date Recorded', NULL, 'Date this side was recorded'),
+    ('frmCreateTape', 0, 'cboNoiseReduction', 0, NULL, 3, 'Noise Reduction', NULL, 'Noise reduction used to record this side');
+
+-- The LP copy window, also in slot 0: the CD number and the LP are required; the recording date
+-- is checked as a date when it is left, and not stored.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmCreateCD', 0, 'txtCDRNumber', 0, 20, 1, 'CDR Number', NULL, 'Number under which the new CD is filed'),
+    ('frmCreateCD', 0, 'cboLPNames', 0, 255, 2, 'LP Name', NULL, 'LP that was recorded onto the CD'),
+    ('frmCreateCD', 0, 'txtDateRecorded', 0, NULL, 3, 'Date Recorded', NULL, 'Date the CD was recorded');

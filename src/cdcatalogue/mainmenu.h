@@ -9,6 +9,7 @@
 #include "platform/iconstore.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -26,6 +27,7 @@ namespace zorvaks {
 class CDPage;
 class Inet;
 class MciButtons;
+class MainMenuLookup;
 class MciControl;
 class PurchasePage;
 class StatusBar;
@@ -66,9 +68,24 @@ public:
     // Shows the current record of a page.
     void DisplayFields(int &page);
 
+    // The Tools menu's recording windows.
+    void mnuCreateTape_Click();
+    void mnuCreateCD_Click();
+
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
+
+    // The UPC box, the import from the web and the look-up of Modify (mainmenulookup.cpp). The
+    // box's change handling calls ProcessUPCCode at the twelfth character itself; Modify calls
+    // ModifyDiscLookup once the UPC box is locked and the focus is in the title box.
+    void txtUPCCode_LostFocus();
+    void ProcessUPCCode(const QString &upcCode);
+    void cmdImport_Click();
+    void mnuImport_Click();
+    void ModifyDiscLookup();
+    void mnuDiscIDs_Click();
+    void mnuDiscID_Click();
 
     // Print: the report menu of this window.
     void mnuPrint_Click();
@@ -212,6 +229,7 @@ private:
     int playListRows() const;
     void stepPlayList(int step);
 
+    std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     QThread *m_listReader = nullptr;
 };
