@@ -1,5 +1,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenufields.h"
 #include "cdcatalogue/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -95,6 +96,8 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     buildMenus();
     connectCommands();
+    connectMenuCommands();
+    m_fields = new MainMenuFields(*this);
 }
 
 MainMenu::~MainMenu()

@@ -27,6 +27,11 @@ void FieldEventRouter::setStatusText(QWidget *control, const QString &text, bool
     rules.defaultOnLeave = defaultOnLeave;
 }
 
+void FieldEventRouter::selectTextOnEntry(QWidget *control)
+{
+    rulesOf(control).selectOnEntry = true;
+}
+
 void FieldEventRouter::routeFieldKeys(QWidget *control)
 {
     rulesOf(control).keys = Rules::Keys::Field;
@@ -45,6 +50,8 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     const Rules &rules = *it;
     switch (event->type()) {
     case QEvent::FocusIn:
+        if (rules.selectOnEntry)
+            SelectFieldText();
         if (rules.hasStatusText)
             ShowStatus(m_window, rules.statusText);
         break;

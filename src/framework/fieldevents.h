@@ -1,7 +1,7 @@
 #pragma once
 // Wires a window's fields to the shared focus and key rules: a status text when a control gets
-// the focus (and the default text when it leaves, where asked), and keys through FieldKeyPress
-// or ComboKeyPress, so that Enter moves on.
+// the focus (its text selected first, where asked; the default text when it leaves, where asked),
+// and keys through FieldKeyPress or ComboKeyPress, so that Enter moves on.
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -17,6 +17,8 @@ public:
     explicit FieldEventRouter(QWidget *window);
 
     void setStatusText(QWidget *control, const QString &text, bool defaultOnLeave = false);
+    // The control's whole text is selected when it gets the focus, before its status text shows.
+    void selectTextOnEntry(QWidget *control);
     void routeFieldKeys(QWidget *control);
     void routeComboKeys(QComboBox *combo);
 
@@ -28,6 +30,7 @@ private:
         QString statusText;
         bool hasStatusText = false;
         bool defaultOnLeave = false;
+        bool selectOnEntry = false;
         enum class Keys { None, Field, Combo } keys = Keys::None;
     };
     Rules &rulesOf(QWidget *control);
