@@ -2,7 +2,6 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
-#include "cdcatalogue/tracktimeformat.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "framework/controls.h"
@@ -26,6 +25,9 @@ namespace zorvaks {
 
 namespace {
 
+// Track times are typed as minutes and seconds, the minutes in two digits.
+constexpr int MaxTrackMinutes = 99;
+
 // A menu command's Click, whether or not its item is enabled at the moment.
 void runCommand(QAction *item)
 {
@@ -36,7 +38,7 @@ void runCommand(QAction *item)
 
 QString FormatTrackTime(const QString &text)
 {
-    const std::optional<QString> time = TrackTimeEntry(text);
+    const std::optional<QString> time = TimeEntry(text, MaxTrackMinutes);
     if (time)
         return *time;
     Beep();

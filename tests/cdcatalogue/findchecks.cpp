@@ -1,5 +1,4 @@
 #include "findchecks.h"
-#include "browsechecks.h"
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/trackspage.h"
@@ -9,10 +8,12 @@
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/statusbar.h"
+#include "platform/messages.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QQueue>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -234,6 +235,23 @@ void SearchTests::shownThroughCDPage()
     w.mnuFindFirst->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(w.tracksPage->trackRows->item(0, 3)->text(), QStringLiteral("Daybreak"));
+}
+
+void SearchTests::keptChangesStopTheSearch()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    answerSearches({{SearchCDTitle, QStringLiteral("owl")}});
+    gDataChanged = true;
+    f.messages.answer(vbNo);
+    w.mnuFindFirst->trigger();
+    QVERIFY(f.messages.last().text.contains(QStringLiteral("abandon")));
+    QVERIFY(!f.windows.shownModal.contains(QStringLiteral("frmSearch")));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+    QVERIFY(gDataChanged);
+    f.messages.answer(vbYes);
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
 }
 
 } // namespace zorvaks::test

@@ -2,20 +2,17 @@
 // Find and Find Next checks that must hold on every back end: an album search and a track search
 // walked with Find Next, a search that finds nothing, a cancelled search, the exact UPC match, the
 // apostrophe that matches any one character, and the last search kept by the window. A test of a
-// back end derives from SearchTests and makes the fixture in its init().
-#include "mainmenufixture.h"
+// back end derives from SearchTests (which runs the browsing checks too) and makes the fixture in
+// its init().
+#include "browsechecks.h"
 
-#include <QObject>
 #include <QPair>
-#include <QQueue>
-#include <memory>
 
 namespace zorvaks::test {
 
-class SearchTests : public QObject {
+class SearchTests : public BrowseTests {
     Q_OBJECT
 protected:
-    std::unique_ptr<MainMenuFixture> m_fixture;
     // The fixture's albums, tracks in three of them, and "Rock 'n Roll".
     MainMenu &loadForSearching();
     // Answers the next search dialogs in turn: an option code and a text, or a cancel for an
@@ -31,6 +28,7 @@ private slots:
     void apostropheMatchesAnyCharacter();
     void lastSearchIsTheWindows();
     void shownThroughCDPage();
+    void keptChangesStopTheSearch();
 };
 
 } // namespace zorvaks::test

@@ -138,8 +138,8 @@ private slots:
         // Entering selects the whole text and shows the prompt.
         QCOMPARE(conductor->selectedText(), QStringLiteral("Solti"));
         QCOMPARE(statusText(w), QStringLiteral("Please enter the Conductor"));
-        QTest::keyClick(conductor, Qt::Key_K);
-        QCOMPARE(conductor->text(), QStringLiteral("k"));
+        QTest::keyClick(conductor, Qt::Key_X); // no conductor begins with it
+        QCOMPARE(conductor->text(), QStringLiteral("x"));
         QVERIFY(gDataChanged);
         QVERIFY(saveOffered(w));
     }
