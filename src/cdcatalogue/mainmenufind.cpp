@@ -77,8 +77,8 @@ void MainMenu::mnuFindFirst_Click()
             }
             const int option = gSearchOption;
             const QString pattern = gWildcardMany + gSearchArgument + gWildcardMany;
-            const QString criteria =
-                IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), pattern) : AlbumSearchCriteria(option, pattern);
+            const QString criteria = IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), pattern)
+                                                           : AlbumSearchCriteria(option, pattern);
             if (criteria.isEmpty()) {
                 SetHourglass(false);
                 return;
@@ -105,7 +105,8 @@ QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
     guarded(this, QStringLiteral("FindCDNumber"), [&] {
         rsSearch->Close();
         rsSearch->Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic, {pattern});
-        result = rsSearch->Eof() ? NoAlbumCriterion() : CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
+        result = rsSearch->Eof() ? NoAlbumCriterion()
+                                 : CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
         ShowStatus(this, DataControl(DataActionReset, *rsSearch, FormIndexSearch));
     });
     return result;

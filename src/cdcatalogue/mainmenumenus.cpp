@@ -28,9 +28,8 @@ void MainMenu::connectMenuCommands()
     connect(mnuFindNext, &QAction::triggered, this, &MainMenu::mnuFindNext_Click);
 
     connect(mnuDVDs, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuDVDs_Click"), [] {
-            OpenMainMenuWindow(mainMenuWindows().dvdFile, QStringLiteral("Enter DVD Library Information"));
-        });
+        guarded(this, QStringLiteral("mnuDVDs_Click"),
+                [] { OpenMainMenuWindow(mainMenuWindows().dvdFile, QStringLiteral("Enter DVD Library Information")); });
     });
     connect(mnuCreateTape, &QAction::triggered, this, [this] {
         guarded(this, QStringLiteral("mnuCreateTape_Click"), [this] {
@@ -39,9 +38,8 @@ void MainMenu::connectMenuCommands()
         });
     });
     connect(mnuCreateCD, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuCreateCD_Click"), [] {
-            OpenMainMenuWindow(mainMenuWindows().createCD, QStringLiteral("Create a CD from an LP"));
-        });
+        guarded(this, QStringLiteral("mnuCreateCD_Click"),
+                [] { OpenMainMenuWindow(mainMenuWindows().createCD, QStringLiteral("Create a CD from an LP")); });
     });
     connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
 
@@ -56,8 +54,7 @@ void MainMenu::connectMenuCommands()
     });
     connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(QString()); });
     connect(mnuReleaseContents, &QAction::triggered, this, [this] { openDocument(QStringLiteral("RELEASE.PDF")); });
-    connect(mnuDocument, &QAction::triggered, this,
-            [this] { openDocument(gProgramName + QStringLiteral(".PDF")); });
+    connect(mnuDocument, &QAction::triggered, this, [this] { openDocument(gProgramName + QStringLiteral(".PDF")); });
     connect(mnuWeb1, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress1, this); });
     connect(mnuWeb2, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress2, this); });
 }
@@ -66,8 +63,9 @@ void MainMenu::mnuVendors_Click()
 {
     OpenMainMenuWindow(mainMenuWindows().vendors, QStringLiteral("Maintain Vendor Information"));
     // The stores may have changed.
-    gReturnCode = LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
-                               QStringLiteral("ID"), QStringLiteral("Description"));
+    gReturnCode =
+        LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
+                     QStringLiteral("ID"), QStringLiteral("Description"));
 }
 
 void MainMenu::openDocument(const QString &name)

@@ -1,6 +1,6 @@
 #include "cdcatalogue/purchaserow.h"
-#include "framework/values.h"
 #include "framework/frameworkglobals.h"
+#include "framework/values.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 

@@ -3,11 +3,11 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/cataloguedb.h"
-#include "platform/adodb.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/statusbar.h"
+#include "platform/adodb.h"
 #include "platform/messages.h"
 
 #include <QAction>
@@ -154,7 +154,7 @@ void SearchTests::nothingFound()
         w.mnuFindFirst->trigger();
         QCOMPARE(f.messages.boxes.size(), 1);
         QCOMPARE(f.messages.last().text, QStringLiteral("No information found for 'xyz'\r\n"
-                                                         "Be sure the correct key and search function were specified"));
+                                                        "Be sure the correct key and search function were specified"));
         QCOMPARE(f.messages.beeps, 1);
         // The dialog came up again and was cancelled; the album shown before stays.
         QCOMPARE(f.windows.shownModal.count(QStringLiteral("frmSearch")), 2);
@@ -195,7 +195,8 @@ void SearchTests::exactUPC()
 void SearchTests::apostropheMatchesAnyCharacter()
 {
     MainMenu &w = loadForSearching();
-    m_fixture->exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = ?"), {QStringLiteral("Rock \u2019n Reel"), "A300"});
+    m_fixture->exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = ?"),
+                    {QStringLiteral("Rock \u2019n Reel"), "A300"});
     answerSearches({{SearchCDTitle, QStringLiteral("rock 'n")}});
     w.mnuFindFirst->trigger();
     QCOMPARE(gSearchCriteria, QStringLiteral("Title LIKE '%rock _n%'"));

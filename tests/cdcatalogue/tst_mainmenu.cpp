@@ -1,5 +1,5 @@
-// The main window on the delivered catalogue file: make-up, load, browsing, search, display, purchase data
-// and Exit, on the real widgets with scripted message boxes.
+// The main window on the delivered catalogue file: make-up, load, browsing, search, display,
+// purchase data and Exit, on the real widgets with scripted message boxes.
 #include "findchecks.h"
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/albumview.h"

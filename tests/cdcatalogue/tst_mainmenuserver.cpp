@@ -1,5 +1,6 @@
-// The main window's browsing and search on a server back end: MariaDB through ODBC, where the album query,
-// the Find of the album on screen and the purchase row must work as on the local file.
+// The main window's browsing and search on a server back end: MariaDB through ODBC, where the
+// album query, the Find of the album on screen, the track search and the purchase row must work
+// as on the local file.
 #include "findchecks.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
