@@ -79,7 +79,7 @@ int main(int argc, char **argv)
         query << timed([&] {
             QSqlQuery albumsFound(raw);
             albumsFound.prepare(TrackSearchQuery(SearchSelectionName));
-            albumsFound.addBindValue(u'%' + text + u'%');
+            albumsFound.addBindValue(QString(u'%' + text + u'%'));
             albumsFound.exec();
             for (found = 0; albumsFound.next(); ++found)
                 albumsFound.value(0).toString();

@@ -42,6 +42,11 @@ void MainMenu::connectMenuCommands()
                 [] { OpenMainMenuWindow(mainMenuWindows().createCD, QStringLiteral("Create a CD from an LP")); });
     });
     connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
+    connect(mnuDiscIDs, &QAction::triggered, this,
+            [] { OpenMainMenuWindow(mainMenuWindows().recordDiscIDs, QStringLiteral("Record Missing DiscIDs")); });
+    connect(mnuDiscID, &QAction::triggered, this, [] {
+        OpenMainMenuWindow(mainMenuWindows().captureDiscID, QStringLiteral("Capture DiscID for current CD"));
+    });
 
     connect(mnuPrint, &QAction::triggered, this, [] {
         // The cassette liner report then asks for its tape.
