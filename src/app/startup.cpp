@@ -16,6 +16,7 @@
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
+#include "reports/frmreports.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -110,6 +111,7 @@ int RunProgram(QApplication &app)
     // The windows of the program's other parts that the main window's menus open.
     mainMenuWindows().dvdFile = ShowDVDWindow;
     mainMenuWindows().vendors = ShowVendorsWindow;
+    RegisterReportMenu();
     // The start-up steps that the window framework owns.
     upperLayers().SetHelpFile = SetHelpFile;
     upperLayers().LoadGraphicFiles = LoadGraphicFiles;

@@ -71,6 +71,9 @@ public:
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
 
+    // Print: the report menu of this window.
+    void mnuPrint_Click();
+
     // Find and Find Next.
     void mnuFindFirst_Click();
     void mnuFindNext_Click();

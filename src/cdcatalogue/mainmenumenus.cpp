@@ -12,9 +12,7 @@
 #include "framework/setuplogic.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
-#include "platform/vberror.h"
 #include "platform/vbformat.h"
-#include "reports/modreports.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,15 +46,6 @@ void MainMenu::connectMenuCommands()
         OpenMainMenuWindow(mainMenuWindows().captureDiscID, QStringLiteral("Capture DiscID for current CD"));
     });
 
-    connect(mnuPrint, &QAction::triggered, this, [] {
-        // The cassette liner report then asks for its tape.
-        gCurrentTapeNumber.clear();
-        QString window = QStringLiteral("MainMenu");
-        try {
-            ShowReportMenu(window);
-        } catch (const VbError &) {
-        }
-    });
     connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(QString()); });
     connect(mnuReleaseContents, &QAction::triggered, this, [this] { openDocument(QStringLiteral("RELEASE.PDF")); });
     connect(mnuDocument, &QAction::triggered, this, [this] { openDocument(gProgramName + QStringLiteral(".PDF")); });

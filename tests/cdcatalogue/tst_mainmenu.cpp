@@ -14,6 +14,8 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/values.h"
+#include "reports/modreports.h"
+#include "reports/reportglobals.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -254,6 +256,19 @@ private slots:
         QVERIFY(m_fixture->messages.last().text.contains(QStringLiteral("abandon")));
         w.mnuExit->trigger();
         QVERIFY(!m_fixture->windows.endedWith.has_value());
+    }
+
+    void printOpensTheReportMenu()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        gCurrentTapeNumber = QStringLiteral("T1");
+        QStringList shown;
+        SetReportMenu([&] { shown << gReportForm + u'/' + gCurrentTapeNumber; });
+        w.mnuPrint->trigger();
+        ToolbarButton(&w, QStringLiteral("print"))->trigger();
+        SetReportMenu({});
+        QCOMPARE(shown, (QStringList{"MainMenu/", "MainMenu/"}));
     }
 
     void exitAnsweredYes_data()
