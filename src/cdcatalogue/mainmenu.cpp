@@ -1,6 +1,7 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenufields.h"
+#include "cdcatalogue/mainmenulookup.h"
 #include "cdcatalogue/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -98,6 +99,7 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     connectCommands();
     connectMenuCommands();
     m_fields = new MainMenuFields(*this);
+    m_lookup = std::make_unique<MainMenuLookup>(*this);
 }
 
 MainMenu::~MainMenu()

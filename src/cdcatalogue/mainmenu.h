@@ -10,6 +10,7 @@
 #include "platform/iconstore.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -27,6 +28,7 @@ namespace zorvaks {
 class CDPage;
 class Inet;
 class MainMenuFields;
+class MainMenuLookup;
 class MciControl;
 class PurchasePage;
 class StatusBar;
@@ -70,6 +72,17 @@ public:
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
+
+    // The UPC box, the import from the web and the look-up of Modify (mainmenulookup.cpp). The
+    // box's change handling calls ProcessUPCCode at the twelfth character itself; Modify calls
+    // ModifyDiscLookup once the UPC box is locked and the focus is in the title box.
+    void txtUPCCode_LostFocus();
+    void ProcessUPCCode(const QString &upcCode);
+    void cmdImport_Click();
+    void mnuImport_Click();
+    void ModifyDiscLookup();
+    void mnuDiscIDs_Click();
+    void mnuDiscID_Click();
 
     // Print: the report menu of this window.
     void mnuPrint_Click();
@@ -209,6 +222,7 @@ private:
     LastSearch m_lastSearch;
     MainMenuFields *m_fields = nullptr;
 
+    std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     QThread *m_listReader = nullptr;
 };

@@ -40,12 +40,6 @@ void MainMenu::connectMenuCommands()
                 [] { OpenMainMenuWindow(mainMenuWindows().createCD, QStringLiteral("Create a CD from an LP")); });
     });
     connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
-    connect(mnuDiscIDs, &QAction::triggered, this,
-            [] { OpenMainMenuWindow(mainMenuWindows().recordDiscIDs, QStringLiteral("Record Missing DiscIDs")); });
-    connect(mnuDiscID, &QAction::triggered, this, [] {
-        OpenMainMenuWindow(mainMenuWindows().captureDiscID, QStringLiteral("Capture DiscID for current CD"));
-    });
-
     connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(QString()); });
     connect(mnuReleaseContents, &QAction::triggered, this, [this] { openDocument(QStringLiteral("RELEASE.PDF")); });
     connect(mnuDocument, &QAction::triggered, this, [this] { openDocument(gProgramName + QStringLiteral(".PDF")); });

@@ -11,9 +11,6 @@ struct MainMenuWindows {
     std::function<void()> vendors;    // "Maintain Vendor Information", modal
     std::function<void()> createTape; // "Create a Tape from this CD", modeless, for gCurrentCDNumber
     std::function<void()> createCD;   // "Create a CD from an LP", modeless
-    // The disc-ID recording: every album that lacks its disc ID, or the album on screen.
-    std::function<void()> recordDiscIDs;
-    std::function<void()> captureDiscID;
 };
 
 MainMenuWindows &mainMenuWindows();

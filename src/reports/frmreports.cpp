@@ -114,8 +114,15 @@ void frmReports::buildControls()
     dates->addWidget(calEndDate, 1, 1);
     dates->setColumnMinimumWidth(0, twipsToPixels(2700));
     dates->setColumnMinimumWidth(1, twipsToPixels(2700));
-    for (QWidget *hidden : {static_cast<QWidget *>(lblStartDate), static_cast<QWidget *>(lblEndDate)})
-        hidden->hide();
+    // A hidden calendar keeps its place, so the window keeps its width whichever dates it shows.
+    for (QWidget *dated : std::initializer_list<QWidget *>{lblStartDate, calStartDate, lblEndDate, calEndDate}) {
+        QSizePolicy policy = dated->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        dated->setSizePolicy(policy);
+    }
+    lblStartDate->hide();
+    lblEndDate->hide();
+    Frame2->setMinimumWidth(Frame1->sizeHint().width());
 
     StatusBar1 = addStatusBar();
 

@@ -392,7 +392,7 @@ private slots:
     {
         MainMenu &w = loadShown();
         MainMenuFixture &f = *m_fixture;
-        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuCreateTape, w.mnuCreateCD, w.mnuDiscIDs, w.mnuDiscID}) {
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuCreateTape, w.mnuCreateCD}) {
             f.messages.clear();
             item->trigger();
             QCOMPARE(f.messages.boxes.size(), 1);

@@ -388,6 +388,13 @@ private slots:
         QVERIFY(ShowReportMenu(window));
         QCOMPARE(seen, (QStringList{"Other window", "alpha", "Below zero", "Zeta"}));
         QCOMPARE(m_windows->shownModal, (QStringList{"frmReports", "frmReports"}));
+
+        // Activated for another window than it was loaded for: that window's list.
+        frmReports menu;
+        gReportForm = QStringLiteral("MainMenu");
+        menu.Form_Activate();
+        QCOMPARE(listedNames(menu.cboReportNames), QStringList{"Other window"});
+        QCOMPARE(menu.chosenReport(), 13);
     }
 
     // --- choosing a report ------------------------------------------------------------------
