@@ -29,16 +29,6 @@ void MainMenu::connectMenuCommands()
         guarded(this, QStringLiteral("mnuDVDs_Click"),
                 [] { OpenMainMenuWindow(mainMenuWindows().dvdFile, QStringLiteral("Enter DVD Library Information")); });
     });
-    connect(mnuCreateTape, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuCreateTape_Click"), [this] {
-            gCurrentCDNumber = cdPage->txtCDNumber->text();
-            OpenMainMenuWindow(mainMenuWindows().createTape, QStringLiteral("Create a Tape from this CD"));
-        });
-    });
-    connect(mnuCreateCD, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuCreateCD_Click"),
-                [] { OpenMainMenuWindow(mainMenuWindows().createCD, QStringLiteral("Create a CD from an LP")); });
-    });
     connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
     connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(QString()); });
     connect(mnuReleaseContents, &QAction::triggered, this, [this] { openDocument(QStringLiteral("RELEASE.PDF")); });

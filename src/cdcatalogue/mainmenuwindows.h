@@ -9,8 +9,6 @@ namespace zorvaks {
 struct MainMenuWindows {
     std::function<void()> dvdFile;    // "Enter DVD Library Information", modal
     std::function<void()> vendors;    // "Maintain Vendor Information", modal
-    std::function<void()> createTape; // "Create a Tape from this CD", modeless, for gCurrentCDNumber
-    std::function<void()> createCD;   // "Create a CD from an LP", modeless
 };
 
 MainMenuWindows &mainMenuWindows();

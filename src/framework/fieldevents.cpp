@@ -27,11 +27,6 @@ void FieldEventRouter::setStatusText(QWidget *control, const QString &text, bool
     rules.defaultOnLeave = defaultOnLeave;
 }
 
-void FieldEventRouter::selectTextOnEntry(QWidget *control)
-{
-    rulesOf(control).selectOnEntry = true;
-}
-
 void FieldEventRouter::routeFieldKeys(QWidget *control)
 {
     rulesOf(control).keys = Rules::Keys::Field;
@@ -42,6 +37,16 @@ void FieldEventRouter::routeComboKeys(QComboBox *combo)
     rulesOf(combo).keys = Rules::Keys::Combo;
 }
 
+void FieldEventRouter::selectTextOnEntry(QWidget *control)
+{
+    rulesOf(control).selectText = true;
+}
+
+void FieldEventRouter::onLostFocus(QWidget *control, std::function<void()> handler)
+{
+    rulesOf(control).lostFocus = std::move(handler);
+}
+
 bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
 {
     const auto it = m_rules.constFind(watched);
@@ -50,7 +55,7 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     const Rules &rules = *it;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (rules.selectOnEntry)
+        if (rules.selectText)
             SelectFieldText();
         if (rules.hasStatusText)
             ShowStatus(m_window, rules.statusText);
@@ -58,6 +63,11 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         if (rules.defaultOnLeave)
             ShowStatus(m_window, QString());
+        if (rules.lostFocus) {
+            // The handler may change the rules (a copy runs even then).
+            const std::function<void()> handler = rules.lostFocus;
+            handler();
+        }
         break;
     case QEvent::KeyPress: {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));

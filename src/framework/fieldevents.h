@@ -1,10 +1,11 @@
 #pragma once
 // Wires a window's fields to the shared focus and key rules: a status text when a control gets
-// the focus (its text selected first, where asked; the default text when it leaves, where asked),
-// and keys through FieldKeyPress or ComboKeyPress, so that Enter moves on.
+// the focus (and the default text when it leaves, where asked), and keys through FieldKeyPress
+// or ComboKeyPress, so that Enter moves on.
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QWidget;
@@ -17,10 +18,12 @@ public:
     explicit FieldEventRouter(QWidget *window);
 
     void setStatusText(QWidget *control, const QString &text, bool defaultOnLeave = false);
-    // The control's whole text is selected when it gets the focus, before its status text shows.
-    void selectTextOnEntry(QWidget *control);
     void routeFieldKeys(QWidget *control);
     void routeComboKeys(QComboBox *combo);
+    // The field selects its text when it gets the focus, before its status text shows.
+    void selectTextOnEntry(QWidget *control);
+    // Runs when the control loses the focus (its LostFocus event).
+    void onLostFocus(QWidget *control, std::function<void()> handler);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,7 +33,8 @@ private:
         QString statusText;
         bool hasStatusText = false;
         bool defaultOnLeave = false;
-        bool selectOnEntry = false;
+        bool selectText = false;
+        std::function<void()> lostFocus;
         enum class Keys { None, Field, Combo } keys = Keys::None;
     };
     Rules &rulesOf(QWidget *control);

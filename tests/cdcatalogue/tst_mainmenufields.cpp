@@ -392,7 +392,7 @@ private slots:
     {
         MainMenu &w = loadShown();
         MainMenuFixture &f = *m_fixture;
-        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuCreateTape, w.mnuCreateCD}) {
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors}) {
             f.messages.clear();
             item->trigger();
             QCOMPARE(f.messages.boxes.size(), 1);
@@ -410,8 +410,6 @@ private slots:
         QStringList opened;
         MainMenuWindows &windows = mainMenuWindows();
         windows.dvdFile = [&] { opened << QStringLiteral("dvd"); };
-        windows.createTape = [&] { opened << QStringLiteral("tape ") + gCurrentCDNumber; };
-        windows.createCD = [&] { opened << QStringLiteral("lp"); };
         // The stores window adds a store; the store combo is filled again afterwards.
         windows.vendors = [&] {
             opened << QStringLiteral("vendors");
@@ -420,9 +418,9 @@ private slots:
         gCurrentTapeNumber = QStringLiteral("T1");
         SetReportMenu([&] { opened << QStringLiteral("reports ") + gReportForm + u'/' + gCurrentTapeNumber; });
         w.RecordData(3);
-        for (QAction *item : {w.mnuDVDs, w.mnuCreateTape, w.mnuCreateCD, w.mnuVendors, w.mnuPrint})
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint})
             item->trigger();
-        QCOMPARE(opened, QStringList({"dvd", "tape A200", "lp", "vendors", "reports MainMenu/"}));
+        QCOMPARE(opened, QStringList({"dvd", "vendors", "reports MainMenu/"}));
         QCOMPARE(w.purchasePage->cboStore->count(), 3);
         QCOMPARE(w.purchasePage->cboStore->itemText(0), QStringLiteral("Attic Sale"));
         QVERIFY(m_fixture->messages.boxes.isEmpty());
