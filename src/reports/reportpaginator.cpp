@@ -198,8 +198,11 @@ void ReportPaginator::layRows()
         const int nextBroken = last ? 0 : firstChange(row, row + 1);
         for (int g = int(m_groupFooters.size()) - 1; g >= nextBroken; --g)
             place(*m_groupFooters[g]);
-        if (last && m_reportFooter)
+        if (last && m_reportFooter) {
+            // A break after the last group does not send the report footer to a page of its own.
+            m_pendingBreak = false;
             place(*m_reportFooter);
+        }
     }
     if (count == 0 && m_reportFooter)
         place(*m_reportFooter);
@@ -299,8 +302,12 @@ void ReportPaginator::place(Section &section)
     bind(section);
     if (section.Format)
         section.Format();
-    if (!section.Visible)
+    if (!section.Visible) {
+        // A hidden section keeps its page break: the break parts what comes before from after.
+        if (section.NewPage & ddNPAfter)
+            m_pendingBreak = true;
         return;
+    }
     const Laid laid = layOut(section, multiColumn ? columnWidth(section) : m_bodyWidth);
     // An empty section takes no room: it starts no page of its own.
     if (laid.height <= 0 && laid.items.isEmpty())

@@ -18,12 +18,22 @@ void addTrackLine(Section &detail, double width, const QString &timeField)
         .OutputFormat = QStringLiteral("h:nn");
 }
 
+// Lines of the field's value after its caption, one under the other.
+void addLines(Section &detail, double width, std::initializer_list<std::pair<const char *, const char *>> captionsAndFields)
+{
+    double top = 0;
+    for (const auto &[caption, dataField] : captionsAndFields) {
+        const QString field = QString::fromLatin1(dataField);
+        detail.addLabel(QStringLiteral("lbl") + field, QString::fromLatin1(caption), 0, top, 1800, 270, Arial(9));
+        detail.addField(QStringLiteral("txt") + field, field, 1800, top, width - 1800, 270, Arial(9)).CanGrow = true;
+        top += 300;
+    }
+}
+
 } // namespace
 
-rptCassetteLiner::rptCassetteLiner() : CutOutLayout(QStringLiteral("rptCassetteLiner"), true)
+rptCassetteLiner::rptCassetteLiner() : CutOutLayout(QStringLiteral("rptCassetteLiner"), 5760, 225, true)
 {
-    PrintWidth = 5760;
-    Detail.Height = 225;
     Detail.addField(QStringLiteral("txtSide"), QStringLiteral("Side"), 0, 0, 360, 225, trackFont, AlignRight);
     Detail.addField(QStringLiteral("txtTrackNumber"), QStringLiteral("TrackNumber"), 450, 0, 360, 225, trackFont,
                     AlignRight);
@@ -33,28 +43,23 @@ rptCassetteLiner::rptCassetteLiner() : CutOutLayout(QStringLiteral("rptCassetteL
                     trackFont);
 }
 
-rptCDTrayLiner::rptCDTrayLiner() : CutOutLayout(QStringLiteral("rptCDTrayLiner"), true)
+rptCDTrayLiner::rptCDTrayLiner() : CutOutLayout(QStringLiteral("rptCDTrayLiner"), 8640, 0, true)
 {
-    PrintWidth = 8640;
-    addLines({{"Title", "Title"}, {"Artist", "Artist/Composer"}, {"CD Number", "CDNumber"}, {"Label", "Label"}});
+    addLines(Detail, PrintWidth, {{"Title", "Title"}, {"Artist", "Artist/Composer"}, {"CD Number", "CDNumber"}, {"Label", "Label"}});
 }
 
-rptCDCover::rptCDCover() : CutOutLayout(QStringLiteral("rptCDCover"), true)
+rptCDCover::rptCDCover() : CutOutLayout(QStringLiteral("rptCDCover"), 13680, 0, true)
 {
-    PrintWidth = 13680;
-    addLines({{"Title", "Title"}, {"Artist", "Artist/Composer"}, {"UPC Code", "UPCCode"}, {"Label", "Label"}});
+    addLines(Detail, PrintWidth, {{"Title", "Title"}, {"Artist", "Artist/Composer"}, {"UPC Code", "UPCCode"}, {"Label", "Label"}});
 }
 
-rptDVDCover::rptDVDCover() : CutOutLayout(QStringLiteral("rptDVDCover"), true)
+rptDVDCover::rptDVDCover() : CutOutLayout(QStringLiteral("rptDVDCover"), 10080, 0, true)
 {
-    PrintWidth = 10080;
-    addLines({{"Title", "DVD_Title"}, {"Label", "Label"}, {"Rating", "Rating"}, {"UPC Code", "UPCCode"}});
+    addLines(Detail, PrintWidth, {{"Title", "DVD_Title"}, {"Label", "Label"}, {"Rating", "Rating"}, {"UPC Code", "UPCCode"}});
 }
 
-rptCDROMLabel::rptCDROMLabel() : CutOutLayout(QStringLiteral("rptCDROMLabel"), false)
+rptCDROMLabel::rptCDROMLabel() : CutOutLayout(QStringLiteral("rptCDROMLabel"), 6915, 225, false)
 {
-    PrintWidth = 6915;
-    Detail.Height = 225;
     Detail.ColumnCount = 2;
     addTrackLine(Detail, PrintWidth / 2, QStringLiteral("TrackTime"));
 }
