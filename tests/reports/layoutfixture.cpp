@@ -113,9 +113,15 @@ PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder)
     return back;
 }
 
+const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page)
+{
+    static const QVector<DisplayItem> none;
+    return page >= 0 && page < document.pages.size() ? document.pages.at(page).items : none;
+}
+
 const DisplayItem *FindText(const ReportDocument &document, int page, const QString &text)
 {
-    for (const DisplayItem &item : document.pages.value(page).items)
+    for (const DisplayItem &item : pageItems(document, page))
         if (item.kind == DisplayItem::Text && item.text == text)
             return &item;
     return nullptr;
@@ -124,7 +130,7 @@ const DisplayItem *FindText(const ReportDocument &document, int page, const QStr
 QStringList TextsAt(const ReportDocument &document, int page, double left)
 {
     QStringList texts;
-    for (const DisplayItem &item : document.pages.value(page).items)
+    for (const DisplayItem &item : pageItems(document, page))
         if (item.kind == DisplayItem::Text && qAbs(item.rect.left() - left) < 0.5)
             texts << item.text;
     return texts;
@@ -133,7 +139,7 @@ QStringList TextsAt(const ReportDocument &document, int page, double left)
 QStringList Rows(const ReportDocument &document, int page)
 {
     QMap<qint64, QMap<qint64, QString>> byTop;
-    for (const DisplayItem &item : document.pages.value(page).items) {
+    for (const DisplayItem &item : pageItems(document, page)) {
         QString text;
         if (item.kind == DisplayItem::Text)
             text = item.text;
@@ -151,7 +157,7 @@ QStringList Rows(const ReportDocument &document, int page)
 
 QString PageFooterText(const ReportDocument &document, int page)
 {
-    const QVector<DisplayItem> &items = document.pages.value(page).items;
+    const QVector<DisplayItem> &items = pageItems(document, page);
     for (qsizetype i = 0; i + 1 < items.size(); ++i)
         if (items[i].text.startsWith(QLatin1String("Page ")))
             return items[i].text + items[i + 1].text;

@@ -57,6 +57,8 @@ struct PdfReadBack {
 PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder);
 bool PdfToolsInstalled();
 
+// The items of a page (none past the last page).
+const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page);
 // Text items of the pages, in the order they were laid out.
 const DisplayItem *FindText(const ReportDocument &document, int page, const QString &text);
 // The texts of one page whose box starts at the left edge given (twips from the paper's edge).

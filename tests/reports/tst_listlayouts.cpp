@@ -199,10 +199,11 @@ private slots:
         const double left = 1080, top = 720 + 2160 + 1080 + 1800;
         QCOMPARE(FindText(document, 0, QStringLiteral("Waterloo"))->rect, QRectF(left + 1080, top, 3780, 270));
         const DisplayItem *time = FindText(document, 0, QStringLiteral("3:00"));
-        QCOMPARE(time->rect, QRectF(left + 5130, top + 270, 630, 270));
+        // Tracks every 255 twips, their 270-high boxes reaching over the next line's top.
+        QCOMPARE(time->rect, QRectF(left + 5130, top + 255, 630, 270));
         QCOMPARE(time->alignment, int(AlignRight));
         QCOMPARE(FindText(document, 0, QStringLiteral("Abba: The Banana"))->font.size, 11.0);
-        QCOMPARE(FindText(document, 0, QStringLiteral("07:05"))->rect, QRectF(left + 4950, top + 540 + 90, 810, 270));
+        QCOMPARE(FindText(document, 0, QStringLiteral("07:05"))->rect, QRectF(left + 4950, top + 510 + 90, 810, 270));
         QVERIFY(!FindText(document, 0, QStringLiteral("-")));
         const DisplayItem *date = FindText(
             document, 0,

@@ -174,6 +174,7 @@ ListLayout::ListLayout(const QString &name, const ListFrame &frame)
                           AlignCenter);
     if (frame.pageCaption) {
         // Below the header's designed height: the header grows to show them.
+        ReportHeader.Height = qMax(ReportHeader.Height, 2160.0);
         ReportHeader.addLabel(QStringLiteral("lblPageHeader"), QString(), 90, 1890, 9900, 270, Arial(9));
         ReportControl &line5 = ReportHeader.addLine(QStringLiteral("Line5"), 0, 1710, 9990, 1710);
         line5.LineStyle = 3;

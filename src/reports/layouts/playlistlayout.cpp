@@ -39,7 +39,9 @@ rptCDPlayList::rptCDPlayList() : ListLayout(QStringLiteral("rptCDPlayList"), pla
     ReportControl &line5 = (*this)[QStringLiteral("Line5")];
     line5.LineStyle = 1;
     line5.ForeColor = 0;
+    // The page header, 0 high as designed, grows to show its rule.
     PageHeader.addLine(QStringLiteral("Line4"), 0, 1080, 10080, 1080);
+    PageHeader.Height = 1080;
     std::tie(CDHeader, CDFooter) =
         addGroup(QStringLiteral("CDHeader"), QStringLiteral("CDFooter"), QStringLiteral("Artist/Title"), 1800, 570);
     std::tie(DiskHeader, DiskFooter) =
