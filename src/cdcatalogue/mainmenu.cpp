@@ -262,6 +262,7 @@ void MainMenu::connectCommands()
     for (int i = 1; i <= 2; ++i)
         connect(mnuView[std::size_t(i)], &QAction::triggered, this, [this, i] { mnuView_Click(i); });
     connect(mnuViewType, &QAction::triggered, this, &MainMenu::mnuViewType_Click);
+    connect(mnuPrint, &QAction::triggered, this, &MainMenu::mnuPrint_Click);
     connect(Toolbar1, &QToolBar::actionTriggered, this, &MainMenu::Toolbar1_ButtonClick);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(gFormIndex); });
 

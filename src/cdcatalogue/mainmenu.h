@@ -69,6 +69,9 @@ public:
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
 
+    // Print: the report menu of this window.
+    void mnuPrint_Click();
+
     // Header over the pages.
     QLabel *lblTitleHdr = nullptr;
     QLineEdit *txtTitleHdr = nullptr;
