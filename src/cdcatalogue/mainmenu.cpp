@@ -1,5 +1,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenulookup.h"
 #include "cdcatalogue/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -95,6 +96,7 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     buildMenus();
     connectCommands();
+    m_lookup = std::make_unique<MainMenuLookup>(*this);
 }
 
 MainMenu::~MainMenu()

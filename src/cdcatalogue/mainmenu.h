@@ -9,6 +9,7 @@
 #include "platform/iconstore.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -25,6 +26,7 @@ namespace zorvaks {
 
 class CDPage;
 class Inet;
+class MainMenuLookup;
 class MciControl;
 class PurchasePage;
 class StatusBar;
@@ -68,6 +70,17 @@ public:
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
+
+    // The UPC box, the import from the web and the look-up of Modify (mainmenulookup.cpp). The
+    // box's change handling calls ProcessUPCCode at the twelfth character itself; Modify calls
+    // ModifyDiscLookup once the UPC box is locked and the focus is in the title box.
+    void txtUPCCode_LostFocus();
+    void ProcessUPCCode(const QString &upcCode);
+    void cmdImport_Click();
+    void mnuImport_Click();
+    void ModifyDiscLookup();
+    void mnuDiscIDs_Click();
+    void mnuDiscID_Click();
 
     // Print: the report menu of this window.
     void mnuPrint_Click();
@@ -189,6 +202,7 @@ private:
     void showCover(const QString &alternative);
     AlbumOrder checkedOrder() const;
 
+    std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     QThread *m_listReader = nullptr;
 };
