@@ -67,6 +67,10 @@ public:
     // Shows the current record of a page.
     void DisplayFields(int &page);
 
+    // The Tools menu's recording windows.
+    void mnuCreateTape_Click();
+    void mnuCreateCD_Click();
+
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);

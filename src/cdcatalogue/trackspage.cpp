@@ -1,5 +1,5 @@
 #include "cdcatalogue/trackspage.h"
-#include "cdcatalogue/pagecontrols.h"
+#include "framework/pagecontrols.h"
 #include "core/cataloguedb.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
