@@ -76,9 +76,10 @@ bool HasPicture(const QVariant &upcCode, const QString &cdNumber)
         return false;
     const QDir dir(folder);
     if (!dir.isReadable()) {
-        // A search that fails finds no picture; the log says why.
+        // A search that fails counts as a picture, so an album is never listed as lacking artwork
+        // only because its folder could not be searched; the log says why.
         WriteLog(QStringLiteral("HasPicture: the artwork folder ") + folder + QStringLiteral(" cannot be read"));
-        return false;
+        return true;
     }
     const ArtworkIndex index(dir.entryList(QDir::Files));
     const QString upc = upcCode.toString();
