@@ -3,6 +3,7 @@
 // controls serve the whole program (the icon store, the web, mail and media controls, the
 // database labels). Its three pages are classes of their own; the window holds the menus, the
 // toolbar, the header and the foot, and steers the pages through the album recordset.
+#include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
 #include "core/mainwindow.h"
 #include "framework/windowbase.h"
@@ -26,6 +27,7 @@ namespace zorvaks {
 
 class CDPage;
 class Inet;
+class MainMenuFields;
 class MciButtons;
 class MainMenuLookup;
 class MciControl;
@@ -89,6 +91,10 @@ public:
 
     // Print: the report menu of this window.
     void mnuPrint_Click();
+
+    // Find and Find Next.
+    void mnuFindFirst_Click();
+    void mnuFindNext_Click();
 
     // Ripped MP3 albums: the track import from the disc folders, the offer of the rip's picture and
     // the MP3 folders window (mainmenump3.cpp).
@@ -228,6 +234,20 @@ private:
     QString firstMP3Folder() const;
     int playListRows() const;
     void stepPlayList(int step);
+
+    // The menus' own commands (mainmenumenus.cpp).
+    void connectMenuCommands();
+    void mnuVendors_Click();
+    void openDocument(const QString &name);
+    // Find (mainmenufind.cpp).
+    QString FindCDNumber(const QString &query, const QString &pattern);
+    void findNextAlbum();
+    void findNextAlbumOfTracks();
+    void showFoundAlbum();
+    // The last search, which Find Next goes on with; kept here so that no other window's search
+    // can change it.
+    LastSearch m_lastSearch;
+    MainMenuFields *m_fields = nullptr;
 
     std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
