@@ -27,6 +27,8 @@ class CDPage;
 class Inet;
 class MciControl;
 class PurchasePage;
+class Recordset;
+struct RowValues;
 class StatusBar;
 struct TypeAheadRows;
 class TracksPage;
@@ -64,6 +66,24 @@ public:
 
     // Shows the current record of a page.
     void DisplayFields(int &page);
+
+    // The album's tracks (mainmenutracks.cpp): grid, play times, the markers and the import offers.
+    void LoadTracks(const QString &cdNumber);
+    void ShowTrackEditRow(bool visible);
+    void grdTracks_Click();
+    void grdTracks_DblClick();
+    void imgMore_Click();
+    // Imports a ripped album's tracks from its MP3 folders, then loads the track list; returns 0.
+    int CheckForTracks(int &folderCount, bool &silent);
+
+    // The editing commands of the page on display (mainmenuedit.cpp) and its write
+    // (mainmenuwrite.cpp).
+    void mnuNew_Click();
+    void mnuModify_Click();
+    void mnuSave_Click();
+    void mnuCancel_Click();
+    void mnuDelete_Click();
+    void UpdateFields();
 
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
@@ -179,6 +199,22 @@ private:
     void buildHelpMenu();
     void buildTypeAheadLists();
     void connectCommands();
+    void connectEditing();
+    void offerMissingDiscs(const QString &cdNumber);
+    void newRecord();
+    void modifyAlbum();
+    void modifyTrack();
+    void offerDiscLookUp();
+    void deleteAlbum();
+    void deleteTrack();
+    bool findSelectedTrack();
+    bool writeAlbum();
+    bool writeTrack();
+    bool writePurchase();
+    void findSavedRow(int page, bool wasNew, const QString &cdNumber);
+    bool refused(const RowValues &row);
+    void duplicateRefused();
+    Recordset *pageRecordset(int page) const;
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
     void showAlbumPage(int &page);
@@ -187,6 +223,8 @@ private:
     AlbumOrder checkedOrder() const;
 
     bool m_freshFromLoad = false; // loaded, not yet activated
+    bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
+    QString m_shownTrackTime;           // the time box as Modify filled it
     QThread *m_listReader = nullptr;
 };
 
