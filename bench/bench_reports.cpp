@@ -1,7 +1,8 @@
 // Report 7 (albums by title) to a PDF file through the report engine, against a plain QPainter
 // loop that writes the same lines of the same rows to a PDF in the same run.
 //   bench_reports [albums...]        (default: 10000 100000)
-// Prints, per catalogue size, the median times of both sides and their ratio.
+// Prints, per catalogue size, the median times of both sides and their ratio; with BENCH_PHASES
+// set, also the engine's layout and PDF times of each run.
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -84,8 +85,13 @@ std::shared_ptr<ActiveReport> report7()
 int engineRun(const QString &file)
 {
     auto report = report7();
+    QElapsedTimer t;
+    t.start();
     report->Run();
+    const qint64 run = t.elapsed();
     SavePdfFile(report->document(), file, QStringLiteral("bench"));
+    if (qEnvironmentVariableIsSet("BENCH_PHASES"))
+        QTextStream(stderr) << "run " << run << " ms, pdf " << t.elapsed() - run << " ms\n";
     return int(report->document().pages.size());
 }
 

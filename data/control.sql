@@ -60,7 +60,7 @@ INSERT INTO DataProviders VALUES (3, 'SQL Server (ODBC)', NULL, 0);
 INSERT INTO DataProviders VALUES (4, 'Oracle (MSDAORA)', NULL, 0);
 INSERT INTO DataProviders VALUES (5, 'MySQL / MariaDB (ODBC)', 'MariaDB Unicode', 0);
 
--- Report menu entries per window (none delivered yet).
+-- Report menu entries per window.
 CREATE TABLE Reports (
   ReportNumber INTEGER NOT NULL,
   ReportName TEXT COLLATE NOCASE,
@@ -71,3 +71,7 @@ CREATE TABLE Reports (
   UseStartDate INTEGER,
   UseEndDate INTEGER
 );
+
+-- The DVD window prints the cover of the DVD it shows.
+INSERT INTO Reports (ReportNumber, ReportName, ReportForm, IsActive, UserLevel, DateRange, UseStartDate, UseEndDate)
+  VALUES (8, 'DVD Cover', 'frmDVDFile', -1, 0, 0, 0, 0);

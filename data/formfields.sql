@@ -72,6 +72,36 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('MainMenu', 2, 'cboStore', 4, NULL, 3, 'Purchased From', NULL, NULL),
     ('MainMenu', 2, 'txtReview', 4, NULL, 4, 'Review', NULL, NULL);
 
+-- The DVD window: every field opens while adding or changing a DVD; the UPC code and the title
+-- are required. The window applies its page-0 rules in whichever page slot of the main window it
+-- borrows. The viewing-date list can be scrolled while browsing.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmDVDFile', 0, 'txtUPCCode', 0, 20, 1, 'UPC Code', NULL, 'UPC Code of the DVD'),
+    ('frmDVDFile', 0, 'chkBlueRay', 0, NULL, 2, 'Blue Ray Disc', NULL, 'Is this a Blue Ray Disc?'),
+    ('frmDVDFile', 0, 'txtTitle', 0, 255, 3, 'Title', NULL, 'Title of the DVD'),
+    ('frmDVDFile', 0, 'txtStars', 0, NULL, 4, 'Stars', NULL, 'Actors and Actresses'),
+    ('frmDVDFile', 0, 'txtLabel', 0, NULL, 5, 'DVD Label', NULL, 'Studio or Label of the DVD'),
+    ('frmDVDFile', 0, 'cboType', 0, NULL, 6, 'Type', NULL, 'Movie Classification'),
+    ('frmDVDFile', 0, 'txtDiscs', 0, NULL, 7, 'Number of Discs', NULL, 'Number of Discs in the Case'),
+    ('frmDVDFile', 0, 'txtTime', 0, NULL, 8, 'Total Time', NULL, 'Running Time (HH:MM)'),
+    ('frmDVDFile', 0, 'txtReleaseYear', 0, NULL, 9, 'Release Year', NULL, 'Year Released (YYYY)'),
+    ('frmDVDFile', 0, 'cboRating', 0, NULL, 10, 'Rating', NULL, 'MPAA Rating'),
+    ('frmDVDFile', 0, 'chkWideScreen', 0, NULL, 11, 'Wide Screen', NULL, 'Wide Screen Format'),
+    ('frmDVDFile', 0, 'chkBW', 0, NULL, 12, 'Black and White', NULL, 'Black and White Film'),
+    ('frmDVDFile', 0, 'txtPurchaseDate', 0, NULL, 13, 'Purchase Date', NULL, 'Date Purchased (MM/DD/YYYY)'),
+    ('frmDVDFile', 0, 'txtPrice', 0, NULL, 14, 'Purchase Price', NULL, 'Price Paid'),
+    ('frmDVDFile', 0, 'cboStore', 0, NULL, 15, 'Purchased From', NULL, 'Where Purchased'),
+    ('frmDVDFile', 0, 'lstViewDate', 8, NULL, 16, 'Last Viewed', NULL, 'Dates the DVD was Viewed'),
+    ('frmDVDFile', 0, 'txtViewDate', 0, NULL, 17, 'Last Viewed', NULL, 'Date the DVD was Viewed (MM/DD/YYYY)'),
+    ('frmDVDFile', 0, 'chkMono', 0, NULL, 18, 'Monaural Recording', NULL, 'Is this a Monaural Recording?');
+
+-- The stores window: only the name is ever written; the number and the date of the last change
+-- are the program's.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmVendors', 0, 'txtID', 3, NULL, 1, 'ID', NULL, 'Vendor ID'),
+    ('frmVendors', 0, 'txtSource', 0, 100, 2, 'Vendor Name', NULL, 'Vendor Description'),
+    ('frmVendors', 0, 'txtUpdateDate', 3, NULL, 3, 'Update Date', NULL, 'Date of Last Update');
+
 -- The track import window: the drive list, the time-out box and the import button stay usable
 -- whatever record mode the main window is in; the time-out takes at most three digits.
 INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES

@@ -29,4 +29,9 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" --parallel
+# CMAKE_BUILD_PARALLEL_LEVEL limits the jobs on a shared machine; ninja's own default otherwise.
+if [[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]]; then
+  cmake --build "$BUILD_DIR" --parallel "$CMAKE_BUILD_PARALLEL_LEVEL"
+else
+  cmake --build "$BUILD_DIR" --parallel
+fi

@@ -187,6 +187,21 @@ void SetFieldRules(QWidget *window, const QVector<FieldRuleRow> &rows)
     }
 }
 
+void FollowRulesIntoSlot(QWidget *window, int slot)
+{
+    if (slot == 0)
+        return;
+    const FieldRuleList &rules = FieldRulesOf(window);
+    QVector<FieldRuleRow> rows;
+    for (int i = 0; i < rules.count(); ++i) {
+        FieldRule rule = rules.at(i);
+        if (rule.tabNumber == 0)
+            rule.tabNumber = slot;
+        rows.append({rule, {}, {}, {}});
+    }
+    SetFieldRules(window, rows);
+}
+
 void EnableDisableFormFields(QWidget *window, bool enable, int slot, bool keepTabStops)
 {
     try {

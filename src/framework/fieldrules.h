@@ -41,6 +41,10 @@ void SetHelpContextID(QWidget *window, const QString &fieldName, int helpContext
 void SetToolTipText(QWidget *window, const QString &fieldName, const QString &toolTip);
 void SetMaxLength(QWidget *window, const QString &fieldName, const QVariant &fieldSize);
 
+// For a window whose rules name its own page 0 but that works in a borrowed slot: its page-0
+// rules become rules of that slot (help contexts, tool tips and lengths stay as loaded).
+void FollowRulesIntoSlot(QWidget *window, int slot);
+
 // The rules the window loaded last (empty before its first load).
 const FieldRuleList &FieldRulesOf(QWidget *window);
 // The help context of a control or window; 0 when it has none.

@@ -15,14 +15,29 @@
 
 namespace zorvaks {
 
-frmSelectType::frmSelectType(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TypeList CDTypeList()
+{
+    // Table names keep their one spelling: a server may tell "Zorvak" from "ZORVAK".
+    return {QStringLiteral("Select CD Type"),
+            QStringLiteral("Select a Category of CDs to View:"),
+            QStringLiteral("SELECT DISTINCT CDTYPE.Type, CDTYPE.Description ") + QStringLiteral("FROM CDTYPE ") +
+                QStringLiteral("LEFT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ") +
+                QStringLiteral("WHERE ZORVAK.Type Is Not Null ") + QStringLiteral("ORDER BY CDTYPE.Description"),
+            QStringLiteral("Type"),
+            QStringLiteral("Description"),
+            QStringLiteral("<All CD's>"),
+            QStringLiteral("No CD Types have been used!")};
+}
+
+frmSelectType::frmSelectType(QWidget *parent, const TypeList &list)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_list(list)
 {
     setObjectName(QStringLiteral("frmSelectType"));
-    setWindowTitle(QStringLiteral("Select CD Type"));
+    setWindowTitle(m_list.caption);
     setFixedSize(twipsToPixels(4680), twipsToPixels(1200));
 
-    lblSelect = new QLabel(QStringLiteral("Select a Category of CDs to View:"), this);
+    lblSelect = new QLabel(m_list.prompt, this);
     cboType = new QComboBox(this);
     cboType->setObjectName(QStringLiteral("cboType"));
     cmdOkay = new QPushButton(QStringLiteral("OK"), this);
@@ -46,16 +61,10 @@ frmSelectType::frmSelectType(QWidget *parent)
 
 void frmSelectType::LoadFiles()
 {
-    // Table names keep their one spelling: a server may tell "Zorvak" from "ZORVAK".
-    const int result = LoadComboBox(
-        cboType,
-        QStringLiteral("SELECT DISTINCT CDTYPE.Type, CDTYPE.Description ") + QStringLiteral("FROM CDTYPE ") +
-            QStringLiteral("LEFT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ") +
-            QStringLiteral("WHERE ZORVAK.Type Is Not Null ") + QStringLiteral("ORDER BY CDTYPE.Description"),
-        QStringLiteral("Type"), QStringLiteral("Description"), QStringLiteral("<All CD's>"));
+    const int result = LoadComboBox(cboType, m_list.sql, m_list.keyColumn, m_list.displayColumn, m_list.firstItem);
     cboType->setCurrentIndex(-1);
     if (result == -1) {
-        gMessageText = QStringLiteral("No CD Types have been used!");
+        gMessageText = m_list.noneText;
         gReturnCode = MsgBox(gMessageText, vbInformation | vbOKOnly, gMessageTitle);
         m_noCategories = true;
     }

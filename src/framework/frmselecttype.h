@@ -3,6 +3,7 @@
 // each showing; after it closes gSelectedTypeID (-1: all) and gSelectedTypeDescription hold the
 // choice, and keep their values when the user closes it without one.
 #include <QDialog>
+#include <QString>
 
 class QComboBox;
 class QLabel;
@@ -10,10 +11,24 @@ class QPushButton;
 
 namespace zorvaks {
 
+// What the picker lists: its caption, prompt, query (key and description columns), first item and
+// the notice when the query gives nothing.
+struct TypeList {
+    QString caption;
+    QString prompt;
+    QString sql;
+    QString keyColumn;
+    QString displayColumn;
+    QString firstItem;
+    QString noneText;
+};
+// The album categories in use.
+TypeList CDTypeList();
+
 class frmSelectType : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSelectType(QWidget *parent = nullptr);
+    explicit frmSelectType(QWidget *parent = nullptr, const TypeList &list = CDTypeList());
 
     QLabel *lblSelect = nullptr;
     QComboBox *cboType = nullptr;
@@ -26,6 +41,7 @@ private:
     void LoadFiles();
     void cmdOkay_Click();
 
+    TypeList m_list;
     bool m_noCategories = false;
 };
 

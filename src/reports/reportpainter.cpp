@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <optional>
 
 namespace zorvaks {
 
@@ -46,12 +47,42 @@ int alignmentFlags(int alignment)
     }
 }
 
-void paintText(QPainter &painter, const DisplayItem &item)
+// The painter's font and pen as the page left them: a PDF writes every change of state, so a
+// page's runs of text in one font and colour set it once.
+struct PaintState {
+    std::optional<ReportFont> font;
+    QColor textColor;
+    bool textPen = false;
+
+    void useFont(QPainter &painter, const ReportFont &wanted)
+    {
+        if (font && font->name == wanted.name && font->size == wanted.size && font->bold == wanted.bold &&
+            font->italic == wanted.italic && font->underline == wanted.underline)
+            return;
+        painter.setFont(ReportQFont(wanted));
+        font = wanted;
+    }
+    void useTextPen(QPainter &painter, const QColor &color)
+    {
+        if (textPen && textColor == color)
+            return;
+        painter.setPen(color);
+        textColor = color;
+        textPen = true;
+    }
+    void usePen(QPainter &painter, const QPen &pen)
+    {
+        painter.setPen(pen);
+        textPen = false;
+    }
+};
+
+void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
 {
     if (item.text.isEmpty())
         return;
-    painter.setFont(ReportQFont(item.font));
-    painter.setPen(item.color);
+    state.useFont(painter, item.font);
+    state.useTextPen(painter, item.color);
     const int flags = alignmentFlags(item.alignment) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0);
     if (item.angle == 0) {
         // Most texts are one line that fits: placed directly, without a layout of their lines.
@@ -125,17 +156,18 @@ void ScaleToTwips(QPainter &painter, double dotsPerInch)
 
 void PaintPage(QPainter &painter, const ReportPage &page)
 {
+    PaintState state;
     for (const DisplayItem &item : page.items) {
         switch (item.kind) {
-        case DisplayItem::Text: paintText(painter, item); break;
+        case DisplayItem::Text: paintText(painter, item, state); break;
         case DisplayItem::Line:
-            painter.setPen(itemPen(item));
+            state.usePen(painter, itemPen(item));
             painter.drawLine(item.line);
             break;
         case DisplayItem::Rect:
         case DisplayItem::Ellipse:
         case DisplayItem::RoundRect:
-            painter.setPen(itemPen(item));
+            state.usePen(painter, itemPen(item));
             painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
             if (item.kind == DisplayItem::Rect)
                 painter.drawRect(item.rect);
@@ -152,7 +184,7 @@ void PaintPage(QPainter &painter, const ReportPage &page)
         case DisplayItem::CheckBox: {
             const double side = qMin(item.rect.height(), 195.0);
             const QRectF box(item.rect.left(), item.rect.top() + (item.rect.height() - side) / 2, side, side);
-            painter.setPen(QPen(item.color, 15));
+            state.usePen(painter, QPen(item.color, 15));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box);
             if (item.checked) {
@@ -164,7 +196,7 @@ void PaintPage(QPainter &painter, const ReportPage &page)
             DisplayItem caption = item;
             caption.kind = DisplayItem::Text;
             caption.rect.setLeft(box.right() + 60);
-            paintText(painter, caption);
+            paintText(painter, caption, state);
             break;
         }
         }

@@ -1,0 +1,251 @@
+#include "dvd/dvdrecord.h"
+#include "core/sqldialect.h"
+#include "framework/fieldrulelogic.h"
+#include "framework/values.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+#include <QRegularExpression>
+
+namespace zorvaks {
+
+namespace {
+
+const QString MoneyFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
+
+// A whole number typed into a box; nothing for a text that is none or lies outside lo..hi.
+std::optional<int> WholeNumber(const QString &text, int lo, int hi)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+QString Quoted(QString text)
+{
+    return QStringLiteral("'") + text.replace(u'\'', QStringLiteral("''")) + QStringLiteral("'");
+}
+
+} // namespace
+
+ArticleSplit SplitArticleTitle(const QString &typed)
+{
+    const QString upper = typed.toUpper();
+    if (upper.startsWith(QLatin1String("A ")))
+        return {1, typed.mid(2)};
+    if (upper.startsWith(QLatin1String("THE ")))
+        return {2, typed.mid(4)};
+    if (upper.startsWith(QLatin1String("AN ")))
+        return {3, typed.mid(3)};
+    return {QVariant(), typed};
+}
+
+QString ArticleTitleText(const QVariant &articleTitle, const QVariant &title)
+{
+    if (title.isNull())
+        return QString();
+    QString article;
+    bool ok = false;
+    switch (articleTitle.isNull() ? 0 : articleTitle.toInt(&ok)) {
+    case 1:
+        article = QStringLiteral("A ");
+        break;
+    case 2:
+        article = QStringLiteral("The ");
+        break;
+    case 3:
+        article = QStringLiteral("An ");
+        break;
+    default:
+        break;
+    }
+    return article + title.toString();
+}
+
+QString RunningTimeText(const QVariant &time)
+{
+    if (time.isNull())
+        return QString();
+    const QTime value = time.toTime();
+    if (!value.isValid())
+        return QString();
+    return FormatSeconds(value.hour() * 60 + value.minute(), false);
+}
+
+QString FormatTimeEntry(const QString &text, bool *beep)
+{
+    *beep = false;
+    for (const QChar c : text) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != u':') {
+            *beep = true;
+            return QString();
+        }
+    }
+    if (text.isEmpty())
+        return QString();
+    QString entry = text;
+    if (entry.startsWith(u':'))
+        entry.prepend(u'0');
+    if (entry.endsWith(u':'))
+        entry.append(QStringLiteral("00"));
+    if (!entry.contains(u':'))
+        entry.append(QStringLiteral(":00"));
+    // A time of day: hours, minutes and optional seconds.
+    const QStringList parts = entry.split(u':');
+    if (parts.size() > 3 || parts.contains(QString())) {
+        *beep = true;
+        return QString();
+    }
+    bool okHours = false, okMinutes = false;
+    const int hours = parts.at(0).toInt(&okHours);
+    const int minutes = parts.at(1).toInt(&okMinutes);
+    const int seconds = parts.size() == 3 ? parts.at(2).toInt() : 0;
+    if (!okHours || !okMinutes || hours > 23 || minutes > 59 || seconds > 59) {
+        *beep = true;
+        return QString();
+    }
+    return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+QString UpcEntryRule(const QString &text)
+{
+    if (text.size() == 13 && text.at(1) == u'0')
+        return text.left(1) + text.right(11);
+    return text;
+}
+
+QString DvdListQuery(int typeId, bool sortByTitle)
+{
+    QString sql = QStringLiteral("SELECT * FROM DVDs ");
+    if (typeId > 0)
+        sql += QStringLiteral("WHERE Type =") + SignedNumberText(typeId) + QStringLiteral(" ");
+    if (sortByTitle)
+        sql += QStringLiteral("ORDER BY Title ");
+    return sql;
+}
+
+QString DvdViewCaption(int typeId, const QString &typeDescription)
+{
+    if (typeId > 0)
+        return QStringLiteral("Viewing All '") + typeDescription + QStringLiteral("' DVD's");
+    return QStringLiteral("Viewing All DVD's");
+}
+
+std::optional<double> ParsePrice(const QString &text)
+{
+    QString entry = text.trimmed();
+    if (entry.isEmpty())
+        return 0.0;
+    bool negative = false;
+    if (entry.startsWith(u'(') && entry.endsWith(u')')) {
+        negative = true;
+        entry = entry.mid(1, entry.size() - 2).trimmed();
+    }
+    if (entry.startsWith(u'-')) {
+        negative = !negative;
+        entry = entry.mid(1).trimmed();
+    }
+    entry.remove(u'$');
+    entry.remove(u',');
+    static const QRegularExpression amount(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!amount.match(entry).hasMatch())
+        return std::nullopt;
+    const double value = entry.toDouble();
+    return negative ? -value : value;
+}
+
+QString PriceText(const QVariant &price)
+{
+    if (price.isNull())
+        return QString();
+    return Format(price, MoneyFormat);
+}
+
+QDate DateOfEntry(const QString &text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+}
+
+std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues *values)
+{
+    DvdValues v;
+    if (entries.discs.trimmed().isEmpty()) {
+        v.discs = QVariant(QMetaType::fromType<int>());
+    } else if (const auto discs = WholeNumber(entries.discs, 0, 32767)) {
+        v.discs = *discs;
+    } else {
+        return EntryProblem{QStringLiteral("txtDiscs"), QStringLiteral("The Number of Discs must be a whole number.")};
+    }
+    if (!entries.time.isEmpty()) {
+        bool beep = false;
+        const QString time = FormatTimeEntry(entries.time, &beep);
+        if (time.isEmpty())
+            return EntryProblem{QStringLiteral("txtTime"), QStringLiteral("The Total Time must be given as HH:MM.")};
+        v.time = QTime::fromString(time, QStringLiteral("HH:mm"));
+    }
+    if (entries.releaseYear.trimmed().isEmpty()) {
+        v.releaseYear = QVariant(QMetaType::fromType<int>());
+    } else if (const auto year = WholeNumber(entries.releaseYear, 1, 9999)) {
+        v.releaseYear = *year;
+    } else {
+        return EntryProblem{QStringLiteral("txtReleaseYear"), QStringLiteral("The Release Year must be a year (YYYY).")};
+    }
+    if (entries.purchaseDate.trimmed().isEmpty()) {
+        v.purchaseDate = QVariant(QMetaType::fromType<QDate>());
+    } else {
+        const QDate date = DateOfEntry(entries.purchaseDate);
+        if (!date.isValid())
+            return EntryProblem{QStringLiteral("txtPurchaseDate"),
+                                QStringLiteral("The Purchase Date must be a date (MM/DD/YYYY).")};
+        v.purchaseDate = date;
+    }
+    const std::optional<double> price = ParsePrice(entries.price);
+    if (!price)
+        return EntryProblem{QStringLiteral("txtPrice"), QStringLiteral("The Purchase Price must be an amount.")};
+    v.price = *price;
+    if (!entries.viewDate.trimmed().isEmpty()) {
+        const QDate date = DateOfEntry(entries.viewDate);
+        if (!date.isValid())
+            return EntryProblem{QStringLiteral("txtViewDate"),
+                                QStringLiteral("The Last Viewed date must be a date (MM/DD/YYYY).")};
+        v.viewDate = date;
+    }
+    if (values)
+        *values = v;
+    return std::nullopt;
+}
+
+QString DvdFindCriteria(int option, QString &argument)
+{
+    switch (option) {
+    case DvdSearchTitle:
+        return QStringLiteral("Title LIKE ") + Quoted(argument);
+    case DvdSearchStars:
+        return QStringLiteral("Stars LIKE ") + Quoted(argument);
+    case DvdSearchUPC:
+        argument.remove(gWildcardMany);
+        return QStringLiteral("UPCCode = ") + Quoted(argument);
+    default:
+        return QString();
+    }
+}
+
+bool IsDuplicateKey(const VbError &error, bool storeWindow)
+{
+    if (error.number() == VbErr::DuplicateKey)
+        return true;
+    if (error.description().contains(QLatin1String("Violation of Primary Key"), Qt::CaseInsensitive))
+        return true;
+    return storeWindow && error.description().contains(QLatin1String("duplicate values in the index"), Qt::CaseInsensitive);
+}
+
+QString DuplicateRecordText()
+{
+    return QStringLiteral("This record already exists in the database.\r\n") +
+           QStringLiteral("Either use another Name for your entry -or-\r\n") +
+           QStringLiteral("Cancel this ADD And modify The original record");
+}
+
+} // namespace zorvaks

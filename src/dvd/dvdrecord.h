@@ -1,0 +1,85 @@
+#pragma once
+// The rules of a DVD record, free of any window: the title with its leading article, the running
+// time as typed and shown, the UPC entry rule, the list query, the entries checked before a save,
+// the find criteria and the duplicate-key test of the DVD and store windows.
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <optional>
+
+namespace zorvaks {
+
+class VbError;
+
+// A typed title split into its article code (1 "A ", 2 "The ", 3 "An ", Null for none) and the
+// bare title, in the case it was typed.
+struct ArticleSplit {
+    QVariant articleTitle;
+    QString title;
+};
+ArticleSplit SplitArticleTitle(const QString &typed);
+// The title as shown: the article text of the code in front of the title; "" without a title.
+QString ArticleTitleText(const QVariant &articleTitle, const QVariant &title);
+
+// The running time as shown: "HH:MM" from the hour and minute of the stored time; "" for none or 0.
+QString RunningTimeText(const QVariant &time);
+// The running-time entry rule: "HH:MM" of a typed time ("2" 02:00, ":45" 00:45, "2:" 02:00);
+// "" for an empty entry; "" with beep set for an entry that is no time of day.
+QString FormatTimeEntry(const QString &text, bool *beep);
+
+// The UPC entry rule: a 13-character code whose second character is "0" loses that character.
+QString UpcEntryRule(const QString &text);
+
+// The query of the DVD list: all DVDs, or those of one type (typeId above 0), sorted by title.
+QString DvdListQuery(int typeId, bool sortByTitle);
+// The caption naming the list shown.
+QString DvdViewCaption(int typeId, const QString &typeDescription);
+
+// A price as typed or shown ("$1,234.50", "($12.00)", "-3"): the amount with its sign; 0 for an
+// empty entry; nothing for a text that is no amount.
+std::optional<double> ParsePrice(const QString &text);
+// A price as shown: "$#,##0.00;($#,##0.00)".
+QString PriceText(const QVariant &price);
+
+// The typed entries of a DVD that are checked before a save and written as values.
+struct DvdEntries {
+    QString discs;
+    QString time;
+    QString releaseYear;
+    QString purchaseDate;
+    QString price;
+    QString viewDate;
+};
+// The values to write, once every entry passed.
+struct DvdValues {
+    QVariant discs;        // Null for an empty box
+    QVariant time;         // QTime; invalid QVariant: leave the stored time (empty box)
+    QVariant releaseYear;  // Null for an empty box
+    QVariant purchaseDate; // QDate or Null
+    double price = 0;
+    QVariant viewDate;     // QDate; invalid QVariant: no viewing date to add
+};
+// The first entry that cannot be saved: the name of its control and the message; nothing when
+// every entry is fine.
+struct EntryProblem {
+    QString control;
+    QString message;
+};
+std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues *values);
+
+// A date as the date boxes leave it ("MM/DD/YYYY"); an invalid date for any other text.
+QDate DateOfEntry(const QString &text);
+
+// The search options of Find First and the criterion of each (argument already wrapped in the
+// many-character wildcard; a UPC search removes that wildcard from it). "" for another option.
+enum DvdSearchOption : int { DvdSearchTitle = 0, DvdSearchStars = 1, DvdSearchUPC = 3 };
+QString DvdFindCriteria(int option, QString &argument);
+
+// The duplicate-key refusal of a save: error 3022, "Violation of Primary Key" or, for the store
+// window, "duplicate values in the index" (without regard to case).
+bool IsDuplicateKey(const VbError &error, bool storeWindow);
+// The three-line message of a duplicate.
+QString DuplicateRecordText();
+
+} // namespace zorvaks

@@ -1,0 +1,112 @@
+// The DVD save and the store delete on a server back end: MariaDB through ODBC, where a duplicate
+// key comes back as the server's own error and the store delete runs in one server transaction.
+#include "core/controldb.h"
+#include "core/sqldialect.h"
+#include "dvd/frmdvdfile.h"
+#include "dvd/frmvendors.h"
+#include "dvdfixture.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+class TestDvdServer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DvdFixture> f;
+    std::unique_ptr<MariaDbCatalogue> m_catalogue;
+
+    void run(const QStringList &statements)
+    {
+        QString error;
+        QVERIFY2(m_catalogue->run(statements, &error), qPrintable(error));
+    }
+    QString first(const QString &sql) { return m_catalogue->rows(sql).value(0); }
+
+private slots:
+    void init()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        f = std::make_unique<DvdFixture>();
+        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
+        QString error;
+        QVERIFY2(m_catalogue->load(&error), qPrintable(error));
+        cnZorvaks.reset();
+        gConnectString = server.odbcConnectString();
+        SetSQLGlobals();
+        QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
+        cnZorvaks = std::make_unique<Connection>();
+        cnZorvaks->Open(gConnectString);
+        run({QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Video'), (2, 'Mail Order')"),
+             QStringLiteral("INSERT INTO DVDs (UPCCode, ArticleTitle, Title, Time, Price, StoreID) VALUES "
+                            "('111', 2, 'Matrix', '02:15:00', 1234.5, 1)")});
+    }
+    void cleanup()
+    {
+        rsDVDs.reset();
+        cnZorvaks.reset();
+        gConnectString.clear();
+        ResetSqlDialect();
+        m_catalogue.reset();
+        f.reset();
+    }
+
+    void dvdSave()
+    {
+        frmDVDFile w;
+        w.show();
+        QCOMPARE(w.txtTitle->text(), QStringLiteral("The Matrix"));
+        QCOMPARE(w.txtTime->text(), QStringLiteral("02:15"));
+        w.mnuNew_Click();
+        w.txtUPCCode->setText("555");
+        w.txtTitle->setText("An Ideal Husband");
+        w.txtPrice->setText("($4.50)");
+        w.txtViewDate->setText("05/06/2022");
+        w.mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(first("SELECT Title FROM DVDs WHERE UPCCode = '555'"), QStringLiteral("Ideal Husband"));
+        QCOMPARE(first("SELECT ArticleTitle FROM DVDs WHERE UPCCode = '555'"), QStringLiteral("3"));
+        QCOMPARE(first("SELECT Price FROM DVDs WHERE UPCCode = '555'").toDouble(), -4.5);
+        QCOMPARE(first("SELECT LastViewed FROM LastViewed WHERE UPCCode = '555'").left(10), QStringLiteral("2022-05-06"));
+        QCOMPARE(gRecordCount[0], 2);
+
+        // The server's duplicate key: the three lines, no viewing date added, still adding.
+        w.mnuNew_Click();
+        w.txtUPCCode->setText("111");
+        w.txtTitle->setText("Again");
+        w.txtViewDate->setText("01/01/2023");
+        w.mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY(f->messages.last().text.startsWith("This record already exists in the database."));
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QCOMPARE(first("SELECT COUNT(*) FROM LastViewed"), QStringLiteral("1"));
+    }
+
+    void storeDelete()
+    {
+        run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('CD1', 'Album')"),
+             QStringLiteral("INSERT INTO MyCDs (CDNumber, StoreID) VALUES ('CD1', 1)")});
+        frmVendors w;
+        w.show();
+        QCOMPARE(w.txtSource->text(), QStringLiteral("Corner Video"));
+        f->messages.answer(vbNo);
+        w.mnuDelete_Click();
+        QCOMPARE(first("SELECT COUNT(*) FROM CDSTORE"), QStringLiteral("2"));
+        QCOMPARE(first("SELECT StoreID FROM MyCDs"), QStringLiteral("1"));
+        f->messages.answer(vbYes);
+        w.mnuDelete_Click();
+        QCOMPARE(first("SELECT COUNT(*) FROM CDSTORE"), QStringLiteral("1"));
+        QCOMPARE(first("SELECT COUNT(*) FROM MyCDs WHERE StoreID IS NULL"), QStringLiteral("1"));
+        QCOMPARE(first("SELECT COUNT(*) FROM DVDs WHERE StoreID IS NULL"), QStringLiteral("1"));
+        QCOMPARE(w.txtSource->text(), QStringLiteral("Mail Order"));
+    }
+};
+
+QTEST_MAIN(TestDvdServer)
+#include "tst_dvdserver.moc"

@@ -1,0 +1,366 @@
+// The DVD window on a catalogue of a few DVDs: what it shows, what it saves, its modes and the
+// borrowed record slot, and its Find First and Find Next.
+#include "core/appglobals.h"
+#include "core/sqldialect.h"
+#include "dvd/frmdvdfile.h"
+#include "dvdfixture.h"
+#include "framework/frmsearch.h"
+#include "framework/toolbar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+QStringList items(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+class TestFrmDVDFile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DvdFixture> f;
+    std::unique_ptr<frmDVDFile> w;
+
+    void open()
+    {
+        w = std::make_unique<frmDVDFile>();
+        w->show();
+    }
+    bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
+    // The search dialog answers with an option and a text (empty: cancelled).
+    void scriptSearches(QList<QPair<int, QString>> answers)
+    {
+        f->windows.onShowModal = [answers](QWidget *window) mutable {
+            if (window->objectName() == QLatin1String("frmSearch") && !answers.isEmpty()) {
+                const auto answer = answers.takeFirst();
+                gSearchOption = answer.first;
+                gSearchArgument = QString(answer.second).replace(u'\'', gWildcardOne);
+            }
+            return 0;
+        };
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<DvdFixture>();
+        f->addDvds();
+    }
+    void cleanup()
+    {
+        w.reset();
+        f.reset();
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("purchased");
+        QTest::addColumn<QString>("checks"); // wide, b&w, blue ray, mono
+        QTest::addColumn<QStringList>("viewed");
+        QTest::newRow("Alien") << 0 << "Alien" << "00:45" << "" << "" << "0000" << QStringList();
+        QTest::newRow("A beautiful mind") << 1 << "A beautiful mind" << "01:30" << "($12.00)" << "" << "0111"
+                                          << QStringList{"07/01/2019"};
+        QTest::newRow("The Matrix") << 2 << "The Matrix" << "02:15" << "$1,234.50" << "03/04/2020" << "1000"
+                                    << QStringList{"03/04/2021", "01/05/2020"};
+        QTest::newRow("An Zulu") << 3 << "An Zulu" << "" << "" << "" << "0000" << QStringList();
+    }
+    void display()
+    {
+        QFETCH(int, moves);
+        QFETCH(QString, title);
+        QFETCH(QString, time);
+        QFETCH(QString, price);
+        QFETCH(QString, purchased);
+        QFETCH(QString, checks);
+        QFETCH(QStringList, viewed);
+        open();
+        for (int i = 0; i < moves; ++i)
+            w->RecordData(3);
+        QCOMPARE(w->txtTitle->text(), title);
+        QCOMPARE(w->txtTime->text(), time);
+        QCOMPARE(w->txtPrice->text(), price);
+        QCOMPARE(w->txtPurchaseDate->text(), purchased);
+        const QString ticked = QString::number(w->chkWideScreen->isChecked()) + QString::number(w->chkBW->isChecked()) +
+                               QString::number(w->chkBlueRay->isChecked()) + QString::number(w->chkMono->isChecked());
+        QCOMPARE(ticked, checks);
+        QCOMPARE(items(w->lstViewDate), viewed);
+        QVERIFY(!w->lstViewDate->isHidden());
+        QVERIFY(w->txtViewDate->isHidden());
+        QCOMPARE(gCurrentUPCCode, w->txtUPCCode->text());
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(gRecordPosition[0], moves + 1);
+        QCOMPARE(gRecordCount[0], 4);
+        QVERIFY(!gDataChanged);
+    }
+
+    void lookupsAndView()
+    {
+        open();
+        QCOMPARE(w->lblView->text(), QStringLiteral("Viewing All DVD's"));
+        w->RecordData(4);
+        QCOMPARE(w->cboType->currentText(), QStringLiteral("War"));
+        w->RecordData(2);
+        QCOMPARE(w->cboStore->currentText(), QStringLiteral("Corner Video"));
+        QCOMPARE(w->cboRating->currentText(), QStringLiteral("R"));
+        QCOMPARE(w->windowTitle(), gProgramTitle + QStringLiteral(" - DVD/Blue Ray Library"));
+        QVERIFY(w->txtTitle->isReadOnly());
+        QVERIFY(enabled("new") && enabled("movenext") && enabled("search") && !enabled("save"));
+        // Clicking a check box while browsing marks nothing.
+        w->chkBW->setChecked(true);
+        QVERIFY(!enabled("save"));
+    }
+
+    // View by Type lists the DVD classifications in use; Sort by Title lists all DVDs again.
+    void typeFilter()
+    {
+        open();
+        QStringList offered;
+        f->windows.onShowModal = [&offered](QWidget *window) {
+            if (auto *picker = window->findChild<QComboBox *>(QStringLiteral("cboType"))) {
+                for (int i = 0; i < picker->count(); ++i)
+                    offered << picker->itemText(i);
+                picker->setCurrentIndex(picker->findText(QStringLiteral("Science Fiction")));
+                window->findChild<QPushButton *>(QStringLiteral("cmdOkay"))->click();
+            }
+            return 0;
+        };
+        w->mnuViewType_Click();
+        QCOMPARE(offered, (QStringList{"<All DVD's>", "Drama", "Science Fiction", "War"}));
+        QCOMPARE(w->lblView->text(), QStringLiteral("Viewing All 'Science Fiction' DVD's"));
+        QCOMPARE(gRecordCount[0], 2);
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+        w->mnuView_Click(1);
+        QCOMPARE(gRecordCount[0], 4);
+        QVERIFY(w->mnuView[1]->isChecked());
+        QCOMPARE(w->lblView->text(), QStringLiteral("Viewing All DVD's"));
+    }
+
+    void newSaveAndDuplicate()
+    {
+        open();
+        w->RecordData(3); // A beautiful mind
+        w->mnuNew_Click();
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QVERIFY(w->chkWideScreen->isChecked());
+        QVERIFY(enabled("save") && enabled("cancel") && !enabled("new"));
+        QVERIFY(w->txtUPCCode->text().isEmpty() && !w->txtViewDate->isHidden());
+        w->txtUPCCode->setText("555");
+        w->txtTitle->setText("the Great Escape");
+        w->txtTime->setText("02:52");
+        w->txtPrice->setText("-3");
+        w->txtViewDate->setText("05/06/2022");
+        w->cboStore->setCurrentIndex(w->cboStore->findText("Mail Order"));
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(f->value("SELECT ArticleTitle FROM DVDs WHERE UPCCode = '555'").toInt(), 2);
+        QCOMPARE(f->value("SELECT Title FROM DVDs WHERE UPCCode = '555'").toString(), QStringLiteral("Great Escape"));
+        QCOMPARE(f->value("SELECT Price FROM DVDs WHERE UPCCode = '555'").toDouble(), -3.0);
+        QCOMPARE(f->value("SELECT Time FROM DVDs WHERE UPCCode = '555'").toTime(), QTime(2, 52));
+        QCOMPARE(f->value("SELECT WideScreen FROM DVDs WHERE UPCCode = '555'").toInt(), -1);
+        QCOMPARE(f->value("SELECT StoreID FROM DVDs WHERE UPCCode = '555'").toInt(), 2);
+        QCOMPARE(f->value("SELECT COUNT(*) FROM LastViewed WHERE UPCCode = '555'").toInt(), 1);
+        QCOMPARE(f->value("SELECT LastViewed FROM LastViewed WHERE UPCCode = '555'").toDate(), QDate(2022, 5, 6));
+        // The first DVD of the list is shown, and the slot counts one more.
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+        QCOMPARE(gRecordCount[0], 5);
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+
+        // A code that exists: the duplicate box, nothing added, the window stays in new mode.
+        w->mnuNew_Click();
+        w->txtUPCCode->setText("111");
+        w->txtTitle->setText("Copy");
+        w->txtViewDate->setText("01/01/2023");
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY(f->messages.last().text.startsWith("This record already exists in the database.\r\n"));
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Copy"));
+        QCOMPARE(w->txtViewDate->text(), QStringLiteral("01/01/2023"));
+        QVERIFY(gDataChanged);
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs").toInt(), 5);
+        QCOMPARE(f->value("SELECT COUNT(*) FROM LastViewed WHERE LastViewed = '2023-01-01'").toInt(), 0);
+
+        // Cancel asks, then shows the DVD shown before New.
+        f->messages.answer(vbYes);
+        w->mnuCancel_Click();
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+    }
+
+    void modifyKeepsTimeAndChecksEntries()
+    {
+        open();
+        w->RecordData(4); // Zulu: no time stored
+        w->RecordData(2); // The Matrix
+        w->mnuModify_Click();
+        QCOMPARE(gRecordMode[0], int(RecordModeModify));
+        w->txtTime->clear();
+        w->txtDiscs->setText("two");
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeModify));
+        QCOMPARE(f->value("SELECT Discs FROM DVDs WHERE UPCCode = '111'").toInt(), 1);
+        w->txtDiscs->setText("3");
+        w->txtViewDate->setText("12/24/2022");
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->value("SELECT Discs FROM DVDs WHERE UPCCode = '111'").toInt(), 3);
+        QCOMPARE(f->value("SELECT Time FROM DVDs WHERE UPCCode = '111'").toTime(), QTime(2, 15));
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("The Matrix"));
+        QCOMPARE(items(w->lstViewDate), (QStringList{"12/24/2022", "03/04/2021", "01/05/2020"}));
+    }
+
+    void deleteLowersCount()
+    {
+        open();
+        f->messages.answer(vbYes);
+        w->mnuDelete_Click();
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs").toInt(), 3);
+        QCOMPARE(gRecordCount[0], 3);
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("A beautiful mind"));
+    }
+
+    void emptyTable()
+    {
+        f->exec("DELETE FROM DVDs");
+        open();
+        QCOMPARE(gRecordMode[0], int(RecordModeEmpty));
+        QVERIFY(!f->messages.boxes.isEmpty());
+        QVERIFY(f->messages.last().text.startsWith("There are no matching records in the Database"));
+        QVERIFY(enabled("new") && !enabled("modify") && !enabled("delete") && !enabled("print"));
+        w->mnuNew_Click();
+        QCOMPARE(gRecordCount[0], 0);
+        w->txtUPCCode->setText("999");
+        w->txtTitle->setText("First");
+        w->mnuSave_Click();
+        QCOMPARE(gRecordCount[0], 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("First"));
+    }
+
+    // The window works in the main window's page slot and leaves it as it found it.
+    void slotSnapshot()
+    {
+        gFormIndex = FormIndexTracks;
+        gRecordMode[1] = RecordModeModify;
+        gRecordCount[1] = 17;
+        gRecordPosition[1] = 9;
+        gRecordBookmark[1] = QStringLiteral("album");
+        gDataChanged = true;
+        open();
+        QCOMPARE(w->recordSlot(), int(FormIndexTracks));
+        QCOMPARE(gRecordCount[1], 4);
+        QVERIFY(!gDataChanged);
+        // The page-0 rules follow the window into slot 1.
+        w->mnuModify_Click();
+        QVERIFY(!w->txtTitle->isReadOnly());
+        f->messages.answer(vbYes);
+        w->mnuCancel_Click();
+        w->Return();
+        QCOMPARE(gFormIndex, int(FormIndexTracks));
+        QCOMPARE(gRecordMode[1], int(RecordModeModify));
+        QCOMPARE(gRecordCount[1], 17);
+        QCOMPARE(gRecordPosition[1], 9);
+        QCOMPARE(gRecordBookmark[1], QVariant(QStringLiteral("album")));
+        QVERIFY(gDataChanged);
+    }
+
+    // Return with unsaved changes asks; No keeps the window and the typed values.
+    void returnAsks()
+    {
+        open();
+        w->mnuModify_Click();
+        w->txtStars->setText("Nobody");
+        f->messages.answer(vbNo);
+        w->Return();
+        QVERIFY(f->windows.unloaded.isEmpty());
+        QCOMPARE(w->txtStars->text(), QStringLiteral("Nobody"));
+        // A window opened over it (the about box) keeps the edits.
+        w->Form_Activate();
+        QCOMPARE(w->txtStars->text(), QStringLiteral("Nobody"));
+        QCOMPARE(gRecordMode[0], int(RecordModeModify));
+        f->messages.answer(vbYes);
+        w->Return();
+        QCOMPARE(f->windows.unloaded, QStringList{"frmDVDFile"});
+    }
+
+    void findFirst_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("title part") << 0 << "ien" << "Alien";
+        QTest::newRow("title apostrophe") << 0 << "Ma'rix" << "The Matrix";
+        QTest::newRow("title article") << 0 << "The Matrix" << "";
+        QTest::newRow("stars") << 1 << "crowe" << "A beautiful mind";
+        QTest::newRow("upc") << 3 << "111" << "The Matrix";
+        QTest::newRow("upc percent") << 3 << "1%11" << "The Matrix";
+        QTest::newRow("upc part") << 3 << "11" << "";
+        QTest::newRow("upc apostrophe") << 3 << "1'1" << "";
+    }
+    void findFirst()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        open();
+        w->RecordData(4);
+        // A miss opens the dialog again; cancelling it ends on the first DVD of the full list.
+        scriptSearches({{option, text}, {0, QString()}});
+        w->mnuFindFirst_Click();
+        if (found.isEmpty()) {
+            QCOMPARE(f->messages.boxes.size(), 1);
+            QString bare = QString(text).replace(u'\'', u'_');
+            if (option == 3)
+                bare.remove(u'%');
+            QCOMPARE(f->messages.last().text,
+                     "No information found for '" + bare + "'\r\nBe sure the correct key and search function were specified");
+            QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+        } else {
+            QCOMPARE(f->messages.boxes.size(), 0);
+            QCOMPARE(w->txtTitle->text(), found);
+        }
+    }
+
+    void findNext()
+    {
+        f->exec("UPDATE DVDs SET Stars = 'Ann Smith' WHERE UPCCode IN ('333', '444')");
+        open();
+        // Before a search of its own: the next DVD, whatever the main window left.
+        gSearchCriteria = QStringLiteral("CDNumber='X1'");
+        w->mnuFindNext_Click();
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("A beautiful mind"));
+        scriptSearches({{1, "smith"}});
+        w->mnuFindFirst_Click();
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+        w->mnuFindNext_Click();
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("An Zulu"));
+        const int beeps = f->messages.beeps;
+        w->mnuFindNext_Click();
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("An Zulu"));
+        QCOMPARE(f->messages.beeps, beeps + 1);
+    }
+};
+
+QTEST_MAIN(TestFrmDVDFile)
+#include "tst_frmdvdfile.moc"

@@ -1,0 +1,164 @@
+// The stores window on an empty and on a filled store table: new numbers, the update date, the
+// duplicate name, what is shown after a save, Return, and deleting a store still in use.
+#include "core/appglobals.h"
+#include "dvd/frmvendors.h"
+#include "dvdfixture.h"
+#include "framework/toolbar.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+class TestFrmVendors : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DvdFixture> f;
+    std::unique_ptr<frmVendors> w;
+
+    void open()
+    {
+        w = std::make_unique<frmVendors>();
+        w->show();
+    }
+    bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
+    QString today() const { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
+
+private slots:
+    void init() { f = std::make_unique<DvdFixture>(); }
+    void cleanup()
+    {
+        w.reset();
+        f.reset();
+    }
+
+    void emptyTable()
+    {
+        open();
+        QCOMPARE(gRecordMode[0], int(RecordModeEmpty));
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Dataset is Empty"));
+        QVERIFY(enabled("new") && enabled("return"));
+        QVERIFY(!enabled("modify") && !enabled("save") && !enabled("cancel") && !enabled("delete") &&
+                !enabled("movenext"));
+        QVERIFY(w->txtSource->text().isEmpty());
+        // Cancel while adding leaves the window empty.
+        w->mnuNew_Click();
+        w->txtSource->setText("Corner Video");
+        f->messages.answer(vbYes);
+        w->mnuCancel_Click();
+        QCOMPARE(gRecordMode[0], int(RecordModeEmpty));
+        // The first store gets number 1.
+        w->mnuNew_Click();
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        w->txtSource->setText("Corner Video");
+        QVERIFY(enabled("save"));
+        w->mnuSave_Click();
+        QCOMPARE(f->value("SELECT ID FROM CDSTORE").toInt(), 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(gRecordCount[0], 1);
+        QCOMPARE(w->txtID->text(), QStringLiteral("1"));
+        QCOMPARE(w->txtUpdateDate->text(), today());
+    }
+
+    void filledTable()
+    {
+        f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00'), "
+                "(7, 'Corner Video', '2019-05-06 00:00:00')");
+        open();
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+        QCOMPARE(w->txtUpdateDate->text(), QStringLiteral("05/06/2019"));
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Record 1 of 2"));
+        // Clicking into a field while browsing marks nothing.
+        QVERIFY(!enabled("save"));
+
+        // A new store: MAX(ID) + 1 though lower numbers are free; then the first store is shown.
+        w->mnuNew_Click();
+        w->txtSource->setText("Video Barn");
+        w->mnuSave_Click();
+        QCOMPARE(f->value("SELECT ID FROM CDSTORE WHERE Description = 'Video Barn'").toInt(), 8);
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+        QCOMPARE(gRecordCount[0], 3);
+
+        // A changed store is shown again, with today's date.
+        w->RecordData(4);
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Video Barn"));
+        w->RecordData(2);
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Mail Order"));
+        w->mnuModify_Click();
+        w->txtSource->setText("Mail Order Club");
+        w->mnuSave_Click();
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Mail Order Club"));
+        QCOMPARE(w->txtUpdateDate->text(), today());
+
+        // A duplicate name: the three lines, the typed name kept, still in new mode; Cancel goes back.
+        w->mnuNew_Click();
+        w->txtSource->setText("corner video");
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->messages.last().text,
+                 QStringLiteral("This record already exists in the database.\r\nEither use another Name for your "
+                                "entry -or-\r\nCancel this ADD And modify The original record"));
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QCOMPARE(w->txtSource->text(), QStringLiteral("corner video"));
+        f->messages.answer(vbYes);
+        w->mnuCancel_Click();
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Mail Order Club"));
+        QCOMPARE(f->value("SELECT COUNT(*) FROM CDSTORE").toInt(), 3);
+    }
+
+    void returnAsks()
+    {
+        f->exec("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Video')");
+        gFormIndex = FormIndexMyCDs;
+        gRecordMode[0] = RecordModeModify;
+        gRecordCount[0] = 12;
+        open();
+        w->mnuModify_Click();
+        w->txtSource->setText("Changed");
+        f->messages.answer(vbNo);
+        w->Return();
+        QVERIFY(f->windows.unloaded.isEmpty());
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Changed"));
+        f->messages.answer(vbYes);
+        w->Return();
+        QCOMPARE(f->windows.unloaded, QStringList{"frmVendors"});
+        // Slot 0 is the main window's again.
+        QCOMPARE(gRecordMode[0], int(RecordModeModify));
+        QCOMPARE(gRecordCount[0], 12);
+        QCOMPARE(gFormIndex, int(FormIndexMyCDs));
+    }
+
+    // A store still named by purchases or DVDs: asked, then cleared with the delete, or kept.
+    void deleteStoreInUse()
+    {
+        f->addDvds();
+        f->exec("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('CD1', 'Album')");
+        f->exec("INSERT INTO MyCDs (CDNumber, StoreID) VALUES ('CD1', 1)");
+        open();
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+        f->messages.answer(vbNo);
+        w->mnuDelete_Click();
+        QVERIFY(f->messages.last().text.startsWith("This store is named by 1 CD purchase(s) and 1 DVD(s)."));
+        QCOMPARE(f->value("SELECT COUNT(*) FROM CDSTORE").toInt(), 2);
+        QCOMPARE(f->value("SELECT StoreID FROM MyCDs").toInt(), 1);
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE StoreID = 1").toInt(), 1);
+        f->messages.answer(vbYes);
+        w->mnuDelete_Click();
+        QCOMPARE(f->value("SELECT COUNT(*) FROM CDSTORE").toInt(), 1);
+        QVERIFY(f->value("SELECT StoreID FROM MyCDs").isNull());
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE StoreID = 1").toInt(), 0);
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE StoreID = 2").toInt(), 1);
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Mail Order"));
+        // A store nobody names gets the plain question.
+        f->messages.answer(vbYes);
+        f->exec("UPDATE DVDs SET StoreID = NULL");
+        w->mnuDelete_Click();
+        QCOMPARE(f->messages.last().text, QStringLiteral("Are you sure you want to delete this record?"));
+        QCOMPARE(gRecordMode[0], int(RecordModeEmpty));
+    }
+};
+
+QTEST_MAIN(TestFrmVendors)
+#include "tst_frmvendors.moc"
