@@ -11,7 +11,7 @@ PACKAGES=(
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-mysql unixodbc-dev odbc-mariadb libsqlite3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libdiscid-dev libcdio-dev libtag1-dev libsodium-dev
-  xdg-utils adwaita-icon-theme fonts-liberation2 poppler-utils
+  xdg-utils adwaita-icon-theme desktop-file-utils fonts-liberation2 poppler-utils
   mariadb-server mariadb-client
 )
 

@@ -7,7 +7,7 @@
 #include "testprogramfolder.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

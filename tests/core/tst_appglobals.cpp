@@ -1,7 +1,7 @@
 #include "core/appglobals.h"
 #include "testprogramfolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

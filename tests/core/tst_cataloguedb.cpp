@@ -22,7 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

@@ -12,7 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace zorvaks;

@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

@@ -10,7 +10,7 @@
 #include "testprogramfolder.h"
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

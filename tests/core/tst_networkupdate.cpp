@@ -9,7 +9,7 @@
 #include "testprogramfolder.h"
 #include "testsigner.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace zorvaks;

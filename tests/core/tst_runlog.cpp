@@ -4,7 +4,7 @@
 #include "platform/vbformat.h"
 #include "testprogramfolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -6,7 +6,7 @@
 #include "standincommands.h"
 #include "testprogramfolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -3,7 +3,7 @@
 #include "core/sqldialect.h"
 #include "platform/jetdialect.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

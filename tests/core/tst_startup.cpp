@@ -13,7 +13,7 @@
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -9,7 +9,7 @@
 #include "standincommands.h"
 #include "testprogramfolder.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace zorvaks;

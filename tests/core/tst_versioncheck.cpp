@@ -1,7 +1,7 @@
 // Version texts of the catalogue database and of the update site's list.
 #include "core/versioncheck.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

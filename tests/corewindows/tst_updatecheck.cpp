@@ -21,7 +21,7 @@
 #include "testsigner.h"
 
 #include <QAction>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace zorvaks;

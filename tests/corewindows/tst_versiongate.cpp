@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace zorvaks;

@@ -5,7 +5,7 @@
 #include "core/sqldialect.h"
 #include "platform/adodb.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace zorvaks::test {
 

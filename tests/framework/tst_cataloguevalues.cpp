@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

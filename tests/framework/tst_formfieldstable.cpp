@@ -12,7 +12,7 @@
 #include "testprogramfolder.h"
 #include "testwindow.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using test::TestDataWindow;

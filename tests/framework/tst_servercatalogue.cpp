@@ -16,7 +16,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using namespace zorvaks::test;

@@ -7,7 +7,7 @@
 #include "scriptedmessages.h"
 #include "testwindow.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using test::TestDataWindow;

@@ -4,7 +4,7 @@
 #include "framework/upccodes.h"
 #include "framework/values.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

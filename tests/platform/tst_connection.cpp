@@ -5,7 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using zorvaks::test::SqliteFixture;

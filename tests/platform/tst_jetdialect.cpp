@@ -1,6 +1,6 @@
 #include "platform/jetdialect.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

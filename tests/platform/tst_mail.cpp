@@ -4,7 +4,7 @@
 #include "standincommands.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -1,7 +1,7 @@
 #include "platform/messages.h"
 #include "scriptedmessages.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -2,7 +2,7 @@
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 using zorvaks::test::SqliteFixture;

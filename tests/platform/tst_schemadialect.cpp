@@ -1,6 +1,6 @@
 #include "platform/schemadialect.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -3,7 +3,7 @@
 #include "testsigner.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

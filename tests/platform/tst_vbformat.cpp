@@ -1,6 +1,6 @@
 #include "platform/vbformat.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvaks;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The MariaDB server that the test script starts on 127.0.0.1, as handed over in the environment.
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 namespace zorvaks::test {
 
