@@ -1,4 +1,5 @@
 #include "cdcatalogue/albumwriter.h"
+#include "framework/values.h"
 #include "platform/adodb.h"
 #include "platform/storageforms.h"
 #include "platform/vbformat.h"
@@ -46,6 +47,14 @@ public:
     void refuseEntry(const QString &control, const QString &caption, const QString &entry, const QString &reason)
     {
         refuse(control, QStringLiteral("The %1 entry '%2' cannot be stored: %3.").arg(caption, entry, reason));
+    }
+
+    // The album's number (for a new row only) and its UPC code.
+    void keys(const QString &cdNumber, const QString &upcCode, bool isNew)
+    {
+        if (isNew)
+            text(QStringLiteral("CDNumber"), cdNumber, 20, QStringLiteral("txtCDNumber"), QStringLiteral("CD Number"));
+        text(QStringLiteral("UPCCode"), upcCode, 20, QStringLiteral("txtUPCCode"), QStringLiteral("UPC Code"));
     }
 
     RowValues take()
@@ -137,35 +146,10 @@ bool IsValidCDNumber(const QString &cdNumber)
     return true;
 }
 
-std::optional<double> PriceFromText(const QString &text)
-{
-    QString amount = text.trimmed();
-    bool negative = false;
-    if (amount.size() >= 2 && amount.startsWith(u'(') && amount.endsWith(u')')) {
-        negative = true;
-        amount = amount.mid(1, amount.size() - 2).trimmed();
-    }
-    if (amount.startsWith(u'-')) {
-        negative = !negative;
-        amount = amount.mid(1).trimmed();
-    }
-    amount.remove(u'$');
-    amount.remove(u',');
-    bool numeric = false;
-    const double value = amount.toDouble(&numeric);
-    if (!numeric || amount.startsWith(u'-') || amount.startsWith(u'+') || !std::isfinite(value) ||
-        value > CurrencyLimit)
-        return std::nullopt;
-    return negative ? -value : value;
-}
-
 RowValues AlbumRow(const AlbumEntry &entry, bool isNew)
 {
     RowBuilder row;
-    if (isNew)
-        row.text(QStringLiteral("CDNumber"), entry.cdNumber, 20, QStringLiteral("txtCDNumber"),
-                 QStringLiteral("CD Number"));
-    row.text(QStringLiteral("UPCCode"), entry.upcCode, 20, QStringLiteral("txtUPCCode"), QStringLiteral("UPC Code"));
+    row.keys(entry.cdNumber, entry.upcCode, isNew);
     row.text(QStringLiteral("DiskID"), entry.discId, 10, QStringLiteral("txtDiscID"), QStringLiteral("DiscID"));
     row.text(QStringLiteral("Label"), entry.label, 255, QStringLiteral("txtLabelName"), QStringLiteral("CD Label"));
     const TitleParts title = SplitArticle(entry.title);
@@ -230,12 +214,9 @@ RowValues TrackRow(const TrackEntry &entry, bool isNew)
 RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
 {
     RowBuilder row;
-    if (isNew)
-        row.text(QStringLiteral("CDNumber"), entry.cdNumber, 20, QStringLiteral("txtCDNumber"),
-                 QStringLiteral("CD Number"));
-    row.text(QStringLiteral("UPCCode"), entry.upcCode, 20, QStringLiteral("txtUPCCode"), QStringLiteral("UPC Code"));
+    row.keys(entry.cdNumber, entry.upcCode, isNew);
     if (!entry.price.isEmpty()) {
-        if (const std::optional<double> price = PriceFromText(entry.price))
+        if (const std::optional<double> price = ReadMoneyText(entry.price); price && std::abs(*price) <= CurrencyLimit)
             row.set(QStringLiteral("Price"), *price);
         else
             row.refuseEntry(QStringLiteral("txtPrice"), QStringLiteral("Purchase Price"), entry.price,

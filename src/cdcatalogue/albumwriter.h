@@ -35,8 +35,6 @@ QString TrackTimeEntry(const QVariant &trackTime, const QVariant &newTrackTime);
 
 // A CD number of blanks, "-", digits and the letters A to Z in either case.
 bool IsValidCDNumber(const QString &cdNumber);
-// A price as typed or shown ("12.5", "$1,234.50", "($3.00)" for -3); nothing when it is none.
-std::optional<double> PriceFromText(const QString &text);
 
 // The boxes of each page as the save reads them.
 struct AlbumEntry {

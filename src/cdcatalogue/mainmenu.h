@@ -9,6 +9,7 @@
 #include "platform/iconstore.h"
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QFileDialog;
@@ -214,6 +215,9 @@ private:
     void findSavedRow(int page, bool wasNew, const QString &cdNumber);
     bool refused(const RowValues &row);
     void duplicateRefused();
+    // False after a key in use was refused.
+    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
+                  const std::function<void()> &alsoWritten = {});
     Recordset *pageRecordset(int page) const;
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();

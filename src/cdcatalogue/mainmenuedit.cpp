@@ -2,6 +2,7 @@
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -38,18 +39,6 @@ namespace zorvaks {
 
 namespace {
 
-// Runs a command; what it does not handle itself ends the program under its location.
-template <typename Body> void command(const QObject *window, const QString &procedure, Body body)
-{
-    try {
-        body();
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(window, procedure));
-    }
-}
-
 // The bookmark of the recordset's current row; none when it has no current row.
 QVariant currentBookmark(Recordset *records)
 {
@@ -66,7 +55,7 @@ QVariant currentBookmark(Recordset *records)
 
 void MainMenu::mnuNew_Click()
 {
-    command(this, QStringLiteral("mnuNew_Click"), [this] {
+    guarded(this, QStringLiteral("mnuNew_Click"), [this] {
         if (AbandonChanges(this, gFormIndex))
             newRecord();
     });
@@ -119,7 +108,7 @@ void MainMenu::newRecord()
 
 void MainMenu::mnuModify_Click()
 {
-    command(this, QStringLiteral(" mnuModify"), [this] {
+    guarded(this, QStringLiteral(" mnuModify"), [this] {
         if (!AbandonChanges(this, gFormIndex))
             return;
         switch (gFormIndex) {
@@ -242,7 +231,7 @@ void MainMenu::mnuSave_Click()
 
 void MainMenu::mnuCancel_Click()
 {
-    command(this, QStringLiteral("mnuCancel_Click"), [this] {
+    guarded(this, QStringLiteral("mnuCancel_Click"), [this] {
         if (!AbandonChanges(this, gFormIndex))
             return;
         int page = gFormIndex;

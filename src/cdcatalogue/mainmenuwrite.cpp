@@ -89,6 +89,19 @@ bool MainMenu::refused(const RowValues &row)
     return true;
 }
 
+bool MainMenu::writeRow(Recordset &records, const RowValues &row, bool isNew, const std::function<void()> &alsoWritten)
+{
+    try {
+        WriteRow(records, *cnZorvaks, row, isNew, alsoWritten);
+        return true;
+    } catch (const VbError &error) {
+        if (error.number() != VbErr::DuplicateKey)
+            throw;
+        duplicateRefused();
+        return false;
+    }
+}
+
 void MainMenu::duplicateRefused()
 {
     Beep();
@@ -136,17 +149,12 @@ bool MainMenu::writeAlbum()
     const RowValues row = AlbumRow(entry(), isNew);
     if (refused(row))
         return false;
-    try {
-        WriteRow(*rsZorvaks, *cnZorvaks, row, isNew, [this] {
-            if (!cdPage->txtLabelName->text().isEmpty() && mUnknownManufacturer)
-                SetManufacturer(cdPage->txtLabelName->text(), cdPage->txtUPCCode->text());
-        });
-    } catch (const VbError &error) {
-        if (error.number() != VbErr::DuplicateKey)
-            throw;
-        duplicateRefused();
+    const bool written = writeRow(*rsZorvaks, row, isNew, [this] {
+        if (!cdPage->txtLabelName->text().isEmpty() && mUnknownManufacturer)
+            SetManufacturer(cdPage->txtLabelName->text(), cdPage->txtUPCCode->text());
+    });
+    if (!written)
         return false;
-    }
     if (isNew) {
         gMessageText = QStringLiteral("Be sure to add 'My CD' information for your new CD");
         MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
@@ -170,17 +178,7 @@ bool MainMenu::writeTrack()
     track.artist = tracksPage->txtArtist->text();
     track.shownTime = m_shownTrackTime;
     const RowValues row = TrackRow(track, isNew);
-    if (refused(row))
-        return false;
-    try {
-        WriteRow(*rsCDTitles, *cnZorvaks, row, isNew);
-    } catch (const VbError &error) {
-        if (error.number() != VbErr::DuplicateKey)
-            throw;
-        duplicateRefused();
-        return false;
-    }
-    return true;
+    return !refused(row) && writeRow(*rsCDTitles, row, isNew);
 }
 
 bool MainMenu::writePurchase()
@@ -194,17 +192,7 @@ bool MainMenu::writePurchase()
     purchase.purchaseDate = purchasePage->txtPurchaseDate->text();
     purchase.storeId = selectedKey(purchasePage->cboStore);
     const RowValues row = PurchaseRow(purchase, isNew);
-    if (refused(row))
-        return false;
-    try {
-        WriteRow(*rsMyCDs, *cnZorvaks, row, isNew);
-    } catch (const VbError &error) {
-        if (error.number() != VbErr::DuplicateKey)
-            throw;
-        duplicateRefused();
-        return false;
-    }
-    return true;
+    return !refused(row) && writeRow(*rsMyCDs, row, isNew);
 }
 
 void MainMenu::findSavedRow(int page, bool wasNew, const QString &cdNumber)

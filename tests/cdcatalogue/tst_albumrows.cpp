@@ -2,6 +2,7 @@
 // times, CD numbers, prices, play-time totals, and the entries a column cannot store.
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/tracklist.h"
+#include "framework/values.h"
 
 #include <QTest>
 #include <QTime>
@@ -125,13 +126,14 @@ private slots:
         QTest::newRow("typed negative") << "-4" << QVariant(-4.0);
         QTest::newRow("no amount") << "cheap" << QVariant();
         QTest::newRow("two signs") << "--4" << QVariant();
-        QTest::newRow("beyond currency") << "1e20" << QVariant();
+        QTest::newRow("exponent") << "1e20" << QVariant();
+        QTest::newRow("empty") << "" << QVariant();
     }
     void prices()
     {
         QFETCH(QString, text);
         QFETCH(QVariant, price);
-        const std::optional<double> read = PriceFromText(text);
+        const std::optional<double> read = ReadMoneyText(text);
         QCOMPARE(read ? QVariant(*read) : QVariant(), price);
     }
 
@@ -188,6 +190,8 @@ private slots:
         QTest::newRow("track out of range") << 1 << "track" << "99999" << "txtTrack" << "Track Number";
         QTest::newRow("track time") << 1 << "time" << "3:75" << "txtTime" << "Time";
         QTest::newRow("price") << 2 << "price" << "cheap" << "txtPrice" << "Purchase Price";
+        QTest::newRow("price beyond currency") << 2 << "price" << "99999999999999999" << "txtPrice"
+                                               << "Purchase Price";
         QTest::newRow("impossible date") << 2 << "purchaseDate" << "02/30/2026" << "txtPurchaseDate"
                                          << "Purchase Date";
     }
