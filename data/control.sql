@@ -60,7 +60,8 @@ INSERT INTO DataProviders VALUES (3, 'SQL Server (ODBC)', NULL, 0);
 INSERT INTO DataProviders VALUES (4, 'Oracle (MSDAORA)', NULL, 0);
 INSERT INTO DataProviders VALUES (5, 'MySQL / MariaDB (ODBC)', 'MariaDB Unicode', 0);
 
--- Report menu entries per window.
+-- Report menu entries per window: the window's Name (ReportForm), the report number of the
+-- thirteen the program knows, the name the menu lists it by, and the calendars it asks for.
 CREATE TABLE Reports (
   ReportNumber INTEGER NOT NULL,
   ReportName TEXT COLLATE NOCASE,
@@ -72,6 +73,25 @@ CREATE TABLE Reports (
   UseEndDate INTEGER
 );
 
--- The DVD window prints the cover of the DVD it shows.
-INSERT INTO Reports (ReportNumber, ReportName, ReportForm, IsActive, UserLevel, DateRange, UseStartDate, UseEndDate)
-  VALUES (8, 'DVD Cover', 'frmDVDFile', -1, 0, 0, 0, 0);
+-- No report limits its rows by dates, so none asks for any; every user may run every report.
+INSERT INTO Reports (ReportNumber, ReportName, ReportForm, IsActive, UserLevel, DateRange, UseStartDate, UseEndDate) VALUES
+    (1, 'CD Play Lists - All CDs', 'MainMenu', -1, 0, 0, 0, 0),
+    (9, 'CD Play List - Current CD', 'MainMenu', -1, 0, 0, 0, 0),
+    (2, 'CD Library by Category', 'MainMenu', -1, 0, 0, 0, 0),
+    (7, 'CD Library by Title', 'MainMenu', -1, 0, 0, 0, 0),
+    (4, 'CD Tray Liner', 'MainMenu', -1, 0, 0, 0, 0),
+    (5, 'CD Cover', 'MainMenu', -1, 0, 0, 0, 0),
+    (12, 'CD Label', 'MainMenu', -1, 0, 0, 0, 0),
+    (3, 'Cassette Tape Liner', 'MainMenu', -1, 0, 0, 0, 0),
+    (10, 'CDs without Artwork', 'MainMenu', -1, 0, 0, 0, 0),
+    (11, 'CDs without Track Titles', 'MainMenu', -1, 0, 0, 0, 0),
+    (13, 'CDs without Recorded DiscID', 'MainMenu', -1, 0, 0, 0, 0),
+    (6, 'DVD Library', 'frmDVDFile', -1, 0, 0, 0, 0),
+    (8, 'DVD Cover', 'frmDVDFile', -1, 0, 0, 0, 0),
+    (2, 'CD Library by Category', 'frmVendors', -1, 0, 0, 0, 0),
+    (7, 'CD Library by Title', 'frmVendors', -1, 0, 0, 0, 0),
+    (3, 'Cassette Tape Liner', 'frmCreateTape', -1, 0, 0, 0, 0),
+    (7, 'CD Library by Title', 'frmCreateCD', -1, 0, 0, 0, 0),
+    (10, 'CDs without Artwork', 'frmCreateCD', -1, 0, 0, 0, 0),
+    (9, 'CD Play List - Current CD', 'frmMP3Directories', -1, 0, 0, 0, 0),
+    (13, 'CDs without Recorded DiscID', 'frmImportDiscID', -1, 0, 0, 0, 0);

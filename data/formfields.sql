@@ -108,3 +108,16 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmImportTracks', 0, 'cboDrv', 8, NULL, 1, 'Audio CDROM Location', NULL, 'Select the drive that holds the Audio CD'),
     ('frmImportTracks', 0, 'txtTimeout', 8, 3, 2, 'Timeout', NULL, 'Seconds to wait for the Audio CD to be read'),
     ('frmImportTracks', 0, 'cmdImport', 8, NULL, 3, 'Import Track Data', NULL, 'Read the Audio CD and import its track information');
+
+-- The disc-ID recording window: the same drive list, time-out box and button, usable whatever
+-- record mode the main window is in.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmImportDiscID', 0, 'cboDrv', 8, NULL, 1, 'Audio CDROM Location', NULL, 'Select the drive that holds the Audio CD'),
+    ('frmImportDiscID', 0, 'txtTimeout', 8, 3, 2, 'Timeout', NULL, 'Seconds to wait for the Audio CD to be read'),
+    ('frmImportDiscID', 0, 'cmdImport', 8, NULL, 3, 'Record DiscIDs', NULL, 'Read each Audio CD in turn and record its DiscID');
+
+-- The report menu: the report list and the two calendars are always usable.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmReports', 0, 'cboReportNames', 8, NULL, 1, 'Report Name', NULL, 'Select a Report Name from List'),
+    ('frmReports', 0, 'calStartDate', 8, NULL, 2, 'Report Start Date', NULL, 'Report Start Date'),
+    ('frmReports', 0, 'calEndDate', 8, NULL, 3, 'Report End Date', NULL, 'Report End Date');

@@ -14,6 +14,7 @@
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
+#include "reports/frmreports.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -105,6 +106,7 @@ int RunProgram(QApplication &app)
     if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
         SetDebugStopEnabled(true);
     RegisterMainMenu();
+    RegisterReportMenu();
     // The start-up steps that the window framework owns.
     upperLayers().SetHelpFile = SetHelpFile;
     upperLayers().LoadGraphicFiles = LoadGraphicFiles;

@@ -1,5 +1,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenulookup.h"
 #include "cdcatalogue/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -95,6 +96,7 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     buildMenus();
     connectCommands();
+    m_lookup = std::make_unique<MainMenuLookup>(*this);
 }
 
 MainMenu::~MainMenu()
@@ -262,6 +264,7 @@ void MainMenu::connectCommands()
     for (int i = 1; i <= 2; ++i)
         connect(mnuView[std::size_t(i)], &QAction::triggered, this, [this, i] { mnuView_Click(i); });
     connect(mnuViewType, &QAction::triggered, this, &MainMenu::mnuViewType_Click);
+    connect(mnuPrint, &QAction::triggered, this, &MainMenu::mnuPrint_Click);
     connect(Toolbar1, &QToolBar::actionTriggered, this, &MainMenu::Toolbar1_ButtonClick);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(gFormIndex); });
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -26,6 +27,7 @@ namespace zorvaks {
 
 class CDPage;
 class Inet;
+class MainMenuLookup;
 class MciControl;
 class PurchasePage;
 class Recordset;
@@ -89,6 +91,20 @@ public:
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
+
+    // The UPC box, the import from the web and the look-up of Modify (mainmenulookup.cpp). The
+    // box's change handling calls ProcessUPCCode at the twelfth character itself; Modify calls
+    // ModifyDiscLookup once the UPC box is locked and the focus is in the title box.
+    void txtUPCCode_LostFocus();
+    void ProcessUPCCode(const QString &upcCode);
+    void cmdImport_Click();
+    void mnuImport_Click();
+    void ModifyDiscLookup();
+    void mnuDiscIDs_Click();
+    void mnuDiscID_Click();
+
+    // Print: the report menu of this window.
+    void mnuPrint_Click();
 
     // Header over the pages.
     QLabel *lblTitleHdr = nullptr;
@@ -205,7 +221,6 @@ private:
     void newRecord();
     void modifyAlbum();
     void modifyTrack();
-    void offerDiscLookUp();
     void deleteAlbum();
     void deleteTrack();
     bool findSelectedTrack();
@@ -226,6 +241,7 @@ private:
     void showCover(const QString &alternative);
     AlbumOrder checkedOrder() const;
 
+    std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
     QString m_shownTrackTime;           // the time box as Modify filled it

@@ -10,12 +10,6 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
-#include "disclookup/crossreference.h"
-#include "disclookup/disclookupglobals.h"
-#include "disclookup/freedblookup.h"
-#include "disclookup/frmimporttracks.h"
-#include "disclookup/lookuphost.h"
-#include "disclookup/lookupservices.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -144,40 +138,7 @@ void MainMenu::modifyAlbum()
     // The album's UPC code is its identity on line: it is not changed here.
     rtnEnableDisableField(this, cdPage->txtUPCCode, FieldStateLocked);
     cdPage->txtTitle->setFocus(Qt::OtherFocusReason);
-    if (upcCode.size() == 12 && cdPage->imgMore[0]->isHidden() && mnuCDLookup->isChecked())
-        offerDiscLookUp();
-}
-
-void MainMenu::offerDiscLookUp()
-{
-    const QString upcCode = cdPage->txtUPCCode->text();
-    gMessageText = QStringLiteral("Look up Disc Information for this UPC '") + upcCode + QStringLiteral("'?");
-    WriteLog(gMessageText);
-    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion | vbDefaultButton1, gMessageTitle);
-    if (gReturnCode != vbOK)
-        return;
-    const QString discId = LookUpCrossReference(CrossRefLookUp, upcCode, QString());
-    if (!discId.isEmpty()) {
-        gMessageText = getFreeDBEntry(discId);
-        cdPage->cmdImport->hide();
-        cdPage->cmdImport->setEnabled(false);
-        gDiscLookupDone = false;
-        return;
-    }
-    gMessageText = QStringLiteral("UPC Information for this Disc was not found.") + CrLf +
-                   QStringLiteral("Please Insert the CD in the CDROM Drive and ") + CrLf +
-                   QStringLiteral("press 'OK' to import the Disc information -or-") + CrLf +
-                   QStringLiteral("press 'CANCEL' to skip operation");
-    ShowStatus(this, gMessageText);
-    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion | vbDefaultButton1, gMessageTitle);
-    if (gReturnCode == vbOK) {
-        SetHourglass(false);
-        mnuImport_Click(*this);
-    } else {
-        cdPage->cmdImport->show();
-        cdPage->cmdImport->setEnabled(true);
-    }
-    gDiscLookupDone = true;
+    ModifyDiscLookup();
 }
 
 bool MainMenu::findSelectedTrack()

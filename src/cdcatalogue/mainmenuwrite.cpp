@@ -8,7 +8,6 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
-#include "disclookup/frmimporttracks.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
 #include "framework/frameworkglobals.h"
@@ -143,7 +142,7 @@ bool MainMenu::writeAlbum()
                        QStringLiteral("Do you want to obtain the DiscID from the CD now?");
         gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
         if (gReturnCode == vbYes)
-            mnuImport_Click(*this);
+            cmdImport_Click();
     }
     // The boxes as the import left them.
     const RowValues row = AlbumRow(entry(), isNew);

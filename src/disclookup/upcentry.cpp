@@ -46,35 +46,6 @@ void fillFromUPC(UPCEntryPage &page, const QString &upc)
         LookUpCrossReference(1, upc, page.discID());
 }
 
-void offerLookup(UPCEntryPage &page, const QString &upc)
-{
-    gMessageText = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
-    WriteLog(gMessageText);
-    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
-    if (gReturnCode == vbCancel)
-        return;
-    const QString discId = LookUpCrossReference(0, upc, QString());
-    if (!discId.isEmpty()) {
-        gMessageText = getFreeDBEntry(discId);
-        page.setImportButton(false, false);
-        gDiscLookupDone = false;
-        return;
-    }
-    gMessageText = QStringLiteral("UPC Information for this Disc was not found.") + CrLf +
-                   QStringLiteral("Please Insert the CD in the CDROM Drive and ") + CrLf +
-                   QStringLiteral("press 'OK' to import the Disc information -or-") + CrLf +
-                   QStringLiteral("press 'CANCEL' to enter information manually");
-    page.showStatus(gMessageText);
-    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
-    if (gReturnCode == vbOK) {
-        SetHourglass(false);
-        page.runImport();
-    } else {
-        page.setImportButton(true, true);
-    }
-    gDiscLookupDone = true;
-}
-
 } // namespace
 
 QString NormalizeUPCEntry(const QString &entry, bool *refused)
@@ -103,6 +74,36 @@ int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)
     return count;
 }
 
+void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer from)
+{
+    gMessageText = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
+    WriteLog(gMessageText);
+    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
+    if (gReturnCode == vbCancel)
+        return;
+    const QString discId = LookUpCrossReference(0, upc, QString());
+    if (!discId.isEmpty()) {
+        gMessageText = getFreeDBEntry(discId);
+        page.setImportButton(false, false);
+        gDiscLookupDone = false;
+        return;
+    }
+    gMessageText = QStringLiteral("UPC Information for this Disc was not found.") + CrLf +
+                   QStringLiteral("Please Insert the CD in the CDROM Drive and ") + CrLf +
+                   QStringLiteral("press 'OK' to import the Disc information -or-") + CrLf +
+                   (from == DiscLookupOffer::UPCEntry ? QStringLiteral("press 'CANCEL' to enter information manually")
+                                                      : QStringLiteral("press 'CANCEL' to skip operation"));
+    page.showStatus(gMessageText);
+    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
+    if (gReturnCode == vbOK) {
+        SetHourglass(false);
+        page.runImport();
+    } else {
+        page.setImportButton(true, true);
+    }
+    gDiscLookupDone = true;
+}
+
 void txtUPCCode_LostFocus(UPCEntryPage &page)
 {
     try {
@@ -126,7 +127,7 @@ void txtUPCCode_LostFocus(UPCEntryPage &page)
         const QString upc = page.upcCode();
         fillFromUPC(page, upc);
         if (upc.size() == UPCALength && RecordModeOf(FormIndexCD) == RecordModeNew && page.autoLookup())
-            offerLookup(page, upc);
+            OfferDiscLookup(page, upc, DiscLookupOffer::UPCEntry);
         SetHourglass(false);
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("MainMenu:txtUPCCode_LostFocus"));

@@ -46,6 +46,12 @@ QString NormalizeUPCEntry(const QString &entry, bool *refused = nullptr);
 // its CD number) does not count.
 int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber = QString());
 
+// The offer to fill the album from the web by its UPC: the on-line cross-reference, then freedb
+// when the UPC is known there, else the track import. Leaving the UPC box of a new album and
+// Modify of an album without tracks make it; they differ in one line of the not-found box.
+enum class DiscLookupOffer { UPCEntry, Modify };
+void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer from);
+
 // Leaving the UPC box.
 void txtUPCCode_LostFocus(UPCEntryPage &page);
 // A 12-character UPC typed while the CD page is edited: refused when another album has it,

@@ -1,6 +1,7 @@
 #include "dvd/dvdrecord.h"
 #include "core/sqldialect.h"
 #include "framework/fieldrulelogic.h"
+#include "framework/frameworkglobals.h"
 #include "framework/values.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
@@ -230,6 +231,19 @@ QString DuplicateRecordText()
     return QStringLiteral("This record already exists in the database.\r\n") +
            QStringLiteral("Either use another Name for your entry -or-\r\n") +
            QStringLiteral("Cancel this ADD And modify The original record");
+}
+
+void CountDeletedRecord(int slot)
+{
+    if (RecordCountOf(slot) > 0)
+        RecordCountOf(slot) -= 1;
+    if (RecordPositionOf(slot) > RecordCountOf(slot))
+        RecordPositionOf(slot) = RecordCountOf(slot);
+}
+
+void CountFromFirstRecord(int slot)
+{
+    RecordPositionOf(slot) = RecordCountOf(slot) > 0 ? 1 : 0;
 }
 
 } // namespace zorvaks

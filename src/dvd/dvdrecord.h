@@ -82,4 +82,9 @@ bool IsDuplicateKey(const VbError &error, bool storeWindow);
 // The three-line message of a duplicate.
 QString DuplicateRecordText();
 
+// The slot after a record of its list was deleted: one record fewer, the position within them.
+void CountDeletedRecord(int slot);
+// The slot after a save moved its list back to the first record.
+void CountFromFirstRecord(int slot);
+
 } // namespace zorvaks

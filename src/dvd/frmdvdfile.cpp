@@ -561,7 +561,9 @@ void frmDVDFile::DisplayFields()
                     throw;
                 RecordModeOf(s) = RecordModeEmpty;
             }
-        } else {
+        } else if (isVisible()) {
+            // The load before the window shows reads the list once more at its activation: the
+            // box comes once.
             NoRecordsMessage();
         }
         txtViewDate->setVisible(false);
@@ -653,6 +655,7 @@ void frmDVDFile::UpdateFields()
         if (RecordModeOf(s) == RecordModeNew || RecordBookmarkOf(s).isNull()) {
             RecordCountOf(s) += 1;
             records.MoveFirst();
+            CountFromFirstRecord(s);
         } else {
             records.setBookmark(RecordBookmarkOf(s));
         }
@@ -738,13 +741,8 @@ void frmDVDFile::mnuCancel_Click()
 void frmDVDFile::mnuDelete_Click()
 {
     int s = slot();
-    if (rtnDeleteRecord(dvds(), s, QString())) {
-        // The list holds one DVD less.
-        if (RecordCountOf(s) > 0)
-            RecordCountOf(s) -= 1;
-        if (RecordPositionOf(s) > RecordCountOf(s))
-            RecordPositionOf(s) = RecordCountOf(s);
-    }
+    if (rtnDeleteRecord(dvds(), s, QString()))
+        CountDeletedRecord(s);
     DisplayFields();
 }
 

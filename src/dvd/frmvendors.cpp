@@ -248,10 +248,12 @@ void frmVendors::UpdateFields()
         }
         if (adding)
             RecordCountOf(VendorsSlot) += 1;
-        if (!adding && !RecordBookmarkOf(VendorsSlot).isNull())
+        if (!adding && !RecordBookmarkOf(VendorsSlot).isNull()) {
             rsVendors.setBookmark(RecordBookmarkOf(VendorsSlot));
-        else
+        } else {
             rsVendors.MoveFirst();
+            CountFromFirstRecord(VendorsSlot);
+        }
         DisplayFields();
     } catch (const VbError &) {
         ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
@@ -317,14 +319,18 @@ void frmVendors::mnuDelete_Click()
         // cleared, in one transaction, once the user has agreed.
         const QVariant id = rsVendors.Fields(QStringLiteral("ID"));
         const StoreReferences references = CountStoreReferences(CatalogueConnection(), id);
+        bool deleted = false;
         if (!references.any()) {
-            rtnDeleteRecord(rsVendors, slot, QString());
+            deleted = rtnDeleteRecord(rsVendors, slot, QString());
         } else {
             ScopedTransaction transaction(CatalogueConnection());
             ClearStoreReferences(CatalogueConnection(), id);
-            if (rtnDeleteRecord(rsVendors, slot, StoreInUsePrompt(references)))
+            deleted = rtnDeleteRecord(rsVendors, slot, StoreInUsePrompt(references));
+            if (deleted)
                 transaction.commit();
         }
+        if (deleted)
+            CountDeletedRecord(slot);
     } catch (const VbError &e) {
         if (e.number() != VbErr::NoCurrentRecord)
             ReportFatalError(WindowLocation(this, QStringLiteral("mnuDelete_Click")));

@@ -150,10 +150,12 @@ QString GetFYStartDate(const QDate &date)
         Recordset rs;
         rs.Open(CleanSQL(QStringLiteral("SELECT FYStartMonth FROM INIFile")), CatalogueConnection(), adOpenStatic,
                 adLockReadOnly);
-        rs.MoveFirst();
+        // No settings row, or no month in it: the year starts in January.
+        if (rs.Bof() && rs.Eof())
+            return result;
         const QVariant value = rs.Fields(QStringLiteral("FYStartMonth"));
         if (value.isNull())
-            throw VbError(94, QStringLiteral("Invalid use of Null"), QStringLiteral("GetFYStartDate"));
+            return result;
         int month = qRound(value.toDouble());
         if (month < 1 || month > 12) {
             // A month that is none would make a text that is no date for every report preset.

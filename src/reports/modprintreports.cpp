@@ -147,6 +147,9 @@ void PrintReports(int &reportNumber, QString &reportName)
     default:
         layout.WindowState = 2;
         runStep(showMode, [&] { ShowReport(report, showMode); });
+        // The text output previews as View does, then writes the text to a file of the user's choice.
+        if (gReportOutput == ReportOutputText)
+            runStep(showMode, [&] { CreateTextFile(layout); });
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include "reports/activereport.h"
 #include "reports/reportglobals.h"
 #include "reports/reportoutput.h"
+#include "reports/reporttext.h"
 #include "reports/reportwindows.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ namespace zorvaks {
 namespace {
 
 ReportMenuHandler g_reportMenu;
-PdfFileChooser g_pdfChooser;
+OutputFileChooser g_pdfChooser;
+OutputFileChooser g_textChooser;
 
 
 void reportMenuNotAvailable()
@@ -40,16 +42,24 @@ bool sameFile(const QString &a, const QString &b)
     return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
+// What a report is written as: its extension, its dialog and the words of its messages.
+struct OutputFileKind {
+    QString extension; // ".pdf"
+    const OutputFileChooser &installed;
+    OutputFileChooser dialog;
+    QString kind; // "PDF file"
+};
+
 // The chosen file, or "" when the user cancelled.
-QString choosePdfFile()
+QString chooseOutputFile(const OutputFileKind &output)
 {
-    const PdfFileChooser choose = g_pdfChooser ? g_pdfChooser : PdfFileChooser(ChoosePdfFileName);
-    QString proposed = gProgramName + QStringLiteral(".pdf");
+    const OutputFileChooser &choose = output.installed ? output.installed : output.dialog;
+    QString proposed = gProgramName + output.extension;
     while (true) {
         const QString chosen = choose(PdfStartFolder(), proposed);
         if (chosen.isEmpty())
             return QString();
-        const QString path = ForcePdfExtension(chosen);
+        const QString path = ForceExtension(chosen, output.extension);
         proposed = QFileInfo(path).fileName();
         // A program file chosen by name is refused rather than written beside under a new name.
         const QString programFile = IsProgramFile(chosen) ? chosen : IsProgramFile(path) ? path : QString();
@@ -70,6 +80,40 @@ QString choosePdfFile()
         }
         return path;
     }
+}
+
+// Writes the file; false when it failed (the user was told).
+template <typename Write> bool writeOutputFile(const OutputFileKind &output, const QString &path, Write &&write)
+{
+    try {
+        write();
+        return true;
+    } catch (const VbError &error) {
+        gMessageText = QStringLiteral("The ") + output.kind + QStringLiteral(" could not be written:") + CrLf +
+                       QDir::toNativeSeparators(path) + CrLf + error.description();
+        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        return false;
+    }
+}
+
+// Runs the report unless its pages are laid out already; false when it gave no output.
+bool runForFile(ActiveReport &report)
+{
+    if (!report.hasRun()) {
+        report.defaultPaper = reportPrinter().defaultPaper();
+        report.Run();
+    }
+    return !report.isUnloaded();
+}
+
+OutputFileKind pdfOutput()
+{
+    return {QStringLiteral(".pdf"), g_pdfChooser, ChoosePdfFileName, QStringLiteral("PDF file")};
+}
+
+OutputFileKind textOutput()
+{
+    return {QStringLiteral(".txt"), g_textChooser, ChooseTextFileName, QStringLiteral("text file")};
 }
 
 } // namespace
@@ -97,9 +141,14 @@ bool ShowReportMenu(QString &windowName)
     }
 }
 
-void SetPdfFileChooser(PdfFileChooser chooser)
+void SetPdfFileChooser(OutputFileChooser chooser)
 {
     g_pdfChooser = std::move(chooser);
+}
+
+void SetTextFileChooser(OutputFileChooser chooser)
+{
+    g_textChooser = std::move(chooser);
 }
 
 QString PdfStartFolder()
@@ -113,9 +162,14 @@ QString PdfStartFolder()
     return QDir::homePath();
 }
 
+QString ForceExtension(const QString &path, const QString &extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
 QString ForcePdfExtension(const QString &path)
 {
-    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+    return ForceExtension(path, QStringLiteral(".pdf"));
 }
 
 bool IsProgramFile(const QString &path)
@@ -130,28 +184,32 @@ bool IsProgramFile(const QString &path)
 
 void CreatePDFFile(ActiveReport &report, bool autoName, const QString &fileName)
 {
-    if (!report.hasRun()) {
-        report.defaultPaper = reportPrinter().defaultPaper();
-        report.Run();
-    }
-    if (report.isUnloaded())
+    if (!runForFile(report))
         return;
     const QString folder = QDir::currentPath();
+    const OutputFileKind output = pdfOutput();
     QString path;
     if (autoName)
-        path = gAppDir + gProgramName + QStringLiteral(".pdf");
+        path = gAppDir + gProgramName + output.extension;
     else if (!fileName.isEmpty())
         path = fileName;
     else
-        path = choosePdfFile();
-    if (!path.isEmpty()) {
-        try {
-            SavePdfFile(report.document(), path, report.Caption);
-        } catch (const VbError &error) {
-            gMessageText = QStringLiteral("The PDF file could not be written:") + CrLf +
-                           QDir::toNativeSeparators(path) + CrLf + error.description();
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
-        }
+        path = chooseOutputFile(output);
+    if (!path.isEmpty())
+        writeOutputFile(output, path, [&] { SavePdfFile(report.document(), path, report.Caption); });
+    QDir::setCurrent(folder);
+}
+
+void CreateTextFile(ActiveReport &report)
+{
+    if (!runForFile(report))
+        return;
+    const QString folder = QDir::currentPath();
+    const OutputFileKind output = textOutput();
+    const QString path = chooseOutputFile(output);
+    if (!path.isEmpty() && writeOutputFile(output, path, [&] { SaveTextFile(report.document(), path); })) {
+        gMessageText = QStringLiteral("The report has been written as text to") + CrLf + QDir::toNativeSeparators(path);
+        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
     }
     QDir::setCurrent(folder);
 }

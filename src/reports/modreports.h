@@ -18,15 +18,17 @@ void SetReportMenu(ReportMenuHandler handler);
 // Opens the report menu for the window name; true when it was shown and closed again.
 bool ShowReportMenu(QString &windowName);
 
-// Chooses the PDF file: the dialog's answer for a folder and a proposed name ("" = cancelled).
-using PdfFileChooser = std::function<QString(const QString &folder, const QString &proposedName)>;
-// Installs a chooser (tests); an empty one restores the save dialog.
-void SetPdfFileChooser(PdfFileChooser chooser);
+// Chooses an output file: the dialog's answer for a folder and a proposed name ("" = cancelled).
+using OutputFileChooser = std::function<QString(const QString &folder, const QString &proposedName)>;
+// Install a chooser of the PDF or the text file (tests); an empty one restores the save dialog.
+void SetPdfFileChooser(OutputFileChooser chooser);
+void SetTextFileChooser(OutputFileChooser chooser);
 
 // The folder the PDF dialog starts in: the program folder when the user may write there, else
 // the documents folder, else the home folder.
 QString PdfStartFolder();
-// The name with ".pdf" at its end (kept when it has it in any letter case).
+// The name with the extension (".pdf") at its end, kept when it has it in any letter case.
+QString ForceExtension(const QString &path, const QString &extension);
 QString ForcePdfExtension(const QString &path);
 // Whether the path is a file the program holds open (catalogue, control file, run log, error log).
 bool IsProgramFile(const QString &path);
@@ -35,5 +37,10 @@ bool IsProgramFile(const QString &path);
 // "<program folder><program name>.pdf" with autoName, else to fileName when given, else to the
 // file chosen in the save dialog. A cancelled dialog writes nothing; a failed write is a message.
 void CreatePDFFile(ActiveReport &report, bool autoName, const QString &fileName);
+
+// Runs the report (unless laid out already) and writes its text to the file chosen in the save
+// dialog, with the refusals of the PDF file, and tells the user where it went. A cancelled
+// dialog writes nothing; a failed write is a message.
+void CreateTextFile(ActiveReport &report);
 
 } // namespace zorvaks

@@ -6,17 +6,33 @@
 
 namespace zorvaks {
 
-QString ChoosePdfFileName(const QString &folder, const QString &proposedName)
+namespace {
+
+QString chooseOutputFileName(const QString &filter, const QString &suffix, const QString &folder,
+                             const QString &proposedName)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select Output File Name"), folder,
-                       QStringLiteral("Adobe Acrobat Files (*.pdf *.PDF);;All Files (*)"));
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select Output File Name"), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(QDir(folder).filePath(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString ChoosePdfFileName(const QString &folder, const QString &proposedName)
+{
+    return chooseOutputFileName(QStringLiteral("Adobe Acrobat Files (*.pdf *.PDF);;All Files (*)"),
+                                QStringLiteral("pdf"), folder, proposedName);
+}
+
+QString ChooseTextFileName(const QString &folder, const QString &proposedName)
+{
+    return chooseOutputFileName(QStringLiteral("Text Files (*.txt *.TXT);;All Files (*)"), QStringLiteral("txt"),
+                                folder, proposedName);
 }
 
 } // namespace zorvaks

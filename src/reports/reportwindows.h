@@ -18,5 +18,7 @@ void ShowTapePicker();
 // The PDF save dialog: starts in folder with the proposed name, confirms overwriting; "" when
 // cancelled.
 QString ChoosePdfFileName(const QString &folder, const QString &proposedName);
+// The same for the report's text file.
+QString ChooseTextFileName(const QString &folder, const QString &proposedName);
 
 } // namespace zorvaks

@@ -13,6 +13,8 @@
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
+#include "reports/modreports.h"
+#include "reports/reportglobals.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -253,6 +255,19 @@ private slots:
         QVERIFY(m_fixture->messages.last().text.contains(QStringLiteral("abandon")));
         w.mnuExit->trigger();
         QVERIFY(!m_fixture->windows.endedWith.has_value());
+    }
+
+    void printOpensTheReportMenu()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        gCurrentTapeNumber = QStringLiteral("T1");
+        QStringList shown;
+        SetReportMenu([&] { shown << gReportForm + u'/' + gCurrentTapeNumber; });
+        w.mnuPrint->trigger();
+        ToolbarButton(&w, QStringLiteral("print"))->trigger();
+        SetReportMenu({});
+        QCOMPARE(shown, (QStringList{"MainMenu/", "MainMenu/"}));
     }
 
     void exitAnsweredYes_data()

@@ -1,26 +1,26 @@
 // The track import window on a drive list and a disc reader of the test's: the import command's
 // checks, the saved drive, a successful import, "no audio CD" then Retry, a read that fails, times
 // out or is cancelled, the time-out box, and closing the window during a read.
+#include "closebox.h"
+#include "controltables.h"
 #include "core/appglobals.h"
-#include "core/controldb.h"
 #include "core/cataloguedb.h"
+#include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "core/settingsrow.h"
-#include "closebox.h"
-#include "controltables.h"
-#include "disclookup/frmimporttracks.h"
 #include "disclookup/disclookupglobals.h"
+#include "disclookup/frmimporttracks.h"
 #include "disclookup/lookupservices.h"
-#include "fakedrives.h"
+#include "drivewindowtest.h"
 #include "fakelookuphost.h"
 #include "fakemainwindow.h"
+#include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
 #include "freedbsite.h"
 #include "loopbackhttpserver.h"
 #include "opencatalogue.h"
-#include "framework/frameworkglobals.h"
-#include "framework/dialogresults.h"
-#include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 #include "recordingwindows.h"
@@ -39,8 +39,7 @@ using namespace zorvaks::test;
 
 namespace {
 
-const QString ReadFailed =
-    QStringLiteral("Audio CD Read Failed.\r\nTry increasing the timeout value and try again.");
+const QString ReadFailed = QStringLiteral("Audio CD Read Failed.\r\nTry increasing the timeout value and try again.");
 
 // The main window's boxes that the import reads, and its import button.
 QLineEdit *addBox(QWidget *window, const char *name)
@@ -52,29 +51,17 @@ QLineEdit *addBox(QWidget *window, const char *name)
 
 } // namespace
 
-class TestImportTracks : public QObject {
+class TestImportTracks : public DriveWindowTest {
     Q_OBJECT
 private:
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<ScriptedMessages> boxes;
-    std::unique_ptr<RecordingWindows> windowsShown;
-    std::unique_ptr<FakeMainWindow> main;
     QPushButton *cmdImport = nullptr;
     std::unique_ptr<LoopbackHttpServer> site;
     std::unique_ptr<FakeLookupHost> host;
-    std::shared_ptr<FakeDrives> drives;
-    std::shared_ptr<TocReader> reader;
 
     // Runs the import command; while the window is up, script runs on it.
     void runImport(const std::function<void(frmImportTracks &)> &script)
     {
-        windowsShown->onShowModal = [&script](QWidget *window) {
-            window->show();
-            script(*qobject_cast<frmImportTracks *>(window));
-            return 0;
-        };
-        mnuImport_Click(*main);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runWindow<frmImportTracks>([](IMainWindow &window) { mnuImport_Click(window); }, script);
     }
 
     static int trackCount()
@@ -85,29 +72,10 @@ private:
         return rs.Fields(0).toInt();
     }
 
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const ShownBox &box : boxes->boxes)
-            texts << box.text;
-        return texts;
-    }
-
 private slots:
     void init()
     {
-        folder = std::make_unique<TestProgramFolder>();
-        gControlDB = std::make_unique<Connection>();
-        gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
-        ResetFrameworkGlobals();
-        ResetDialogResults();
-        ResetDiscLookupGlobals();
-        gFrameworkPauses = {0, 0};
-        boxes = std::make_unique<ScriptedMessages>();
-        windowsShown = std::make_unique<RecordingWindows>();
-        SetRegistryFile(HKEY_CURRENT_USER, folder->filePath("registry.ini"));
-        OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
-        main = std::make_unique<FakeMainWindow>();
+        setUpDriveWindows();
         addBox(main->widget(), "txtCDNumber")->setText("CD-100");
         addBox(main->widget(), "txtUPCCode")->setText("012345678905");
         addBox(main->widget(), "txtTracks");
@@ -119,24 +87,14 @@ private slots:
         SetFreedbSite(site->url("/"), 1);
         host = std::make_unique<FakeLookupHost>();
         host->cd = "CD-100";
-        drives = std::make_shared<FakeDrives>();
-        drives->entries = {"/dev/sr0 [Backup]", "/dev/sr1"};
-        drives->cdDevices = {"/dev/sr0", "/dev/sr1"};
-        reader = std::make_shared<TocReader>();
         reader->give({OneTrackDisc()});
         SetLookupServices({drives, reader, {}});
     }
     void cleanup()
     {
-        SetLookupServices({});
         host.reset();
         site.reset();
-        main.reset();
-        cnZorvaks.reset();
-        windowsShown.reset();
-        boxes.reset();
-        gControlDB.reset();
-        folder.reset();
+        tearDownDriveWindows();
     }
 
     void tracksAlreadyEntered_data()

@@ -5,11 +5,17 @@
 #include "dvd/frmdvdfile.h"
 #include "dvdfixture.h"
 #include "framework/frmsearch.h"
+#include "framework/dialogresults.h"
 #include "framework/toolbar.h"
+#include "reports/modreports.h"
+#include "reports/reportglobals.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +33,13 @@ QStringList items(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
+}
+
+// The box loses the focus: its exit rule runs.
+void leave(QWidget *box)
+{
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &out);
 }
 
 } // namespace
@@ -164,6 +177,8 @@ private slots:
         QVERIFY(w->chkWideScreen->isChecked());
         QVERIFY(enabled("save") && enabled("cancel") && !enabled("new"));
         QVERIFY(w->txtUPCCode->text().isEmpty() && !w->txtViewDate->isHidden());
+        // The running time, locked as designed, opens with the other fields.
+        QVERIFY(!w->txtTime->isReadOnly() && !w->txtTitle->isReadOnly());
         w->txtUPCCode->setText("555");
         w->txtTitle->setText("the Great Escape");
         w->txtTime->setText("02:52");
@@ -183,6 +198,7 @@ private slots:
         // The first DVD of the list is shown, and the slot counts one more.
         QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
         QCOMPARE(gRecordCount[0], 5);
+        QCOMPARE(gRecordPosition[0], 1);
         QCOMPARE(gRecordMode[0], int(RecordModeView));
 
         // A code that exists: the duplicate box, nothing added, the window stays in new mode.
@@ -245,7 +261,7 @@ private slots:
         f->exec("DELETE FROM DVDs");
         open();
         QCOMPARE(gRecordMode[0], int(RecordModeEmpty));
-        QVERIFY(!f->messages.boxes.isEmpty());
+        QCOMPARE(f->messages.boxes.size(), 1);
         QVERIFY(f->messages.last().text.startsWith("There are no matching records in the Database"));
         QVERIFY(enabled("new") && !enabled("modify") && !enabled("delete") && !enabled("print"));
         w->mnuNew_Click();
@@ -302,6 +318,86 @@ private slots:
         f->messages.answer(vbYes);
         w->Return();
         QCOMPARE(f->windows.unloaded, QStringList{"frmDVDFile"});
+    }
+
+    // The UPC exit rule: 13 characters with "0" second lose it; in new mode an empty label is
+    // taken from the manufacturer table, in modify mode it is not.
+    void upcCodeExitRule()
+    {
+        f->exec("INSERT INTO UPCCodes (MFGCode, Manufacturer) VALUES ('12345', 'Criterion')");
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText("0012345678905");
+        leave(w->txtUPCCode);
+        QCOMPARE(w->txtUPCCode->text(), QStringLiteral("012345678905"));
+        QCOMPARE(w->txtLabel->text(), QStringLiteral("Criterion"));
+        f->messages.answer(vbYes);
+        w->mnuCancel_Click();
+        w->mnuModify_Click();
+        w->txtLabel->clear();
+        w->txtUPCCode->setText("1212345678905");
+        leave(w->txtUPCCode);
+        QCOMPARE(w->txtUPCCode->text(), QStringLiteral("1212345678905"));
+        QVERIFY(w->txtLabel->text().isEmpty());
+    }
+
+    // A changed code is the DVD's new key; its viewing dates stay under the old code.
+    void changedCodeKeepsViewingDates()
+    {
+        open();
+        w->RecordData(3);
+        w->RecordData(3); // The Matrix
+        w->mnuModify_Click();
+        w->txtUPCCode->setText("119");
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("The Matrix"));
+        QCOMPARE(w->txtUPCCode->text(), QStringLiteral("119"));
+        QVERIFY(items(w->lstViewDate).isEmpty());
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE UPCCode = '111'").toInt(), 0);
+        QCOMPARE(f->value("SELECT COUNT(*) FROM LastViewed WHERE UPCCode = '111'").toInt(), 2);
+    }
+
+    // The cover is the picture named by the UPC code, fitted into the designed box; no file, no picture.
+    void coverPicture()
+    {
+        QVERIFY(QDir(f->folder.path()).mkpath(QStringLiteral("Graphics")));
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(f->folder.filePath(QStringLiteral("Graphics/111.jpg"))));
+        open();
+        QVERIFY(w->imgFrontCover->isHidden()); // Alien has none
+        w->RecordData(3);
+        w->RecordData(3); // The Matrix
+        QVERIFY(!w->imgFrontCover->isHidden());
+        QVERIFY(!w->imgFrontCover->pixmap().isNull());
+        const QWidget *box = w->imgFrontCover->parentWidget();
+        QVERIFY(box->rect().contains(w->imgFrontCover->geometry()));
+        QVERIFY(w->imgFrontCover->width() > w->imgFrontCover->height());
+        QVERIFY(w->lblMore[1]->isHidden());
+        w->mnuNew_Click();
+        QVERIFY(w->imgFrontCover->isHidden());
+    }
+
+    // Print opens the report menu for this window, with no tape chosen; the window is back on the
+    // first DVD of the full list afterwards.
+    void printThroughReportMenu()
+    {
+        open();
+        w->RecordData(4);
+        gCurrentTapeNumber = QStringLiteral("T7");
+        QString form;
+        QString tape = QStringLiteral("unchanged");
+        SetReportMenu([&form, &tape] {
+            form = gReportForm;
+            tape = gCurrentTapeNumber;
+        });
+        w->mnuPrint_Click();
+        SetReportMenu({});
+        QCOMPARE(form, QStringLiteral("frmDVDFile"));
+        QVERIFY(tape.isEmpty());
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
     }
 
     void findFirst_data()

@@ -73,13 +73,16 @@ private slots:
         // Clicking into a field while browsing marks nothing.
         QVERIFY(!enabled("save"));
 
-        // A new store: MAX(ID) + 1 though lower numbers are free; then the first store is shown.
+        // A new store: MAX(ID) + 1 though lower numbers are free; then the first store is shown,
+        // counted as the first.
+        w->RecordData(3);
         w->mnuNew_Click();
         w->txtSource->setText("Video Barn");
         w->mnuSave_Click();
         QCOMPARE(f->value("SELECT ID FROM CDSTORE WHERE Description = 'Video Barn'").toInt(), 8);
         QCOMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
         QCOMPARE(gRecordCount[0], 3);
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Record 1 of 3"));
 
         // A changed store is shown again, with today's date.
         w->RecordData(4);
@@ -151,6 +154,7 @@ private slots:
         QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE StoreID = 1").toInt(), 0);
         QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE StoreID = 2").toInt(), 1);
         QCOMPARE(w->txtSource->text(), QStringLiteral("Mail Order"));
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Record 1 of 1"));
         // A store nobody names gets the plain question.
         f->messages.answer(vbYes);
         f->exec("UPDATE DVDs SET StoreID = NULL");

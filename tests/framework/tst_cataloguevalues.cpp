@@ -100,6 +100,7 @@ private slots:
         QTest::newRow("january start") << QVariant(1) << QDate(2025, 6, 1) << "01/01/2025";
         QTest::newRow("month 13 reads as january") << QVariant(13) << QDate(2025, 6, 1) << "01/01/2025";
         QTest::newRow("month 0 reads as january") << QVariant(0) << QDate(2025, 6, 1) << "01/01/2025";
+        QTest::newRow("no month reads as january") << QVariant() << QDate(2025, 6, 1) << "01/01/2025";
     }
     void fiscalYearStart()
     {

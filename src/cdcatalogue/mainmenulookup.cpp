@@ -1,0 +1,229 @@
+#include "cdcatalogue/mainmenulookup.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "core/fatalerror.h"
+#include "disclookup/frmimportdiscid.h"
+#include "disclookup/frmimporttracks.h"
+#include "framework/fieldrulelogic.h"
+#include "framework/fieldrules.h"
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "framework/windowsetup.h"
+#include "platform/vberror.h"
+#include "platform/windowservice.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorvaks {
+
+namespace {
+
+constexpr int UPCALength = 12;
+
+bool cdPageEdited()
+{
+    const int mode = RecordModeOf(FormIndexCD);
+    return mode == RecordModeNew || mode == RecordModeModify || mode == RecordModeCancelOnly;
+}
+
+} // namespace
+
+MainMenuLookup::MainMenuLookup(MainMenu &window) : m_window(window)
+{
+    setObjectName(QStringLiteral("MainMenuLookup"));
+    SetDiscLookupHost(this);
+    CDPage &page = *window.cdPage;
+    page.txtUPCCode->installEventFilter(this);
+    connect(page.txtUPCCode, &QLineEdit::textChanged, this, &MainMenuLookup::txtUPCCode_Change);
+    connect(page.cmdImport, &QPushButton::clicked, &window, &MainMenu::cmdImport_Click);
+    connect(window.mnuImport, &QAction::triggered, &window, &MainMenu::mnuImport_Click);
+    connect(window.mnuDiscIDs, &QAction::triggered, &window, &MainMenu::mnuDiscIDs_Click);
+    connect(window.mnuDiscID, &QAction::triggered, &window, &MainMenu::mnuDiscID_Click);
+}
+
+MainMenuLookup::~MainMenuLookup()
+{
+    if (discLookupHost() == this)
+        SetDiscLookupHost(nullptr);
+}
+
+Inet &MainMenuLookup::lookupInet()
+{
+    return *m_window.Inet1;
+}
+
+QString MainMenuLookup::cdNumber() const
+{
+    return m_window.cdPage->txtCDNumber->text();
+}
+
+QString MainMenuLookup::upcCode() const
+{
+    return m_window.cdPage->txtUPCCode->text();
+}
+
+void MainMenuLookup::setAlbumBoxes(const AlbumBoxes &boxes)
+{
+    CDPage &page = *m_window.cdPage;
+    page.txtTitle->setText(boxes.title);
+    page.txtCompSort->setText(boxes.artist);
+    page.txtTracks->setText(boxes.tracks);
+    page.txtTotalTime->setText(boxes.totalTime);
+    page.txtReleaseDate->setText(boxes.releaseDate);
+    page.txtDiscID->setText(boxes.discId);
+}
+
+int MainMenuLookup::selectCategory(int typeId)
+{
+    int slot = FormIndexCD;
+    return SetComboElement(m_window.cdPage->cboType, typeId, slot);
+}
+
+void MainMenuLookup::setUPCCode(const QString &text)
+{
+    m_window.cdPage->txtUPCCode->setText(text);
+}
+
+bool MainMenuLookup::upcCodeLocked() const
+{
+    return m_window.cdPage->txtUPCCode->isReadOnly();
+}
+
+void MainMenuLookup::focusUPCCode()
+{
+    m_window.cdPage->txtUPCCode->setFocus();
+}
+
+void MainMenuLookup::setCDNumber(const QString &text)
+{
+    m_window.cdPage->txtCDNumber->setText(text);
+}
+
+void MainMenuLookup::lockCDNumber()
+{
+    rtnEnableDisableField(&m_window, m_window.cdPage->txtCDNumber, FieldStateLocked);
+}
+
+void MainMenuLookup::focusTitle()
+{
+    m_window.cdPage->txtTitle->setFocus();
+}
+
+QString MainMenuLookup::labelName() const
+{
+    return m_window.cdPage->txtLabelName->text();
+}
+
+void MainMenuLookup::setLabelName(const QString &text)
+{
+    m_window.cdPage->txtLabelName->setText(text);
+}
+
+QString MainMenuLookup::discID() const
+{
+    return m_window.cdPage->txtDiscID->text();
+}
+
+bool MainMenuLookup::autoLookup() const
+{
+    return m_window.mnuCDLookup->isChecked();
+}
+
+void MainMenuLookup::setUnknownManufacturer()
+{
+    m_window.mUnknownManufacturer = true;
+}
+
+void MainMenuLookup::setImportButton(bool visible, bool enabled)
+{
+    m_window.cdPage->cmdImport->setVisible(visible);
+    m_window.cdPage->cmdImport->setEnabled(enabled);
+}
+
+void MainMenuLookup::enableImport()
+{
+    m_window.cdPage->cmdImport->setEnabled(true);
+    m_window.mnuImport->setEnabled(true);
+}
+
+void MainMenuLookup::runImport()
+{
+    m_window.cmdImport_Click();
+}
+
+void MainMenuLookup::showStatus(const QString &text)
+{
+    ShowStatus(&m_window, text);
+}
+
+void MainMenuLookup::txtUPCCode_Change(const QString &text)
+{
+    // The twelfth character of a UPC is checked against the catalogue at once, before the box
+    // is left.
+    if (text.size() == UPCALength && cdPageEdited())
+        m_window.ProcessUPCCode(text);
+}
+
+bool MainMenuLookup::eventFilter(QObject *watched, QEvent *event)
+{
+    // Focus that goes to another window (a message box, a menu) comes back: the box is not left.
+    // The handler runs once the focus has arrived where it went, as it may move it again.
+    if (watched == m_window.cdPage->txtUPCCode && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(&m_window, &MainMenu::txtUPCCode_LostFocus, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The main window's handlers of the UPC box and the import.
+
+void MainMenu::txtUPCCode_LostFocus()
+{
+    zorvaks::txtUPCCode_LostFocus(*m_lookup);
+}
+
+void MainMenu::ProcessUPCCode(const QString &upcCode)
+{
+    zorvaks::ProcessUPCCode(*m_lookup, upcCode);
+}
+
+void MainMenu::cmdImport_Click()
+{
+    mnuImport_Click();
+}
+
+void MainMenu::mnuImport_Click()
+{
+    zorvaks::mnuImport_Click(static_cast<IMainWindow &>(*this));
+}
+
+void MainMenu::mnuDiscIDs_Click()
+{
+    zorvaks::mnuDiscIDs_Click(static_cast<IMainWindow &>(*this));
+}
+
+void MainMenu::mnuDiscID_Click()
+{
+    zorvaks::mnuDiscID_Click(static_cast<IMainWindow &>(*this));
+}
+
+void MainMenu::ModifyDiscLookup()
+{
+    try {
+        const QString upc = cdPage->txtUPCCode->text();
+        if (upc.size() == UPCALength && cdPage->imgMore[0]->isHidden() && mnuCDLookup->isChecked())
+            OfferDiscLookup(*m_lookup, upc, DiscLookupOffer::Modify);
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("mnuModify_Click")));
+    }
+}
+
+} // namespace zorvaks

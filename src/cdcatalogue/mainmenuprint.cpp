@@ -1,0 +1,15 @@
+#include "cdcatalogue/mainmenu.h"
+#include "framework/dialogresults.h"
+#include "reports/modreports.h"
+
+namespace zorvaks {
+
+void MainMenu::mnuPrint_Click()
+{
+    // The cassette liner asks for its tape when chosen from here.
+    gCurrentTapeNumber.clear();
+    QString name = objectName();
+    ShowReportMenu(name);
+}
+
+} // namespace zorvaks

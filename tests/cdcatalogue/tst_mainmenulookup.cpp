@@ -1,0 +1,265 @@
+// The main window's side of the disc look-up, on the real widgets: the freedb look-up filling the
+// CD page from a loopback web site, the UPC box of a new album (typed, then left), the refusal of
+// a catalogued UPC at its twelfth character, the look-up switch, Modify's offer, and the import
+// button and menu item.
+#include "cdcatalogue/cdpage.h"
+#include "core/cataloguedb.h"
+#include "disclookup/disclookupglobals.h"
+#include "disclookup/freedblookup.h"
+#include "disclookup/lookuphost.h"
+#include "disclookup/lookupservices.h"
+#include "fakedrives.h"
+#include "framework/dialogresults.h"
+#include "framework/fieldrules.h"
+#include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "freedbsite.h"
+#include "loopbackhttpserver.h"
+#include "mainmenufixture.h"
+#include "platform/adodb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+const QString NewUPC = QStringLiteral("071234567890");
+
+int trackRows(const QString &cdNumber)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = ?"), *cnZorvaks, adOpenStatic,
+            adLockReadOnly, {cdNumber});
+    return rs.Fields(0).toInt();
+}
+
+} // namespace
+
+class TestMainMenuLookup : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainMenuFixture> fixture;
+    std::unique_ptr<LoopbackHttpServer> site;
+    std::shared_ptr<FakeDrives> drives;
+    QStringList crossReferences;
+    QString crossReferenceAnswer;
+
+    MainMenu &window() { return fixture->window(); }
+    CDPage &page() { return *fixture->window().cdPage; }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &box : fixture->messages.boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    // The CD page of the shown window, blank and editable for a new album.
+    void startNewAlbum()
+    {
+        MainMenu &w = window();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        gFormIndex = FormIndexCD;
+        RecordModeOf(FormIndexCD) = RecordModeNew;
+        ClearFormFields(&w, FormIndexCD);
+        EnableDisableFormFields(&w, true, FormIndexCD);
+        page().txtUPCCode->setFocus();
+        fixture->messages.boxes.clear();
+    }
+
+    // Types the UPC and leaves the box with Tab; the box's handler runs once the focus has moved.
+    void typeUPCAndLeave(const QString &upc)
+    {
+        QTest::keyClicks(page().txtUPCCode, upc);
+        QTest::keyClick(page().txtUPCCode, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<MainMenuFixture>();
+        fixture->addAlbums();
+        fixture->exec(
+            QStringLiteral("INSERT INTO UPCCodes (MFGCode, Manufacturer) VALUES ('71234', 'Harbour Records')"));
+        ResetDiscLookupGlobals();
+        site = std::make_unique<LoopbackHttpServer>();
+        site->setResponse(OneTrackRequest, OneTrackPage);
+        SetFreedbSite(site->url(QStringLiteral("/")), 5);
+        drives = std::make_shared<FakeDrives>();
+        drives->entries = {QStringLiteral("/dev/sr0")};
+        drives->cdDevices = drives->entries;
+        crossReferences.clear();
+        crossReferenceAnswer.clear();
+        SetLookupServices(
+            {drives, std::make_shared<TocReader>(), [this](int mode, const QString &upc, const QString &discId) {
+                 crossReferences << QStringLiteral("%1 %2 %3").arg(mode).arg(upc, discId).trimmed();
+                 return mode == 0 ? crossReferenceAnswer : QString();
+             }});
+        fixture->load();
+    }
+    void cleanup()
+    {
+        SetLookupServices({});
+        fixture.reset();
+        site.reset();
+        QVERIFY(!discLookupHost());
+    }
+
+    void lookUpFillsTheCDPage()
+    {
+        QVERIFY(discLookupHost());
+        const QString cdNumber = page().txtCDNumber->text();
+        QVERIFY(!cdNumber.isEmpty());
+        const int before = trackRows(cdNumber);
+        QCOMPARE(getFreeDBEntry(QStringLiteral("02012c01")), QStringLiteral("02012c01"));
+        QCOMPARE(site->requests, QStringList{OneTrackRequest});
+        QCOMPARE(page().txtTitle->text(), QStringLiteral("Tides"));
+        QCOMPARE(page().txtCompSort->text(), QStringLiteral("Harbour"));
+        QCOMPARE(page().txtTracks->text(), QStringLiteral("1"));
+        QCOMPARE(page().txtTotalTime->text(), QStringLiteral("5:00"));
+        QCOMPARE(page().txtReleaseDate->text(), QStringLiteral("2001"));
+        QCOMPARE(page().txtDiscID->text(), QStringLiteral("02012c01"));
+        QCOMPARE(page().cboType->currentText(), QStringLiteral("Rock"));
+        QCOMPARE(trackRows(cdNumber), before + 1);
+    }
+
+    void newAlbumFromItsUPC()
+    {
+        startNewAlbum();
+        crossReferenceAnswer = QStringLiteral("02012c01");
+        fixture->messages.answer(vbOK);
+        typeUPCAndLeave(NewUPC);
+
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Look up Disc Information for this UPC '%1'?").arg(NewUPC)});
+        QCOMPARE(crossReferences, QStringList{QStringLiteral("0 ") + NewUPC});
+        QCOMPARE(page().txtCDNumber->text(), NewUPC);
+        QVERIFY(page().txtCDNumber->isReadOnly());
+        QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
+        QVERIFY(!window().mUnknownManufacturer);
+        QCOMPARE(page().txtTitle->text(), QStringLiteral("Tides"));
+        QCOMPARE(page().txtDiscID->text(), QStringLiteral("02012c01"));
+        QCOMPARE(trackRows(NewUPC), 1);
+        QVERIFY(page().cmdImport->isHidden());
+        QVERIFY(!gDiscLookupDone);
+        QCOMPARE(QApplication::focusWidget(), page().txtTitle);
+    }
+
+    void notFoundOffersTheImport_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK opens the import window") << int(vbOK);
+        QTest::newRow("Cancel leaves the import button") << int(vbCancel);
+    }
+    void notFoundOffersTheImport()
+    {
+        QFETCH(int, answer);
+        startNewAlbum();
+        fixture->messages.answer(vbOK);
+        fixture->messages.answer(answer);
+        typeUPCAndLeave(NewUPC);
+
+        QCOMPARE(fixture->messages.boxes.size(), 2);
+        QVERIFY(fixture->messages.last().text.endsWith(QStringLiteral("press 'CANCEL' to enter information manually")));
+        QCOMPARE(fixture->windows.shownModal,
+                 answer == vbOK ? QStringList{QStringLiteral("frmImportTracks")} : QStringList());
+        if (answer == vbOK)
+            QCOMPARE(gCurrentCDNumber, NewUPC);
+        else
+            QVERIFY(page().cmdImport->isVisibleTo(&window()) && page().cmdImport->isEnabled());
+        QVERIFY(gDiscLookupDone);
+    }
+
+    void catalogedUPCIsRefusedAtItsTwelfthCharacter()
+    {
+        startNewAlbum();
+        QTest::keyClicks(page().txtCDNumber, QStringLiteral("012345678905"));
+        page().txtUPCCode->setFocus();
+        QTest::keyClicks(page().txtUPCCode, QStringLiteral("012345678905"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("This CD has been cataloged before.\r\n"
+                                                        "Please enter a new UPC Code or cancel the add function.")});
+        QCOMPARE(page().txtUPCCode->text(), QString());
+        QCOMPARE(page().txtCDNumber->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), page().txtUPCCode);
+        QCOMPARE(window().StatusBar1->panelText(1), QStringLiteral("012345678905 has been previously cataloged!"));
+        // Leaving the emptied box offers nothing.
+        QTest::keyClick(page().txtUPCCode, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture->messages.boxes.size(), 1);
+    }
+
+    void switchedOffLookupOffersNothing()
+    {
+        window().mnuCDLookup->trigger();
+        QVERIFY(!window().mnuCDLookup->isChecked());
+        startNewAlbum();
+        // A thirteen-digit EAN with a zero second is the UPC-A code behind it.
+        typeUPCAndLeave(QStringLiteral("0") + NewUPC);
+        QCOMPARE(page().txtUPCCode->text(), NewUPC);
+        QCOMPARE(page().txtCDNumber->text(), NewUPC);
+        QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
+        QVERIFY(fixture->messages.boxes.isEmpty());
+        QVERIFY(crossReferences.isEmpty());
+        window().mnuCDLookup->trigger();
+        QVERIFY(window().mnuCDLookup->isChecked());
+    }
+
+    void modifyOffersTheLookup()
+    {
+        // An album with a UPC and no tracks, as Modify leaves it: the UPC box locked.
+        page().txtUPCCode->setText(NewUPC);
+        page().imgMore[0]->hide();
+        RecordModeOf(FormIndexCD) = RecordModeModify;
+        fixture->messages.answer(vbOK);
+        fixture->messages.answer(vbCancel);
+        window().ModifyDiscLookup();
+        QCOMPARE(crossReferences, QStringList{QStringLiteral("0 ") + NewUPC});
+        QVERIFY(fixture->messages.last().text.endsWith(QStringLiteral("press 'CANCEL' to skip operation")));
+        QVERIFY(page().cmdImport->isVisibleTo(&window()) && page().cmdImport->isEnabled());
+        QVERIFY(gDiscLookupDone);
+
+        // An album with tracks, or the switch off, offers nothing.
+        fixture->messages.boxes.clear();
+        page().imgMore[0]->show();
+        window().ModifyDiscLookup();
+        page().imgMore[0]->hide();
+        window().mnuCDLookup->setChecked(false);
+        window().ModifyDiscLookup();
+        QVERIFY(fixture->messages.boxes.isEmpty());
+    }
+
+    void importButtonAndMenuItemOpenTheImportWindow()
+    {
+        window().show();
+        page().txtTracks->clear();
+        page().cmdImport->show();
+        page().cmdImport->setEnabled(true);
+        QTest::mouseClick(page().cmdImport, Qt::LeftButton);
+        window().mnuImport->setEnabled(true);
+        window().mnuImport->trigger();
+        QCOMPARE(fixture->windows.shownModal, QStringList(2, QStringLiteral("frmImportTracks")));
+        QCOMPARE(gCurrentCDNumber, page().txtCDNumber->text());
+    }
+
+    void discIdToolsItemsOpenTheRecordingWindow()
+    {
+        window().mnuDiscIDs->trigger();
+        window().mnuDiscID->trigger();
+        QCOMPARE(fixture->windows.shownModal, QStringList(2, QStringLiteral("frmImportDiscID")));
+    }
+};
+
+QTEST_MAIN(TestMainMenuLookup)
+#include "tst_mainmenulookup.moc"
