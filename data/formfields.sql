@@ -121,3 +121,19 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('frmReports', 0, 'cboReportNames', 8, NULL, 1, 'Report Name', NULL, 'Select a Report Name from List'),
     ('frmReports', 0, 'calStartDate', 8, NULL, 2, 'Report Start Date', NULL, 'Report Start Date'),
     ('frmReports', 0, 'calEndDate', 8, NULL, 3, 'Report End Date', NULL, 'Report End Date');
+
+-- The tape window works in the CD page's slot 0 while the user fills it in (new-record mode). A
+-- side title holds at most what the Tapes column takes; side 1 needs one, side 2 (shown in the
+-- highlight colour) may stay empty and is then written as "Blank Tape". The tape-number list has
+-- no rule: the window itself unlocks it once a mode is chosen.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmCreateTape', 0, 'txtTitle', 0, 255, 1, 'Side Title', NULL, 'Title of this side of the tape'),
+    ('frmCreateTape', 0, 'txtDateRecorded', 0, NULL, 2, 'Date Recorded', NULL, 'Date this side was recorded'),
+    ('frmCreateTape', 0, 'cboNoiseReduction', 0, NULL, 3, 'Noise Reduction', NULL, 'Noise reduction used to record this side');
+
+-- The LP copy window, also in slot 0: the CD number and the LP are required; the recording date
+-- is checked as a date when it is left, and not stored.
+INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
+    ('frmCreateCD', 0, 'txtCDRNumber', 0, 20, 1, 'CDR Number', NULL, 'Number under which the new CD is filed'),
+    ('frmCreateCD', 0, 'cboLPNames', 0, 255, 2, 'LP Name', NULL, 'LP that was recorded onto the CD'),
+    ('frmCreateCD', 0, 'txtDateRecorded', 0, NULL, 3, 'Date Recorded', NULL, 'Date the CD was recorded');

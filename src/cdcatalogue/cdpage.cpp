@@ -1,6 +1,6 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/albumdisplay.h"
-#include "cdcatalogue/pagecontrols.h"
+#include "framework/pagecontrols.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"

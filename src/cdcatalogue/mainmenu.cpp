@@ -1,7 +1,7 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenulookup.h"
-#include "cdcatalogue/pagecontrols.h"
+#include "framework/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
@@ -268,6 +268,8 @@ void MainMenu::connectCommands()
     connect(Toolbar1, &QToolBar::actionTriggered, this, &MainMenu::Toolbar1_ButtonClick);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(gFormIndex); });
 
+    connect(mnuCreateTape, &QAction::triggered, this, &MainMenu::mnuCreateTape_Click);
+    connect(mnuCreateCD, &QAction::triggered, this, &MainMenu::mnuCreateCD_Click);
     connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
     connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });

@@ -88,6 +88,10 @@ public:
     void mnuDelete_Click();
     void UpdateFields();
 
+    // The Tools menu's recording windows.
+    void mnuCreateTape_Click();
+    void mnuCreateCD_Click();
+
     // The page switch and the toolbar's buttons.
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);

@@ -1,32 +1,3 @@
 #pragma once
-// Making the named controls of the main window's pages: each field gets its caption label as
-// buddy, so it carries the caption as its accessible name and the caption's Alt+letter reaches it.
-#include <QString>
-#include <QWidget>
-#include <initializer_list>
-
-class QGridLayout;
-class QLabel;
-
-namespace zorvaks {
-
-template <typename Control> Control *NamedControl(QWidget *parent, const QString &name)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(name);
-    return control;
-}
-
-// A caption label for a field; the caption may carry an "&" before its Alt letter.
-QLabel *FieldCaption(QWidget *parent, const QString &name, const QString &caption, QWidget *field);
-
-// Puts a caption and its field into a grid row; the field spans the given columns.
-void AddFieldRow(QGridLayout *grid, int row, int column, QLabel *caption, QWidget *field, int fieldSpan = 1);
-
-// Tab order in the sequence given.
-void SetTabSequence(std::initializer_list<QWidget *> controls);
-
-// A box sized from the design's width in twips, as far as its font allows.
-void SetDesignWidth(QWidget *control, int twips);
-
-} // namespace zorvaks
+// The control helpers moved to the framework, where every window reaches them.
+#include "framework/pagecontrols.h"

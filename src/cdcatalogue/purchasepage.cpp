@@ -1,5 +1,5 @@
 #include "cdcatalogue/purchasepage.h"
-#include "cdcatalogue/pagecontrols.h"
+#include "framework/pagecontrols.h"
 #include "cdcatalogue/purchaserow.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"

@@ -1,5 +1,5 @@
 #include "cdcatalogue/trackspage.h"
-#include "cdcatalogue/pagecontrols.h"
+#include "framework/pagecontrols.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 

@@ -37,6 +37,16 @@ void FieldEventRouter::routeComboKeys(QComboBox *combo)
     rulesOf(combo).keys = Rules::Keys::Combo;
 }
 
+void FieldEventRouter::selectTextOnEntry(QWidget *control)
+{
+    rulesOf(control).selectText = true;
+}
+
+void FieldEventRouter::onLostFocus(QWidget *control, std::function<void()> handler)
+{
+    rulesOf(control).lostFocus = std::move(handler);
+}
+
 bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
 {
     const auto it = m_rules.constFind(watched);
@@ -45,12 +55,19 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     const Rules &rules = *it;
     switch (event->type()) {
     case QEvent::FocusIn:
+        if (rules.selectText)
+            SelectFieldText();
         if (rules.hasStatusText)
             ShowStatus(m_window, rules.statusText);
         break;
     case QEvent::FocusOut:
         if (rules.defaultOnLeave)
             ShowStatus(m_window, QString());
+        if (rules.lostFocus) {
+            // The handler may change the rules (a copy runs even then).
+            const std::function<void()> handler = rules.lostFocus;
+            handler();
+        }
         break;
     case QEvent::KeyPress: {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));

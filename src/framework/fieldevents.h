@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QWidget;
@@ -19,6 +20,10 @@ public:
     void setStatusText(QWidget *control, const QString &text, bool defaultOnLeave = false);
     void routeFieldKeys(QWidget *control);
     void routeComboKeys(QComboBox *combo);
+    // The field selects its text when it gets the focus, before its status text shows.
+    void selectTextOnEntry(QWidget *control);
+    // Runs when the control loses the focus (its LostFocus event).
+    void onLostFocus(QWidget *control, std::function<void()> handler);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,6 +33,8 @@ private:
         QString statusText;
         bool hasStatusText = false;
         bool defaultOnLeave = false;
+        bool selectText = false;
+        std::function<void()> lostFocus;
         enum class Keys { None, Field, Combo } keys = Keys::None;
     };
     Rules &rulesOf(QWidget *control);

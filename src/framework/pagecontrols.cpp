@@ -1,10 +1,12 @@
-#include "cdcatalogue/pagecontrols.h"
+#include "framework/pagecontrols.h"
 #include "platform/vbformat.h"
 
 #include <algorithm>
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 
 namespace zorvaks {
 
@@ -30,6 +32,30 @@ void SetTabSequence(std::initializer_list<QWidget *> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+QMenu *AddMenuHeading(QMainWindow *window, const QString &name, const QString &caption)
+{
+    QMenu *menu = window->menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption, bool visible)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setVisible(visible);
+    return item;
+}
+
+QAction *AddMenuSeparator(QMenu *menu, const QString &name, bool visible)
+{
+    QAction *item = menu->addSeparator();
+    item->setObjectName(name);
+    item->setVisible(visible);
+    return item;
 }
 
 void SetDesignWidth(QWidget *control, int twips)

@@ -1,0 +1,40 @@
+#pragma once
+// Making the named controls of the windows: each field gets its caption label as
+// buddy, so it carries the caption as its accessible name and the caption's Alt+letter reaches it.
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+
+class QAction;
+class QGridLayout;
+class QLabel;
+class QMainWindow;
+class QMenu;
+
+namespace zorvaks {
+
+template <typename Control> Control *NamedControl(QWidget *parent, const QString &name)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(name);
+    return control;
+}
+
+// A caption label for a field; the caption may carry an "&" before its Alt letter.
+QLabel *FieldCaption(QWidget *parent, const QString &name, const QString &caption, QWidget *field);
+
+// Puts a caption and its field into a grid row; the field spans the given columns.
+void AddFieldRow(QGridLayout *grid, int row, int column, QLabel *caption, QWidget *field, int fieldSpan = 1);
+
+// Tab order in the sequence given.
+void SetTabSequence(std::initializer_list<QWidget *> controls);
+
+// Menus of a window, named as the window's code names them ("mnuFile", "mnuPrint", ...).
+QMenu *AddMenuHeading(QMainWindow *window, const QString &name, const QString &caption);
+QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption, bool visible = true);
+QAction *AddMenuSeparator(QMenu *menu, const QString &name, bool visible = true);
+
+// A box sized from the design's width in twips, as far as its font allows.
+void SetDesignWidth(QWidget *control, int twips);
+
+} // namespace zorvaks

@@ -1,0 +1,332 @@
+// The tape window on a catalogue: the two modes and their tape lists, the side fields, Create
+// Playlist writing a new or a continued tape in one transaction, and leaving the window.
+#include "closebox.h"
+#include "core/appglobals.h"
+#include "framework/controls.h"
+#include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "platform/windowservice.h"
+#include "recordings/frmcreatetape.h"
+#include "recordingsfixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+const QString TapeRows = QStringLiteral("SELECT Side, TrackNumber, SelectionName, SelectionArtist, TrackTime, "
+                                        "TapeIndex FROM TapeTitles WHERE TapeNumber = ? ORDER BY Side, TrackNumber");
+const QString SideRows = QStringLiteral("SELECT Side, TapeManufacturer, SideTitle, DateRecorded, NoiseReduction, "
+                                        "UseSongwriter FROM Tapes WHERE TapeNumber = ? ORDER BY Side");
+
+int itemIndex(const QComboBox *combo, const QString &text)
+{
+    return combo->findText(text);
+}
+
+} // namespace
+
+class TestTapeWindow : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<RecordingsFixture> f;
+    QPointer<frmCreateTape> w;
+
+    frmCreateTape &open(const QString &cdNumber)
+    {
+        gCurrentCDNumber = cdNumber;
+        f->mainWindow().widget()->show();
+        w = new frmCreateTape(f->mainWindow(), {QStringLiteral("Night Garden"), QStringLiteral("Zed")});
+        w->Form_Load();
+        w->showWindow();
+        return *w;
+    }
+
+    // Chooses the mode and the tape and gives side 1 a title.
+    void choose(int mode, const QString &tape)
+    {
+        w->optTapeMode[std::size_t(mode)]->click();
+        const int index = itemIndex(w->cboTapeNumber, tape);
+        QVERIFY2(index >= 0, qPrintable(ComboItems(w->cboTapeNumber).join(u',')));
+        w->cboTapeNumber->setCurrentIndex(index);
+        if (w->txtTitle[0]->text().isEmpty())
+            w->txtTitle[0]->setText(QStringLiteral("Side one"));
+    }
+
+    // A tape of make 1 (30-minute sides, readings 120 and 220) with its side 1 row.
+    void addTape(const QString &tape, int make = 1)
+    {
+        f->exec(QStringLiteral("INSERT INTO Tapes (TapeNumber, Side, TapeManufacturer) VALUES (?, 1, ?)"),
+                {tape, make});
+    }
+
+    void addTapeTitle(const QString &tape, int side, int track, const QString &name, const QString &time, int index)
+    {
+        f->exec(QStringLiteral("INSERT INTO TapeTitles (TapeNumber, Side, TrackNumber, SelectionName, "
+                               "SelectionArtist, TrackTime, TapeIndex) VALUES (?, ?, ?, ?, 'X', ?, ?)"),
+                {tape, side, track, name, time, index});
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<RecordingsFixture>(FormIndexTracks);
+    }
+    void cleanup()
+    {
+        delete w;
+        f.reset();
+    }
+
+    void opensInTheCDSlotWithNoModeChosen()
+    {
+        f->addAlbum("A1", {5});
+        open("A1");
+        QCOMPARE(gFormIndex, int(FormIndexCD));
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));
+        QCOMPARE(gMessageTitle, QStringLiteral("Create a Tape Playlist from a CD"));
+        QVERIFY(f->mainWindow().widget()->isHidden());
+        QVERIFY(!w->optTapeMode[0]->isChecked() && !w->optTapeMode[1]->isChecked());
+        QVERIFY(IsLocked(w->cboTapeNumber));
+        QCOMPARE(BackColor(w->cboTapeNumber), gLockedFieldColor);
+        QVERIFY(!w->cmdCreate->isEnabled());
+        QCOMPARE(BackColor(w->txtTitle[1]), gHighlightFieldColor);
+        QVERIFY(!IsLocked(w->txtTitle[0]));
+        QCOMPARE(w->cboNoiseReduction[0]->count(), 5);
+        QCOMPARE(w->cboNoiseReduction[0]->currentIndex(), -1);
+        QVERIFY(w->mnuPrint->isVisible() && w->mnuPrint->isEnabled());
+    }
+
+    void modesOfferTheirTapes()
+    {
+        f->addAlbum("A1", {5});
+        addTape("N1");
+        addTape("C1");
+        addTapeTitle("C1", 1, 1, "Song", "05:00:00", 0);
+        addTapeTitle("C1", 1, 2, "Blank Tape", "10:00:00", 53);
+        addTape("F1"); // played to the end: no filler row
+        addTapeTitle("F1", 1, 1, "Song", "05:00:00", 0);
+        f->exec("UPDATE Tapes SET SideTitle = NULL, DateRecorded = '2003-07-04', NoiseReduction = 3 "
+                "WHERE TapeNumber = 'C1'");
+        open("A1");
+
+        w->optTapeMode[0]->click();
+        QVERIFY(!IsLocked(w->cboTapeNumber));
+        QVERIFY(ComboItems(w->cboTapeNumber).contains("N1"));
+        QVERIFY(!ComboItems(w->cboTapeNumber).contains("C1") && !ComboItems(w->cboTapeNumber).contains("F1"));
+        QVERIFY(gDataChanged);
+        w->cboTapeNumber->setCurrentIndex(itemIndex(w->cboTapeNumber, "N1"));
+        QVERIFY(w->cmdCreate->isEnabled());
+        QCOMPARE(gCurrentTapeNumber, QStringLiteral("N1"));
+        QCOMPARE(w->txtDateRecorded[0]->text(), QString()); // a new tape shows nothing
+
+        // Switching the mode empties the choice.
+        w->optTapeMode[1]->click();
+        QCOMPARE(ComboItems(w->cboTapeNumber), QStringList{"C1"});
+        QVERIFY(!w->cmdCreate->isEnabled());
+        QCOMPARE(gCurrentTapeNumber, QString());
+        w->txtTitle[0]->setText("typed");
+        w->cboTapeNumber->setCurrentIndex(0);
+        // A Null side title shows empty.
+        QCOMPARE(w->txtTitle[0]->text(), QString());
+        QCOMPARE(w->txtDateRecorded[0]->text(), QStringLiteral("07/04/2003"));
+        QCOMPARE(w->cboNoiseReduction[0]->currentText(), QStringLiteral("Dolby C"));
+        QVERIFY(!w->mnuPrint->isEnabled());
+
+        // Coming back to the window locks the list again and keeps the choice.
+        w->Form_Activate();
+        QVERIFY(IsLocked(w->cboTapeNumber));
+        QCOMPARE(w->cboTapeNumber->currentText(), QStringLiteral("C1"));
+    }
+
+    void titleFromCDAndDates()
+    {
+        f->addAlbum("A1", {5});
+        open("A1");
+        QTest::mouseClick(w->cmdTitle[1], Qt::LeftButton);
+        QCOMPARE(w->txtTitle[1]->text(), QStringLiteral("Zed: Night Garden"));
+        QCOMPARE(w->txtDateRecorded[1]->text(), QDate::currentDate().toString(u"MM/dd/yyyy"));
+        QVERIFY(gDataChanged);
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtDateRecorded[0]->setFocus();
+        w->txtDateRecorded[0]->setText("7/4/2003");
+        w->txtTitle[0]->setFocus();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(w->txtDateRecorded[0]->text(), QStringLiteral("07/04/2003"));
+    }
+
+    void newTapeIsLaidOntoTwoSides()
+    {
+        f->addAlbum("A1", {10, 10, 15, 5}, "Guest");
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        w->txtDateRecorded[0]->setText("03/15/2024");
+        w->cboNoiseReduction[0]->setCurrentIndex(itemIndex(w->cboNoiseReduction[0], "Dolby B"));
+        w->cboNoiseReduction[1]->setCurrentIndex(itemIndex(w->cboNoiseReduction[1], "dbx"));
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+
+        QCOMPARE(f->rows(TapeRows, {"N1"}),
+                 (QStringList{"1|1|Track 1|Guest|10:00:00|0", "1|2|Track 2|Guest|10:00:00|120",
+                              "1|3|Blank Tape||10:00:00|220", "2|1|Track 3|Guest|15:00:00|0",
+                              "2|2|Track 4|Guest|05:00:00|172", "2|3|Blank Tape||10:00:00|220"}));
+        // Side 2 had no title: it is "Blank Tape" without a method; its row is added with side 1's make.
+        QCOMPARE(f->rows(SideRows, {"N1"}),
+                 (QStringList{"1|1|Side one|2024-03-15|2|-1", "2|1|Blank Tape|<null>|<null>|-1"}));
+        QCOMPARE(f->printer.jobs.size(), 1);
+        QCOMPARE(gCurrentTapeNumber, QStringLiteral("N1"));
+        // The window has gone and the main window has its slot back.
+        QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
+        QCOMPARE(f->mainWindow().shown, 1);
+        QCOMPARE(gFormIndex, int(FormIndexTracks));
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
+        QVERIFY(!gDataChanged);
+    }
+
+    void continuedTapeRecountsItsLastSide()
+    {
+        f->addAlbum("A1", {10, 5});
+        addTape("C1", 2); // 45-minute sides, readings 100 and 180
+        f->exec("INSERT INTO Tapes (TapeNumber, Side, TapeManufacturer, SideTitle, UseSongwriter) "
+                "VALUES ('C1', 2, 2, 'Old side', -1)");
+        for (int t = 1; t <= 3; ++t)
+            addTapeTitle("C1", 1, t, "Old", "10:00:00", 999);
+        addTapeTitle("C1", 1, 4, "Blank Tape", "15:00:00", 999);
+        // Side 2: seven tracks, 20 minutes in all.
+        const QStringList lengths = {"03:00:00", "03:00:00", "04:00:00", "02:00:00", "03:00:00", "03:00:00", "02:00:00"};
+        for (int t = 1; t <= 7; ++t)
+            addTapeTitle("C1", 2, t, "Older", lengths[t - 1], 999);
+        addTapeTitle("C1", 2, 8, "Blank Tape", "25:00:00", 999);
+        open("A1");
+        choose(1, "C1");
+        QCOMPARE(w->txtTitle[1]->text(), QStringLiteral("Old side"));
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+
+        const QStringList rows = f->rows(TapeRows, {"C1"});
+        // Side 1 keeps its rows and indexes and gets no filler back.
+        QCOMPARE(rows.mid(0, 3), (QStringList{"1|1|Old|X|10:00:00|999", "1|2|Old|X|10:00:00|999",
+                                              "1|3|Old|X|10:00:00|999"}));
+        // Side 2's tracks are counted afresh with the make's readings (100 and 180).
+        QCOMPARE(rows.mid(3, 4), (QStringList{"2|1|Older|X|03:00:00|0", "2|2|Older|X|03:00:00|33",
+                                              "2|3|Older|X|04:00:00|63", "2|4|Older|X|02:00:00|100"}));
+        QCOMPARE(rows.mid(10),
+                 (QStringList{"2|8|Track 1|<null>|10:00:00|180", "2|9|Track 2|<null>|05:00:00|249",
+                              "2|10|Blank Tape||10:00:00|280"}));
+        // The album's tracks have no artist: the flag is cleared on both sides.
+        QCOMPARE(f->rows(SideRows, {"C1"}),
+                 (QStringList{"1|2|Side one|<null>|<null>|0", "2|2|Old side|<null>|<null>|0"}));
+    }
+
+    void failedWriteLeavesTheTapeAsItWas()
+    {
+        f->addAlbum("A1", {5, 5, 5});
+        f->exec("UPDATE CDTitles SET SelectionName = 'Refused' WHERE TrackNumber = 3");
+        f->exec("CREATE TRIGGER refuse BEFORE INSERT ON TapeTitles WHEN NEW.SelectionName = 'Refused' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        addTape("C1");
+        addTapeTitle("C1", 1, 1, "Song", "05:00:00", 7);
+        addTapeTitle("C1", 1, 2, "Blank Tape", "25:00:00", 53);
+        const QStringList before = f->rows(TapeRows, {"C1"});
+        const QStringList sidesBefore = f->rows(SideRows, {"C1"});
+        open("A1");
+        choose(1, "C1");
+        f->messages.answer(vbNo); // the fatal error's offer to show the log
+        QString location;
+        try {
+            w->cmdCreate_Click();
+        } catch (const ProgramEnded &) {
+            location = f->messages.boxes.first().text.section(u'\r', 0, 0);
+        }
+        QCOMPARE(location, QStringLiteral("Unexpected Error in frmCreateTape:cmdCreate_Click"));
+        QCOMPARE(f->rows(TapeRows, {"C1"}), before);
+        QCOMPARE(f->rows(SideRows, {"C1"}), sidesBefore);
+    }
+
+    void stopsWithNothingWritten_data()
+    {
+        QTest::addColumn<QString>("album");
+        QTest::addColumn<int>("make");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("album without tracks")
+            << "A0" << 1
+            << "There are no CD Titles recorded for this CD.\r\nCreation of Tape Play List canceled";
+        QTest::newRow("make without a size")
+            << "A1" << 99 << "The make or the length of tape T1 is not recorded.\r\nCreation of Tape Play List canceled";
+    }
+    void stopsWithNothingWritten()
+    {
+        QFETCH(QString, album);
+        QFETCH(int, make);
+        QFETCH(QString, message);
+        f->addAlbum("A0", {});
+        f->addAlbum("A1", {5});
+        f->exec("INSERT INTO TapeManufacturers (ID, Description, TapeSize) VALUES (99, 'No size', NULL)");
+        addTape("T1", make);
+        open(album);
+        choose(0, "T1");
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        QCOMPARE(f->messages.last().text, message);
+        QCOMPARE(f->rows(TapeRows, {"T1"}), QStringList());
+        QCOMPARE(f->rows("SELECT COUNT(*) FROM Tapes WHERE TapeNumber = 'T1'"), QStringList{"1"});
+        QVERIFY(!w.isNull() && w->isVisible());
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));
+        QCOMPARE(w->txtTitle[1]->text(), QStringLiteral("Blank Tape"));
+    }
+
+    void moreThanTwoSidesAreShownFirst()
+    {
+        // Three 20-minute tracks on 23-minute sides need three sides.
+        f->exec("INSERT INTO TapeManufacturers (ID, Description, TapeSize, Counter10MinReading, "
+                "Counter20MinReading) VALUES (98, 'Short', 'C-46', 130, 240)");
+        f->addAlbum("A1", {20, 20, 20});
+        addTape("T1", 98);
+        open("A1");
+        choose(0, "T1");
+        f->messages.answer(vbNo);
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        QVERIFY(f->messages.last().text.startsWith("The tracks of this CD need 3 sides of tape"));
+        QCOMPARE(f->rows(TapeRows, {"T1"}), QStringList());
+
+        f->messages.answer(vbYes);
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        QCOMPARE(f->rows("SELECT Side, TrackNumber, SelectionName FROM TapeTitles WHERE TapeNumber = 'T1' "
+                         "ORDER BY Side, TrackNumber"),
+                 (QStringList{"1|1|Track 1", "1|2|Blank Tape", "2|1|Track 2", "2|2|Blank Tape", "3|1|Track 3",
+                              "3|2|Blank Tape"}));
+        // Sides beyond the second get no side row.
+        QCOMPARE(f->rows("SELECT Side FROM Tapes WHERE TapeNumber = 'T1' ORDER BY Side"), (QStringList{"1", "2"}));
+    }
+
+    void closeBoxAsksAboutChanges()
+    {
+        f->addAlbum("A1", {5});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        f->messages.answer(vbNo);
+        ClickCloseBox(w);
+        QVERIFY(!w.isNull() && w->isVisible());
+        QVERIFY(f->mainWindow().widget()->isHidden());
+        QVERIFY(f->messages.last().text.startsWith("The changes that you are currently working on have not been saved"));
+
+        f->messages.answer(vbYes);
+        ClickCloseBox(w);
+        QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
+        QCOMPARE(f->mainWindow().shown, 1);
+        QCOMPARE(gFormIndex, int(FormIndexTracks));
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
+    }
+};
+
+QTEST_MAIN(TestTapeWindow)
+#include "tst_tapewindow.moc"
