@@ -1,0 +1,100 @@
+// The tape play list and the LP copy on a server back end: MariaDB through ODBC, where the odd
+// table and column names and the transactions go through the server's own dialect.
+#include "core/cataloguedb.h"
+#include "core/controldb.h"
+#include "core/sqldialect.h"
+#include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "platform/adodb.h"
+#include "recordings/frmcreatetape.h"
+#include "recordings/lpcopy.h"
+#include "recordingsfixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+class TestRecordingsServer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingsFixture> f;
+    std::unique_ptr<MariaDbCatalogue> m_catalogue;
+
+private slots:
+    void init()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        f = std::make_unique<RecordingsFixture>(FormIndexCD);
+        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
+        QString error;
+        QVERIFY2(m_catalogue->load(&error), qPrintable(error));
+        cnZorvaks.reset();
+        gConnectString = server.odbcConnectString();
+        SetSQLGlobals();
+        QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
+        cnZorvaks = std::make_unique<Connection>();
+        cnZorvaks->Open(gConnectString);
+    }
+    void cleanup()
+    {
+        cnZorvaks.reset();
+        gConnectString.clear();
+        ResetSqlDialect();
+        m_catalogue.reset();
+        f.reset();
+    }
+
+    void lpCopy()
+    {
+        f->exec("INSERT INTO [LP's] (LPNumber, Title, [Artist/Composer], [#Disks], Type, OnCD) "
+                "VALUES ('LP1', 'Don''t Stop', 'Band', 1, 6, 0)");
+        f->exec("INSERT INTO LPTitles (RecordNumber, Disc, Side, TrackNumber, SelectionName, TrackTime) VALUES "
+                "('LP1', 1, 2, 1, 'B1', '03:00:00'), ('LP1', 1, 1, 2, 'A2', '04:00:00'), "
+                "('LP1', 1, 1, 1, 'A1', '05:00:00')");
+        const QVector<LPEntry> lps = ReadLPNames();
+        QCOMPARE(lps.size(), 1);
+        QCOMPARE(lps.first().title, QStringLiteral("Don't Stop"));
+        QCOMPARE(CopyLPToCD(*cnZorvaks, "LP1", "E1"), LPCopyResult::Copied);
+        QCOMPARE(f->rows("SELECT TrackNumber, SelectionName, TrackTime FROM CDTitles WHERE CDNumber = 'E1' "
+                         "ORDER BY TrackNumber"),
+                 (QStringList{"1|A1|05:00:00", "2|A2|04:00:00", "3|B1|03:00:00"}));
+        QCOMPARE(f->rows("SELECT Title, [#Disks], SPAR, UPCCode FROM ZORVAK"), QStringList{"Don't Stop|1|1|"});
+        QCOMPARE(f->rows("SELECT OnCD, CDNumber FROM [LP's]"), QStringList{"-1|E1"});
+        QCOMPARE(CopyLPToCD(*cnZorvaks, "LP1", "E1"), LPCopyResult::CDNumberTaken);
+        QVERIFY(ReadLPNames().isEmpty());
+    }
+
+    void tapePlayList()
+    {
+        f->addAlbum("A1", {20, 20});
+        gCurrentCDNumber = QStringLiteral("A1");
+        QPointer<frmCreateTape> w = new frmCreateTape(f->mainWindow(), {QStringLiteral("T"), QStringLiteral("A")});
+        w->Form_Load();
+        w->showWindow();
+        w->optTapeMode[0]->click();
+        w->cboTapeNumber->setCurrentIndex(w->cboTapeNumber->findText("T001"));
+        w->txtTitle[0]->setText("Side one");
+        w->txtDateRecorded[0]->setText("03/15/2024");
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        // 45-minute sides with readings 100 and 180.
+        QCOMPARE(f->rows("SELECT Side, TrackNumber, SelectionName, TrackTime, TapeIndex FROM TapeTitles "
+                         "WHERE TapeNumber = 'T001' ORDER BY Side, TrackNumber"),
+                 (QStringList{"1|1|Track 1|20:00:00|0", "1|2|Track 2|20:00:00|180", "1|3|Blank Tape|05:00:00|310"}));
+        QCOMPARE(f->rows("SELECT Side, TapeManufacturer, SideTitle, DateRecorded FROM Tapes "
+                         "WHERE TapeNumber = 'T001' ORDER BY Side"),
+                 (QStringList{"1|2|Side one|2024-03-15", "2|2|Blank Tape|<null>"}));
+        delete w;
+    }
+};
+
+QTEST_MAIN(TestRecordingsServer)
+#include "tst_recordingsserver.moc"
