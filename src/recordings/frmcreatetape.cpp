@@ -78,9 +78,9 @@ void frmCreateTape::buildSide(int index, FieldEventRouter *fields)
     const QString n = QString::number(index);
     // Alt letters of side 1 and side 2 differ, so each reaches its own field; none is a menu's.
     const bool first = index == 0;
-    QGroupBox *box = fraSide[i] = blueFrame(
-        centralWidget(), first ? QStringLiteral("fraSide1") : QStringLiteral("fraSide2"),
-        first ? QStringLiteral("Play List, Side 1") : QStringLiteral("Play List, Side 2"));
+    QGroupBox *box = fraSide[i] =
+        blueFrame(centralWidget(), first ? QStringLiteral("fraSide1") : QStringLiteral("fraSide2"),
+                  first ? QStringLiteral("Play List, Side 1") : QStringLiteral("Play List, Side 2"));
     txtTitle[i] = NamedControl<QLineEdit>(box, QStringLiteral("txtTitle_") + n);
     cmdTitle[i] = NamedControl<QPushButton>(box, QStringLiteral("cmdTitle_") + n);
     cmdTitle[i]->setText(first ? QStringLiteral("&Title from CD") : QStringLiteral("T&itle from CD"));
@@ -97,10 +97,9 @@ void frmCreateTape::buildSide(int index, FieldEventRouter *fields)
     label1[std::size_t(label + 1)] =
         FieldCaption(box, QStringLiteral("label1_%1").arg(label + 1),
                      first ? QStringLiteral("&Date Recorded:") : QStringLiteral("Dat&e Recorded:"), txtDateRecorded[i]);
-    label1[std::size_t(label + 2)] =
-        FieldCaption(box, QStringLiteral("label1_%1").arg(label + 2),
-                     first ? QStringLiteral("&Noise Reduction:") : QStringLiteral("Noise Red&uction:"),
-                     cboNoiseReduction[i]);
+    label1[std::size_t(label + 2)] = FieldCaption(
+        box, QStringLiteral("label1_%1").arg(label + 2),
+        first ? QStringLiteral("&Noise Reduction:") : QStringLiteral("Noise Red&uction:"), cboNoiseReduction[i]);
     auto *grid = new QGridLayout(box);
     AddFieldRow(grid, 0, 0, label1[std::size_t(label)], txtTitle[i]);
     grid->addWidget(cmdTitle[i], 0, 2);
@@ -321,8 +320,7 @@ bool frmCreateTape::createPlayList()
         return false;
     }
     const TapeSide &firstSide = sides.first();
-    const CounterReadings readings =
-        CounterReadingsOf(firstSide.counter10MinReading, firstSide.counter20MinReading);
+    const CounterReadings readings = CounterReadingsOf(firstSide.counter10MinReading, firstSide.counter20MinReading);
 
     TapeWrite write;
     write.tapeNumber = mTapeNumber;

@@ -78,8 +78,8 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
             QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], Label, [#Disks], Conductor, "
                            "Type, SPAR, ReleaseDate, UPCCode) VALUES (?, ?, ?, ?, 1, ?, ?, 1, ?, '')"),
             {cdNumber, lp.Fields(QStringLiteral("Title")), lp.Fields(QStringLiteral("Artist/Composer")),
-             lp.Fields(QStringLiteral("Label")), lp.Fields(QStringLiteral("Conductor")), lp.Fields(QStringLiteral("Type")),
-             lp.Fields(QStringLiteral("ReleaseDate"))});
+             lp.Fields(QStringLiteral("Label")), lp.Fields(QStringLiteral("Conductor")),
+             lp.Fields(QStringLiteral("Type")), lp.Fields(QStringLiteral("ReleaseDate"))});
 
     Recordset tracks;
     tracks.Open(QStringLiteral("SELECT SelectionName, TrackTime, SelectionArtist FROM LPTitles "
@@ -101,8 +101,8 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
 
 bool CopyLPCover(const QString &databaseFolder, const QString &lpNumber, const QString &cdNumber)
 {
-    const QString lpFolder = subFolderNoCase(subFolderNoCase(databaseFolder, QStringLiteral("Graphics")),
-                                             QStringLiteral("LPs"));
+    const QString lpFolder =
+        subFolderNoCase(subFolderNoCase(databaseFolder, QStringLiteral("Graphics")), QStringLiteral("LPs"));
     const QString source = lpFolder.isEmpty() ? QString() : FindFileNoCase(lpFolder, lpNumber + QStringLiteral(".jpg"));
     const QString artwork = ArtworkFolder();
     if (source.isEmpty() || artwork.isEmpty())

@@ -59,8 +59,8 @@ struct TapeTitleRow {
 // Where the building starts: a new tape at the head of side 1, or after the last recorded track.
 struct TapePosition {
     int side = 1;
-    int track = 0;          // the last position used on the side
-    float minutesUsed = 0;  // recorded on the side so far
+    int track = 0;         // the last position used on the side
+    float minutesUsed = 0; // recorded on the side so far
 };
 
 struct TapePlayList {

@@ -28,15 +28,15 @@ void writeSide(Connection &connection, const TapeWrite &write, int side)
         execute(connection,
                 QStringLiteral("UPDATE Tapes SET SideTitle = ?, DateRecorded = ?, NoiseReduction = ?, "
                                "UseSongwriter = ? WHERE TapeNumber = ? AND Side = ?"),
-                {entry.title.isEmpty() ? row.sideTitle : QVariant(entry.title),
-                 date.isNull() ? row.dateRecorded : date, noise, songwriter, write.tapeNumber, side});
+                {entry.title.isEmpty() ? row.sideTitle : QVariant(entry.title), date.isNull() ? row.dateRecorded : date,
+                 noise, songwriter, write.tapeNumber, side});
         return;
     }
     execute(connection,
             QStringLiteral("INSERT INTO Tapes (TapeNumber, Side, TapeManufacturer, SideTitle, DateRecorded, "
                            "NoiseReduction, UseSongwriter) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {write.tapeNumber, side, write.tapeManufacturer,
-             entry.title.isEmpty() ? QVariant() : QVariant(entry.title), date, noise, songwriter});
+            {write.tapeNumber, side, write.tapeManufacturer, entry.title.isEmpty() ? QVariant() : QVariant(entry.title),
+             date, noise, songwriter});
 }
 
 } // namespace
@@ -54,9 +54,10 @@ QVector<TapeSide> LoadTapes(Connection &connection, const QString &tapeNumber)
                  connection, adOpenStatic, adLockReadOnly, {tapeNumber});
     QVector<TapeSide> sides;
     for (; !records.Eof(); records.MoveNext())
-        sides.append({records.Fields(QStringLiteral("Side")).toInt(), records.Fields(QStringLiteral("TapeManufacturer")),
-                      records.Fields(QStringLiteral("SideTitle")), records.Fields(QStringLiteral("DateRecorded")),
-                      records.Fields(QStringLiteral("NoiseReduction")), records.Fields(QStringLiteral("MinutesSide")),
+        sides.append({records.Fields(QStringLiteral("Side")).toInt(),
+                      records.Fields(QStringLiteral("TapeManufacturer")), records.Fields(QStringLiteral("SideTitle")),
+                      records.Fields(QStringLiteral("DateRecorded")), records.Fields(QStringLiteral("NoiseReduction")),
+                      records.Fields(QStringLiteral("MinutesSide")),
                       records.Fields(QStringLiteral("Counter10MinReading")),
                       records.Fields(QStringLiteral("Counter20MinReading"))});
     return sides;
@@ -85,8 +86,9 @@ QVector<RecordedTapeRow> ReadRecordedRows(Connection &connection, const QString 
                  connection, adOpenStatic, adLockReadOnly, {tapeNumber, BlankTapeName});
     QVector<RecordedTapeRow> rows;
     for (; !records.Eof(); records.MoveNext())
-        rows.append({records.Fields(QStringLiteral("Side")).toInt(), records.Fields(QStringLiteral("TrackNumber")).toInt(),
-                     records.Fields(QStringLiteral("TrackTime")), records.Fields(QStringLiteral("TapeIndex"))});
+        rows.append({records.Fields(QStringLiteral("Side")).toInt(),
+                     records.Fields(QStringLiteral("TrackNumber")).toInt(), records.Fields(QStringLiteral("TrackTime")),
+                     records.Fields(QStringLiteral("TapeIndex"))});
     return rows;
 }
 

@@ -52,8 +52,8 @@ struct TapeWrite {
     bool continuing = false;
     QVector<RecordedTapeRow> reindexed; // existing rows of the last side with their new index
     TapePlayList playList;
-    QVector<TapeSide> sides;            // the side rows as read
-    QVariant tapeManufacturer;          // the make a missing side row gets
+    QVector<TapeSide> sides;   // the side rows as read
+    QVariant tapeManufacturer; // the make a missing side row gets
     std::array<TapeSideEntry, 2> entries;
 };
 

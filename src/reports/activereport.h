@@ -65,6 +65,9 @@ public:
     int PictureAlignment = 2; // 0 top left, 1 bottom right, 2 centre
 
     std::shared_ptr<ActiveReport> Report; // sub-report
+    // Sub-report whose detail runs in columns: the height each column fills before the next
+    // (0: the first column takes every row).
+    double ColumnHeight = 0;
 };
 
 class Section {
@@ -79,6 +82,7 @@ public:
     int NewPage = ddNPNone;
     int NewColumn = 0;   // 1: a break to the next column before the section
     int ColumnCount = 1; // detail only
+    bool ColumnLayout = false; // group header or footer: flows in the detail's columns
     QString DataField;   // group header: the column it groups on
     std::function<void()> Format;
 

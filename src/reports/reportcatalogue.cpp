@@ -1,7 +1,11 @@
 #include "reports/reportcatalogue.h"
 #include "framework/dialogresults.h"
-#include "reports/layouts/cutoutlayouts.h"
+#include "reports/layouts/cassettelayout.h"
+#include "reports/layouts/coverlayouts.h"
+#include "reports/layouts/dvdlistlayout.h"
+#include "reports/layouts/labellayout.h"
 #include "reports/layouts/listlayouts.h"
+#include "reports/layouts/playlistlayout.h"
 
 namespace zorvaks {
 

@@ -54,6 +54,16 @@ void translate(DisplayItem &item, double dx, double dy)
     item.line.translate(dx, dy);
 }
 
+// The line's parts above and below the height y.
+std::pair<QLineF, QLineF> cutLine(const QLineF &line, double y)
+{
+    const QPointF top = line.y1() <= line.y2() ? line.p1() : line.p2();
+    const QPointF bottom = line.y1() <= line.y2() ? line.p2() : line.p1();
+    const double share = (y - top.y()) / (bottom.y() - top.y());
+    const QPointF at(top.x() + (bottom.x() - top.x()) * share, y);
+    return {QLineF(top, at), QLineF(at, bottom)};
+}
+
 double itemTop(const DisplayItem &item)
 {
     return item.kind == DisplayItem::Line ? qMin(item.line.y1(), item.line.y2()) : item.rect.top();
@@ -91,7 +101,8 @@ ReportPaginator::ReportPaginator(ActiveReport &report) : m_report(report)
 {
 }
 
-ReportPaginator::ReportPaginator(ActiveReport &report, double stripWidth) : m_report(report), m_unbounded(true)
+ReportPaginator::ReportPaginator(ActiveReport &report, double stripWidth, double columnHeight)
+    : m_report(report), m_unbounded(true), m_stripColumnHeight(columnHeight)
 {
     m_bodyWidth = stripWidth;
 }
@@ -198,8 +209,11 @@ void ReportPaginator::layRows()
         const int nextBroken = last ? 0 : firstChange(row, row + 1);
         for (int g = int(m_groupFooters.size()) - 1; g >= nextBroken; --g)
             place(*m_groupFooters[g]);
-        if (last && m_reportFooter)
+        if (last && m_reportFooter) {
+            // A break after the last group does not send the report footer to a page of its own.
+            m_pendingBreak = false;
             place(*m_reportFooter);
+        }
     }
     if (count == 0 && m_reportFooter)
         place(*m_reportFooter);
@@ -213,13 +227,18 @@ QVector<DisplayItem> &ReportPaginator::items()
 double ReportPaginator::limit() const
 {
     if (m_unbounded)
-        return std::numeric_limits<double>::max();
+        return m_stripColumnHeight > 0 ? m_columnTop + m_stripColumnHeight : std::numeric_limits<double>::max();
     return m_bodyBottom - (m_pageFooter && m_pageFooter->Visible ? m_pageFooter->Height : 0);
 }
 
-double ReportPaginator::columnWidth(const Section &section) const
+double ReportPaginator::columnWidth() const
 {
-    return m_bodyWidth / qMax(1, section.ColumnCount);
+    return m_bodyWidth / qMax(1, m_detail ? m_detail->ColumnCount : 1);
+}
+
+bool ReportPaginator::inColumns(const Section &section) const
+{
+    return m_detail && m_detail->ColumnCount > 1 && (&section == m_detail || section.ColumnLayout);
 }
 
 void ReportPaginator::startPage()
@@ -295,13 +314,17 @@ void ReportPaginator::bind(Section &section)
 void ReportPaginator::place(Section &section)
 {
     const bool fixed = &section == m_pageHeader || (&section == m_reportHeader && !m_unbounded);
-    const bool multiColumn = section.kind == SectionKind::Detail && section.ColumnCount > 1;
+    const bool multiColumn = inColumns(section);
     bind(section);
     if (section.Format)
         section.Format();
-    if (!section.Visible)
+    if (!section.Visible) {
+        // A hidden section keeps its page break: the break parts what comes before from after.
+        if (section.NewPage & ddNPAfter)
+            m_pendingBreak = true;
         return;
-    const Laid laid = layOut(section, multiColumn ? columnWidth(section) : m_bodyWidth);
+    }
+    const Laid laid = layOut(section, multiColumn ? columnWidth() : m_bodyWidth);
     // An empty section takes no room: it starts no page of its own.
     if (laid.height <= 0 && laid.items.isEmpty())
         return;
@@ -316,6 +339,8 @@ void ReportPaginator::place(Section &section)
     if (multiColumn && section.NewColumn == 1 && m_y > m_columnTop)
         newColumnOrPage(section);
 
+    // Lines that cross a break are cut there; the rest of each goes on with the next piece.
+    QVector<DisplayItem> pieces = laid.items;
     QVector<double> cuts = laid.breaks;
     std::sort(cuts.begin(), cuts.end());
     cuts.append(laid.height);
@@ -324,20 +349,29 @@ void ReportPaginator::place(Section &section)
         const double end = qMax(start, cuts[piece]);
         if (piece > 0 && !m_unbounded)
             startPage();
-        if (!fixed && !m_unbounded && m_y + (end - start) > limit() && m_y > (multiColumn ? m_columnTop : m_contentTop))
+        if (!fixed && m_y + (end - start) > limit() && m_y > (multiColumn ? m_columnTop : m_contentTop))
             newColumnOrPage(section);
         Laid part;
         const bool lastPiece = piece == cuts.size() - 1;
-        for (qsizetype i = 0; i < laid.items.size(); ++i) {
-            const double top = itemTop(laid.items[i]);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            DisplayItem &item = pieces[i];
+            const double top = itemTop(item);
             if (top < start || (top >= end && !lastPiece))
                 continue;
+            if (item.kind == DisplayItem::Line && !lastPiece && qMax(item.line.y1(), item.line.y2()) > end) {
+                const auto [before, after] = cutLine(item.line, end);
+                DisplayItem head = item;
+                head.line = before;
+                part.items.append(head);
+                item.line = after;
+                continue;
+            }
             const qsizetype slot = laid.pageCounts.indexOf(i);
             if (slot >= 0) {
                 part.pageCounts.append(part.items.size());
                 part.pageCountFormats.append(laid.pageCountFormats[slot]);
             }
-            part.items.append(laid.items[i]);
+            part.items.append(item);
         }
         part.height = end - start;
         append(part, start);
@@ -353,18 +387,20 @@ void ReportPaginator::place(Section &section)
 
 void ReportPaginator::newColumnOrPage(Section &section)
 {
-    if (section.kind == SectionKind::Detail && section.ColumnCount > 1 && m_column + 1 < section.ColumnCount) {
+    if (inColumns(section) && m_column + 1 < m_detail->ColumnCount) {
         m_columnBottom = qMax(m_columnBottom, m_y);
         ++m_column;
         m_y = m_columnTop;
         return;
     }
-    startPage();
+    // A strip has no pages: its last column takes the rest.
+    if (!m_unbounded)
+        startPage();
 }
 
 void ReportPaginator::append(const Laid &laid, double cut)
 {
-    const double x = m_left + (m_column > 0 && m_detail ? m_column * columnWidth(*m_detail) : 0);
+    const double x = m_left + (m_column > 0 ? m_column * columnWidth() : 0);
     QVector<DisplayItem> &out = items();
     const qsizetype base = out.size();
     for (DisplayItem item : laid.items) {
@@ -393,19 +429,33 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
         if (!c.Visible)
             continue;
         if (c.kind == ControlKind::Field && c.CanGrow && section.CanGrow)
-            growth[i] = qMax(0.0, TextHeightTwips(c.Font, c.Text, c.Width) - c.Height);
+            // Grows by the lines the text wraps onto; a box lower than one line stays as designed.
+            growth[i] = qMax(0.0, TextHeightTwips(c.Font, c.Text, c.Width) -
+                                      qMax(c.Height, TextHeightTwips(c.Font, QString(), c.Width)));
         if (c.kind == ControlKind::SubReport && c.Report && !c.Report->isUnloaded()) {
-            strips[i] = std::make_unique<ReportPaginator>(*c.Report, c.Width);
+            strips[i] = std::make_unique<ReportPaginator>(*c.Report, c.Width, c.ColumnHeight);
             strips[i]->run();
             growth[i] = qMax(0.0, strips[i]->stripHeight() - c.Height);
         }
     }
-    // A control moves down by the growth of the tallest growing control above it.
-    auto shiftOf = [&](const ReportControl &c) {
+    // A control moves down by the growth of the tallest growing control above it and beside it
+    // (a spine beside a growing list stays where it is). A page break moves with any growth
+    // above it, and what lies below a break moves with the break.
+    auto growthAbove = [&](const ReportControl &c, bool anywhere) {
         double shift = 0;
-        for (size_t g = 0; g < n; ++g)
-            if (growth[g] > 0 && controls[g]->Top + controls[g]->Height <= c.Top)
+        for (size_t g = 0; g < n; ++g) {
+            const ReportControl &above = *controls[g];
+            const bool beside = anywhere || (above.Left < c.Left + qMax(c.Width, 1.0) && c.Left < above.Left + above.Width);
+            if (growth[g] > 0 && beside && above.Top + above.Height <= c.Top)
                 shift = qMax(shift, growth[g]);
+        }
+        return shift;
+    };
+    auto shiftOf = [&](const ReportControl &c) {
+        double shift = growthAbove(c, c.kind == ControlKind::PageBreak);
+        for (const auto &pageBreak : controls)
+            if (pageBreak->kind == ControlKind::PageBreak && pageBreak.get() != &c && pageBreak->Top <= c.Top)
+                shift = qMax(shift, growthAbove(*pageBreak, true));
         return shift;
     };
     double bottom = section.Height;
@@ -415,7 +465,9 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
             continue;
         const double shift = shiftOf(c);
         const QRectF box(c.Left, c.Top + shift, c.Width, c.Height + growth[i]);
-        if (section.CanGrow)
+        // The section grows with what grew or moved; a control that lies below the band as
+        // designed reaches over the next band (as the disc label's picture does).
+        if (section.CanGrow && (growth[i] > 0 || shift > 0))
             bottom = qMax(bottom, c.kind == ControlKind::Line ? qMax(c.Y1, c.Y2) + shift : box.bottom());
         DisplayItem item;
         item.rect = box;

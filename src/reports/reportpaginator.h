@@ -12,12 +12,12 @@ public:
     // A run onto pages of the report's document, or, unbounded, onto one strip of the given
     // width (a sub-report inside its host).
     explicit ReportPaginator(ActiveReport &report);
-    ReportPaginator(ActiveReport &report, double stripWidth);
+    ReportPaginator(ActiveReport &report, double stripWidth, double columnHeight = 0);
 
     void run();
     // The strip of an unbounded run: its items and its height.
     const QVector<DisplayItem> &stripItems() const { return m_strip.items; }
-    double stripHeight() const { return m_y; }
+    double stripHeight() const { return qMax(m_y, m_columnBottom); }
 
 private:
     struct Laid {
@@ -50,11 +50,13 @@ private:
     void append(const Laid &laid, double cut);
     void newColumnOrPage(Section &section);
     QVector<DisplayItem> &items();
-    double columnWidth(const Section &section) const;
+    double columnWidth() const;
+    bool inColumns(const Section &section) const;
     double limit() const;
 
     ActiveReport &m_report;
     bool m_unbounded = false;
+    double m_stripColumnHeight = 0;
 
     Section *m_reportHeader = nullptr, *m_pageHeader = nullptr, *m_detail = nullptr;
     Section *m_pageFooter = nullptr, *m_reportFooter = nullptr;

@@ -17,6 +17,8 @@ void substituteLayoutFaces()
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        // The disc label's display face is not shipped with Linux desktops.
+        QFont::insertSubstitution(QStringLiteral("Avalon"), QStringLiteral("Liberation Serif"));
         return true;
     }();
     Q_UNUSED(done);

@@ -11,7 +11,8 @@ class QPainter;
 namespace zorvaks {
 
 // The Qt font of a report font, sized in twips (pixel size = points * 20). The layouts' Arial,
-// Times New Roman and Courier New are drawn with the metric-compatible Liberation faces.
+// Times New Roman and Courier New are drawn with the metric-compatible Liberation faces, the disc
+// label's Avalon with Liberation Serif.
 QFont ReportQFont(const ReportFont &font);
 
 // Height in twips that text needs in a box of the given width (word wrap on).

@@ -71,7 +71,7 @@ QStringList RecordingsFixture::rows(const QString &sql, const QVariantList &valu
         QStringList fields;
         for (int i = 0; i < rs.FieldCount(); ++i) {
             const QVariant value = rs.Fields(i);
-            fields << (value.isNull()                             ? QStringLiteral("<null>")
+            fields << (value.isNull()                              ? QStringLiteral("<null>")
                        : value.metaType().id() == QMetaType::QTime ? value.toTime().toString(u"HH:mm:ss")
                        : value.metaType().id() == QMetaType::QDate ? value.toDate().toString(u"yyyy-MM-dd")
                                                                    : value.toString());

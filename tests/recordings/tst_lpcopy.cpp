@@ -3,8 +3,8 @@
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "platform/vberror.h"
 #include "framework/frameworkglobals.h"
+#include "platform/vberror.h"
 #include "recordings/frmcreatecd.h"
 #include "recordings/lpcopy.h"
 #include "recordingsfixture.h"
@@ -70,10 +70,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<RecordingsFixture>(FormIndexMyCDs);
-    }
+    void init() { f = std::make_unique<RecordingsFixture>(FormIndexMyCDs); }
     void cleanup()
     {
         delete w;
@@ -163,7 +160,8 @@ private slots:
         QTest::newRow("taken") << "A100" << taken;
         QTest::newRow("taken in other letters") << "a100" << taken;
         QTest::newRow("a path") << "../A1" << badCharacters;
-        QTest::newRow("only blanks") << "   " << "CDR Number is a required field";
+        QTest::newRow("only blanks") << "   "
+                                     << "CDR Number is a required field";
     }
     void refusedNumbersWriteNothing()
     {

@@ -18,7 +18,8 @@ TapeTrack track(const QString &name, double length, const QString &artist = QStr
     return {name, artist, length > 0 ? QVariant(minutes(length)) : QVariant()};
 }
 
-// "side.track name time index" for each row (times in the track-time form, minutes first), to compare whole play lists at a glance.
+// "side.track name time index" for each row (times in the track-time form, minutes first), to compare whole play lists
+// at a glance.
 QStringList describe(const TapePlayList &list)
 {
     QStringList rows;
@@ -43,8 +44,8 @@ private slots:
         QTest::addColumn<int>("c20");
         QTest::addColumn<float>("minutes");
         QTest::addColumn<int>("index");
-        const QList<QPair<float, int>> normal = {{0, 0},     {2.5f, 28},   {5, 53},    {10, 100}, {15, 142},
-                                                 {20, 180},  {22.5f, 198}, {30, 249},  {45, 338}};
+        const QList<QPair<float, int>> normal = {{0, 0},    {2.5f, 28},   {5, 53},   {10, 100}, {15, 142},
+                                                 {20, 180}, {22.5f, 198}, {30, 249}, {45, 338}};
         for (const auto &[t, n] : normal)
             QTest::addRow("100/180 at %g", double(t)) << 100 << 180 << t << n;
         for (const auto &[t, n] : QList<QPair<float, int>>{{5, 63}, {15, 172}, {30, 308}})
@@ -103,12 +104,11 @@ private slots:
     void newTapeFillsSidesWithFillers()
     {
         // 30-minute sides: the 15-minute track no longer fits after 20 minutes and starts side 2.
-        const TapePlayList list = BuildPlayList({}, 30, {120, 220},
-                                                {track("One", 10), track("Two", 10), track("Three", 15),
-                                                 track("Four", 5)});
-        QCOMPARE(describe(list), (QStringList{"1.1 One 10:00:00 0", "1.2 Two 10:00:00 120",
-                                              "1.3 Blank Tape 10:00:00 220", "2.1 Three 15:00:00 0",
-                                              "2.2 Four 05:00:00 172", "2.3 Blank Tape 10:00:00 220"}));
+        const TapePlayList list = BuildPlayList(
+            {}, 30, {120, 220}, {track("One", 10), track("Two", 10), track("Three", 15), track("Four", 5)});
+        QCOMPARE(describe(list),
+                 (QStringList{"1.1 One 10:00:00 0", "1.2 Two 10:00:00 120", "1.3 Blank Tape 10:00:00 220",
+                              "2.1 Three 15:00:00 0", "2.2 Four 05:00:00 172", "2.3 Blank Tape 10:00:00 220"}));
         QCOMPARE(list.lastSide(), 2);
         QVERIFY(!list.useSongwriter);
         // A filler's artist is the empty text, not Null.
@@ -135,14 +135,14 @@ private slots:
         const TapePlayList list = BuildPlayList({}, 30, {100, 180}, {track("A", 10), track("B", 20), track("C", 5)});
         // The full side's filler holds no time and the reading for the whole side; the 25 minutes
         // left on side 2 cannot be held as a track time, so that side gets none.
-        QCOMPARE(describe(list), (QStringList{"1.1 A 10:00:00 0", "1.2 B 20:00:00 100",
-                                              "1.3 Blank Tape 00:00:00 249", "2.1 C 05:00:00 0"}));
+        QCOMPARE(describe(list), (QStringList{"1.1 A 10:00:00 0", "1.2 B 20:00:00 100", "1.3 Blank Tape 00:00:00 249",
+                                              "2.1 C 05:00:00 0"}));
     }
 
     void untimedTrackTakesNoRoomAndArtistsSetTheFlag()
     {
-        const TapePlayList list = BuildPlayList({}, 45, {100, 180},
-                                                {track("Timed", 10), track("Untimed", 0, "Guest"), track("Last", 2)});
+        const TapePlayList list =
+            BuildPlayList({}, 45, {100, 180}, {track("Timed", 10), track("Untimed", 0, "Guest"), track("Last", 2)});
         QCOMPARE(describe(list), (QStringList{"1.1 Timed 10:00:00 0", "1.2 Untimed - 100", "1.3 Last 02:00:00 100"}));
         QVERIFY(list.useSongwriter);
     }

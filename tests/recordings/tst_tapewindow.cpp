@@ -75,10 +75,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<RecordingsFixture>(FormIndexTracks);
-    }
+    void init() { f = std::make_unique<RecordingsFixture>(FormIndexTracks); }
     void cleanup()
     {
         delete w;
@@ -203,7 +200,8 @@ private slots:
             addTapeTitle("C1", 1, t, "Old", "10:00:00", 999);
         addTapeTitle("C1", 1, 4, "Blank Tape", "15:00:00", 999);
         // Side 2: seven tracks, 20 minutes in all.
-        const QStringList lengths = {"03:00:00", "03:00:00", "04:00:00", "02:00:00", "03:00:00", "03:00:00", "02:00:00"};
+        const QStringList lengths = {"03:00:00", "03:00:00", "04:00:00", "02:00:00",
+                                     "03:00:00", "03:00:00", "02:00:00"};
         for (int t = 1; t <= 7; ++t)
             addTapeTitle("C1", 2, t, "Older", lengths[t - 1], 999);
         addTapeTitle("C1", 2, 8, "Blank Tape", "25:00:00", 999);
@@ -214,14 +212,13 @@ private slots:
 
         const QStringList rows = f->rows(TapeRows, {"C1"});
         // Side 1 keeps its rows and indexes and gets no filler back.
-        QCOMPARE(rows.mid(0, 3), (QStringList{"1|1|Old|X|10:00:00|999", "1|2|Old|X|10:00:00|999",
-                                              "1|3|Old|X|10:00:00|999"}));
+        QCOMPARE(rows.mid(0, 3),
+                 (QStringList{"1|1|Old|X|10:00:00|999", "1|2|Old|X|10:00:00|999", "1|3|Old|X|10:00:00|999"}));
         // Side 2's tracks are counted afresh with the make's readings (100 and 180).
         QCOMPARE(rows.mid(3, 4), (QStringList{"2|1|Older|X|03:00:00|0", "2|2|Older|X|03:00:00|33",
                                               "2|3|Older|X|04:00:00|63", "2|4|Older|X|02:00:00|100"}));
-        QCOMPARE(rows.mid(10),
-                 (QStringList{"2|8|Track 1|<null>|10:00:00|180", "2|9|Track 2|<null>|05:00:00|249",
-                              "2|10|Blank Tape||10:00:00|280"}));
+        QCOMPARE(rows.mid(10), (QStringList{"2|8|Track 1|<null>|10:00:00|180", "2|9|Track 2|<null>|05:00:00|249",
+                                            "2|10|Blank Tape||10:00:00|280"}));
         // The album's tracks have no artist: the flag is cleared on both sides.
         QCOMPARE(f->rows(SideRows, {"C1"}),
                  (QStringList{"1|2|Side one|<null>|<null>|0", "2|2|Old side|<null>|<null>|0"}));
@@ -258,10 +255,10 @@ private slots:
         QTest::addColumn<int>("make");
         QTest::addColumn<QString>("message");
         QTest::newRow("album without tracks")
-            << "A0" << 1
-            << "There are no CD Titles recorded for this CD.\r\nCreation of Tape Play List canceled";
+            << "A0" << 1 << "There are no CD Titles recorded for this CD.\r\nCreation of Tape Play List canceled";
         QTest::newRow("make without a size")
-            << "A1" << 99 << "The make or the length of tape T1 is not recorded.\r\nCreation of Tape Play List canceled";
+            << "A1" << 99
+            << "The make or the length of tape T1 is not recorded.\r\nCreation of Tape Play List canceled";
     }
     void stopsWithNothingWritten()
     {
@@ -317,7 +314,8 @@ private slots:
         ClickCloseBox(w);
         QVERIFY(!w.isNull() && w->isVisible());
         QVERIFY(f->mainWindow().widget()->isHidden());
-        QVERIFY(f->messages.last().text.startsWith("The changes that you are currently working on have not been saved"));
+        QVERIFY(
+            f->messages.last().text.startsWith("The changes that you are currently working on have not been saved"));
 
         f->messages.answer(vbYes);
         ClickCloseBox(w);

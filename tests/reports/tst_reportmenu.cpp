@@ -596,7 +596,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains(QStringLiteral("By Title")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Kiwi +Abba|Abba +Kiwi"))), qPrintable(text));
+        // The by-title list prints each album as "Title: Artist".
+        QVERIFY2(text.contains(QStringLiteral("Kiwi: Abba")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Report - By Title")));
 
         // Cancelled: nothing written, nothing said.

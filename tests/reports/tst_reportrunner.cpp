@@ -210,7 +210,9 @@ private slots:
         run(3, QStringLiteral("Cassette Tape Liner"));
         QCOMPARE(gCurrentTapeNumber, QStringLiteral("T's"));
         QCOMPARE(m_printer.printedPages, QList<int>{1});
-        QVERIFY(m_messages->boxes.isEmpty());
+        // Only the card's closing message of the recorded times.
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QVERIFY(m_messages->last().text.startsWith(QLatin1String("Total Time Recorded on side 'A' = .  ")));
     }
 
     void printingWithoutAPrinter()

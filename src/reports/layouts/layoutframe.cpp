@@ -8,17 +8,13 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <cmath>
 
 namespace zorvaks {
 
 namespace {
 
-const ReportFont headingFont{QStringLiteral("Arial"), 10, true, true};
-const ReportFont captionFont{QStringLiteral("Arial"), 9};
-const ReportFont footerFont{QStringLiteral("Arial"), 8};
-const ReportFont detailFont{QStringLiteral("Arial"), 9};
-constexpr quint32 Blue = 0xFF0000;
-constexpr double ListWidth = 10800;
+const ReportFont footerFont = Arial(8);
 
 } // namespace
 
@@ -80,9 +76,10 @@ bool HasPicture(const QVariant &upcCode, const QString &cdNumber)
         return false;
     const QDir dir(folder);
     if (!dir.isReadable()) {
-        // A search that fails finds no picture; the log says why.
+        // A search that fails counts as a picture, so an album is never listed as lacking artwork
+        // only because its folder could not be searched; the log says why.
         WriteLog(QStringLiteral("HasPicture: the artwork folder ") + folder + QStringLiteral(" cannot be read"));
-        return false;
+        return true;
     }
     const ArtworkIndex index(dir.entryList(QDir::Files));
     const QString upc = upcCode.toString();
@@ -102,58 +99,125 @@ bool HasTitles(const QString &cdNumber)
     return has;
 }
 
-ListLayout::ListLayout(const QString &name, const ListFooter &footer)
-    : ReportHeader(addSection(SectionKind::ReportHeader, QStringLiteral("ReportHeader"), 1635)),
-      PageHeader(addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 1170)),
-      Detail(addSection(SectionKind::Detail, QStringLiteral("Detail"), 270)),
-      PageFooter(addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), footer.height)),
-      ReportFooter(addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), 0))
+QString TrackTimeText(const QVariant &trackTime)
+{
+    return Format(trackTime, QStringLiteral("H:MM"));
+}
+
+int SecondsOfTimeText(const QString &text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0)
+        return 0;
+    return int(std::lround(Val(text.left(colon)) * 60 + Val(text.right(2))));
+}
+
+QString TrackNumberText(const QVariant &trackNumber)
+{
+    return FormatNumber(trackNumber.toDouble(), QStringLiteral("#")) + QStringLiteral(". ");
+}
+
+QString TrackLineText(const QVariant &selectionName, const QVariant &selectionArtist, const QVariant &trackTime)
+{
+    QString line;
+    if (!selectionName.isNull()) {
+        const QString artist = selectionArtist.toString();
+        if (!artist.isEmpty())
+            line = artist + QStringLiteral(": ");
+        line += selectionName.toString();
+    }
+    if (!trackTime.isNull())
+        line += QStringLiteral(" (") + TrackTimeText(trackTime) + u')';
+    return line;
+}
+
+ReportControl &AddHeading(Section &section, const QString &name, const QString &caption, double left, double top,
+                          double width, double height, int alignment, quint32 color)
+{
+    ReportControl &label = section.addLabel(name, caption, left, top, width, height, Arial(10, true, true), alignment);
+    label.ForeColor = color;
+    return label;
+}
+
+void AddRules(Section &section, double right, std::initializer_list<double> heights)
+{
+    static const char *const names[] = {"Line9", "Line6", "Line8", "Line7"};
+    int i = 0;
+    for (const double height : heights)
+        section.addLine(QString::fromLatin1(names[i++ % 4]), 0, height, right, height);
+}
+
+ReportControl &AddSummary(Section &section, const QString &name, const QString &dataField, SummaryFunc func,
+                          const QString &group, QRectF box, const ReportFont &font, const QString &format)
+{
+    ReportControl &field = section.addField(name, dataField, box.left(), box.top(), box.width(), box.height(), font,
+                                            AlignRight);
+    field.summaryType = group.isEmpty() ? SummaryType::GrandTotal : SummaryType::SubTotal;
+    field.summaryFunc = func;
+    field.SummaryGroup = group;
+    field.OutputFormat = format;
+    return field;
+}
+
+ListLayout::ListLayout(const QString &name, const ListFrame &frame)
+    : ReportHeader(addSection(SectionKind::ReportHeader, QStringLiteral("ReportHeader"), frame.reportHeaderHeight)),
+      PageHeader(addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), frame.pageHeaderHeight)),
+      Detail(addSection(SectionKind::Detail, QStringLiteral("Detail"), frame.detailHeight)),
+      PageFooter(addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), frame.footer.height)),
+      ReportFooter(addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), frame.reportFooterHeight))
 {
     Name = name;
-    PrintWidth = ListWidth;
+    PrintWidth = frame.printWidth;
     ReportHeader.addControl(ControlKind::Image, QStringLiteral("imgCompanyLogo"), 0, 0, 3960, 900);
-    ReportHeader.addLabel(QStringLiteral("lblReportHeader"), QString(), 90, 900, 10710, 540,
-                          {QStringLiteral("Arial"), 14.5, true}, AlignCenter);
-    ReportHeader.addLabel(QStringLiteral("lblReportPeriod"), QString(), 90, 1350, 10710, 270, captionFont,
+    ReportHeader.addLabel(QStringLiteral("lblReportHeader"), QString(), 90, 900, frame.titleWidth, 540,
+                          Arial(14.5, true), AlignCenter);
+    ReportHeader.addLabel(QStringLiteral("lblReportPeriod"), QString(), 90, 1350, frame.titleWidth, 270, Arial(9),
                           AlignCenter);
-    ReportHeader.addLabel(QStringLiteral("lblPageHeader"), QString(), 90, 1890, 9900, 270, captionFont);
-    ReportControl &line5 = ReportHeader.addLine(QStringLiteral("Line5"), 0, 1710, 9990, 1710);
-    line5.LineStyle = 3;
-    line5.ForeColor = 0x808080;
-    const std::pair<const char *, double> rules[] = {{"Line9", 270}, {"Line6", 360}, {"Line8", 990}, {"Line7", 1080}};
-    for (const auto &[ruleName, height] : rules)
-        PageHeader.addLine(QString::fromLatin1(ruleName), 0, height, ListWidth, height);
+    if (frame.pageCaption) {
+        // Below the header's designed height: the header grows to show them.
+        ReportHeader.Height = qMax(ReportHeader.Height, 2160.0);
+        ReportHeader.addLabel(QStringLiteral("lblPageHeader"), QString(), 90, 1890, 9900, 270, Arial(9));
+        ReportControl &line5 = ReportHeader.addLine(QStringLiteral("Line5"), 0, 1710, 9990, 1710);
+        line5.LineStyle = 3;
+        line5.ForeColor = 0x808080;
+    }
 
-    PageFooter.addLine(QStringLiteral("Line3"), footer.ruleLeft, footer.ruleTop, ListWidth, footer.ruleTop);
+    const ListFooter &footer = frame.footer;
+    PageFooter.addLine(QStringLiteral("Line3"), footer.ruleLeft, footer.ruleTop, footer.ruleRight, footer.ruleTop);
     if (footer.notes)
         PageFooter.addLabel(QStringLiteral("Label42"), QString::fromLatin1(footer.notes), footer.notesLeft, 180, 10530,
-                            270, {QStringLiteral("Arial"), 8, true});
-    PageFooter.addLabel(QStringLiteral("lblReportName"), QString(), footer.reportNameLeft, footer.textTop, 3150, 270,
-                        footerFont);
-    PageFooter.addLabel(QStringLiteral("lblPageNumber"), QString(), 3690, footer.textTop, 1260, 270, footerFont,
-                        AlignRight);
-    ReportControl &pageCount =
-        PageFooter.addField(QStringLiteral("txtPageCount"), QString(), 4950, footer.textTop, 540, 270, footerFont);
-    pageCount.summaryType = SummaryType::PageCount;
-    PageFooter.addLabel(QStringLiteral("lblReportDate"), QString(), 8550, footer.textTop, 2250, 270, footerFont,
-                        AlignRight);
+                            270, Arial(8, true));
+    PageFooter.addLabel(QStringLiteral("lblReportName"), QString(), footer.nameLeft, footer.textTop, footer.nameWidth,
+                        270, footerFont);
+    PageFooter.addLabel(QStringLiteral("lblPageNumber"), QString(), footer.pageNumberLeft, footer.textTop, 1260, 270,
+                        footerFont, AlignRight);
+    PageFooter.addField(QStringLiteral("txtPageCount"), QString(), footer.pageCountLeft, footer.textTop, 540, 270,
+                        footerFont)
+        .summaryType = SummaryType::PageCount;
+    PageFooter.addLabel(QStringLiteral("lblReportDate"), QString(), footer.dateLeft, footer.textTop, 2250, 270,
+                        footerFont, AlignRight);
     PageFooter.Format = [this] {
         (*this)[QStringLiteral("lblPageNumber")].Caption =
             QStringLiteral("Page ") + FormatNumber(pageNumber(), QStringLiteral("#,##0")) + QStringLiteral(" of ");
     };
 }
 
-ReportControl &ListLayout::addColumn(const QString &heading, const QString &dataField, double left, double width,
-                                     int alignment, const QString &format)
+ReportControl &ListLayout::addDetailField(const QString &name, const QString &dataField, double left, double width,
+                                          int alignment, const QString &format)
 {
-    ReportControl &label = PageHeader.addLabel(QStringLiteral("lbl") + dataField, heading, left, 540, width, 270,
-                                               headingFont, alignment);
-    label.ForeColor = Blue;
-    ReportControl &field = Detail.addField(QStringLiteral("txt") + dataField, dataField, left, 0, width, 270,
-                                           detailFont, alignment);
+    ReportControl &field = Detail.addField(name, dataField, left, 0, width, 270, Arial(10), alignment);
     field.OutputFormat = format;
     field.CanGrow = true;
     return field;
+}
+
+ReportControl &ListLayout::addDetailCheck(const QString &name, const QString &dataField, double left)
+{
+    ReportControl &check = Detail.addControl(ControlKind::CheckBox, name, left, 0, 270, 270);
+    check.DataField = dataField;
+    check.Caption = QStringLiteral("CheckBox");
+    check.Font = Arial(8);
+    return check;
 }
 
 void ListLayout::ReportStart()
@@ -171,10 +235,11 @@ void ListLayout::ReportStart()
     }
 }
 
-CutOutLayout::CutOutLayout(const QString &name, bool border)
-    : Detail(addSection(SectionKind::Detail, QStringLiteral("Detail"), 0)), m_border(border)
+CutOutLayout::CutOutLayout(const QString &name, double printWidth, double detailHeight, bool border)
+    : Detail(addSection(SectionKind::Detail, QStringLiteral("Detail"), detailHeight)), m_border(border)
 {
     Name = name;
+    PrintWidth = printWidth;
     LetterPaper = true;
 }
 
@@ -186,19 +251,7 @@ void CutOutLayout::ReportStart()
     } catch (const VbError &) {
     }
     if (m_border)
-        setPageBorder(1, Blue);
-}
-
-void CutOutLayout::addLines(std::initializer_list<std::pair<const char *, const char *>> captionsAndFields)
-{
-    double top = 0;
-    for (const auto &[caption, dataField] : captionsAndFields) {
-        const QString field = QString::fromLatin1(dataField);
-        Detail.addLabel(QStringLiteral("lbl") + field, QString::fromLatin1(caption), 0, top, 1800, 270, captionFont);
-        Detail.addField(QStringLiteral("txt") + field, field, 1800, top, PrintWidth - 1800, 270, detailFont).CanGrow =
-            true;
-        top += 300;
-    }
+        setPageBorder(1, ReportBlue);
 }
 
 } // namespace zorvaks

@@ -1,11 +1,12 @@
 #pragma once
-// What the layouts share: the no-records check, the company logo, the list frame (header with
-// logo and captions, ruled page header, page footer with "Page n of N"), the cut-out frame
-// (Letter paper, blue cutting border) and the two record checks of the lists.
+// What the layouts share: the no-records check, the company logo, the two record checks of the
+// lists, the texts of a track line, the list frame (header with logo and captions, page footer
+// with "Page n of N") and the cut-out frame (Letter paper, blue cutting border).
 #include "framework/artwork.h"
 #include "reports/activereport.h"
 
 #include <QVariant>
+#include <initializer_list>
 
 namespace zorvaks {
 
@@ -35,19 +36,60 @@ bool HasPicture(const QVariant &upcCode, const QString &cdNumber);
 // Whether the album has track rows.
 bool HasTitles(const QString &cdNumber);
 
-// The page footer of a list layout (its height and where its rule and text line lie).
+// The layouts' one face.
+inline ReportFont Arial(double size, bool bold = false, bool italic = false)
+{
+    return {QStringLiteral("Arial"), size, bold, italic};
+}
+constexpr quint32 ReportBlue = 0xFF0000;
+
+// A track time (minutes and seconds in the hour and minute fields) as "m:ss"; "" for Null.
+QString TrackTimeText(const QVariant &trackTime);
+// Seconds of a printed "m:ss" time: the number before the first ":" times 60 plus the number of
+// the last two characters; 0 for a text without ":".
+int SecondsOfTimeText(const QString &text);
+// A track number as the track lists print it: "3. " (0 and Null print as ". ").
+QString TrackNumberText(const QVariant &trackNumber);
+// "Artist: Title (4:05)": the artist only with a title and when given, the time when not Null.
+QString TrackLineText(const QVariant &selectionName, const QVariant &selectionArtist, const QVariant &trackTime);
+
+// A column heading: bold italic 10 pt in the colour given (the list frame's are blue).
+ReportControl &AddHeading(Section &section, const QString &name, const QString &caption, double left, double top,
+                          double width, double height, int alignment = AlignLeft, quint32 color = 0);
+// Solid rules across the section from x 0 to right at the given heights, named in the layouts'
+// order Line9, Line6, Line8, Line7.
+void AddRules(Section &section, double right, std::initializer_list<double> heights);
+// A running summary of a column; an empty dataField counts rows, so a count agrees with the lines
+// printed whatever is Null.
+ReportControl &AddSummary(Section &section, const QString &name, const QString &dataField, SummaryFunc func,
+                          const QString &group, QRectF box, const ReportFont &font, const QString &format);
+
+// The page footer of a list layout: its rule, its text line and an optional notes line.
 struct ListFooter {
-    double height;
-    double ruleLeft, ruleTop;
-    double textTop;
-    double reportNameLeft;
+    double height = 540;
+    double ruleLeft = 90, ruleTop = 180, ruleRight = 10800;
+    double textTop = 270;
+    double nameLeft = 90, nameWidth = 3150;
+    double pageNumberLeft = 3690, pageCountLeft = 4950, dateLeft = 8550;
     const char *notes = nullptr; // caption of the notes line Label42
     double notesLeft = 180;
 };
 
+// The frame around a list's columns.
+struct ListFrame {
+    double printWidth = 10800;
+    double titleWidth = 10710;     // lblReportHeader and lblReportPeriod
+    double reportHeaderHeight = 1635;
+    bool pageCaption = true;       // lblPageHeader and the dotted Line5 under the title
+    double pageHeaderHeight = 1170;
+    double detailHeight = 315;
+    double reportFooterHeight = 600;
+    ListFooter footer;
+};
+
 class ListLayout : public ActiveReport {
 public:
-    ListLayout(const QString &name, const ListFooter &footer);
+    ListLayout(const QString &name, const ListFrame &frame);
 
     Section &ReportHeader;
     Section &PageHeader;
@@ -55,24 +97,24 @@ public:
     Section &PageFooter;
     Section &ReportFooter;
 
-    // A column: its blue heading in the page header and its field in the detail.
-    ReportControl &addColumn(const QString &heading, const QString &dataField, double left, double width,
-                             int alignment = AlignLeft, const QString &format = QString());
+    // A detail field of the lists' 10 pt; long texts grow their line.
+    ReportControl &addDetailField(const QString &name, const QString &dataField, double left, double width,
+                                  int alignment = AlignLeft, const QString &format = QString());
+    // A check box of the detail, with its design caption.
+    ReportControl &addDetailCheck(const QString &name, const QString &dataField, double left);
 
 protected:
     void ReportStart() override;
 };
 
-// Covers, liners and labels: cut out of Letter paper along a blue border.
+// Covers, liners and labels: on Letter paper, most of them cut out along a blue border.
 class CutOutLayout : public ActiveReport {
 public:
-    CutOutLayout(const QString &name, bool border);
+    CutOutLayout(const QString &name, double printWidth, double detailHeight, bool border);
     Section &Detail;
 
 protected:
     void ReportStart() override;
-    // Lines of the field's value after its caption, one under the other.
-    void addLines(std::initializer_list<std::pair<const char *, const char *>> captionsAndFields);
 
 private:
     bool m_border;

@@ -4,114 +4,181 @@ namespace zorvaks {
 
 namespace {
 
-const QString moneyFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
-const QString dateFormat = QStringLiteral("mm/dd/yyyy");
-const ReportFont groupFont{QStringLiteral("Arial"), 10, true};
-const ReportFont totalFont{QStringLiteral("Arial"), 9, false, true};
+const QString moneyFormat = QStringLiteral("$#,##0.00");
+const QString countFormat = QStringLiteral("#,##0");
 
-// A group footer line that counts the group's rows.
-void addCount(Section &footer, const QString &caption, const QString &group, const QString &dataField)
+ListFrame frameWith(double pageHeaderHeight, double detailHeight, double reportFooterHeight, const ListFooter &footer)
 {
-    footer.addLabel(QStringLiteral("lbl") + footer.Name + QStringLiteral("Count"), caption, 90, 45, 2700, 270,
-                    totalFont);
-    ReportControl &count = footer.addField(QStringLiteral("txt") + footer.Name + QStringLiteral("Count"), dataField,
-                                           2790, 45, 1080, 270, totalFont);
-    count.summaryType = SummaryType::SubTotal;
-    count.summaryFunc = SummaryFunc::Count;
-    count.SummaryGroup = group;
+    ListFrame frame;
+    frame.pageHeaderHeight = pageHeaderHeight;
+    frame.detailHeight = detailHeight;
+    frame.reportFooterHeight = reportFooterHeight;
+    frame.footer = footer;
+    return frame;
 }
 
-// Label, store, purchase date and price of the album lists.
+ReportControl &heading(ListLayout &layout, const char *name, const char *caption, double left, double top,
+                       double width, double height, int alignment = AlignLeft)
+{
+    return AddHeading(layout.PageHeader, QString::fromLatin1(name), QString::fromLatin1(caption), left, top, width,
+                      height, alignment, ReportBlue);
+}
+
+// The lists of the whole catalogue: the columns right of the artist and title, and the grand
+// totals under them (their right edges on the price and disc columns).
 void addPurchaseColumns(ListLayout &layout)
 {
-    layout.addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6120, 1440);
-    layout.addColumn(QStringLiteral("Store"), QStringLiteral("StoreName"), 7650, 1260);
-    layout.addColumn(QStringLiteral("Purchased"), QStringLiteral("PurchaseDate"), 8955, 900, AlignLeft, dateFormat);
-    layout.addColumn(QStringLiteral("Price"), QStringLiteral("Price"), 9900, 900, AlignRight, moneyFormat);
+    heading(layout, "Label36", "Label", 4320, 630, 1440, 270);
+    heading(layout, "Label35", "CD Number", 5850, 630, 1350, 270);
+    heading(layout, "Label37", "Price", 7290, 630, 630, 270, AlignRight);
+    heading(layout, "Label38", "No. of Disks", 8010, 450, 720, 450, AlignRight);
+    heading(layout, "Label39", "Purchase Date", 8820, 450, 990, 450, AlignRight);
+    layout.addDetailField(QStringLiteral("txtLabel"), QStringLiteral("Label"), 4320, 1440);
+    layout.addDetailField(QStringLiteral("Field5"), QStringLiteral("CDNumber"), 5850, 1350);
+    layout.addDetailField(QStringLiteral("txtPrice"), QStringLiteral("Price"), 7200, 720, AlignRight, moneyFormat);
+    layout.addDetailField(QStringLiteral("Field3"), QStringLiteral("#Disks"), 8190, 450, AlignRight, countFormat);
+    layout.addDetailField(QStringLiteral("txtPurchaseDate"), QStringLiteral("PurchaseDate"), 8820, 1080);
+
+    Section &footer = layout.ReportFooter;
+    footer.addLine(QStringLiteral("Line1"), 90, 90, 10800, 90).Visible = false;
+    footer.addLabel(QStringLiteral("Label8"), QStringLiteral("Grand Totals:"), 90, 270, 2430, 270, Arial(10, true));
+    AddSummary(footer, QStringLiteral("Field10"), QString(), SummaryFunc::Count, QString(), {2520, 270, 990, 270},
+               Arial(9, true), QString());
+    AddSummary(footer, QStringLiteral("Field7"), QStringLiteral("Price"), SummaryFunc::Sum, QString(),
+               {6840, 270, 1080, 270}, Arial(10, true), moneyFormat);
+    AddSummary(footer, QStringLiteral("Field9"), QStringLiteral("#Disks"), SummaryFunc::Sum, QString(),
+               {8010, 270, 630, 270}, Arial(10, true), countFormat);
 }
 
-// Title, artist, label and CD number of the lists of albums that lack something.
-void addMissingColumns(ListLayout &layout)
+// The title with the artist before or after it; the title alone without an artist.
+QString artistAndTitle(const DataControl &data, bool artistFirst)
 {
-    layout.addColumn(QStringLiteral("Title"), QStringLiteral("FullTitle"), 90, 3600);
-    layout.addColumn(QStringLiteral("Artist"), QStringLiteral("Artist"), 3780, 2700);
-    layout.addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 6570, 1800);
-    layout.addColumn(QStringLiteral("CD Number"), QStringLiteral("CDNumber"), 8460, 1080);
+    const QVariant artist = data.value(QStringLiteral("Artist/Composer"));
+    const QString title = data.value(QStringLiteral("Title")).toString();
+    if (artist.isNull())
+        return title;
+    return artistFirst ? artist.toString() + QStringLiteral(": ") + title : title + QStringLiteral(": ") + artist.toString();
 }
 
-const ListFooter plainFooter{540, 90, 180, 270, 90};
+// Title, artist and label of the missing-data lists; the disc-ID list places them otherwise.
+struct MissingColumns {
+    double title, artist, label, labelWidth;
+};
+
+void addMissingColumns(ListLayout &layout, const MissingColumns &at)
+{
+    heading(layout, "Label34", "Compact Disc Title", at.title, 630, 4500, 270);
+    heading(layout, "Label43", "Artist/Composer", at.artist, 630, 2160, 270);
+    heading(layout, "Label36", "Label", at.label, 630, at.labelWidth, 270);
+    layout.addDetailField(QStringLiteral("txtFullTitle"), QStringLiteral("FullTitle"), at.title, 4500);
+    layout.addDetailField(QStringLiteral("txtArtistTitle"), QStringLiteral("Artist"), at.artist, 2160);
+    layout.addDetailField(QStringLiteral("txtLabel"), QStringLiteral("Label"), at.label, at.labelWidth);
+}
+
+// The CD number and disc count of the artwork and titles lists.
+void addNumberColumns(ListLayout &layout)
+{
+    addMissingColumns(layout, {0, 4590, 6840, 1440});
+    heading(layout, "Label35", "CD Number", 8370, 630, 1260, 270);
+    heading(layout, "Label38", "No. of Disks", 9630, 450, 720, 450, AlignRight);
+    layout.addDetailField(QStringLiteral("Field5"), QStringLiteral("CDNumber"), 8370, 1260);
+    layout.addDetailField(QStringLiteral("Field3"), QStringLiteral("#Disks"), 9810, 450, AlignRight, countFormat);
+}
 
 } // namespace
 
-rptCDPlayList::rptCDPlayList() : ListLayout(QStringLiteral("rptCDPlayList"), plainFooter)
+rptCDsByType::rptCDsByType() : ListLayout(QStringLiteral("rptCDsByType"), frameWith(1170, 315, 600, {}))
 {
-    std::tie(CDHeader, CDFooter) =
-        addGroup(QStringLiteral("CDHeader"), QStringLiteral("CDFooter"), QStringLiteral("CDNumber"), 315, 360);
-    CDHeader->addField(QStringLiteral("txtArtistTitle"), QStringLiteral("Artist/Title"), 0, 45, 10020, 270, groupFont)
-        .CanGrow = true;
-    addColumn(QStringLiteral("Disc"), QStringLiteral("DiscNumber"), 0, 540, AlignRight);
-    addColumn(QStringLiteral("Track"), QStringLiteral("TrackNumber"), 630, 540, AlignRight);
-    addColumn(QStringLiteral("Selection"), QStringLiteral("SelectionName"), 1350, 4860);
-    addColumn(QStringLiteral("Time"), QStringLiteral("TrackTime"), 6300, 720, AlignRight, QStringLiteral("h:nn"));
-    addColumn(QStringLiteral("Artist"), QStringLiteral("SelectionArtist"), 7200, 2820);
-    addCount(*CDFooter, QStringLiteral("Tracks:"), QStringLiteral("CDHeader"), QStringLiteral("TrackNumber"));
-}
-
-rptCDsByType::rptCDsByType() : ListLayout(QStringLiteral("rptCDsByType"), plainFooter)
-{
-    std::tie(TypeHeader, TypeFooter) =
-        addGroup(QStringLiteral("TypeHeader"), QStringLiteral("TypeFooter"), QStringLiteral("TypeOfCD"), 360, 360);
-    TypeHeader->addField(QStringLiteral("txtTypeOfCD"), QStringLiteral("TypeOfCD"), 0, 45, 5400, 270, groupFont);
-    addColumn(QStringLiteral("Artist/Composer"), QStringLiteral("Artist/Composer"), 90, 2610);
-    addColumn(QStringLiteral("Title"), QStringLiteral("Title"), 2790, 3240);
+    heading(*this, "Label34", "Artist and Title", 270, 630, 3960, 270);
+    heading(*this, "Label40", "Store/Club", 9900, 450, 720, 450, AlignRight);
+    ReportControl &artistTitle = addDetailField(QStringLiteral("txtArtistTitle"), QString(), 270, 3960);
     addPurchaseColumns(*this);
-    addCount(*TypeFooter, QStringLiteral("CDs in this category:"), QStringLiteral("TypeHeader"),
-             QStringLiteral("CDNumber"));
+    addDetailField(QStringLiteral("txtStoreName"), QStringLiteral("StoreName"), 9900, 900);
+
+    std::tie(TypeHeader, TypeFooter) =
+        addGroup(QStringLiteral("TypeHeader"), QStringLiteral("TypeFooter"), QStringLiteral("TypeOfCD"), 435, 570);
+    TypeHeader->addField(QStringLiteral("txtTypeOfCD"), QStringLiteral("TypeOfCD"), 90, 90, 3690, 270,
+                         Arial(11, true, true))
+        .ForeColor = ReportBlue;
+    TypeFooter->addLabel(QStringLiteral("lblTotalCD"), QStringLiteral("Total CD Count for Type:"), 0, 90, 2520, 270,
+                         Arial(10, true), AlignRight);
+    const QString group = TypeHeader->Name;
+    AddSummary(*TypeFooter, QStringLiteral("txtAlbumTotal"), QString(), SummaryFunc::Count, group,
+               {2520, 90, 990, 270}, Arial(9, true), countFormat);
+    AddSummary(*TypeFooter, QStringLiteral("Field6"), QStringLiteral("Price"), SummaryFunc::Sum, group,
+               {6840, 90, 1080, 270}, Arial(10, true), moneyFormat);
+    AddSummary(*TypeFooter, QStringLiteral("Field8"), QStringLiteral("#Disks"), SummaryFunc::Sum, group,
+               {8010, 90, 630, 270}, Arial(10, true), countFormat);
+
+    Detail.Format = [this, &artistTitle] { artistTitle.Text = artistAndTitle(DataControl1, true); };
 }
 
 rptCDsByTitle::rptCDsByTitle()
-    : ListLayout(QStringLiteral("rptCDsByTitle"), {810, 90, 90, 540, 90})
+    : ListLayout(QStringLiteral("rptCDsByTitle"),
+                 frameWith(1170, 315, 600,
+                           {.height = 810,
+                            .ruleTop = 90,
+                            .textTop = 540,
+                            .notes = "Notes:  P * = Have Picture on File;  T * = Song Titles Have Been Loaded"}))
 {
-    addColumn(QStringLiteral("Title"), QStringLiteral("Title"), 90, 3330);
-    addColumn(QStringLiteral("Artist/Composer"), QStringLiteral("Artist/Composer"), 3510, 2520);
+    heading(*this, "Label34", "Title: Artist", 90, 630, 4140, 270);
+    heading(*this, "Label40", "P *", 9990, 630, 360, 270, AlignRight);
+    heading(*this, "Label41", "T *", 10440, 630, 360, 270, AlignRight);
+    ReportControl &titleArtist = addDetailField(QStringLiteral("txtArtistTitle"), QString(), 90, 4140);
     addPurchaseColumns(*this);
-}
+    ReportControl &picture = addDetailCheck(QStringLiteral("chkPicture"), QString(), 10080);
+    ReportControl &titles = addDetailCheck(QStringLiteral("chkTitles"), QString(), 10530);
 
-rptDVDs::rptDVDs() : ListLayout(QStringLiteral("rptDVDs"), plainFooter)
-{
-    addColumn(QStringLiteral("Title"), QStringLiteral("DVD_Title"), 90, 4050);
-    addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 4230, 2160);
-    addColumn(QStringLiteral("Discs"), QStringLiteral("Discs"), 6480, 540, AlignRight);
-    addColumn(QStringLiteral("Year"), QStringLiteral("ReleaseYear"), 7110, 630, AlignRight);
-    addColumn(QStringLiteral("Rating"), QStringLiteral("Rating"), 7920, 900);
-    addColumn(QStringLiteral("UPC Code"), QStringLiteral("UPCCode"), 8910, 1890);
+    Detail.Format = [this, &titleArtist, &picture, &titles] {
+        const QString cdNumber = DataControl1.value(QStringLiteral("CDNumber")).toString();
+        titleArtist.Text = artistAndTitle(DataControl1, false);
+        picture.Value = HasPicture(DataControl1.value(QStringLiteral("UPCCode")), cdNumber);
+        titles.Value = HasTitles(cdNumber);
+    };
 }
 
 rptCDsMissingArtwork::rptCDsMissingArtwork()
-    : ListLayout(QStringLiteral("rptCDsMissingArtwork"), {810, 0, 90, 540, 0})
+    : ListLayout(QStringLiteral("rptCDsMissingArtwork"),
+                 frameWith(1155, 315, 0,
+                           {.height = 810,
+                            .ruleLeft = 0,
+                            .ruleTop = 90,
+                            .textTop = 540,
+                            .nameLeft = 0,
+                            .notes = "Notes:  T * = Song Titles Have Been Loaded",
+                            .notesLeft = 90}))
 {
-    addMissingColumns(*this);
-    addColumn(QStringLiteral("UPC Code"), QStringLiteral("UPCCode"), 9630, 1170);
+    addNumberColumns(*this);
+    heading(*this, "Label41", "T *", 10440, 630, 360, 270, AlignRight);
+    ReportControl &titles = addDetailCheck(QStringLiteral("chkTitles"), QString(), 10530);
+    Detail.Format = [this, &titles] {
+        titles.Value = HasTitles(DataControl1.value(QStringLiteral("CDNumber")).toString());
+    };
 }
 
 rptCDsMissingTitles::rptCDsMissingTitles()
-    : ListLayout(QStringLiteral("rptCDsMissingTitles"), {810, 90, 90, 540, 0})
+    : ListLayout(QStringLiteral("rptCDsMissingTitles"),
+                 frameWith(1170, 315, 0,
+                           {.height = 810,
+                            .ruleTop = 90,
+                            .textTop = 540,
+                            .nameLeft = 0,
+                            .notes = "Notes:  P * = Have Picture on File"}))
 {
-    addMissingColumns(*this);
-    ReportControl &artwork = Detail.addControl(ControlKind::CheckBox, QStringLiteral("chkHasArtwork"), 9630, 0, 1170, 270);
-    artwork.DataField = QStringLiteral("HasArtwork");
-    artwork.Caption = QStringLiteral("Artwork");
-    artwork.Font = {QStringLiteral("Arial"), 8};
+    addNumberColumns(*this);
+    heading(*this, "Label40", "P *", 10440, 630, 360, 270, AlignRight);
+    addDetailCheck(QStringLiteral("chkPicture"), QStringLiteral("HasArtwork"), 10440);
 }
 
 rptCDsMissingDiscID::rptCDsMissingDiscID()
-    : ListLayout(QStringLiteral("rptCDsMissingDiscID"), {495, 90, 90, 180, 0})
+    : ListLayout(QStringLiteral("rptCDsMissingDiscID"),
+                 frameWith(1155, 360, 0, {.height = 495, .ruleTop = 90, .textTop = 180, .nameLeft = 0}))
 {
-    addColumn(QStringLiteral("Category"), QStringLiteral("Description"), 90, 1620);
-    addColumn(QStringLiteral("Artist"), QStringLiteral("Artist"), 1800, 2700);
-    addColumn(QStringLiteral("Title"), QStringLiteral("FullTitle"), 4590, 3420);
-    addColumn(QStringLiteral("Label"), QStringLiteral("Label"), 8100, 1440);
-    addColumn(QStringLiteral("UPC Code"), QStringLiteral("UPCCode"), 9630, 1170);
+    heading(*this, "Label44", "Genre", 0, 630, 1080, 270);
+    addMissingColumns(*this, {3420, 1170, 8010, 1170});
+    heading(*this, "Label35", "UPC Code", 9270, 630, 1530, 270, AlignCenter);
+    addDetailField(QStringLiteral("Field6"), QStringLiteral("Description"), 0, 1080);
+    addDetailField(QStringLiteral("Field5"), QStringLiteral("UPCCode"), 9270, 1530);
 }
 
 } // namespace zorvaks

@@ -1,15 +1,9 @@
 #pragma once
-// The list layouts: a frame of header, ruled page header and page footer around their columns.
+// The album lists of the list frame: by category, by title, and the three lists of albums that
+// lack artwork, track titles or a disc identifier.
 #include "reports/layouts/layoutframe.h"
 
 namespace zorvaks {
-
-class rptCDPlayList : public ListLayout {
-public:
-    rptCDPlayList();
-    Section *CDHeader = nullptr;
-    Section *CDFooter = nullptr;
-};
 
 class rptCDsByType : public ListLayout {
 public:
@@ -21,11 +15,6 @@ public:
 class rptCDsByTitle : public ListLayout {
 public:
     rptCDsByTitle();
-};
-
-class rptDVDs : public ListLayout {
-public:
-    rptDVDs();
 };
 
 class rptCDsMissingArtwork : public ListLayout {

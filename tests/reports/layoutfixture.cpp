@@ -1,0 +1,167 @@
+#include "layoutfixture.h"
+#include "core/cataloguedb.h"
+#include "core/controldb.h"
+#include "core/sqldialect.h"
+#include "framework/dialogresults.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "opencatalogue.h"
+#include "platform/adodb.h"
+#include "reports/modprintreports.h"
+#include "reports/reportglobals.h"
+#include "testprogramfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace zorvaks::test {
+
+LayoutFixture::LayoutFixture() : m_folder(std::make_unique<TestProgramFolder>())
+{
+    setReportPrinter(&printer);
+    ResetDialogResults();
+    ResetReportGlobals();
+}
+
+LayoutFixture::~LayoutFixture()
+{
+    setReportPrinter(nullptr);
+    cnZorvaks.reset();
+    gConnectString.clear();
+    ResetSqlDialect();
+    ResetDialogResults();
+    m_server.reset();
+}
+
+bool LayoutFixture::open(QString *reason)
+{
+#ifdef ZV_REPORTS_ON_MARIADB
+    const MariaDbServer server = MariaDbServer::fromEnvironment();
+    if (!server.configured()) {
+        *reason = QStringLiteral("no test MariaDB server");
+        return false;
+    }
+    m_server = std::make_unique<MariaDbCatalogue>(server);
+    if (!m_server->load(reason))
+        return false;
+    gConnectString = server.odbcConnectString();
+    SetSQLGlobals();
+    cnZorvaks = std::make_unique<Connection>();
+    cnZorvaks->Open(gConnectString);
+#else
+    Q_UNUSED(reason);
+    OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
+#endif
+    exec(QStringLiteral("DELETE FROM Tapes"));
+    return true;
+}
+
+void LayoutFixture::exec(const QString &sql, const QVariantList &values)
+{
+    cnZorvaks->Execute(CleanSQL(sql), values);
+}
+
+QString LayoutFixture::folder() const
+{
+    return m_folder->path();
+}
+
+void LayoutFixture::addArtwork(const QString &fileName, const QByteArray &content)
+{
+    QDir(folder()).mkpath(QStringLiteral("GRAPHICS"));
+    QFile file(folder() + QStringLiteral("GRAPHICS/") + fileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+ReportDocument LayoutFixture::run(int number, const QString &name)
+{
+    printer.printed.clear();
+    gReportOutput = ReportOutputPrint;
+    QString reportName = name;
+    PrintReports(number, reportName);
+    return printer.printed.value(0);
+}
+
+bool PdfToolsInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder)
+{
+    PdfReadBack back;
+    const QString path = folder + QStringLiteral("readback.pdf");
+    SavePdfFile(document, path, QStringLiteral("Read back"));
+    if (!PdfToolsInstalled())
+        return back;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    back.text = QString::fromUtf8(text.readAllStandardOutput());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(30000);
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    back.pageSize = QRegularExpression(QStringLiteral("Page size:\\s+(\\S+ x \\S+ pts)")).match(details).captured(1);
+    back.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(details).captured(1).toInt();
+    return back;
+}
+
+const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page)
+{
+    static const QVector<DisplayItem> none;
+    return page >= 0 && page < document.pages.size() ? document.pages.at(page).items : none;
+}
+
+const DisplayItem *FindText(const ReportDocument &document, int page, const QString &text)
+{
+    for (const DisplayItem &item : pageItems(document, page))
+        if (item.kind == DisplayItem::Text && item.text == text)
+            return &item;
+    return nullptr;
+}
+
+QStringList TextsAt(const ReportDocument &document, int page, double left)
+{
+    QStringList texts;
+    for (const DisplayItem &item : pageItems(document, page))
+        if (item.kind == DisplayItem::Text && qAbs(item.rect.left() - left) < 0.5)
+            texts << item.text;
+    return texts;
+}
+
+QStringList Rows(const ReportDocument &document, int page)
+{
+    QMap<qint64, QMap<qint64, QString>> byTop;
+    for (const DisplayItem &item : pageItems(document, page)) {
+        QString text;
+        if (item.kind == DisplayItem::Text)
+            text = item.text;
+        else if (item.kind == DisplayItem::CheckBox)
+            text = item.checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        else
+            continue;
+        byTop[qRound64(item.rect.top())][qRound64(item.rect.left())] = text;
+    }
+    QStringList rows;
+    for (const auto &row : std::as_const(byTop))
+        rows << row.values().join(QStringLiteral(" | "));
+    return rows;
+}
+
+QString PageFooterText(const ReportDocument &document, int page)
+{
+    const QVector<DisplayItem> &items = pageItems(document, page);
+    for (qsizetype i = 0; i + 1 < items.size(); ++i)
+        if (items[i].text.startsWith(QLatin1String("Page ")))
+            return items[i].text + items[i + 1].text;
+    return QString();
+}
+
+} // namespace zorvaks::test

@@ -1,0 +1,72 @@
+#pragma once
+// A catalogue for the layout tests (the delivered SQLite file in a fresh program folder, or with
+// ZV_REPORTS_ON_MARIADB the test server's), reports run through the runner to a printer that
+// keeps their pages, and the pages read back from a PDF file.
+#include "reports/displaylist.h"
+#include "reports/reportoutput.h"
+#include "scriptedmessages.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace zorvaks::test {
+
+class MariaDbCatalogue;
+class TestProgramFolder;
+
+class KeepingPrinter : public ReportPrinter {
+public:
+    QList<ReportDocument> printed;
+    QString defaultPrinterName() override { return QStringLiteral("Office"); }
+    // A default paper other than Letter, so the cut-out layouts show that they keep theirs.
+    QPageSize defaultPaper() override { return QPageSize(QPageSize::A4); }
+    void print(const ReportDocument &document, const QString &) override { printed << document; }
+};
+
+class LayoutFixture {
+public:
+    LayoutFixture();
+    ~LayoutFixture();
+
+    // Opens the catalogue; false with the reason (the server variant without a server).
+    bool open(QString *reason);
+    void exec(const QString &sql, const QVariantList &values = {});
+    // The program folder (artwork goes into its GRAPHICS folder).
+    QString folder() const;
+    void addArtwork(const QString &fileName, const QByteArray &content = QByteArray());
+
+    // Runs the report through the runner to the printer; its pages (none when nothing printed).
+    ReportDocument run(int number, const QString &name = QStringLiteral("Fixture Report"));
+
+    ScriptedMessages messages;
+    KeepingPrinter printer;
+
+private:
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<MariaDbCatalogue> m_server;
+};
+
+// A PDF written from the pages, read back: its text (pdftotext -layout) and its page size
+// ("612 x 792 pts"); empty texts when the poppler tools are missing.
+struct PdfReadBack {
+    QString text;
+    QString pageSize;
+    int pages = 0;
+};
+PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder);
+bool PdfToolsInstalled();
+
+// The items of a page (none past the last page).
+const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page);
+// Text items of the pages, in the order they were laid out.
+const DisplayItem *FindText(const ReportDocument &document, int page, const QString &text);
+// The texts of one page whose box starts at the left edge given (twips from the paper's edge).
+QStringList TextsAt(const ReportDocument &document, int page, double left);
+// The texts of a page line by line: items with the same top joined by " | ", check boxes as
+// "[x]" or "[ ]", lines top to bottom.
+QStringList Rows(const ReportDocument &document, int page);
+// "Page n of N" as the page footer prints it.
+QString PageFooterText(const ReportDocument &document, int page);
+
+} // namespace zorvaks::test
