@@ -60,6 +60,7 @@ CREATE DATABASE zvtest CHARACTER SET utf8mb4;
 CREATE USER 'zvtest'@'127.0.0.1' IDENTIFIED BY '$password';
 GRANT ALL PRIVILEGES ON zvtest.* TO 'zvtest'@'127.0.0.1';
 GRANT CREATE, DROP ON *.* TO 'zvtest'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON \`zvfresh\\_%\`.* TO 'zvtest'@'127.0.0.1';
 FLUSH PRIVILEGES;
 SQL
 cat <<ENV

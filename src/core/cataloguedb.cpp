@@ -64,6 +64,20 @@ void waitWhileLocked(const Connection &cn)
     ShowStatusOnActiveWindow(QString());
 }
 
+// The error of an open as the user reads it: where the catalogue is, and what stopped it.
+QString openFailure(const VbError &e)
+{
+    QString cause = e.description();
+    if (e.number() == VbErr::TableNotFound)
+        cause += CrLf + QStringLiteral("The database does not hold the catalogue's tables.");
+    const QString server = UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Server=")));
+    if (server.isEmpty())
+        return cause;
+    const QString database = UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Database=")));
+    return QStringLiteral("The catalogue database '%1' on the server '%2' cannot be used:").arg(database, server) +
+           CrLf + cause;
+}
+
 } // namespace
 
 void GetDatabaseVersion()
@@ -150,19 +164,16 @@ int rtnOpenDatabase()
         cnZorvaks->Open();
         waitWhileLocked(*cnZorvaks);
         GetDatabaseVersion();
-        try {
-            VerifyDatabase(*cnZorvaks);
-        } catch (const VbError &) {
-            ReportFatalError(ModuleLocation(QStringLiteral("modOpenDatabases"), QStringLiteral("VerifyDatabase")));
-        }
+        // A catalogue that cannot be checked or upgraded is one the user can still replace in the
+        // database window: its error is the open's own.
+        VerifyDatabase(*cnZorvaks);
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         MainWindow().setDatabaseLabel(1, gDatabaseLocation);
         MigrateLegacyMP3Directories();
         return 0;
     } catch (const VbError &e) {
-        gMessageText = e.description() + CrLf +
-                       QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
+        gMessageText = openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)
             TerminatedByUser(ProgramCancelled);

@@ -47,16 +47,24 @@ void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &
                                      "would create duplicate values in the index, primary key, or relationship. (") +
                           text + u')',
                       source);
+    const auto tableNotFound = [&](const QString &table) {
+        return VbError(VbErr::TableNotFound,
+                       QStringLiteral("The database engine cannot find the input table or query '%1'. Make "
+                                      "sure it exists and that its name is spelled correctly. (%2)")
+                           .arg(table, text),
+                       source);
+    };
     if (backEnd == BackEnd::Jet) {
         static const QRegularExpression table(QStringLiteral("no such table: (\\S+)"));
         if (const auto m = table.match(text); m.hasMatch())
-            throw VbError(VbErr::TableNotFound,
-                          QStringLiteral("The database engine cannot find the input table or query '%1'. Make "
-                                         "sure it exists and that its name is spelled correctly. (%2)")
-                              .arg(m.captured(1), text),
-                          source);
+            throw tableNotFound(m.captured(1));
         if (text.contains(QStringLiteral("no such column"), Qt::CaseInsensitive))
             throw VbError(VbErr::SyntaxError, QStringLiteral("Too few parameters. (%1)").arg(text), source);
+    }
+    // MariaDB / MySQL: 1146, "Table 'database.name' doesn't exist".
+    if (nativeCodes(error).contains(QStringLiteral("1146"))) {
+        static const QRegularExpression table(QStringLiteral("Table '(?:[^'.]*\\.)?([^']+)'"));
+        throw tableNotFound(table.match(text).captured(1));
     }
     throw VbError(VbErr::ProviderFailure, text, source);
 }

@@ -13,7 +13,7 @@ enum class BackEnd;
 bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd);
 
 // Raises the error as a VbError: 3022 for a duplicate key (its text holds "duplicate values" and
-// the back end's own text); on SQLite 3078 for a missing table and 3061 for a missing column;
+// the back end's own text); 3078 for a missing table; on SQLite 3061 for a missing column;
 // otherwise VbErr::ProviderFailure. The description always carries the back end's text.
 [[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source);
 

@@ -19,6 +19,7 @@ endfunction()
 require(${root}/bin/zorvaks)
 require(${root}/share/zorvaks/zorvaks.CFG)
 require(${root}/share/zorvaks/ZorvaksDB.mdb)
+require(${root}/share/zorvaks/ZorvaksDB-mariadb.sql)
 set(entry ${root}/share/applications/${DESKTOP_ID}.desktop)
 require(${entry})
 

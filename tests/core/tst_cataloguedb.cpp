@@ -1,5 +1,6 @@
 // Opening the catalogue: the upgrade and the MP3 folder migration on the older catalogue, the
-// error message of a failed open, and a catalogue on the MariaDB server through the ODBC form.
+// error message of a failed open, and a catalogue on the MariaDB server: the delivered server file,
+// its upgrade, and the ODBC form.
 #include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -22,6 +23,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <optional>
 #include <QTest>
 
 using namespace zorvaks;
@@ -218,28 +220,44 @@ private slots:
         QCOMPARE(StoredSetting(cfg(), "ProviderIndex"), QString("2"));
     }
 
-    // A catalogue that cannot be opened ends in the open's own question; OK hands the error back,
+    // A catalogue that cannot be opened ends in the open's own question, which names the server
+    // and the cause and never the password; OK hands the error back (to the database window),
     // Cancel ends the program. A missing file is never made.
     void failedOpen_data()
     {
         QTest::addColumn<QString>("connect");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("missing file") << "missing"
-                                      << "ZorvaksDB.mdb";
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("missing file") << "missing" << QStringList{"ZorvaksDB.mdb"};
         QTest::newRow("server down") << "DRIVER=MariaDB Unicode;SERVER=127.0.0.1;PORT=1;DATABASE=none;UID=x;PWD=y"
-                                     << "";
+                                     << QStringList{"The catalogue database 'none' on the server '127.0.0.1'"};
         MariaDbServer server = MariaDbServer::fromEnvironment();
-        server.password += "wrong";
-        QTest::newRow("wrong password") << (server.configured() ? server.odbcConnectString() : QString())
-                                        << "Access denied";
+        const QString onServer = "' on the server '" + server.host + "' cannot be used:";
+        MariaDbServer wrong = server;
+        wrong.password += "wrong";
+        QTest::newRow("wrong password") << (server.configured() ? wrong.odbcConnectString() : QString())
+                                        << QStringList{server.database + onServer, "Access denied"};
+        MariaDbServer noRights = server;
+        noRights.database = "mysql";
+        QTest::newRow("account without rights") << (server.configured() ? noRights.odbcConnectString() : QString())
+                                                << QStringList{"mysql" + onServer, "command denied"};
+        QTest::newRow("database without the tables")
+            << (server.configured() ? "fresh" : QString())
+            << QStringList{onServer, "'DVDs'", "The database does not hold the catalogue's tables."};
     }
     void failedOpen()
     {
         QFETCH(QString, connect);
-        QFETCH(QString, named);
+        QFETCH(QStringList, named);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
         if (connect.isEmpty())
-            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
+            ZV_REQUIRE_MARIADB(server);
         const QString path = m_folder->filePath("Elsewhere/ZorvaksDB.mdb");
+        std::optional<FreshMariaDb> fresh;
+        if (connect == "fresh") {
+            fresh.emplace(server);
+            QVERIFY(fresh->created());
+            connect = fresh->server().odbcConnectString();
+        }
         gConnectString = connect == "missing" ? LocalFileConnectString(ProviderJet40, path) : connect;
 
         m_messages->answer(vbOK);
@@ -248,7 +266,10 @@ private slots:
         QCOMPARE(m_messages->boxes.size(), 1);
         const ShownBox box = m_messages->last();
         QVERIFY2(box.text.endsWith("\r\nRespond 'OK' to try again, or 'CANCEL' to exit program"), qPrintable(box.text));
-        QVERIFY2(box.text.contains(named), qPrintable(box.text));
+        for (const QString &part : named)
+            QVERIFY2(box.text.contains(part), qPrintable(box.text));
+        if (!server.password.isEmpty())
+            QVERIFY(!box.text.contains(server.password));
         QCOMPARE(box.style, vbOKCancel | vbExclamation);
         QCOMPARE(box.title, gMessageTitle);
         QCOMPARE(m_mainWindow->loads, 0);
@@ -258,6 +279,52 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, rtnOpenDatabase());
         QCOMPARE(m_messages->last().text, QString("Program terminated by user"));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The build's server catalogue, loaded with the MariaDB client into a new database as a user
+    // does, opens as the program's catalogue; an older one is upgraded on its first open, and the
+    // next open finds nothing to do.
+    void deliveredServerCatalogueOpens_data()
+    {
+        QTest::addColumn<QStringList>("aging");
+        QTest::newRow("as delivered") << QStringList();
+        QTest::newRow("older") << QStringList{"ALTER TABLE DVDs DROP COLUMN BlueRay, DROP COLUMN Mono, DROP PRIMARY KEY, "
+                                              "ADD CONSTRAINT PRIMARY KEY (Title)",
+                                              "ALTER TABLE ZORVAK DROP COLUMN HasArtwork",
+                                              "ALTER TABLE CDSTORE DROP COLUMN UpdateDate",
+                                              "ALTER TABLE INIFile DROP COLUMN MP3Migrated"};
+    }
+    void deliveredServerCatalogueOpens()
+    {
+        QFETCH(QStringList, aging);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        FreshMariaDb fresh(server);
+        QVERIFY(fresh.created());
+        QString error;
+        QVERIFY2(fresh.loadWithClient(qEnvironmentVariable("ZV_PROGRAM_DIR") + "/ZorvaksDB-mariadb.sql", &error),
+                 qPrintable(error));
+        QVERIFY2(fresh.run(aging, &error), qPrintable(error));
+
+        gConnectString = fresh.server().odbcConnectString();
+        gDatabaseLocation = fresh.server().database;
+        for (int open = 1; open <= 2; ++open) {
+            QCOMPARE(rtnOpenDatabase(), 0);
+            QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
+            QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
+            Recordset rs;
+            rs.Open("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                    "CONCAT(TABLE_NAME, '.', COLUMN_NAME) IN ('DVDs.BlueRay', 'DVDs.Mono', 'ZORVAK.HasArtwork', "
+                    "'CDSTORE.UpdateDate', 'INIFile.MP3Migrated')",
+                    *cnZorvaks, adOpenStatic, adLockReadOnly);
+            QCOMPARE(rs.Fields(0).toInt(), 5);
+            rs.Close();
+            rs.Open(CleanSQL("SELECT [SPAR Code] FROM CDSPAR WHERE ID = 1"), *cnZorvaks, adOpenStatic, adLockReadOnly);
+            QVERIFY(!rs.Eof());
+            QVERIFY(!rs.Fields("SPAR Code").toString().isEmpty());
+            rs.Close();
+            CloseDatabase();
+        }
     }
 
     // The delivered schema on the server, reached through the catalogue's ODBC connection form

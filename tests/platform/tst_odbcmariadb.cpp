@@ -101,9 +101,13 @@ private slots:
         Connection cn;
         cn.Open(server.odbcConnectString());
         QString text;
+        // A missing table is the same error as on the local file; other failures are the provider's.
         QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT Nope FROM zv_no_such_table")); }, &text),
-                 VbErr::ProviderFailure);
-        QVERIFY2(text.contains(QStringLiteral("zv_no_such_table")), qPrintable(text));
+                 VbErr::TableNotFound);
+        QVERIFY2(text.contains(QStringLiteral("input table or query 'zv_no_such_table'")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("doesn't exist")), qPrintable(text));
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELEKT 1")); }, &text), VbErr::ProviderFailure);
+        QVERIFY2(text.contains(QStringLiteral("SELEKT")), qPrintable(text));
     }
 
     void loginTimeOutIsHonoured()

@@ -1,10 +1,11 @@
 #pragma once
-// The delivered catalogue schema (data/catalogue.sql, translated by SchemaForMariaDb) as real
+// The delivered server catalogue (the build's ZorvaksDB-mariadb.sql) as real
 // tables in the test server's database, for tests that open it as the program would: through a
 // connection string of their own. The test database is shared, so the tables are held under a
 // server lock for as long as this object lives and dropped again at its end.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace zorvaks::test {
 
@@ -28,6 +29,29 @@ private:
     void dropTables();
     QString m_connection;
     QStringList m_tables;
+};
+
+// An empty database of its own on the test server, as a user creates one for the catalogue;
+// dropped again at its end.
+class FreshMariaDb {
+public:
+    explicit FreshMariaDb(const MariaDbServer &server);
+    ~FreshMariaDb();
+    FreshMariaDb(const FreshMariaDb &) = delete;
+    FreshMariaDb &operator=(const FreshMariaDb &) = delete;
+
+    bool created() const { return m_created; }
+    // The server settings with this database in place of the test database.
+    const MariaDbServer &server() const;
+    // Loads a SQL file with the MariaDB command-line client, as a user does; false with the reason.
+    bool loadWithClient(const QString &file, QString *error) const;
+    // Runs statements in the database; false with the reason.
+    bool run(const QStringList &statements, QString *error);
+
+private:
+    std::unique_ptr<MariaDbServer> m_server;
+    QString m_connection;
+    bool m_created = false;
 };
 
 } // namespace zorvaks::test
