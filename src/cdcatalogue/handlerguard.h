@@ -1,10 +1,9 @@
 #pragma once
-// The main window's handlers trap their own errors: what one does not handle itself ends the
-// program under the handler's location.
+// The error handling of the main window's event handlers: what a handler does not handle itself
+// ends the program under the handler's location.
 #include "core/fatalerror.h"
 #include "platform/windowservice.h"
 
-#include <QObject>
 #include <QString>
 
 namespace zorvaks {

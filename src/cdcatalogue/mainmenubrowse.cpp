@@ -173,6 +173,7 @@ void MainMenu::Toolbar1_ButtonClick(QAction *button)
         {QStringLiteral("save"), mnuSave},         {QStringLiteral("cancel"), mnuCancel},
         {QStringLiteral("delete"), mnuDelete},     {QStringLiteral("search"), mnuFindFirst},
         {QStringLiteral("findnext"), mnuFindNext}, {QStringLiteral("print"), mnuPrint},
+        {QStringLiteral("help"), mnuContents},     {QStringLiteral("return"), mnuReturn},
         {QStringLiteral("exit"), mnuExit}};
     if (QAction *command = commands.value(key))
         command->trigger();
