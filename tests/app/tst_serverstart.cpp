@@ -33,8 +33,7 @@ private slots:
         QVERIFY(fresh.created());
         QString error;
         if (loaded)
-            QVERIFY2(fresh.loadWithClient(qEnvironmentVariable("ZV_PROGRAM_DIR") + "/ZorvaksDB-mariadb.sql", &error),
-                     qPrintable(error));
+            QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
 
         ProgramUnderTest program;
         const QString cfg = program.folder.filePath("zorvaks.CFG");
