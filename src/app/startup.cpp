@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/mainmenuwindows.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
@@ -11,6 +12,7 @@
 #include "corewindows/corewindows.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/programstart.h"
+#include "dvd/dvdwindows.h"
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
@@ -106,6 +108,9 @@ int RunProgram(QApplication &app)
     if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
         SetDebugStopEnabled(true);
     RegisterMainMenu();
+    // The windows of the program's other parts that the main window's menus open.
+    mainMenuWindows().dvdFile = ShowDVDWindow;
+    mainMenuWindows().vendors = ShowVendorsWindow;
     RegisterReportMenu();
     // The start-up steps that the window framework owns.
     upperLayers().SetHelpFile = SetHelpFile;

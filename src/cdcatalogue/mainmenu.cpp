@@ -1,5 +1,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenufields.h"
 #include "cdcatalogue/mainmenulookup.h"
 #include "framework/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
@@ -96,6 +97,8 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     buildMenus();
     connectCommands();
+    connectMenuCommands();
+    m_fields = new MainMenuFields(*this);
     m_lookup = std::make_unique<MainMenuLookup>(*this);
 }
 

@@ -3,6 +3,7 @@
 // controls serve the whole program (the icon store, the web, mail and media controls, the
 // database labels). Its three pages are classes of their own; the window holds the menus, the
 // toolbar, the header and the foot, and steers the pages through the album recordset.
+#include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
 #include "core/mainwindow.h"
 #include "framework/windowbase.h"
@@ -26,6 +27,7 @@ namespace zorvaks {
 
 class CDPage;
 class Inet;
+class MainMenuFields;
 class MainMenuLookup;
 class MciControl;
 class PurchasePage;
@@ -88,6 +90,10 @@ public:
 
     // Print: the report menu of this window.
     void mnuPrint_Click();
+
+    // Find and Find Next.
+    void mnuFindFirst_Click();
+    void mnuFindNext_Click();
 
     // Header over the pages.
     QLabel *lblTitleHdr = nullptr;
@@ -205,6 +211,20 @@ private:
     void showTracksPage();
     void showCover(const QString &alternative);
     AlbumOrder checkedOrder() const;
+
+    // The menus' own commands (mainmenumenus.cpp).
+    void connectMenuCommands();
+    void mnuVendors_Click();
+    void openDocument(const QString &name);
+    // Find (mainmenufind.cpp).
+    QString FindCDNumber(const QString &query, const QString &pattern);
+    void findNextAlbum();
+    void findNextAlbumOfTracks();
+    void showFoundAlbum();
+    // The last search, which Find Next goes on with; kept here so that no other window's search
+    // can change it.
+    LastSearch m_lastSearch;
+    MainMenuFields *m_fields = nullptr;
 
     std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated

@@ -1,6 +1,7 @@
 // The main window's album recordset: views, sort order, category, moves, and the page switch and
 // toolbar that drive them.
 #include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -23,22 +24,6 @@
 #include <QTabWidget>
 
 namespace zorvaks {
-
-namespace {
-
-// Runs a handler; what it does not handle itself ends the program under its location.
-template <typename Body> void guarded(const QObject *window, const QString &procedure, Body body)
-{
-    try {
-        body();
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(window, procedure));
-    }
-}
-
-} // namespace
 
 AlbumOrder MainMenu::checkedOrder() const
 {
@@ -187,6 +172,7 @@ void MainMenu::Toolbar1_ButtonClick(QAction *button)
         {QStringLiteral("save"), mnuSave},         {QStringLiteral("cancel"), mnuCancel},
         {QStringLiteral("delete"), mnuDelete},     {QStringLiteral("search"), mnuFindFirst},
         {QStringLiteral("findnext"), mnuFindNext}, {QStringLiteral("print"), mnuPrint},
+        {QStringLiteral("help"), mnuContents},     {QStringLiteral("return"), mnuReturn},
         {QStringLiteral("exit"), mnuExit}};
     if (QAction *command = commands.value(key))
         command->trigger();

@@ -1,5 +1,6 @@
 #include "cdcatalogue/purchaserow.h"
 #include "framework/frameworkglobals.h"
+#include "framework/values.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 
@@ -15,11 +16,6 @@ std::optional<QString> textOf(const QVariant &value, QString (*format)(const QVa
 }
 
 } // namespace
-
-QString PriceText(const QVariant &price)
-{
-    return Format(price, QStringLiteral("$#,##0.00;($#,##0.00)"));
-}
 
 QString PurchaseDateText(const QVariant &date)
 {

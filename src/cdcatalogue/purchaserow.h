@@ -17,8 +17,6 @@ struct PurchaseFields {
     QVariant storeId; // Null: no store
 };
 
-// "$#,##0.00;($#,##0.00)": 12.5 -> "$12.50", -3 -> "($3.00)".
-QString PriceText(const QVariant &price);
 // "MM/DD/YYYY".
 QString PurchaseDateText(const QVariant &date);
 

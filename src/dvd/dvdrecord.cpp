@@ -12,8 +12,6 @@ namespace zorvaks {
 
 namespace {
 
-const QString MoneyFormat = QStringLiteral("$#,##0.00;($#,##0.00)");
-
 // A whole number typed into a box; nothing for a text that is none or lies outside lo..hi.
 std::optional<int> WholeNumber(const QString &text, int lo, int hi)
 {
@@ -77,37 +75,10 @@ QString RunningTimeText(const QVariant &time)
 
 QString FormatTimeEntry(const QString &text, bool *beep)
 {
-    *beep = false;
-    for (const QChar c : text) {
-        if (!(c.isDigit() && c.unicode() < 128) && c != u':') {
-            *beep = true;
-            return QString();
-        }
-    }
-    if (text.isEmpty())
-        return QString();
-    QString entry = text;
-    if (entry.startsWith(u':'))
-        entry.prepend(u'0');
-    if (entry.endsWith(u':'))
-        entry.append(QStringLiteral("00"));
-    if (!entry.contains(u':'))
-        entry.append(QStringLiteral(":00"));
-    // A time of day: hours, minutes and optional seconds.
-    const QStringList parts = entry.split(u':');
-    if (parts.size() > 3 || parts.contains(QString())) {
-        *beep = true;
-        return QString();
-    }
-    bool okHours = false, okMinutes = false;
-    const int hours = parts.at(0).toInt(&okHours);
-    const int minutes = parts.at(1).toInt(&okMinutes);
-    const int seconds = parts.size() == 3 ? parts.at(2).toInt() : 0;
-    if (!okHours || !okMinutes || hours > 23 || minutes > 59 || seconds > 59) {
-        *beep = true;
-        return QString();
-    }
-    return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+    // A time of day: hours and minutes.
+    const std::optional<QString> time = TimeEntry(text, 23);
+    *beep = !time;
+    return time.value_or(QString());
 }
 
 QString UpcEntryRule(const QString &text)
@@ -155,13 +126,6 @@ std::optional<double> ParsePrice(const QString &text)
         return std::nullopt;
     const double value = entry.toDouble();
     return negative ? -value : value;
-}
-
-QString PriceText(const QVariant &price)
-{
-    if (price.isNull())
-        return QString();
-    return Format(price, MoneyFormat);
 }
 
 QDate DateOfEntry(const QString &text)

@@ -2,6 +2,8 @@
 // The rules of a DVD record, free of any window: the title with its leading article, the running
 // time as typed and shown, the UPC entry rule, the list query, the entries checked before a save,
 // the find criteria and the duplicate-key test of the DVD and store windows.
+#include "framework/values.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -39,8 +41,6 @@ QString DvdViewCaption(int typeId, const QString &typeDescription);
 // A price as typed or shown ("$1,234.50", "($12.00)", "-3"): the amount with its sign; 0 for an
 // empty entry; nothing for a text that is no amount.
 std::optional<double> ParsePrice(const QString &text);
-// A price as shown: "$#,##0.00;($#,##0.00)".
-QString PriceText(const QVariant &price);
 
 // The typed entries of a DVD that are checked before a save and written as values.
 struct DvdEntries {

@@ -7,8 +7,10 @@
 #include "framework/listrows.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace zorvaks {
 
@@ -184,6 +186,42 @@ QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty)
             kept += c;
     }
     return kept;
+}
+
+std::optional<QString> TimeEntry(const QString &text, int firstLimit)
+{
+    for (const QChar c : text)
+        if ((c < u'0' || c > u'9') && c != u':')
+            return std::nullopt;
+    if (text.isEmpty())
+        return QString();
+    QString entry = text;
+    if (entry.startsWith(u':'))
+        entry.prepend(u'0');
+    if (entry.endsWith(u':'))
+        entry.append(QStringLiteral("00"));
+    if (!entry.contains(u':'))
+        entry.append(QStringLiteral(":00"));
+    const QStringList parts = entry.split(u':');
+    if (parts.size() > 3)
+        return std::nullopt;
+    QVector<int> numbers;
+    for (const QString &part : parts) {
+        bool ok = false;
+        numbers << part.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (numbers.at(0) > firstLimit || numbers.at(1) > 59 || (numbers.size() == 3 && numbers.at(2) > 59))
+        return std::nullopt;
+    return QStringLiteral("%1:%2").arg(numbers.at(0), 2, 10, QChar(u'0')).arg(numbers.at(1), 2, 10, QChar(u'0'));
+}
+
+QString PriceText(const QVariant &price)
+{
+    if (price.isNull())
+        return QString();
+    return Format(price, QStringLiteral("$#,##0.00;($#,##0.00)"));
 }
 
 QString FormatSeconds(int seconds, bool zeroText)

@@ -28,6 +28,14 @@ QString GetFYStartDate(const QDate &date);
 // The digits and decimal points of a typed price; an empty entry gives Null or the number 0.
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty);
 
+// A time typed as two numbers ("3:45", ":45", "7", "7:"; a third number is checked and dropped):
+// "NN:NN" with the first number up to firstLimit and the second up to 59; "" for an empty entry;
+// nothing for an entry that is no such time (a character other than a digit or ":" included).
+std::optional<QString> TimeEntry(const QString &text, int firstLimit);
+
+// A price as shown: "$#,##0.00;($#,##0.00)" (12.5 "$12.50", -3 "($3.00)"); "" for Null.
+QString PriceText(const QVariant &price);
+
 // A play time: "H:MM:SS" from an hour on, else "MM:SS"; nothing (or "0:00") for no time.
 QString FormatSeconds(int seconds, bool zeroText);
 

@@ -1,6 +1,6 @@
-// The main window on the delivered catalogue file: make-up, load, browsing, display, purchase data
-// and Exit, on the real widgets with scripted message boxes.
-#include "browsechecks.h"
+// The main window on the delivered catalogue file: make-up, load, browsing, search, display,
+// purchase data and Exit, on the real widgets with scripted message boxes.
+#include "findchecks.h"
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/cdpage.h"
@@ -13,6 +13,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
+#include "framework/values.h"
 #include "reports/modreports.h"
 #include "reports/reportglobals.h"
 
@@ -32,7 +33,7 @@
 using namespace zorvaks;
 using namespace zorvaks::test;
 
-class TestMainMenu : public BrowseTests {
+class TestMainMenu : public SearchTests {
     Q_OBJECT
 
 private slots:

@@ -1,13 +1,14 @@
-// The main window's browsing on a server back end: MariaDB through ODBC, where the album query,
-// the Find of the album on screen and the purchase row must work as on the local file.
-#include "browsechecks.h"
+// The main window's browsing and search on a server back end: MariaDB through ODBC, where the
+// album query, the Find of the album on screen, the track search and the purchase row must work
+// as on the local file.
+#include "findchecks.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 
 using namespace zorvaks;
 using namespace zorvaks::test;
 
-class TestMainMenuServer : public BrowseTests {
+class TestMainMenuServer : public SearchTests {
     Q_OBJECT
 
     std::unique_ptr<MariaDbCatalogue> m_catalogue;

@@ -1,0 +1,69 @@
+#include "cdcatalogue/albumsearch.h"
+
+namespace zorvaks {
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+} // namespace
+
+const QVector<SearchOptionItem> &AlbumSearchOptions()
+{
+    static const QVector<SearchOptionItem> options{
+        {QStringLiteral("Search for CD Title"), SearchCDTitle},
+        {QStringLiteral("Search for Artist/Composer"), SearchArtistComposer},
+        {QStringLiteral("Search for CD Number"), SearchCDNumber},
+        {QStringLiteral("Search for UPC Code"), SearchUPCCode},
+        {QStringLiteral("Search for Selection Name"), SearchSelectionName},
+        {QStringLiteral("Search for Selection Artist"), SearchSelectionArtist},
+        {QStringLiteral("Search for Conductor"), SearchConductor},
+    };
+    return options;
+}
+
+bool IsTrackSearch(int option)
+{
+    return option == SearchSelectionName || option == SearchSelectionArtist;
+}
+
+QString AlbumSearchCriteria(int option, const QString &pattern)
+{
+    switch (option) {
+    case SearchCDTitle:
+        return QStringLiteral("Title LIKE ") + quoted(pattern);
+    case SearchArtistComposer:
+        return QStringLiteral("[Artist/Composer] LIKE ") + quoted(pattern);
+    case SearchCDNumber:
+        return QStringLiteral("CDNumber LIKE ") + quoted(pattern);
+    case SearchUPCCode:
+        return QStringLiteral("UPCCode = ") + quoted(QString(pattern).remove(u'%'));
+    case SearchConductor:
+        return QStringLiteral("Conductor LIKE ") + quoted(pattern);
+    default:
+        return QString();
+    }
+}
+
+QString TrackSearchQuery(int option)
+{
+    const QString select = QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE ");
+    switch (option) {
+    case SearchSelectionName:
+        return select + QStringLiteral("SelectionName LIKE ?");
+    case SearchSelectionArtist:
+        return select + QStringLiteral("SelectionArtist LIKE ?");
+    default:
+        return QString();
+    }
+}
+
+QString NoAlbumCriterion()
+{
+    return QStringLiteral("CDNumber = ' '");
+}
+
+} // namespace zorvaks

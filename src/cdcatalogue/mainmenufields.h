@@ -1,0 +1,62 @@
+#pragma once
+// How the main window's fields answer the user. A change marks the record changed while the
+// window shows and the page is being edited; the title, artist, conductor, label and track artist
+// boxes complete what the user types from the values already catalogued; entering a field selects
+// its text and shows its prompt; Enter moves on; leaving the CD number, track time and purchase
+// date boxes tidies them, and leaving the track artist box while tracks are being added saves the
+// track and starts the next one.
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace zorvaks {
+
+class FieldEventRouter;
+class MainMenu;
+
+class MainMenuFields : public QObject {
+    Q_OBJECT
+public:
+    explicit MainMenuFields(MainMenu &window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void wireCDPage();
+    void wireTracksPage();
+    void wirePurchasePage();
+    // An input box: its text selected on entry, its prompt, Enter moves on.
+    void inputField(QWidget *box, const QString &prompt);
+    // An input box whose changes mark the record changed.
+    void markingField(QLineEdit *box, const QString &prompt);
+    // An input box that completes typing from its list.
+    void completingField(QLineEdit *box, QListWidget *list, const QString &prompt);
+    void choiceField(QComboBox *combo, const QString &prompt);
+    // A control that only shows its prompt when it gets the focus.
+    void promptOnly(QWidget *control, const QString &prompt);
+    // A box tidied (or acted on) when the focus leaves it.
+    void onLeaving(QWidget *box);
+
+    // Whether a change now is the user's change of the record: the window shows and the page is
+    // neither being browsed nor empty (a display or a load marks nothing).
+    bool editing() const;
+    // The change of a field while the page is being edited enables Save.
+    void markChanged();
+    // The label box counts its changes whenever it is open for typing.
+    void txtLabelName_Change();
+    void leaving(QObject *box);
+    void txtArtist_LostFocus();
+
+    MainMenu &m_window;
+    FieldEventRouter *m_router;
+};
+
+// The track time as the box keeps it ("03:45"); "" with a beep for an entry that is no time.
+QString FormatTrackTime(const QString &text);
+
+} // namespace zorvaks

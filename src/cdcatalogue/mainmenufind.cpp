@@ -1,0 +1,178 @@
+// Find and Find Next of the main window: one criterion chosen in the search dialog, looked up on
+// the albums themselves or, for the track options, on the list of albums holding a matching track.
+#include "cdcatalogue/albumsearch.h"
+#include "cdcatalogue/albumview.h"
+#include "cdcatalogue/handlerguard.h"
+#include "cdcatalogue/mainmenu.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/runlog.h"
+#include "core/sqldialect.h"
+#include "framework/dialogresults.h"
+#include "framework/fieldrulelogic.h"
+#include "framework/frameworkglobals.h"
+#include "framework/frmsearch.h"
+#include "framework/navigation.h"
+#include "framework/windowsetup.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zorvaks {
+
+namespace {
+
+void fillSearchOptions(frmSearch &search)
+{
+    search.cboSearchOption->clear();
+    for (const SearchOptionItem &option : AlbumSearchOptions())
+        search.cboSearchOption->addItem(option.text, option.code);
+    search.SearchText->clear();
+}
+
+void tellNothingFound(const QString &text)
+{
+    Beep();
+    gMessageText = QStringLiteral("No information found for '") + text + QStringLiteral("'") + CrLf +
+                   QStringLiteral("Be sure the correct key and search function were specified");
+    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+}
+
+// The current album's bookmark; Null when no album is current.
+QVariant currentAlbum()
+{
+    return rsZorvaks->Bof() || rsZorvaks->Eof() ? QVariant() : rsZorvaks->Bookmark();
+}
+
+void returnToAlbum(const QVariant &bookmark)
+{
+    if (bookmark.isValid())
+        rsZorvaks->setBookmark(bookmark);
+}
+
+} // namespace
+
+void MainMenu::mnuFindFirst_Click()
+{
+    guarded(this, QStringLiteral("mnuFindFirst"), [this] {
+        // A search shows another album: changes the user keeps stop it.
+        if (!AbandonChanges(this, gFormIndex))
+            return;
+        for (;;) {
+            frmSearch *search = frmSearch::instance();
+            fillSearchOptions(*search);
+            gSearchArgument.clear();
+            windows().showModal(search);
+            SetHourglass(true);
+            ShowStatus(this, QStringLiteral("Searching..."));
+            DoEvents();
+            if (gSearchArgument.isEmpty()) {
+                SetHourglass(false);
+                ShowStatus(this, QString());
+                return;
+            }
+            const int option = gSearchOption;
+            const QString pattern = gWildcardMany + gSearchArgument + gWildcardMany;
+            const QString criteria = IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), pattern)
+                                                           : AlbumSearchCriteria(option, pattern);
+            if (criteria.isEmpty()) {
+                SetHourglass(false);
+                return;
+            }
+            gSearchCriteria = criteria;
+            m_lastSearch = {option, criteria};
+            const QVariant before = currentAlbum();
+            rsZorvaks->Find(criteria, 0, adSearchForward, int(adBookmarkFirst));
+            SetHourglass(false);
+            if (!rsZorvaks->Eof()) {
+                showFoundAlbum();
+                ShowStatus(this, QString());
+                return;
+            }
+            returnToAlbum(before);
+            tellNothingFound(QString(gSearchArgument).remove(gWildcardMany));
+        }
+    });
+}
+
+QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
+{
+    QString result;
+    guarded(this, QStringLiteral("FindCDNumber"), [&] {
+        rsSearch->Close();
+        rsSearch->Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic, {pattern});
+        result = rsSearch->Eof() ? NoAlbumCriterion()
+                                 : CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
+        ShowStatus(this, DataControl(DataActionReset, *rsSearch, FormIndexSearch));
+    });
+    return result;
+}
+
+void MainMenu::mnuFindNext_Click()
+{
+    guarded(this, QStringLiteral("mnuFindNext_Click"), [this] {
+        try {
+            if (m_lastSearch.criteria.isEmpty())
+                return;
+            if (IsTrackSearch(m_lastSearch.option))
+                findNextAlbumOfTracks();
+            else
+                findNextAlbum();
+        } catch (const VbError &error) {
+            if (error.number() != VbErr::NoCurrentRecord && error.number() != VbErr::ItemNotFound)
+                throw;
+            Beep();
+            WriteLog(objectName() + QStringLiteral(":mnuFindNext_Click - ") + SignedNumberText(error.number()) +
+                     QStringLiteral(" - ") + error.description());
+        }
+    });
+}
+
+void MainMenu::findNextAlbum()
+{
+    const QVariant here = rsZorvaks->Bookmark();
+    rsZorvaks->MoveNext();
+    if (!rsZorvaks->Eof())
+        rsZorvaks->Find(m_lastSearch.criteria, 0, adSearchForward);
+    if (rsZorvaks->Eof()) {
+        rsZorvaks->setBookmark(here);
+        Beep();
+        return;
+    }
+    showFoundAlbum();
+}
+
+void MainMenu::findNextAlbumOfTracks()
+{
+    if (rsSearch->State() != adStateOpen || rsSearch->RecordCount() == 0) {
+        Beep();
+        return;
+    }
+    const QString position = DataControl(DataActionNext, *rsSearch, FormIndexSearch);
+    gSearchCriteria = CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
+    const QVariant before = currentAlbum();
+    rsZorvaks->Find(gSearchCriteria, 0, adSearchForward, int(adBookmarkFirst));
+    if (rsZorvaks->Eof()) {
+        // The album is not among those shown (another category is in view): the one on screen stays.
+        returnToAlbum(before);
+        Beep();
+    } else {
+        showFoundAlbum();
+    }
+    ShowStatus(this, position);
+}
+
+void MainMenu::showFoundAlbum()
+{
+    // The CD page's display brings every page to the album found; the page in front then shows it.
+    int albumPage = FormIndexCD;
+    DisplayFields(albumPage);
+    if (gFormIndex != FormIndexCD)
+        DisplayFields(gFormIndex);
+}
+
+} // namespace zorvaks

@@ -1,0 +1,61 @@
+// The main window's menu commands that open another window, a document or the help, and Find.
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/handlerguard.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/mainmenuwindows.h"
+#include "cdcatalogue/purchasepage.h"
+#include "core/appglobals.h"
+#include "core/settingsrow.h"
+#include "core/shell.h"
+#include "framework/dialogresults.h"
+#include "framework/fillers.h"
+#include "framework/setuplogic.h"
+#include "framework/windowsetup.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zorvaks {
+
+void MainMenu::connectMenuCommands()
+{
+    connect(mnuFindFirst, &QAction::triggered, this, &MainMenu::mnuFindFirst_Click);
+    connect(mnuFindNext, &QAction::triggered, this, &MainMenu::mnuFindNext_Click);
+
+    connect(mnuDVDs, &QAction::triggered, this, [this] {
+        guarded(this, QStringLiteral("mnuDVDs_Click"),
+                [] { OpenMainMenuWindow(mainMenuWindows().dvdFile, QStringLiteral("Enter DVD Library Information")); });
+    });
+    connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
+    connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(QString()); });
+    connect(mnuReleaseContents, &QAction::triggered, this, [this] { openDocument(QStringLiteral("RELEASE.PDF")); });
+    connect(mnuDocument, &QAction::triggered, this, [this] { openDocument(gProgramName + QStringLiteral(".PDF")); });
+    connect(mnuWeb1, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress1, this); });
+    connect(mnuWeb2, &QAction::triggered, this, [this] { OpenWithShell(gWebAddress2, this); });
+}
+
+void MainMenu::mnuVendors_Click()
+{
+    OpenMainMenuWindow(mainMenuWindows().vendors, QStringLiteral("Maintain Vendor Information"));
+    // The stores may have changed.
+    gReturnCode =
+        LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
+                     QStringLiteral("ID"), QStringLiteral("Description"));
+}
+
+void MainMenu::openDocument(const QString &name)
+{
+    // The document is found in the program folder whatever the letter case of its name.
+    const QString found = FindFileIgnoringCase(gAppDir, name);
+    const QString path = found.isEmpty() ? gAppDir + name : found;
+    if (ShellByAssociation(QStringLiteral("PDF"), path, true))
+        return;
+    gMessageText = QStringLiteral("Adobe Acrobat Reader (r) is required to view these document files") + CrLf +
+                   QStringLiteral("The latest version may be downloaded from the Adobe web site") + CrLf;
+    gReturnCode = MsgBox(gMessageText, vbInformation | vbOKOnly, gMessageTitle);
+}
+
+} // namespace zorvaks

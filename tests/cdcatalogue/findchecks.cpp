@@ -1,0 +1,258 @@
+#include "findchecks.h"
+#include "cdcatalogue/albumsearch.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/cataloguedb.h"
+#include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "framework/frmsearch.h"
+#include "framework/statusbar.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QQueue>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace zorvaks::test {
+
+namespace {
+
+QString statusText(MainMenu &w)
+{
+    return w.StatusBar1->panelText(1);
+}
+
+QString findNext(MainMenu &w)
+{
+    w.mnuFindNext->trigger();
+    return shownAlbum(w);
+}
+
+} // namespace
+
+MainMenu &SearchTests::loadForSearching()
+{
+    MainMenuFixture &f = *m_fixture;
+    f.addAlbums();
+    const QString track = QStringLiteral(
+        "INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist, NewTrackTime) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    f.exec(track, {"A200", 1, 1, "Dawn Chorus", "Mira", "00:02:00"});
+    f.exec(track, {"A300", 1, 1, "Daybreak", "Abel", "00:03:00"});
+    f.exec(track, {"A400", 1, 1, "Dandelion", "Bo", "00:04:00"});
+    f.exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, HasArtwork) "
+                          "VALUES (?, ?, ?, 1, 0, 0)"),
+           {"B100", "Rock 'n Roll", "Lee"});
+    MainMenu &w = f.load();
+    w.show();
+    return w;
+}
+
+void SearchTests::answerSearches(const QList<QPair<int, QString>> &answers)
+{
+    auto queue = std::make_shared<QQueue<QPair<int, QString>>>();
+    for (const auto &answer : answers)
+        queue->enqueue(answer);
+    m_fixture->windows.onShowModal = [queue](QWidget *window) {
+        auto *search = qobject_cast<frmSearch *>(window);
+        if (!search)
+            return 0;
+        // The window fills the options afresh for every showing, the first one selected.
+        if (search->cboSearchOption->count() != AlbumSearchOptions().size() || !search->SearchText->text().isEmpty())
+            return 0;
+        if (queue->isEmpty() || queue->head().second.isEmpty()) {
+            if (!queue->isEmpty())
+                queue->dequeue();
+            search->cmdReturn->click();
+            return 0;
+        }
+        const auto [option, text] = queue->dequeue();
+        search->cboSearchOption->setCurrentIndex(search->cboSearchOption->findData(option));
+        search->SearchText->setText(text);
+        search->cmdOption[2]->click();
+        return 1;
+    };
+}
+
+void SearchTests::albumSearchWalk()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    // Title order: A400 (no title), A200 Apple Orchard, A100 Night Garden, A300 Owl, B100 Rock 'n Roll.
+    answerSearches({{SearchCDTitle, QStringLiteral("R")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(gSearchCriteria, QStringLiteral("Title LIKE '%R%'"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    QCOMPARE(statusText(w), gDefaultStatusText);
+    QVERIFY(f.messages.boxes.isEmpty());
+    f.messages.beeps = 0;
+    QCOMPARE(findNext(w), QStringLiteral("A100"));
+    QCOMPARE(findNext(w), QStringLiteral("B100"));
+    QCOMPARE(f.messages.beeps, 0);
+    // No album after the last match: a beep, and the album stays.
+    QCOMPARE(findNext(w), QStringLiteral("B100"));
+    QCOMPARE(f.messages.beeps, 1);
+    QCOMPARE(findNext(w), QStringLiteral("B100"));
+    QCOMPARE(f.messages.beeps, 2);
+
+    answerSearches({{SearchArtistComposer, QStringLiteral("e")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(gSearchCriteria, QStringLiteral("[Artist/Composer] LIKE '%e%'"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100")); // Zed
+    QCOMPARE(findNext(w), QStringLiteral("A300"));   // Abel
+    QCOMPARE(findNext(w), QStringLiteral("B100"));   // Lee
+}
+
+void SearchTests::trackSearchWalk()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+    w.mnuFindFirst->trigger();
+    // The albums come in the back end's order; the walk visits each of them once.
+    QStringList seen{shownAlbum(w)};
+    QCOMPARE(RecordCountOf(FormIndexSearch), 3);
+    QCOMPARE(RecordPositionOf(FormIndexSearch), 1);
+    f.messages.beeps = 0;
+    for (int position = 2; position <= 3; ++position) {
+        seen << findNext(w);
+        QCOMPARE(statusText(w), QStringLiteral("Record %1 of 3").arg(position));
+    }
+    seen.sort();
+    QCOMPARE(seen, QStringList({"A200", "A300", "A400"}));
+    QCOMPARE(f.messages.beeps, 0);
+    const QString last = shownAlbum(w);
+    QCOMPARE(findNext(w), last);
+    QCOMPARE(f.messages.beeps, 1);
+    QCOMPARE(statusText(w), QStringLiteral("Record 3 of 3"));
+
+    // The artist of a track finds its album.
+    answerSearches({{SearchSelectionArtist, QStringLiteral("abe")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+    QCOMPARE(findNext(w), QStringLiteral("A300"));
+    QCOMPARE(f.messages.beeps, 2);
+}
+
+void SearchTests::nothingFound()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    w.RecordData(3);
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    for (int option : {int(SearchCDTitle), int(SearchSelectionName)}) {
+        f.messages.clear();
+        f.windows.shownModal.clear();
+        answerSearches({{option, QStringLiteral("xyz")}, {SearchCDTitle, QString()}});
+        w.mnuFindFirst->trigger();
+        QCOMPARE(f.messages.boxes.size(), 1);
+        QCOMPARE(f.messages.last().text, QStringLiteral("No information found for 'xyz'\r\n"
+                                                        "Be sure the correct key and search function were specified"));
+        QCOMPARE(f.messages.beeps, 1);
+        // The dialog came up again and was cancelled; the album shown before stays.
+        QCOMPARE(f.windows.shownModal.count(QStringLiteral("frmSearch")), 2);
+        QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+        QCOMPARE(rsZorvaks->Fields(QStringLiteral("CDNumber")).toString(), QStringLiteral("A200"));
+    }
+    // Find Next on the empty track list only beeps.
+    f.messages.beeps = 0;
+    QCOMPARE(findNext(w), QStringLiteral("A200"));
+    QCOMPARE(f.messages.beeps, 1);
+}
+
+void SearchTests::cancelledSearchKeepsLast()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    answerSearches({{SearchCDTitle, QStringLiteral("r")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    answerSearches({{SearchConductor, QString()}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(statusText(w), gDefaultStatusText);
+    QVERIFY(f.messages.boxes.isEmpty());
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    QCOMPARE(findNext(w), QStringLiteral("A100"));
+}
+
+void SearchTests::exactUPC()
+{
+    MainMenu &w = loadForSearching();
+    answerSearches({{SearchUPCCode, QStringLiteral("0123")}, {SearchUPCCode, QStringLiteral("012345678905")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(m_fixture->messages.boxes.size(), 1);
+    QCOMPARE(gSearchCriteria, QStringLiteral("UPCCode = '012345678905'"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+}
+
+void SearchTests::apostropheMatchesAnyCharacter()
+{
+    MainMenu &w = loadForSearching();
+    m_fixture->exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = ?"),
+                    {QStringLiteral("Rock \u2019n Reel"), "A300"});
+    answerSearches({{SearchCDTitle, QStringLiteral("rock 'n")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(gSearchCriteria, QStringLiteral("Title LIKE '%rock _n%'"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("B100"));
+    // The same text through the track query, where it is a bound value: the typed apostrophe
+    // stands for the typographic one.
+    answerSearches({{SearchSelectionName, QStringLiteral("Rock 'n")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+    QVERIFY(m_fixture->messages.boxes.isEmpty());
+}
+
+void SearchTests::lastSearchIsTheWindows()
+{
+    MainMenu &w = loadForSearching();
+    answerSearches({{SearchCDTitle, QStringLiteral("r")}});
+    w.mnuFindFirst->trigger();
+    // Another window's search writes the shared criterion; Find Next goes on with this window's.
+    gSearchCriteria = QStringLiteral("Title LIKE '%Owl%'");
+    gSearchOption = SearchSelectionName;
+    QCOMPARE(findNext(w), QStringLiteral("A100"));
+}
+
+void SearchTests::shownThroughCDPage()
+{
+    MainMenu &w = loadForSearching();
+    w.SSTab1->setCurrentIndex(PageTracks);
+    QCOMPARE(gFormIndex, int(PageTracks));
+    answerSearches({{SearchCDTitle, QStringLiteral("night")}, {SearchSelectionName, QStringLiteral("daybreak")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    QCOMPARE(w.txtTitleHdr->text(), QStringLiteral("Night Garden"));
+    // The tracks page in front shows the album found.
+    QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+    QCOMPARE(w.tracksPage->trackRows->item(0, 3)->text(), QStringLiteral("Dusk"));
+    QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+    QCOMPARE(w.tracksPage->trackRows->item(0, 3)->text(), QStringLiteral("Daybreak"));
+}
+
+void SearchTests::keptChangesStopTheSearch()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    answerSearches({{SearchCDTitle, QStringLiteral("owl")}});
+    gDataChanged = true;
+    f.messages.answer(vbNo);
+    w.mnuFindFirst->trigger();
+    QVERIFY(f.messages.last().text.contains(QStringLiteral("abandon")));
+    QVERIFY(!f.windows.shownModal.contains(QStringLiteral("frmSearch")));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+    QVERIFY(gDataChanged);
+    f.messages.answer(vbYes);
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
+}
+
+} // namespace zorvaks::test

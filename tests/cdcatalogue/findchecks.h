@@ -1,0 +1,34 @@
+#pragma once
+// Find and Find Next checks that must hold on every back end: an album search and a track search
+// walked with Find Next, a search that finds nothing, a cancelled search, the exact UPC match, the
+// apostrophe that matches any one character, and the last search kept by the window. A test of a
+// back end derives from SearchTests (which runs the browsing checks too) and makes the fixture in
+// its init().
+#include "browsechecks.h"
+
+#include <QPair>
+
+namespace zorvaks::test {
+
+class SearchTests : public BrowseTests {
+    Q_OBJECT
+protected:
+    // The fixture's albums, tracks in three of them, and "Rock 'n Roll".
+    MainMenu &loadForSearching();
+    // Answers the next search dialogs in turn: an option code and a text, or a cancel for an
+    // empty text. A dialog with nothing left to answer is cancelled.
+    void answerSearches(const QList<QPair<int, QString>> &answers);
+
+private slots:
+    void albumSearchWalk();
+    void trackSearchWalk();
+    void nothingFound();
+    void cancelledSearchKeepsLast();
+    void exactUPC();
+    void apostropheMatchesAnyCharacter();
+    void lastSearchIsTheWindows();
+    void shownThroughCDPage();
+    void keptChangesStopTheSearch();
+};
+
+} // namespace zorvaks::test

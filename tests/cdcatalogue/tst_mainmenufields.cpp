@@ -1,0 +1,456 @@
+// The main window's fields, pages, toolbar and menus on the real widgets: what marks the record
+// changed, the type-ahead, prompts, Enter, the boxes tidied when left, the track artist box that
+// saves and starts the next track, the page switch refused while a page is edited, and the menu
+// commands that open other windows and documents.
+#include "browsechecks.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenuwindows.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "framework/dialogresults.h"
+#include "framework/fieldrules.h"
+#include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "framework/toolbar.h"
+#include "reports/modreports.h"
+#include "reports/reportglobals.h"
+#include "standincommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+QString statusText(MainMenu &w)
+{
+    return w.StatusBar1->panelText(1);
+}
+
+bool saveOffered(MainMenu &w)
+{
+    return ToolbarButton(&w, QStringLiteral("save"))->isEnabled() && w.mnuSave->isEnabled();
+}
+
+// Puts a page into a record mode with its fields opened as New and Modify open them.
+void editPage(MainMenu &w, int page, int mode)
+{
+    if (w.SSTab1->currentIndex() != page)
+        w.SSTab1->setCurrentIndex(page);
+    RecordModeOf(page) = mode;
+    EnableDisableFormFields(&w, true, page);
+    if (page == PageTracks)
+        for (QLineEdit *box : {w.tracksPage->txtDisc, w.tracksPage->txtTrack, w.tracksPage->txtSelection,
+                               w.tracksPage->txtTime, w.tracksPage->txtArtist})
+            box->show();
+}
+
+void focusOn(QWidget *field)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+}
+
+void tabOut(QWidget *field)
+{
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+} // namespace
+
+class TestMainMenuFields : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainMenuFixture> m_fixture;
+
+    MainMenu &loadShown()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, "
+                                       "HasArtwork) VALUES (?, ?, ?, 1, 0, 0)"),
+                        {"A500", "Evening Songs", "Ives"});
+        MainMenu &w = m_fixture->load();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        ResetMainMenuWindows();
+        m_fixture = std::make_unique<MainMenuFixture>();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        ResetMainMenuWindows();
+        SetReportMenu(nullptr);
+    }
+
+    void viewModeMarksNothing()
+    {
+        MainMenu &w = loadShown();
+        QLineEdit *title = w.cdPage->txtTitle;
+        focusOn(title);
+        QTest::keyClicks(title, QStringLiteral("xy"));
+        QCOMPARE(title->text(), QString()); // A400 has no title; browsing locks the box
+        // A display writes the boxes in view mode.
+        w.RecordData(3);
+        QCOMPARE(title->text(), QStringLiteral("A Apple Orchard"));
+        QVERIFY(!gDataChanged);
+        QVERIFY(!saveOffered(w));
+        // While the window is hidden (being loaded) nothing counts either, in any mode.
+        editPage(w, PageCD, RecordModeModify);
+        w.hide();
+        w.cdPage->txtConductor->setText(QStringLiteral("Hidden"));
+        QVERIFY(!gDataChanged);
+        w.show();
+        RecordModeOf(PageCD) = RecordModeEmpty;
+        w.cdPage->txtConductor->setText(QStringLiteral("Empty"));
+        QVERIFY(!gDataChanged);
+    }
+
+    void firstKeyInModifyEnablesSave()
+    {
+        MainMenu &w = loadShown();
+        w.RecordData(3);
+        editPage(w, PageCD, RecordModeModify);
+        QVERIFY(!saveOffered(w));
+        QLineEdit *conductor = w.cdPage->txtConductor;
+        conductor->setText(QStringLiteral("Solti"));
+        gDataChanged = false;
+        SetToolbarState(&w, false, PageCD);
+        focusOn(conductor);
+        // Entering selects the whole text and shows the prompt.
+        QCOMPARE(conductor->selectedText(), QStringLiteral("Solti"));
+        QCOMPARE(statusText(w), QStringLiteral("Please enter the Conductor"));
+        QTest::keyClick(conductor, Qt::Key_X); // no conductor begins with it
+        QCOMPARE(conductor->text(), QStringLiteral("x"));
+        QVERIFY(gDataChanged);
+        QVERIFY(saveOffered(w));
+    }
+
+    void choicesMark()
+    {
+        MainMenu &w = loadShown();
+        editPage(w, PageMyCDs, RecordModeModify);
+        QVERIFY(!gDataChanged);
+        w.purchasePage->cboStore->setCurrentIndex(1);
+        QVERIFY(gDataChanged);
+        SetToolbarState(&w, false, PageMyCDs);
+        QTest::keyClicks(w.purchasePage->txtReview, QStringLiteral("ok"));
+        QVERIFY(gDataChanged);
+    }
+
+    void typeAhead()
+    {
+        MainMenu &w = loadShown();
+        QTRY_COMPARE(w.lstTitle->count(), 4);
+        editPage(w, PageCD, RecordModeModify);
+        QLineEdit *title = w.cdPage->txtTitle;
+        focusOn(title);
+        QTest::keyClicks(title, QStringLiteral("ev"));
+        QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
+        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
+        QVERIFY(gDataChanged);
+        // Typing on replaces the proposed rest.
+        QTest::keyClick(title, Qt::Key_X);
+        QCOMPARE(title->text(), QStringLiteral("Evx"));
+        // A text the program writes is left as written, yet counts as a change.
+        SetToolbarState(&w, false, PageCD);
+        title->setText(QStringLiteral("ev"));
+        QCOMPARE(title->text(), QStringLiteral("ev"));
+        QVERIFY(gDataChanged);
+        // The label box completes from the labels.
+        QTRY_COMPARE(w.lstLabelName->count(), 3);
+        focusOn(w.cdPage->txtLabelName);
+        QTest::keyClicks(w.cdPage->txtLabelName, QStringLiteral("t"));
+        QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("Tin Roof"));
+        // In view mode nothing is completed.
+        RecordModeOf(PageCD) = RecordModeView;
+        w.cdPage->txtLabelName->setReadOnly(false);
+        w.cdPage->txtCompSort->setReadOnly(false);
+        focusOn(w.cdPage->txtCompSort);
+        QTest::keyClicks(w.cdPage->txtCompSort, QStringLiteral("m"));
+        QCOMPARE(w.cdPage->txtCompSort->text(), QStringLiteral("m"));
+    }
+
+    void enterMovesOn_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        // The CD number is locked while an album is changed.
+        QTest::newRow("UPC") << "txtUPCCode"
+                             << "txtTitle";
+        QTest::newRow("label") << "txtLabelName"
+                               << "cboType";
+        QTest::newRow("category") << "cboType"
+                                  << "txtDiscs";
+        QTest::newRow("price") << "txtPrice"
+                               << "cboStore";
+    }
+    void enterMovesOn()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        MainMenu &w = loadShown();
+        QWidget *field = w.findChild<QWidget *>(from);
+        const int page = w.purchasePage->isAncestorOf(field) ? PageMyCDs : PageCD;
+        editPage(w, page, RecordModeModify);
+        focusOn(field);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    void leavingTidies()
+    {
+        MainMenu &w = loadShown();
+        editPage(w, PageCD, RecordModeModify);
+        QLineEdit *number = w.cdPage->txtCDNumber;
+        number->setText(QStringLiteral("  A600 "));
+        focusOn(number);
+        tabOut(number);
+        QCOMPARE(number->text(), QStringLiteral("A600"));
+
+        RecordModeOf(PageCD) = RecordModeView;
+        editPage(w, PageMyCDs, RecordModeModify);
+        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        date->setText(QStringLiteral("2024-3-15"));
+        focusOn(date);
+        tabOut(date);
+        QCOMPARE(date->text(), QStringLiteral("03/15/2024"));
+    }
+
+    void emptyDateTellsTheUser()
+    {
+        MainMenu &w = loadShown();
+        editPage(w, PageMyCDs, RecordModeModify);
+        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        date->clear();
+        focusOn(date);
+        // Leaving for a control without a prompt keeps the date box's message in sight.
+        w.purchasePage->fraMyList->setFocusPolicy(Qt::StrongFocus);
+        w.purchasePage->fraMyList->setFocus(Qt::OtherFocusReason);
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), qPrintable(statusText(w)));
+        QVERIFY(date->text().isEmpty());
+    }
+
+    void trackTime_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("m:ss") << "3:45"
+                              << "03:45" << 0;
+        QTest::newRow(":ss") << ":45"
+                             << "00:45" << 0;
+        QTest::newRow("minutes") << "7"
+                                 << "07:00" << 0;
+        QTest::newRow("minutes:") << "7:"
+                                  << "07:00" << 0;
+        QTest::newRow("seconds dropped") << "3:45:30"
+                                         << "03:45" << 0;
+        QTest::newRow("24 minutes and more") << "45:10"
+                                             << "45:10" << 0;
+        QTest::newRow("no hour") << "345"
+                                 << "" << 1;
+        QTest::newRow("75 seconds") << "3:75"
+                                    << "" << 1;
+        QTest::newRow("point") << "3.45"
+                               << "" << 1;
+        QTest::newRow("three minutes digits") << "100:00"
+                                              << "" << 1;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
+    }
+    void trackTime()
+    {
+        QFETCH(QString, typed);
+        MainMenu &w = loadShown();
+        w.RecordData(4);
+        editPage(w, PageTracks, RecordModeModify);
+        QLineEdit *time = w.tracksPage->txtTime;
+        time->clear();
+        focusOn(time);
+        QTest::keyClicks(time, typed);
+        m_fixture->messages.beeps = 0;
+        tabOut(time);
+        QTEST(time->text(), "kept");
+        QTEST(m_fixture->messages.beeps, "beeps");
+    }
+
+    void artistBoxSavesAndStartsNext()
+    {
+        MainMenu &w = loadShown();
+        // The Save and New commands stand in here for the window's own.
+        QObject::disconnect(w.mnuSave, &QAction::triggered, &w, nullptr);
+        QObject::disconnect(w.mnuNew, &QAction::triggered, &w, nullptr);
+        int saves = 0, news = 0, saveAnswer = 0;
+        QObject::connect(w.mnuSave, &QAction::triggered, &w, [&] {
+            ++saves;
+            gReturnCode = saveAnswer;
+        });
+        QObject::connect(w.mnuNew, &QAction::triggered, &w, [&] { ++news; });
+        editPage(w, PageTracks, RecordModeNew);
+        QLineEdit *artist = w.tracksPage->txtArtist;
+        focusOn(artist);
+        tabOut(artist);
+        QCOMPARE(saves, 1);
+        QCOMPARE(news, 1);
+        // A refused save starts no new track.
+        saveAnswer = -1;
+        focusOn(artist);
+        tabOut(artist);
+        QCOMPARE(saves, 2);
+        QCOMPARE(news, 1);
+        // Going to another program is no leaving of the box.
+        focusOn(artist);
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(artist, &away);
+        QCOMPARE(saves, 2);
+        // In modify mode leaving the box saves nothing.
+        RecordModeOf(PageTracks) = RecordModeModify;
+        focusOn(artist);
+        tabOut(artist);
+        QCOMPARE(saves, 2);
+    }
+
+    void pageSwitchRefusedWhileEditing()
+    {
+        MainMenu &w = loadShown();
+        QTabBar *tabs = w.SSTab1->tabBar();
+        editPage(w, PageCD, RecordModeModify);
+        SetToolbarState(&w, true, PageCD);
+        m_fixture->messages.beeps = 0;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PageTracks).center());
+        QCOMPARE(w.SSTab1->currentIndex(), int(PageCD));
+        QCOMPARE(gFormIndex, int(PageCD));
+        QCOMPARE(m_fixture->messages.beeps, 1);
+        // The tab of the page being edited: nothing happens.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PageCD).center());
+        QCOMPARE(m_fixture->messages.beeps, 1);
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+        // Once the edit is over the tabs switch freely again.
+        RecordModeOf(PageCD) = RecordModeView;
+        SetToolbarState(&w, false, PageCD);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PageTracks).center());
+        QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+        QCOMPARE(m_fixture->messages.beeps, 1);
+    }
+
+    void pageItems()
+    {
+        MainMenu &w = loadShown();
+        QAction *remove = ToolbarButton(&w, QStringLiteral("delete"));
+        QAction *add = ToolbarButton(&w, QStringLiteral("new"));
+        QAction *next = ToolbarButton(&w, QStringLiteral("movenext"));
+        w.SSTab1->setCurrentIndex(PageTracks);
+        QVERIFY(remove->isVisible() && w.mnuDelete->isVisible());
+        QVERIFY(!next->isVisible());
+        w.SSTab1->setCurrentIndex(PageCD);
+        QVERIFY(!remove->isVisible() && !w.mnuDelete->isVisible());
+        QVERIFY(next->isVisible());
+        // My CD's: New only for an album without its purchase row.
+        w.SSTab1->setCurrentIndex(PageMyCDs);
+        QVERIFY(!next->isVisible());
+        QVERIFY(add->isEnabled() && w.mnuNew->isEnabled()); // A400 has none
+        w.SSTab1->setCurrentIndex(PageCD);
+        for (int i = 0; i < 3; ++i) // A200, A500, A100
+            w.RecordData(3);
+        QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+        w.SSTab1->setCurrentIndex(PageMyCDs);
+        QVERIFY(!add->isEnabled() && !w.mnuNew->isEnabled());
+    }
+
+    void toolbarWhileHidden()
+    {
+        MainMenu &w = loadShown();
+        QAction *next = ToolbarButton(&w, QStringLiteral("movenext"));
+        w.hide();
+        w.Toolbar1_ButtonClick(next);
+        QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+        w.show();
+        w.Toolbar1_ButtonClick(next);
+        QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    }
+
+    void windowsNotAvailableYet()
+    {
+        MainMenu &w = loadShown();
+        MainMenuFixture &f = *m_fixture;
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors}) {
+            f.messages.clear();
+            item->trigger();
+            QCOMPARE(f.messages.boxes.size(), 1);
+            QVERIFY2(f.messages.last().text.contains(QStringLiteral("not available")), qPrintable(item->text()));
+        }
+        f.messages.clear();
+        w.mnuPrint->trigger();
+        QCOMPARE(f.messages.boxes.size(), 1);
+        QCOMPARE(gReportForm, QStringLiteral("MainMenu"));
+    }
+
+    void windowsOpened()
+    {
+        MainMenu &w = loadShown();
+        QStringList opened;
+        MainMenuWindows &windows = mainMenuWindows();
+        windows.dvdFile = [&] { opened << QStringLiteral("dvd"); };
+        // The stores window adds a store; the store combo is filled again afterwards.
+        windows.vendors = [&] {
+            opened << QStringLiteral("vendors");
+            m_fixture->exec(QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (3, 'Attic Sale')"));
+        };
+        gCurrentTapeNumber = QStringLiteral("T1");
+        SetReportMenu([&] { opened << QStringLiteral("reports ") + gReportForm + u'/' + gCurrentTapeNumber; });
+        w.RecordData(3);
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint})
+            item->trigger();
+        QCOMPARE(opened, QStringList({"dvd", "vendors", "reports MainMenu/"}));
+        QCOMPARE(w.purchasePage->cboStore->count(), 3);
+        QCOMPARE(w.purchasePage->cboStore->itemText(0), QStringLiteral("Attic Sale"));
+        QVERIFY(m_fixture->messages.boxes.isEmpty());
+        // The toolbar's print button is the menu item's.
+        opened.clear();
+        w.Toolbar1_ButtonClick(ToolbarButton(&w, QStringLiteral("print")));
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void documents()
+    {
+        StandInCommands commands;
+        // No program on this machine opens PDF files.
+        commands.add(QStringLiteral("xdg-mime"));
+        commands.add(QStringLiteral("xdg-open"));
+        for (const char *name : {"RELEASE.PDF", "zorvaks.PDF"}) {
+            QFile file(m_fixture->folder().filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        MainMenu &w = loadShown();
+        QVERIFY(w.mnuReleaseContents->isVisible());
+        QVERIFY(w.mnuDocument->isVisible());
+        w.mnuDocument->trigger();
+        QCOMPARE(m_fixture->messages.boxes.size(), 1);
+        QCOMPARE(m_fixture->messages.last().text,
+                 QStringLiteral("Adobe Acrobat Reader (r) is required to view these document files\r\n"
+                                "The latest version may be downloaded from the Adobe web site\r\n"));
+        QVERIFY(!commands.arguments(QStringLiteral("xdg-open")));
+    }
+};
+
+QTEST_MAIN(TestMainMenuFields)
+#include "tst_mainmenufields.moc"
