@@ -93,13 +93,8 @@ int main(int argc, char **argv)
     window.reset();
     raw = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    out << "albums found " << found << ", first album " << first << '\n';
-    out << QStringLiteral("| albums | tracks | raw SQL query ms | Find to first album ms | ratio |\n");
-    out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
-               .arg(albums)
-               .arg(albums * tracks)
-               .arg(median(query), 0, 'f', 1)
-               .arg(median(find), 0, 'f', 1)
-               .arg(median(find) / median(query), 0, 'f', 2);
+    out << "albums found " << found << ", first album " << first << Qt::endl;
+    PrintRatioTable(albums, tracks, QStringLiteral("raw SQL query"), query, QStringLiteral("Find to first album"),
+                    find);
     return 0;
 }

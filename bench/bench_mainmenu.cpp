@@ -48,13 +48,8 @@ int main(int argc, char **argv)
         });
         window.reset();
     }
-    out << "first album " << first << '\n';
-    out << QStringLiteral("| albums | tracks | album query ms | start-up to first album ms | ratio |\n");
-    out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
-               .arg(albums)
-               .arg(albums * tracks)
-               .arg(median(raw), 0, 'f', 1)
-               .arg(median(startUp), 0, 'f', 1)
-               .arg(median(startUp) / median(raw), 0, 'f', 2);
+    out << "first album " << first << Qt::endl;
+    PrintRatioTable(albums, tracks, QStringLiteral("album query"), raw, QStringLiteral("start-up to first album"),
+                    startUp);
     return 0;
 }

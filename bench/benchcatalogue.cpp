@@ -122,6 +122,19 @@ double median(QVector<double> times)
     return times[times.size() / 2];
 }
 
+void PrintRatioTable(int albums, int tracks, const QString &baseline, const QVector<double> &baseTimes,
+                     const QString &measured, const QVector<double> &times)
+{
+    QTextStream out(stdout);
+    out << QStringLiteral("| albums | tracks | %1 ms | %2 ms | ratio |\n").arg(baseline, measured);
+    out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+               .arg(albums)
+               .arg(albums * tracks)
+               .arg(median(baseTimes), 0, 'f', 1)
+               .arg(median(times), 0, 'f', 1)
+               .arg(median(times) / median(baseTimes), 0, 'f', 2);
+}
+
 double timed(const std::function<void()> &run)
 {
     QElapsedTimer clock;

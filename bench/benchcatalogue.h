@@ -25,6 +25,10 @@ private:
 };
 
 double median(QVector<double> times);
+// Prints a benchmark's table: albums, tracks, the medians of the baseline and of the measured
+// work in milliseconds under their captions, and the ratio of the two.
+void PrintRatioTable(int albums, int tracks, const QString &baseline, const QVector<double> &baseTimes,
+                     const QString &measured, const QVector<double> &times);
 // Milliseconds the call took.
 double timed(const std::function<void()> &run);
 

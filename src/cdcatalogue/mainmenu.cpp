@@ -277,6 +277,7 @@ void MainMenu::connectCommands()
     connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
     connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
+    connectEditing();
 }
 
 void MainMenu::setDatabaseLabel(int index, const QString &caption)

@@ -10,6 +10,7 @@
 #include "platform/iconstore.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,6 +33,8 @@ class MciButtons;
 class MainMenuLookup;
 class MciControl;
 class PurchasePage;
+class Recordset;
+struct RowValues;
 class StatusBar;
 struct TypeAheadRows;
 class TracksPage;
@@ -69,6 +72,22 @@ public:
 
     // Shows the current record of a page.
     void DisplayFields(int &page);
+
+    // The album's tracks (mainmenutracks.cpp): grid, play times, the markers and the import offers.
+    void LoadTracks(const QString &cdNumber);
+    void ShowTrackEditRow(bool visible);
+    void grdTracks_Click();
+    void grdTracks_DblClick();
+    void imgMore_Click();
+
+    // The editing commands of the page on display (mainmenuedit.cpp) and its write
+    // (mainmenuwrite.cpp).
+    void mnuNew_Click();
+    void mnuModify_Click();
+    void mnuSave_Click();
+    void mnuCancel_Click();
+    void mnuDelete_Click();
+    void UpdateFields();
 
     // The Tools menu's recording windows.
     void mnuCreateTape_Click();
@@ -222,6 +241,24 @@ private:
     void buildHelpMenu();
     void buildTypeAheadLists();
     void connectCommands();
+    void connectEditing();
+    void offerMissingDiscs(const QString &cdNumber);
+    void newRecord();
+    void modifyAlbum();
+    void modifyTrack();
+    void deleteAlbum();
+    void deleteTrack();
+    bool findSelectedTrack();
+    bool writeAlbum();
+    bool writeTrack();
+    bool writePurchase();
+    void findSavedRow(int page, bool wasNew, const QString &cdNumber);
+    bool refused(const RowValues &row);
+    void duplicateRefused();
+    // False after a key in use was refused.
+    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
+                  const std::function<void()> &alsoWritten = {});
+    Recordset *pageRecordset(int page) const;
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
     void showAlbumPage(int &page);
@@ -251,6 +288,8 @@ private:
 
     std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
+    bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
+    QString m_shownTrackTime;           // the time box as Modify filled it
     QThread *m_listReader = nullptr;
 };
 

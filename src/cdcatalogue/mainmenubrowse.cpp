@@ -71,25 +71,26 @@ void MainMenu::RecordData(int action)
         SetHourglass(false);
         if (!AbandonChanges(this, gFormIndex))
             return;
-        Recordset *records = nullptr;
-        switch (gFormIndex) {
-        case PageCD:
-            records = rsZorvaks.get();
-            break;
-        case PageTracks:
-            records = rsCDTitles.get();
-            break;
-        case PageMyCDs:
-            records = rsMyCDs.get();
-            break;
-        default:
-            break;
-        }
+        Recordset *records = pageRecordset(gFormIndex);
         const QString position = records ? DataControl(action, *records, gFormIndex) : QString();
         if (!position.isEmpty())
             DisplayFields(gFormIndex);
         ShowStatus(this, position);
     });
+}
+
+Recordset *MainMenu::pageRecordset(int page) const
+{
+    switch (page) {
+    case PageCD:
+        return rsZorvaks.get();
+    case PageTracks:
+        return rsCDTitles.get();
+    case PageMyCDs:
+        return rsMyCDs.get();
+    default:
+        return nullptr;
+    }
 }
 
 void MainMenu::mnuView_Click(int index)

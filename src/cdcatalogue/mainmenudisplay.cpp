@@ -39,8 +39,8 @@ void MainMenu::DisplayFields(int &page)
                 showTracksPage();
                 break;
             case PageMyCDs:
-                RecordBookmarkOf(slot) = rsMyCDs->Bookmark();
                 purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);
+                RecordBookmarkOf(slot) = rsMyCDs->Bookmark();
                 break;
             default:
                 break;
@@ -78,7 +78,7 @@ void MainMenu::showAlbumPage(int &page)
 
     const int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, album.cdNumber);
     cdPage->showMP3Directories(folders, FirstMP3Directory(*rsMP3Directories));
-    tracksPage->LoadTracks(album.cdNumber);
+    LoadTracks(album.cdNumber);
     purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);
     mPictureName = PictureName(album.upcCode, album.cdNumber);
     showCover(album.cdNumber);
@@ -94,8 +94,9 @@ void MainMenu::showCover(const QString &alternative)
 
 void MainMenu::showTracksPage()
 {
+    // The list is read again first, so that a list left empty shows as such.
+    LoadTracks(mCDNumber);
     RecordBookmarkOf(PageTracks) = rsCDTitles->Bookmark();
-    tracksPage->LoadTracks(mCDNumber);
     const int position = RecordPositionOf(PageTracks);
     if (position > 0)
         tracksPage->grdTracks->selectRow(position - 1);

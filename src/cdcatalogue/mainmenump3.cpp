@@ -56,7 +56,7 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
                                               mPictureName, root);
             }
         }
-        tracksPage->LoadTracks(album.cdNumber);
+        LoadTracks(album.cdNumber);
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -117,9 +117,9 @@ void MainMenu::cmdMP3Directories_Click()
         if (error.number() != VbErr::NoCurrentRecord)
             throw;
     }
-    // Without unsaved edits the album is shown again with its new folders.
+    // Without unsaved edits Cancel shows the album again with its new folders.
     if (!gDataChanged)
-        DisplayFields(gFormIndex);
+        mnuCancel_Click();
 }
 
 } // namespace zorvaks

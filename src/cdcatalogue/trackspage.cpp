@@ -1,8 +1,5 @@
 #include "cdcatalogue/trackspage.h"
 #include "framework/pagecontrols.h"
-#include "core/cataloguedb.h"
-#include "framework/frameworkglobals.h"
-#include "framework/navigation.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 
@@ -116,26 +113,50 @@ void TracksPage::layOut()
     page->addLayout(row);
 }
 
-void TracksPage::LoadTracks(const QString &cdNumber)
+void TracksPage::fillGrid(Recordset &tracks)
 {
-    rsCDTitles->Close();
-    rsCDTitles->Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
-                     *cnZorvaks, adOpenKeyset, adLockOptimistic, {cdNumber});
     trackRows->setRowCount(0);
-    DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
-    // The grid shows once the window does (it is loaded hidden).
-    grdTracks->setVisible(!rsCDTitles->Eof() && window()->isVisible());
-    if (rsCDTitles->Eof())
+    if (tracks.Eof())
         return;
-    trackRows->setRowCount(rsCDTitles->RecordCount());
-    for (int row = 0; !rsCDTitles->Eof(); ++row, rsCDTitles->MoveNext()) {
+    tracks.MoveFirst();
+    trackRows->setRowCount(tracks.RecordCount());
+    for (int row = 0; !tracks.Eof(); ++row, tracks.MoveNext()) {
         for (std::size_t column = 0; column < GridColumns.size(); ++column) {
-            const QVariant value = rsCDTitles->Fields(QString::fromLatin1(GridColumns[column].column));
+            const QVariant value = tracks.Fields(QString::fromLatin1(GridColumns[column].column));
             const QString text = column == 4 ? Format(value, QStringLiteral("h:mm:ss")) : value.toString();
             trackRows->setItem(row, int(column), new QStandardItem(text));
         }
     }
-    rsCDTitles->MoveFirst();
+    tracks.MoveFirst();
+}
+
+void TracksPage::showPlayTimes(const QString &totalTime, const std::array<QString, 5> &discTimes)
+{
+    txtTotalTime->setText(totalTime);
+    for (std::size_t i = 1; i < txtDiskTime.size(); ++i) {
+        txtDiskTime[i]->setText(discTimes[i]);
+        txtDiskTime[i]->setVisible(!discTimes[i].isEmpty());
+        lblDiskTime[i]->setVisible(!discTimes[i].isEmpty());
+    }
+}
+
+void TracksPage::ShowTrackEditRow(bool visible)
+{
+    const std::array<QLineEdit *, 5> row = editRow();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->setVisible(visible);
+        lblTab1[i]->setVisible(visible);
+    }
+}
+
+QString TracksPage::currentCell(int column) const
+{
+    const QModelIndex current = grdTracks->currentIndex();
+    const int row = current.isValid() ? current.row() : (trackRows->rowCount() > 0 ? 0 : -1);
+    if (row < 0)
+        return QString();
+    const QStandardItem *cell = trackRows->item(row, column);
+    return cell ? cell->text() : QString();
 }
 
 } // namespace zorvaks

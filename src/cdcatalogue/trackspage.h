@@ -11,13 +11,21 @@ class QTableView;
 
 namespace zorvaks {
 
+class Recordset;
+
 class TracksPage : public QWidget {
     Q_OBJECT
 public:
     explicit TracksPage(QWidget *parent = nullptr);
 
-    // Opens the album's tracks into rsCDTitles and shows them in the grid.
-    void LoadTracks(const QString &cdNumber);
+    // Shows the rows of the open track recordset in the grid, which is then back on its first row.
+    void fillGrid(Recordset &tracks);
+    // The album's total time (also shown on the CD page) and the time of each disc that has one.
+    void showPlayTimes(const QString &totalTime, const std::array<QString, 5> &discTimes);
+    // The five boxes and headings of the edit row.
+    void ShowTrackEditRow(bool visible);
+    // The grid's current row: its disc and track cells ("" without a row).
+    QString currentCell(int column) const;
 
     QTableView *grdTracks = nullptr;
     QStandardItemModel *trackRows = nullptr;

@@ -107,25 +107,9 @@ QString DvdViewCaption(int typeId, const QString &typeDescription)
 
 std::optional<double> ParsePrice(const QString &text)
 {
-    QString entry = text.trimmed();
-    if (entry.isEmpty())
+    if (text.trimmed().isEmpty())
         return 0.0;
-    bool negative = false;
-    if (entry.startsWith(u'(') && entry.endsWith(u')')) {
-        negative = true;
-        entry = entry.mid(1, entry.size() - 2).trimmed();
-    }
-    if (entry.startsWith(u'-')) {
-        negative = !negative;
-        entry = entry.mid(1).trimmed();
-    }
-    entry.remove(u'$');
-    entry.remove(u',');
-    static const QRegularExpression amount(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!amount.match(entry).hasMatch())
-        return std::nullopt;
-    const double value = entry.toDouble();
-    return negative ? -value : value;
+    return ReadMoneyText(text);
 }
 
 QDate DateOfEntry(const QString &text)

@@ -175,6 +175,27 @@ QString GetFYStartDate(const QDate &date)
     return result;
 }
 
+std::optional<double> ReadMoneyText(const QString &text)
+{
+    QString entry = text.trimmed();
+    bool negative = false;
+    if (entry.startsWith(u'(') && entry.endsWith(u')')) {
+        negative = true;
+        entry = entry.mid(1, entry.size() - 2).trimmed();
+    }
+    if (entry.startsWith(u'-')) {
+        negative = !negative;
+        entry = entry.mid(1).trimmed();
+    }
+    entry.remove(u'$');
+    entry.remove(u',');
+    static const QRegularExpression amount(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!amount.match(entry).hasMatch())
+        return std::nullopt;
+    const double value = entry.toDouble();
+    return negative ? -value : value;
+}
+
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty)
 {
     const QString text = value.isNull() ? QString() : value.toString();

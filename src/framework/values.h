@@ -25,6 +25,10 @@ QString FiscalYearStartText(const QDate &date, int startMonth);
 // has none).
 QString GetFYStartDate(const QDate &date);
 
+// A price as typed or as the money format shows it ("12.5", "$1,234.50", "($3.00)" for -3);
+// nothing for an entry that is no amount (an empty one too).
+std::optional<double> ReadMoneyText(const QString &text);
+
 // The digits and decimal points of a typed price; an empty entry gives Null or the number 0.
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty);
 

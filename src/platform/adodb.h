@@ -81,6 +81,8 @@ public:
     int Execute(const QString &sql);
     int Execute(const QString &sql, const QVariantList &boundValues);
 
+    // A transaction begun inside another is a savepoint of it: its rollback undoes only its own
+    // changes, and nothing is kept until the outermost one commits.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();

@@ -5,6 +5,7 @@
 #include "platform/vberror.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace zorvaks {
 
@@ -21,6 +22,16 @@ const QString kSource = QStringLiteral("Connection");
 
 struct Connection::Private {
     std::shared_ptr<DbSession> session;
+    // Transactions begun and not yet ended; those inside the first are savepoints.
+    int transactionDepth = 0;
+
+    QString savepoint() const { return QStringLiteral("zv_savepoint_%1").arg(transactionDepth - 1); }
+    void runSavepointStatement(const QString &statement) const
+    {
+        QSqlQuery query(open().database());
+        if (!query.exec(statement))
+            raiseDatabaseError(query.lastError(), open().backEnd(), kSource);
+    }
 
     const DbSession &open() const
     {
@@ -48,6 +59,7 @@ void Connection::Open(const QString &connectString, const QString &userId, const
 void Connection::Close()
 {
     d->session.reset();
+    d->transactionDepth = 0;
 }
 
 int Connection::State() const
@@ -92,21 +104,41 @@ int Connection::Execute(const QString &sql, const QVariantList &boundValues)
 
 void Connection::BeginTrans()
 {
+    if (d->transactionDepth > 0) {
+        ++d->transactionDepth;
+        d->runSavepointStatement(QStringLiteral("SAVEPOINT ") + d->savepoint());
+        return;
+    }
     QSqlDatabase db = d->open().database();
     if (!db.transaction())
         raiseDatabaseError(db.lastError(), backEnd(), kSource);
+    d->transactionDepth = 1;
 }
 
 void Connection::CommitTrans()
 {
+    if (d->transactionDepth > 1) {
+        d->runSavepointStatement(QStringLiteral("RELEASE SAVEPOINT ") + d->savepoint());
+        --d->transactionDepth;
+        return;
+    }
     QSqlDatabase db = d->open().database();
+    d->transactionDepth = 0;
     if (!db.commit())
         raiseDatabaseError(db.lastError(), backEnd(), kSource);
 }
 
 void Connection::RollbackTrans()
 {
+    if (d->transactionDepth > 1) {
+        const QString savepoint = d->savepoint();
+        --d->transactionDepth;
+        d->runSavepointStatement(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+        d->runSavepointStatement(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+        return;
+    }
     QSqlDatabase db = d->open().database();
+    d->transactionDepth = 0;
     if (!db.rollback())
         raiseDatabaseError(db.lastError(), backEnd(), kSource);
 }

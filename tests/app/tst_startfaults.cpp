@@ -1,6 +1,6 @@
 // The real program started on damaged and unusual set-ups: how each start ends, what it says and
 // which files it leaves alone.
-#include "core/scrambler.h"
+#include "controltables.h"
 #include "programundertest.h"
 
 #include <QDir>
@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -31,22 +30,10 @@ void writeFile(const QString &path, const QByteArray &content)
 // Stores a catalogue connection in the control file's settings row (Jet 4.0 provider).
 void storeConnection(const ProgramUnderTest &program, const QString &dataSource)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "store");
-        db.setDatabaseName(program.folder.filePath("zorvaks.CFG"));
-        QVERIFY(db.open());
-        const QString connect =
-            "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + dataSource + ";Mode=ReadWrite";
-        QSqlQuery query(db);
-        QVERIFY(query.exec("SELECT * FROM INI"));
-        const QString providerColumn = query.record().fieldName(6);
-        const QString connectColumn = query.record().fieldName(7);
-        query.prepare(QString("UPDATE INI SET [%1] = ?, [%2] = ?").arg(providerColumn, connectColumn));
-        query.addBindValue(ScrambleString("2", ScrambleEncode, 1));
-        query.addBindValue(ScrambleString(connect, ScrambleEncode, 1));
-        QVERIFY(query.exec());
-    }
-    QSqlDatabase::removeDatabase("store");
+    const QString connect =
+        "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + dataSource + ";Mode=ReadWrite";
+    QString error;
+    QVERIFY2(test::StoreConnection(program.folder.filePath("zorvaks.CFG"), 2, connect, &error), qPrintable(error));
 }
 
 // Holds the catalogue file locked as another program would while it writes.

@@ -379,7 +379,7 @@ private slots:
     {
         addRippedAlbum({QStringLiteral("Old/")}, 2);
         f->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
-                               "VALUES ('R100', 1, 1, 'One')"));
+                               "VALUES ('R100', 1, 1, 'One'), ('R100', 2, 1, 'Two')"));
         MainMenu &w = f->load();
         // The window is the program's main window, whose pictures the other windows' toolbars take
         // (its load runs once more).

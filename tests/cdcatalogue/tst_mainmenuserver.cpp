@@ -2,8 +2,7 @@
 // album query, the Find of the album on screen, the track search and the purchase row must work
 // as on the local file.
 #include "findchecks.h"
-#include "mariadbcatalogue.h"
-#include "mariadbserver.h"
+#include "serverfixture.h"
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -11,23 +10,17 @@ using namespace zorvaks::test;
 class TestMainMenuServer : public SearchTests {
     Q_OBJECT
 
-    std::unique_ptr<MariaDbCatalogue> m_catalogue;
+    ServerFixture m_server;
 
 private slots:
     void init()
     {
         const MariaDbServer server = MariaDbServer::fromEnvironment();
         ZV_REQUIRE_MARIADB(server);
-        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
         QString error;
-        QVERIFY2(m_catalogue->load(&error), qPrintable(error));
-        m_fixture = std::make_unique<MainMenuFixture>(server.odbcConnectString());
+        QVERIFY2(m_server.open(server, m_fixture, &error), qPrintable(error));
     }
-    void cleanup()
-    {
-        m_fixture.reset();
-        m_catalogue.reset();
-    }
+    void cleanup() { m_server.close(m_fixture); }
 };
 
 QTEST_MAIN(TestMainMenuServer)

@@ -302,8 +302,7 @@ private slots:
         FreshMariaDb fresh(server);
         QVERIFY(fresh.created());
         QString error;
-        QVERIFY2(fresh.loadWithClient(qEnvironmentVariable("ZV_PROGRAM_DIR") + "/ZorvaksDB-mariadb.sql", &error),
-                 qPrintable(error));
+        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
         QVERIFY2(fresh.run(aging, &error), qPrintable(error));
 
         gConnectString = fresh.server().odbcConnectString();

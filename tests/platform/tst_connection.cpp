@@ -353,6 +353,35 @@ private slots:
             transaction.commit();
         }
         QCOMPARE(fixture->scalar(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 2);
+
+        // Inside another, a transaction undoes only its own part; the outer one decides the rest.
+        {
+            ScopedTransaction outer(cn);
+            cn.Execute(QStringLiteral("DELETE * FROM ZORVAK WHERE CDNumber = 'B2'"));
+            {
+                ScopedTransaction inner(cn);
+                cn.Execute(QStringLiteral("DELETE * FROM ZORVAK"));
+            }
+            Recordset left;
+            left.Open(QStringLiteral("SELECT CDNumber FROM ZORVAK"), cn, adOpenStatic);
+            QCOMPARE(left.RecordCount(), 1);
+            {
+                ScopedTransaction inner(cn);
+                cn.Execute(QStringLiteral("UPDATE ZORVAK SET Type = 9"));
+                inner.commit();
+            }
+        }
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 2);
+        {
+            ScopedTransaction outer(cn);
+            {
+                ScopedTransaction inner(cn);
+                cn.Execute(QStringLiteral("DELETE * FROM ZORVAK WHERE CDNumber = 'B2'"));
+                inner.commit();
+            }
+            outer.commit();
+        }
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 1);
     }
 
     void statementAsTheBackEndGetsIt()

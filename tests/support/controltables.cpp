@@ -50,6 +50,21 @@ bool WriteDataProviders(const QString &controlPath, const QList<DataProvider> &p
     return ok;
 }
 
+bool StoreConnection(const QString &controlPath, int providerId, const QString &connect, QString *error)
+{
+    bool ok = false;
+    withFile(controlPath, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE INI SET ProviderIndex = ?, dbConnect = ?"));
+        query.addBindValue(ScrambleString(QString::number(providerId), ScrambleEncode, 1));
+        query.addBindValue(ScrambleString(connect, ScrambleEncode, 1));
+        ok = query.exec();
+        if (!ok && error)
+            *error = query.lastError().text();
+    });
+    return ok;
+}
+
 QString StoredSetting(const QString &controlPath, const QString &column)
 {
     QString value;

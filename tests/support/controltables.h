@@ -16,6 +16,10 @@ struct DataProvider {
 // Replaces the rows of DataProviders in the control database file; false with the reason.
 bool WriteDataProviders(const QString &controlPath, const QList<DataProvider> &providers, QString *error);
 
+// Stores a catalogue connection in the settings row as the program does (scrambled); false with
+// the reason.
+bool StoreConnection(const QString &controlPath, int providerId, const QString &connect, QString *error);
+
 // The plain value of a column of the settings row INI ("dbConnect", "ProviderIndex").
 QString StoredSetting(const QString &controlPath, const QString &column);
 

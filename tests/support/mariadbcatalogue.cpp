@@ -127,13 +127,13 @@ const MariaDbServer &FreshMariaDb::server() const
     return *m_server;
 }
 
-bool FreshMariaDb::loadWithClient(const QString &file, QString *error) const
+bool FreshMariaDb::loadDeliveredCatalogue(QString *error) const
 {
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MYSQL_PWD"), m_server->password); // kept off the command line
     client.setProcessEnvironment(environment);
-    client.setStandardInputFile(file);
+    client.setStandardInputFile(QStringLiteral(ZV_SERVER_CATALOGUE_SCRIPT));
     client.start(QStringLiteral("mariadb"),
                  {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"), QStringLiteral("--host=") + m_server->host,
                   QStringLiteral("--port=") + m_server->port, QStringLiteral("--user=") + m_server->user,

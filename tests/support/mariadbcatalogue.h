@@ -43,8 +43,9 @@ public:
     bool created() const { return m_created; }
     // The server settings with this database in place of the test database.
     const MariaDbServer &server() const;
-    // Loads a SQL file with the MariaDB command-line client, as a user does; false with the reason.
-    bool loadWithClient(const QString &file, QString *error) const;
+    // Loads the build's server catalogue (ZorvaksDB-mariadb.sql) with the MariaDB command-line
+    // client, as a user does; false with the reason.
+    bool loadDeliveredCatalogue(QString *error) const;
     // Runs statements in the database; false with the reason.
     bool run(const QStringList &statements, QString *error);
 

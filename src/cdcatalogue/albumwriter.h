@@ -1,0 +1,83 @@
+#pragma once
+// What a save of the main window writes, without the window: the entries of a page read into the
+// values of their columns by the columns' rules, refused when a column cannot store one, and
+// written as one row in one transaction; the album's delete with everything that hangs on it.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace zorvaks {
+
+class Connection;
+class Recordset;
+
+// "A ", "The " and "An " (in any letter case) leave the title as ArticleTitle 1, 2 or 3; the
+// rest keeps its case and blanks. Anything else: ArticleTitle Null and the whole text.
+struct TitleParts {
+    QVariant article;
+    QString title;
+};
+TitleParts SplitArticle(const QString &text);
+
+// The track-time box holds minutes and seconds ("3:45"). TrackTime keeps them in its hour and
+// minute fields while they fit a time of day (below 24 minutes), else Null; NewTrackTime is the
+// true length. Nothing for a text that is no such time (seconds above 59, a day or more).
+struct TrackTimes {
+    QVariant trackTime;
+    QVariant newTrackTime;
+};
+std::optional<TrackTimes> TrackTimesFromEntry(const QString &text);
+// What the box shows for a stored track, read back by TrackTimesFromEntry to the same length.
+QString TrackTimeEntry(const QVariant &trackTime, const QVariant &newTrackTime);
+
+// A CD number of blanks, "-", digits and the letters A to Z in either case.
+bool IsValidCDNumber(const QString &cdNumber);
+
+// The boxes of each page as the save reads them.
+struct AlbumEntry {
+    QString cdNumber, upcCode, discId, label, title, discs, releaseDate, conductor, composer;
+    QVariant spar; // the selected item's key; Null: none selected
+    QVariant type;
+    bool mp3 = false;
+};
+struct TrackEntry {
+    QString cdNumber, upcCode; // of the album on display
+    QString disc, track, selection, time, artist;
+    QString shownTime; // what Modify put in the time box: left as it is, the stored times stay
+};
+struct PurchaseEntry {
+    QString cdNumber, upcCode, price, review, purchaseDate;
+    QVariant storeId;
+};
+
+// An entry its column cannot store: the field's control and caption, and the message.
+struct Refusal {
+    QString control;
+    QString message;
+};
+
+// The columns to write, in order, or the first entry refused.
+struct RowValues {
+    QVector<std::pair<QString, QVariant>> columns;
+    std::optional<Refusal> refusal;
+};
+RowValues AlbumRow(const AlbumEntry &entry, bool isNew);
+RowValues TrackRow(const TrackEntry &entry, bool isNew);
+RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew);
+
+// Writes the values into a new row of the recordset, or into its current one, and runs
+// alsoWritten in the same transaction. On any error the row's change is cancelled, nothing is
+// kept, and the error goes on to the caller (3022 for a key in use).
+void WriteRow(Recordset &records, Connection &connection, const RowValues &row, bool isNew,
+              const std::function<void()> &alsoWritten = {});
+
+// True when an album has this CD number.
+bool AlbumExists(Connection &connection, const QString &cdNumber);
+
+// The album's tracks, purchase row and MP3 folders, deleted inside the caller's transaction.
+void DeleteAlbumDependants(Connection &connection, const QString &cdNumber);
+
+} // namespace zorvaks

@@ -1,0 +1,162 @@
+// The main window's track list: the grid, the play times, the "see tracks" markers and the
+// offers to import an album's tracks.
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/mp3folders.h"
+#include "cdcatalogue/tracklist.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
+#include "framework/frameworkglobals.h"
+#include "framework/navigation.h"
+#include "framework/toolbar.h"
+#include "framework/values.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+#include "platform/windowservice.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTableView>
+
+namespace zorvaks {
+
+namespace {
+
+// Turns a mouse click on a label into a call.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject *parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_onClick();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+void MainMenu::LoadTracks(const QString &cdNumber)
+{
+    try {
+        if (!m_loadingRippedTracks)
+            offerMissingDiscs(cdNumber);
+        WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
+        rsCDTitles->Close();
+        rsCDTitles->Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
+                         *cnZorvaks, adOpenKeyset, adLockOptimistic, {cdNumber});
+        DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
+        PlayTimes times;
+        if (!rsCDTitles->Eof()) {
+            rsCDTitles->MoveLast();
+            mLastDiscNumber = rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt();
+            mLastTrackNumber = rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt();
+            for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
+                times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
+                               rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
+            rsCDTitles->MoveFirst();
+        }
+        const QString total = FormatSeconds(times.total, false);
+        cdPage->txtTotalTime->setText(total);
+        std::array<QString, 5> discTimes;
+        for (std::size_t disc = 1; disc < discTimes.size(); ++disc)
+            discTimes[disc] = FormatSeconds(times.discs[disc], false);
+        tracksPage->showPlayTimes(total, discTimes);
+        tracksPage->fillGrid(*rsCDTitles);
+        // While the window is loaded hidden the grid waits for the page's next showing.
+        tracksPage->grdTracks->setVisible(times.tracks > 0 && isVisible());
+
+        const bool hasTracks = times.tracks > 0;
+        cdPage->imgMore[0]->setVisible(hasTracks);
+        cdPage->lblMore[0]->setVisible(hasTracks);
+        cdPage->lblMore[0]->setText(hasTracks ? QStringLiteral("(see tracks...)") : QString());
+        cdPage->cmdImport->setVisible(!hasTracks);
+        mnuImport->setVisible(!hasTracks);
+        // The UPC entry enables the offer to import from the web.
+        if (!hasTracks) {
+            cdPage->cmdImport->setEnabled(false);
+            mnuImport->setEnabled(false);
+        }
+        cdPage->txtTracks->setText(TrackCountText(times.tracks));
+        gReturnCode = 0;
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("LoadTracks")));
+    }
+}
+
+void MainMenu::offerMissingDiscs(const QString &cdNumber)
+{
+    const std::optional<DiscCoverage> coverage = ReadDiscCoverage(*cnZorvaks, cdNumber);
+    if (!coverage || !coverage->lacksDiscs())
+        return;
+    gMessageText = MissingDiscsQuestion(*coverage);
+    gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gProgramTitle);
+    if (gReturnCode != vbYes)
+        return;
+    // The album's tracks give way to the import only once it has brought every disc that had some.
+    const QScopedValueRollback<bool> importing(m_loadingRippedTracks, true);
+    const bool replaced = ReplaceTracks(*cnZorvaks, cdNumber, [&] {
+        WriteLog(QStringLiteral("Deleting existing Track information for ") + cdNumber);
+        cnZorvaks->Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = ?"), {cdNumber});
+        int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
+        bool silent = true;
+        gReturnCode = CheckForTracks(folders, silent);
+    });
+    if (!replaced) {
+        gMessageText = QStringLiteral("The MP3 Library did not hold the tracks of every disc that had them; ") +
+                       QStringLiteral("the CD keeps the track information it had.");
+        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    }
+}
+
+void MainMenu::ShowTrackEditRow(bool visible)
+{
+    tracksPage->ShowTrackEditRow(visible);
+}
+
+void MainMenu::grdTracks_Click()
+{
+    const int mode = RecordModeOf(gFormIndex);
+    if (isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
+        SetToolbarState(this, true, gFormIndex);
+}
+
+void MainMenu::grdTracks_DblClick()
+{
+    mnuModify_Click();
+}
+
+void MainMenu::imgMore_Click()
+{
+    SSTab1->setCurrentIndex(PageTracks);
+}
+
+void MainMenu::connectEditing()
+{
+    connect(mnuNew, &QAction::triggered, this, &MainMenu::mnuNew_Click);
+    connect(mnuModify, &QAction::triggered, this, &MainMenu::mnuModify_Click);
+    connect(mnuSave, &QAction::triggered, this, &MainMenu::mnuSave_Click);
+    connect(mnuCancel, &QAction::triggered, this, &MainMenu::mnuCancel_Click);
+    connect(mnuDelete, &QAction::triggered, this, &MainMenu::mnuDelete_Click);
+    connect(tracksPage->grdTracks, &QTableView::clicked, this, &MainMenu::grdTracks_Click);
+    // Enter on a row edits it as a double click does.
+    connect(tracksPage->grdTracks, &QTableView::activated, this, &MainMenu::grdTracks_DblClick);
+    for (QLabel *marker : cdPage->imgMore)
+        marker->installEventFilter(new ClickFilter(marker, [this] { imgMore_Click(); }));
+}
+
+} // namespace zorvaks

@@ -1,0 +1,68 @@
+// The real program started on a catalogue on the MariaDB server through its stored connection:
+// the delivered server catalogue opens, and a server database that cannot serve is named with
+// its cause, without a fatal end.
+#include "controltables.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "programundertest.h"
+
+#include <QTest>
+
+using namespace zorvaks::test;
+
+class TestServerStart : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("expectedLines");
+        QTest::newRow("delivered server catalogue") << true << QStringList{"main window shown"};
+        QTest::newRow("database without the tables")
+            << false
+            << QStringList{"' on the server '", "' cannot be used:",
+                           "The database does not hold the catalogue's tables.", "message: Program terminated by user"};
+    }
+    void startUp()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, expectedLines);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        FreshMariaDb fresh(server);
+        QVERIFY(fresh.created());
+        QString error;
+        if (loaded)
+            QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
+
+        ProgramUnderTest program;
+        const QString cfg = program.folder.filePath("zorvaks.CFG");
+        QVERIFY2(WriteDataProviders(cfg,
+                                    {{2, "Local Database File (Jet 4.0)", true},
+                                     {5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}},
+                                    &error),
+                 qPrintable(error));
+        const QString connect = fresh.server().odbcConnectString();
+        QVERIFY2(StoreConnection(cfg, 5, connect, &error), qPrintable(error));
+
+        auto run = program.start("1");
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QVERIFY2(run->exitStatus() == QProcess::NormalExit, qPrintable(out));
+        QCOMPARE(run->exitCode(), 0);
+        qsizetype at = 0;
+        for (const QString &line : expectedLines) {
+            at = out.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + "\n--- not in ---\n" + out));
+        }
+        if (!loaded)
+            QVERIFY2(out.contains("'" + fresh.server().database + "' on the server '" + server.host + "'"), qPrintable(out));
+        QVERIFY(!out.contains(server.password));
+        QVERIFY(!program.fileContent("zorvaks.log").contains(server.password.toUtf8()));
+        // The stored connection stays what it was: the next start tries the same server.
+        QCOMPARE(StoredSetting(cfg, "dbConnect"), connect);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerStart)
+#include "tst_serverstart.moc"

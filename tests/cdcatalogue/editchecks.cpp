@@ -1,0 +1,270 @@
+#include "editchecks.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/sqldialect.h"
+#include "framework/frameworkglobals.h"
+#include "framework/navigation.h"
+#include "framework/toolbar.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace zorvaks::test {
+
+QVariant queryValue(const QString &sql, const QVariantList &values)
+{
+    Recordset rs;
+    rs.Open(CleanSQL(sql), *cnZorvaks, adOpenStatic, adLockReadOnly, values);
+    return rs.Eof() ? QVariant() : rs.Fields(0);
+}
+
+void showAlbum(MainMenu &w, const QString &cdNumber)
+{
+    w.RecordData(DataActionFirst);
+    for (int i = 0; i < 20 && w.cdPage->txtCDNumber->text() != cdNumber; ++i)
+        w.RecordData(DataActionNext);
+    QCOMPARE(w.cdPage->txtCDNumber->text(), cdNumber);
+}
+
+void showPage(MainMenu &w, int page)
+{
+    w.SSTab1->setCurrentIndex(page);
+    QCOMPARE(gFormIndex, page);
+}
+
+void markChanged(MainMenu &w)
+{
+    SetToolbarState(&w, true, gFormIndex);
+}
+
+MainMenu &EditTests::loadWithAlbums()
+{
+    m_fixture->addAlbums();
+    return m_fixture->load();
+}
+
+void EditTests::newAlbum()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    w.mnuNew_Click();
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
+    QCOMPARE(w.cdPage->txtCDNumber->text(), QString());
+    w.cdPage->txtCDNumber->setText(QStringLiteral("ab-12 3"));
+    w.cdPage->txtTitle->setText(QStringLiteral("The Wall"));
+    w.cdPage->txtDiscs->setText(QStringLiteral("2"));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo); // no disc to read now
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(f.messages.boxes.size(), 2);
+    QVERIFY(f.messages.boxes[0].text.startsWith(QStringLiteral("The DiscID from the actual CD is required")));
+    QCOMPARE(f.messages.last().text, QStringLiteral("Be sure to add 'My CD' information for your new CD"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = ?"), {"ab-12 3"}).toString(),
+             QStringLiteral("Wall"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT ArticleTitle FROM ZORVAK WHERE CDNumber = ?"), {"ab-12 3"}).toInt(), 2);
+    QCOMPARE(queryValue(QStringLiteral("SELECT [#Disks] FROM ZORVAK WHERE CDNumber = ?"), {"ab-12 3"}).toInt(), 2);
+    QCOMPARE(queryValue(QStringLiteral("SELECT DiskID FROM ZORVAK WHERE CDNumber = ?"), {"ab-12 3"}).toString(),
+             QString());
+    // The new album is on display, in view mode, one more in the count.
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("ab-12 3"));
+    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("The Wall"));
+    QCOMPARE(RecordCountOf(PageCD), 5);
+    QVERIFY(!gDataChanged);
+}
+
+void EditTests::duplicateNewAlbum()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    w.mnuNew_Click();
+    w.cdPage->txtCDNumber->setText(QStringLiteral("a100"));
+    w.cdPage->txtTitle->setText(QStringLiteral("Copy"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, -1);
+    // Refused before the disc could be read for it.
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QCOMPARE(f.messages.last().text,
+             QStringLiteral("The record you are entering has already been added to the database"));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
+    QVERIFY(gDataChanged);
+    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Copy"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A100'")).toString(),
+             QStringLiteral("Night Garden"));
+
+    // Corrected, it is stored.
+    w.cdPage->txtCDNumber->setText(QStringLiteral("A500"));
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A500'")).toString(),
+             QStringLiteral("Copy"));
+}
+
+void EditTests::refusedEntryKeepsMode()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A300"));
+    w.mnuModify_Click();
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    w.cdPage->txtTitle->setText(QStringLiteral("Changed"));
+    w.cdPage->txtDiscs->setText(QStringLiteral("two"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QVERIFY(gReturnCode != 0);
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QVERIFY2(f.messages.last().text.contains(QStringLiteral("Number of Discs")), qPrintable(f.messages.last().text));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QVERIFY(gDataChanged);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Owl"));
+
+    // Corrected, the album is written and shown again; it has no purchase data, which it is told.
+    w.cdPage->txtDiscs->setText(QStringLiteral("3"));
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(f.messages.last().text, QStringLiteral("This CD does not contain any 'My CD' information"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Changed"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT [#Disks] FROM ZORVAK WHERE CDNumber = 'A300'")).toInt(), 3);
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A300"));
+}
+
+void EditTests::newAndChangedTrack()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A100"));
+    showPage(w, PageTracks);
+    w.mnuNew_Click();
+    QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
+    QVERIFY(!w.tracksPage->txtSelection->isHidden());
+    QCOMPARE(w.tracksPage->txtDisc->text(), QStringLiteral("1"));
+    QCOMPARE(w.tracksPage->txtTrack->text(), QStringLiteral("3"));
+    w.tracksPage->txtSelection->setText(QStringLiteral("Owl's Song"));
+    w.tracksPage->txtTime->setText(QStringLiteral("3:45"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(f.messages.boxes.size(), 0);
+    const QString track = QStringLiteral("SELECT %1 FROM CDTitles WHERE CDNumber = 'A100' AND TrackNumber = 3");
+    QCOMPARE(queryValue(track.arg(QStringLiteral("SelectionName"))).toString(), QStringLiteral("Owl's Song"));
+    QCOMPARE(queryValue(track.arg(QStringLiteral("TrackTime"))).toTime(), QTime(3, 45));
+    QCOMPARE(queryValue(track.arg(QStringLiteral("NewTrackTime"))).toTime(), QTime(0, 3, 45));
+    QCOMPARE(queryValue(track.arg(QStringLiteral("SelectionArtist"))).toString(), QString());
+    QCOMPARE(queryValue(track.arg(QStringLiteral("UPCCode"))).toString(), QStringLiteral("012345678905"));
+    QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
+    QCOMPARE(w.tracksPage->trackRows->rowCount(), 3);
+    QCOMPARE(w.cdPage->txtTracks->text(), QStringLiteral("3"));
+
+    // Changed without touching its time, the track keeps both stored times.
+    w.tracksPage->grdTracks->setCurrentIndex(w.tracksPage->trackRows->index(2, 3));
+    w.mnuModify_Click();
+    QCOMPARE(RecordModeOf(PageTracks), int(RecordModeModify));
+    QCOMPARE(w.tracksPage->txtSelection->text(), QStringLiteral("Owl's Song"));
+    QCOMPARE(w.tracksPage->txtTime->text(), QStringLiteral("03:45"));
+    w.tracksPage->txtArtist->setText(QStringLiteral("Zed"));
+    markChanged(w);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(track.arg(QStringLiteral("SelectionArtist"))).toString(), QStringLiteral("Zed"));
+    QCOMPARE(queryValue(track.arg(QStringLiteral("NewTrackTime"))).toTime(), QTime(0, 3, 45));
+
+    // A new track under a number the disc has: the duplicate message, the entries kept.
+    w.mnuNew_Click();
+    w.tracksPage->txtTrack->setText(QStringLiteral("2"));
+    w.tracksPage->txtSelection->setText(QStringLiteral("Again"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, -1);
+    QCOMPARE(f.messages.last().text,
+             QStringLiteral("The record you are entering has already been added to the database"));
+    QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
+    QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 3);
+}
+
+void EditTests::purchaseRow()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A200"));
+    showPage(w, PageMyCDs);
+    w.mnuNew_Click();
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
+    w.purchasePage->txtPrice->setText(QStringLiteral("$1,234.50"));
+    w.purchasePage->txtPurchaseDate->setText(QStringLiteral("02/30/2024"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QVERIFY(gReturnCode != 0);
+    QVERIFY2(f.messages.last().text.contains(QStringLiteral("Purchase Date")), qPrintable(f.messages.last().text));
+    QVERIFY(queryValue(QStringLiteral("SELECT CDNumber FROM MyCDs WHERE CDNumber = 'A200'")).isNull());
+
+    w.purchasePage->txtPurchaseDate->setText(QStringLiteral("02/28/2024"));
+    w.purchasePage->txtReview->setPlainText(QStringLiteral("Good"));
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), 1234.5);
+    QCOMPARE(queryValue(QStringLiteral("SELECT PurchaseDate FROM MyCDs WHERE CDNumber = 'A200'")).toDate(),
+             QDate(2024, 2, 28));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeView));
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$1,234.50"));
+
+    // The price read back from the page keeps its value and its sign.
+    w.mnuModify_Click();
+    w.purchasePage->txtPrice->setText(QStringLiteral("($3.00)"));
+    markChanged(w);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), -3.0);
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("($3.00)"));
+}
+
+void EditTests::deleteAlbumWithDependants()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    f.exec(QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES (?, ?, ?)"),
+           {"A100", 1, "Zed\\"});
+    showAlbum(w, QStringLiteral("A100"));
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    w.mnuDelete_Click();
+    QCOMPARE(f.messages.last().text, QStringLiteral("Are you sure you want to delete this record?"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK WHERE CDNumber = 'A100'")).toInt(), 1);
+    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A100"));
+
+    f.messages.answer(vbYes);
+    w.mnuDelete_Click();
+    for (const char *table : {"ZORVAK", "CDTitles", "MyCDs", "MP3Directories"})
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDNumber = 'A100'").arg(QLatin1String(table)))
+                     .toInt(),
+                 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 3);
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QVERIFY(w.cdPage->txtCDNumber->text() != QStringLiteral("A100"));
+}
+
+} // namespace zorvaks::test

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh catalogue on the CI MariaDB server with the main window's fixture on it, for the tests
+// that run the window's checks on the server back end.
+#include "mainmenufixture.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+
+#include <memory>
+
+namespace zorvaks::test {
+
+class ServerFixture {
+public:
+    // False, with the reason, when the catalogue could not be made.
+    bool open(const MariaDbServer &server, std::unique_ptr<MainMenuFixture> &fixture, QString *error)
+    {
+        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
+        if (!m_catalogue->load(error))
+            return false;
+        fixture = std::make_unique<MainMenuFixture>(server.odbcConnectString());
+        return true;
+    }
+    void close(std::unique_ptr<MainMenuFixture> &fixture)
+    {
+        fixture.reset();
+        m_catalogue.reset();
+    }
+
+private:
+    std::unique_ptr<MariaDbCatalogue> m_catalogue;
+};
+
+} // namespace zorvaks::test

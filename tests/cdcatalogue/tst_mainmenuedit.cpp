@@ -1,0 +1,407 @@
+// The main window's track list and editing commands on the delivered catalogue file: play times,
+// the markers and the import offers, New, Modify, Save, Cancel and Delete on each page.
+#include "cdcatalogue/albumwriter.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/tracklist.h"
+#include "cdcatalogue/trackspage.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "disclookup/disclookupglobals.h"
+#include "disclookup/lookupservices.h"
+#include "editchecks.h"
+#include "framework/frameworkglobals.h"
+#include "framework/toolbar.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+class TestMainMenuEdit : public EditTests {
+    Q_OBJECT
+
+    void addTrack(const QString &cdNumber, int disc, int track, const QVariant &length)
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
+                                       "NewTrackTime) VALUES (?, ?, ?, ?, ?)"),
+                        {cdNumber, disc, track, QStringLiteral("Track %1").arg(track), length});
+    }
+
+private slots:
+    void init() { m_fixture = std::make_unique<MainMenuFixture>(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        SetLookupServices({});
+    }
+
+    void playTimes()
+    {
+        m_fixture->addAlbums();
+        addTrack(QStringLiteral("A300"), 1, 1, QTime(0, 3, 30));
+        addTrack(QStringLiteral("A300"), 1, 2, QTime(0, 4, 0));
+        addTrack(QStringLiteral("A300"), 1, 3, QTime(0, 5, 15));
+        addTrack(QStringLiteral("A300"), 2, 1, QTime(0, 58, 0));
+        MainMenu &w = m_fixture->load();
+        w.show();
+        showAlbum(w, QStringLiteral("A300"));
+        QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("1:10:45"));
+        QCOMPARE(w.tracksPage->txtTotalTime->text(), QStringLiteral("1:10:45"));
+        QCOMPARE(w.tracksPage->txtDiskTime[1]->text(), QStringLiteral("12:45"));
+        QCOMPARE(w.tracksPage->txtDiskTime[2]->text(), QStringLiteral("58:00"));
+        QVERIFY(!w.tracksPage->lblDiskTime[2]->isHidden());
+        QVERIFY(w.tracksPage->lblDiskTime[3]->isHidden());
+        QVERIFY(w.tracksPage->txtDiskTime[3]->isHidden());
+        QCOMPARE(w.cdPage->txtTracks->text(), QStringLiteral("4"));
+        QVERIFY(!w.cdPage->imgMore[0]->isHidden());
+        QCOMPARE(w.cdPage->lblMore[0]->text(), QStringLiteral("(see tracks...)"));
+        QVERIFY(w.cdPage->cmdImport->isHidden());
+        QVERIFY(!w.mnuImport->isVisible());
+        QCOMPARE(w.mLastDiscNumber, 2);
+        QCOMPARE(w.mLastTrackNumber, 1);
+        QCOMPARE(RecordCountOf(PageTracks), 4);
+
+        // The grid: seven columns with their captions, the length as h:mm:ss.
+        QStandardItemModel *rows = w.tracksPage->trackRows;
+        const QStringList captions{"CDNumber", "Disc", "Track", "Selection Name", "Time", "Artist", "UPCCode"};
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(rows->headerData(i, Qt::Horizontal).toString(), captions.at(i));
+        QCOMPARE(rows->rowCount(), 4);
+        QCOMPARE(rows->item(3, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("0:03:30"));
+        QVERIFY(!w.tracksPage->grdTracks->isHidden());
+
+        // Clicking the marker shows the tracks.
+        QTest::mouseClick(w.cdPage->imgMore[0], Qt::LeftButton);
+        QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+    }
+
+    void emptyTrackList()
+    {
+        MainMenu &w = m_fixture->load();
+        m_fixture->addAlbums();
+        w.show();
+        w.LoadFields(0);
+        showAlbum(w, QStringLiteral("A300"));
+        QCOMPARE(w.cdPage->txtTotalTime->text(), QString());
+        QCOMPARE(w.tracksPage->txtTotalTime->text(), QString());
+        QCOMPARE(w.cdPage->txtTracks->text(), QString());
+        for (int disc = 1; disc <= 4; ++disc)
+            QVERIFY(w.tracksPage->lblDiskTime[std::size_t(disc)]->isHidden());
+        QVERIFY(w.cdPage->imgMore[0]->isHidden());
+        QCOMPARE(w.cdPage->lblMore[0]->text(), QString());
+        QVERIFY(!w.cdPage->cmdImport->isHidden());
+        QVERIFY(!w.cdPage->cmdImport->isEnabled());
+        QVERIFY(!w.mnuImport->isEnabled());
+        QVERIFY(w.tracksPage->grdTracks->isHidden());
+        QCOMPARE(RecordCountOf(PageTracks), 0);
+        QCOMPARE(RecordModeOf(PageTracks), int(RecordModeEmpty));
+    }
+
+    void newProposesNextTrack_data()
+    {
+        QTest::addColumn<QString>("album");
+        QTest::addColumn<QString>("disc");
+        QTest::addColumn<QString>("track");
+        QTest::newRow("after disc 2 track 14") << "A300" << "2" << "15";
+        QTest::newRow("without tracks") << "A200" << "1" << "1";
+    }
+    void newProposesNextTrack()
+    {
+        QFETCH(QString, album);
+        QFETCH(QString, disc);
+        QFETCH(QString, track);
+        m_fixture->addAlbums();
+        addTrack(QStringLiteral("A300"), 1, 1, QVariant());
+        addTrack(QStringLiteral("A300"), 2, 14, QVariant());
+        MainMenu &w = m_fixture->load();
+        showAlbum(w, album);
+        showPage(w, PageTracks);
+        w.mnuNew_Click();
+        QCOMPARE(w.tracksPage->txtDisc->text(), disc);
+        QCOMPARE(w.tracksPage->txtTrack->text(), track);
+        QCOMPARE(w.tracksPage->txtSelection->text(), QString());
+        QCOMPARE(w.focusWidget(), w.tracksPage->txtSelection);
+    }
+
+    void newWithUnsavedChanges()
+    {
+        MainMenu &w = loadWithAlbums();
+        showAlbum(w, QStringLiteral("A300"));
+        w.mnuModify_Click();
+        w.cdPage->txtTitle->setText(QStringLiteral("Edited"));
+        markChanged(w);
+        m_fixture->messages.answer(vbNo);
+        w.mnuNew_Click();
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Edited"));
+        m_fixture->messages.answer(vbYes);
+        w.mnuNew_Click();
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
+        QCOMPARE(w.cdPage->txtTitle->text(), QString());
+        QCOMPARE(w.focusWidget(), w.cdPage->txtUPCCode);
+    }
+
+    void cancelShowsRowBefore_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("album") << int(PageCD);
+        QTest::newRow("track") << int(PageTracks);
+        QTest::newRow("purchase") << int(PageMyCDs);
+    }
+    void cancelShowsRowBefore()
+    {
+        QFETCH(int, page);
+        MainMenu &w = loadWithAlbums();
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, page);
+        w.mnuNew_Click();
+        QCOMPARE(RecordModeOf(page), int(RecordModeNew));
+        if (page == PageCD)
+            w.cdPage->txtTitle->setText(QStringLiteral("Scratch"));
+        else if (page == PageTracks)
+            w.tracksPage->txtSelection->setText(QStringLiteral("Scratch"));
+        else
+            w.purchasePage->txtPrice->setText(QStringLiteral("1.00"));
+        w.mnuCancel_Click();
+        QCOMPARE(RecordModeOf(page), int(RecordModeView));
+        QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A100"));
+        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("The Night Garden"));
+        QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$12.50"));
+        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles")).toInt(), 2);
+    }
+
+    void cdNumberRule_data()
+    {
+        QTest::addColumn<QString>("cdNumber");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("underscore") << "AB_12" << true;
+        QTest::newRow("accented") << QStringLiteral("\u00c91") << true;
+        QTest::newRow("lower case kept") << "ab-12 3" << false;
+    }
+    void cdNumberRule()
+    {
+        QFETCH(QString, cdNumber);
+        QFETCH(bool, refused);
+        MainMenu &w = loadWithAlbums();
+        w.mnuNew_Click();
+        w.cdPage->txtCDNumber->setText(cdNumber);
+        w.cdPage->txtTitle->setText(QStringLiteral("Rule"));
+        markChanged(w);
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbNo);
+        w.mnuSave_Click();
+        const QString rule = QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)");
+        QCOMPARE(m_fixture->messages.boxes.first().text == rule, refused);
+        QCOMPARE(RecordModeOf(PageCD), int(refused ? RecordModeNew : RecordModeView));
+        QCOMPARE(queryValue(QStringLiteral("SELECT CDNumber FROM ZORVAK WHERE Title = 'Rule'")),
+                 refused ? QVariant() : QVariant(cdNumber));
+    }
+
+    void longUPCBlocksEveryPage()
+    {
+        MainMenu &w = loadWithAlbums();
+        showAlbum(w, QStringLiteral("A100"));
+        w.cdPage->txtUPCCode->setText(QStringLiteral("0123456789012"));
+        showPage(w, PageTracks);
+        w.mnuNew_Click();
+        w.tracksPage->txtSelection->setText(QStringLiteral("Blocked"));
+        markChanged(w);
+        m_fixture->messages.clear();
+        w.mnuSave_Click();
+        QCOMPARE(gReturnCode, int(vbOK));
+        QCOMPARE(m_fixture->messages.last().text,
+                 QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits."));
+        QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles")).toInt(), 2);
+    }
+
+    void modifyOffersLookUp_data()
+    {
+        QTest::addColumn<QString>("upcCode");
+        QTest::addColumn<bool>("withTracks");
+        QTest::addColumn<bool>("lookUpChecked");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("12 digits, no tracks") << "012345678912" << false << true << true;
+        QTest::newRow("look-up unchecked") << "012345678912" << false << false << false;
+        QTest::newRow("with tracks") << "012345678912" << true << true << false;
+        QTest::newRow("11 digits") << "01234567891" << false << true << false;
+    }
+    void modifyOffersLookUp()
+    {
+        QFETCH(QString, upcCode);
+        QFETCH(bool, withTracks);
+        QFETCH(bool, lookUpChecked);
+        QFETCH(bool, asked);
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE ZORVAK SET UPCCode = ? WHERE CDNumber = 'A300'"), {upcCode});
+        if (withTracks)
+            addTrack(QStringLiteral("A300"), 1, 1, QVariant());
+        MainMenu &w = m_fixture->load();
+        w.mnuCDLookup->setChecked(lookUpChecked);
+        showAlbum(w, QStringLiteral("A300"));
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbCancel);
+        w.mnuModify_Click();
+        QCOMPARE(m_fixture->messages.boxes.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(m_fixture->messages.last().text,
+                     QStringLiteral("Look up Disc Information for this UPC '") + upcCode + QStringLiteral("'?"));
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+        QCOMPARE(w.focusWidget(), w.cdPage->txtTitle);
+    }
+
+    void lookUpWithoutCrossReference()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE ZORVAK SET UPCCode = '012345678912' WHERE CDNumber = 'A300'"));
+        LookupServices services;
+        services.crossReference = [](int, const QString &, const QString &) { return QString(); };
+        SetLookupServices(services);
+        MainMenu &w = m_fixture->load();
+        showAlbum(w, QStringLiteral("A300"));
+        gDiscLookupDone = false;
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbOK);
+        m_fixture->messages.answer(vbCancel);
+        w.mnuModify_Click();
+        QCOMPARE(m_fixture->messages.boxes.size(), 2);
+        QVERIFY(m_fixture->messages.last().text.startsWith(QStringLiteral("UPC Information for this Disc was not found.")));
+        QVERIFY(!w.cdPage->cmdImport->isHidden());
+        QVERIFY(w.cdPage->cmdImport->isEnabled());
+        QVERIFY(gDiscLookupDone);
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    }
+
+    void modifyTrackNotFound()
+    {
+        MainMenu &w = loadWithAlbums();
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, PageTracks);
+        // The row on screen went from the table behind the list's back.
+        m_fixture->exec(QStringLiteral("DELETE FROM CDTitles WHERE TrackNumber = 1"));
+        rsCDTitles->Requery();
+        w.tracksPage->grdTracks->setCurrentIndex(w.tracksPage->trackRows->index(0, 3));
+        m_fixture->messages.beeps = 0;
+        w.mnuModify_Click();
+        QCOMPARE(m_fixture->messages.beeps, 1);
+        QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
+    }
+
+    void gridClickMarksChange()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, PageTracks);
+        w.grdTracks_Click();
+        QVERIFY(!gDataChanged);
+        w.mnuNew_Click();
+        w.grdTracks_Click();
+        QVERIFY(gDataChanged);
+        QVERIFY(ToolbarButton(&w, QStringLiteral("save"))->isEnabled());
+    }
+
+    void deleteTrackOfSecondDisc()
+    {
+        m_fixture->addAlbums();
+        addTrack(QStringLiteral("A100"), 2, 1, QVariant());
+        addTrack(QStringLiteral("A100"), 2, 2, QVariant());
+        MainMenu &w = m_fixture->load();
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, PageTracks);
+        w.tracksPage->grdTracks->setCurrentIndex(w.tracksPage->trackRows->index(3, 3));
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbYes);
+        w.mnuDelete_Click();
+        QCOMPARE(m_fixture->messages.last().text,
+                 QStringLiteral("Are you sure you want to delete the track, 'Track 2'"));
+        QVERIFY(queryValue(QStringLiteral("SELECT SelectionName FROM CDTitles WHERE DiscNumber = 2 AND TrackNumber = 2"))
+                    .isNull());
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 3);
+        QCOMPARE(w.tracksPage->trackRows->rowCount(), 3);
+        QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
+    }
+
+    // A dependant that cannot be deleted keeps the album whole.
+    void deleteAlbumRollsBack()
+    {
+        MainMenu &w = loadWithAlbums();
+        m_fixture->exec(QStringLiteral("CREATE TRIGGER KeepFolders BEFORE DELETE ON MyCDs "
+                                       "BEGIN SELECT RAISE(ABORT, 'purchase rows are kept'); END"));
+        showAlbum(w, QStringLiteral("A100"));
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbYes);
+        w.mnuDelete_Click();
+        QVERIFY2(m_fixture->messages.last().text.startsWith(QStringLiteral("The record could not be deleted.")),
+                 qPrintable(m_fixture->messages.last().text));
+        for (const char *table : {"ZORVAK", "CDTitles", "MyCDs"})
+            QVERIFY(queryValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDNumber = 'A100'")
+                                   .arg(QLatin1String(table)))
+                        .toInt() > 0);
+        QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A100"));
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    }
+
+    // The missing-disc offer replaces the album's tracks only by an import that brings every disc
+    // that had tracks.
+    void missingDiscImportIsStaged()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE ZORVAK SET MP3File = -1, [#Disks] = 2 WHERE CDNumber = 'A100'"));
+        const QString tracks = QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'");
+        QVERIFY(!ReplaceTracks(*cnZorvaks, QStringLiteral("A100"), [] {
+            cnZorvaks->Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = 'A100'"));
+        }));
+        QCOMPARE(queryValue(tracks).toInt(), 2);
+        QVERIFY(!ReplaceTracks(*cnZorvaks, QStringLiteral("A100"), [this] {
+            cnZorvaks->Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = 'A100'"));
+            addTrack(QStringLiteral("A100"), 2, 1, QVariant());
+        }));
+        QCOMPARE(queryValue(tracks).toInt(), 2);
+        QVERIFY(ReplaceTracks(*cnZorvaks, QStringLiteral("A100"), [this] {
+            cnZorvaks->Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = 'A100'"));
+            addTrack(QStringLiteral("A100"), 1, 1, QVariant());
+            addTrack(QStringLiteral("A100"), 2, 1, QVariant());
+            addTrack(QStringLiteral("A100"), 2, 2, QVariant());
+        }));
+        QCOMPARE(queryValue(tracks).toInt(), 3);
+    }
+
+    void missingDiscOffer()
+    {
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE ZORVAK SET MP3File = -1 WHERE CDNumber = 'A100'"));
+        MainMenu &w = m_fixture->load();
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbNo);
+        showAlbum(w, QStringLiteral("A100"));
+        QCOMPARE(m_fixture->messages.boxes.size(), 1);
+        QCOMPARE(m_fixture->messages.last().title, gProgramTitle);
+        QVERIFY(m_fixture->messages.last().text.startsWith(
+            QStringLiteral("This CD contains 2 disc(s), but only 1 disc(s) have had tracks loaded.")));
+        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+
+        // Yes with an import that brings nothing: the album keeps its tracks.
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbYes);
+        w.LoadTracks(QStringLiteral("A100"));
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 2);
+        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestMainMenuEdit)
+#include "tst_mainmenuedit.moc"
