@@ -7,6 +7,7 @@
 #include "dvdfixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "opencatalogue.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,11 +39,8 @@ private slots:
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
         cnZorvaks.reset();
-        gConnectString = server.odbcConnectString();
-        SetSQLGlobals();
+        OpenCatalogueConnection(server.odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        cnZorvaks = std::make_unique<Connection>();
-        cnZorvaks->Open(gConnectString);
         run({QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Video'), (2, 'Mail Order')"),
              QStringLiteral("INSERT INTO DVDs (UPCCode, ArticleTitle, Title, Time, Price, StoreID) VALUES "
                             "('111', 2, 'Matrix', '02:15:00', 1234.5, 1)")});

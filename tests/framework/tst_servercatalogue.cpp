@@ -10,6 +10,7 @@
 #include "framework/values.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
@@ -45,11 +46,8 @@ private slots:
         m_catalogue = std::make_unique<MariaDbCatalogue>(server);
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
-        gConnectString = server.odbcConnectString();
-        SetSQLGlobals();
+        OpenCatalogueConnection(server.odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        cnZorvaks = std::make_unique<Connection>();
-        cnZorvaks->Open(gConnectString);
     }
     void cleanup()
     {

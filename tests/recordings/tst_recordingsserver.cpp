@@ -7,6 +7,7 @@
 #include "framework/frameworkglobals.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordings/frmcreatetape.h"
 #include "recordings/lpcopy.h"
@@ -38,11 +39,8 @@ private slots:
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
         cnZorvaks.reset();
-        gConnectString = server.odbcConnectString();
-        SetSQLGlobals();
+        OpenCatalogueConnection(server.odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        cnZorvaks = std::make_unique<Connection>();
-        cnZorvaks->Open(gConnectString);
     }
     void cleanup()
     {

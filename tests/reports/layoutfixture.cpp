@@ -48,10 +48,7 @@ bool LayoutFixture::open(QString *reason)
     m_server = std::make_unique<MariaDbCatalogue>(server);
     if (!m_server->load(reason))
         return false;
-    gConnectString = server.odbcConnectString();
-    SetSQLGlobals();
-    cnZorvaks = std::make_unique<Connection>();
-    cnZorvaks->Open(gConnectString);
+    OpenCatalogueConnection(server.odbcConnectString());
 #else
     Q_UNUSED(reason);
     OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));

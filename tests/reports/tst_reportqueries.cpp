@@ -13,9 +13,9 @@
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #else
-#include "opencatalogue.h"
 #include "testprogramfolder.h"
 #endif
+#include "opencatalogue.h"
 
 #include <QTest>
 
@@ -78,11 +78,8 @@ private slots:
         m_catalogue = std::make_unique<MariaDbCatalogue>(server);
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
-        gConnectString = server.odbcConnectString();
-        SetSQLGlobals();
+        OpenCatalogueConnection(server.odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        cnZorvaks = std::make_unique<Connection>();
-        cnZorvaks->Open(gConnectString);
 #else
         m_folder = std::make_unique<TestProgramFolder>();
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));

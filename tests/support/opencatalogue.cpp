@@ -8,7 +8,12 @@ namespace zorvaks::test {
 
 void OpenCatalogue(const QString &path)
 {
-    gConnectString = LocalFileConnectString(2, path);
+    OpenCatalogueConnection(LocalFileConnectString(2, path));
+}
+
+void OpenCatalogueConnection(const QString &connectString)
+{
+    gConnectString = connectString;
     cnZorvaks = std::make_unique<Connection>();
     cnZorvaks->Open(gConnectString);
     SetSQLGlobals();

@@ -7,4 +7,7 @@ namespace zorvaks::test {
 // Sets gConnectString to the file, opens cnZorvaks on it and sets the SQL dialect.
 void OpenCatalogue(const QString &path);
 
+// Sets gConnectString, opens cnZorvaks on it and sets the SQL dialect (a server's connection, say).
+void OpenCatalogueConnection(const QString &connectString);
+
 } // namespace zorvaks::test
