@@ -4,6 +4,8 @@
 #include "editchecks.h"
 #include "serverfixture.h"
 
+#include <QTest>
+
 using namespace zorvaks;
 using namespace zorvaks::test;
 

@@ -4,6 +4,8 @@
 #include "findchecks.h"
 #include "serverfixture.h"
 
+#include <QTest>
+
 using namespace zorvaks;
 using namespace zorvaks::test;
 
