@@ -11,6 +11,9 @@
 
 namespace zorvaks {
 
+// The source named in the errors a connection raises.
+inline const QString ConnectionErrorSource = QStringLiteral("Connection");
+
 class DbSession {
 public:
     struct Options {
