@@ -103,10 +103,8 @@ void reportBoxesIfAsked()
 
 } // namespace
 
-int RunProgram(QApplication &app)
+void ConnectSubsystems()
 {
-    if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
-        SetDebugStopEnabled(true);
     RegisterMainMenu();
     // The windows of the program's other parts that the main window's menus open.
     mainMenuWindows().dvdFile = ShowDVDWindow;
@@ -123,6 +121,13 @@ int RunProgram(QApplication &app)
     upperLayers().GetDefaultDatabase = GetDefaultDatabase;
     upperLayers().ParseDBConnect = ParseDBConnect;
     upperLayers().SetSQLGlobals = [] { SetSQLGlobals(); };
+}
+
+int RunProgram(QApplication &app)
+{
+    if (QCoreApplication::arguments().contains(QStringLiteral("--debug-stop")))
+        SetDebugStopEnabled(true);
+    ConnectSubsystems();
     reportBoxesIfAsked();
     Main();
     exitWhenShownIfAsked();

@@ -2,6 +2,9 @@
 class QApplication;
 
 namespace zorvaks {
+// Connects the subsystems: the main window, the windows its menus open, and the start-up steps
+// that the windows' subsystems own.
+void ConnectSubsystems();
 // Connects the subsystems, runs the start-up and the event loop; returns the exit code.
 int RunProgram(QApplication &app);
 } // namespace zorvaks

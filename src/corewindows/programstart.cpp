@@ -17,6 +17,25 @@
 
 namespace zorvaks {
 
+void OpenCatalogueAndShowMainWindow()
+{
+    RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
+    // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
+    // (or an error escaping it) is this routine's to report.
+    try {
+        if (OpenControlDatabase() != 0)
+            ReportFatalError(QStringLiteral("MAIN"), ErrorDetails());
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        NoteStartupFailure(QStringLiteral("OpenControlDatabase"));
+        ReportFatalError(QStringLiteral("MAIN"));
+    }
+    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { upperLayers().LoadGraphicFiles(); });
+    RunStartupStep(QStringLiteral("rtnOpenNetworkDatabase"), [] { gReturnCode = rtnOpenNetworkDatabase(); });
+    RunStartupStep(QStringLiteral("MainMenu.Show"), [] { MainWindow().showMainWindow(); });
+}
+
 void Main()
 {
     RunStartupStep(QStringLiteral("InitAppGlobals"), [] { gReturnCode = InitAppGlobals(); });
@@ -44,21 +63,7 @@ void Main()
         splash->StatusBar1->setVisible(!text.isEmpty());
         ShowStatus(splash, text);
     };
-    RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
-    // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
-    // (or an error escaping it) is this routine's to report.
-    try {
-        if (OpenControlDatabase() != 0)
-            ReportFatalError(QStringLiteral("MAIN"), ErrorDetails());
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        NoteStartupFailure(QStringLiteral("OpenControlDatabase"));
-        ReportFatalError(QStringLiteral("MAIN"));
-    }
-    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { upperLayers().LoadGraphicFiles(); });
-    RunStartupStep(QStringLiteral("rtnOpenNetworkDatabase"), [] { gReturnCode = rtnOpenNetworkDatabase(); });
-    RunStartupStep(QStringLiteral("MainMenu.Show"), [] { MainWindow().showMainWindow(); });
+    OpenCatalogueAndShowMainWindow();
     RunStartupStep(QStringLiteral("DoEvents"), [] { DoEvents(); });
     RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(false); });
     RunStartupStep(QStringLiteral("SplashScreen.Unload"), [&] { windows().unload(splash); });

@@ -57,10 +57,15 @@ MainMenu &SearchTests::loadForSearching()
 
 void SearchTests::answerSearches(const QList<QPair<int, QString>> &answers)
 {
+    AnswerSearches(m_fixture->windows, answers);
+}
+
+void AnswerSearches(RecordingWindows &windows, const QList<QPair<int, QString>> &answers)
+{
     auto queue = std::make_shared<QQueue<QPair<int, QString>>>();
     for (const auto &answer : answers)
         queue->enqueue(answer);
-    m_fixture->windows.onShowModal = [queue](QWidget *window) {
+    windows.onShowModal = [queue](QWidget *window) {
         auto *search = qobject_cast<frmSearch *>(window);
         if (!search)
             return 0;

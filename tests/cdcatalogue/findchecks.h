@@ -10,13 +10,16 @@
 
 namespace zorvaks::test {
 
+// Answers the next search dialogs in turn: an option code and a text, or a cancel for an empty
+// text. A dialog with nothing left to answer is cancelled.
+void AnswerSearches(RecordingWindows &windows, const QList<QPair<int, QString>> &answers);
+
 class SearchTests : public BrowseTests {
     Q_OBJECT
 protected:
     // The fixture's albums, tracks in three of them, and "Rock 'n Roll".
     MainMenu &loadForSearching();
-    // Answers the next search dialogs in turn: an option code and a text, or a cancel for an
-    // empty text. A dialog with nothing left to answer is cancelled.
+    // AnswerSearches on the fixture's windows.
     void answerSearches(const QList<QPair<int, QString>> &answers);
 
 private slots:

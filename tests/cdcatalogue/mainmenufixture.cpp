@@ -43,31 +43,42 @@ MainMenuFixture::~MainMenuFixture()
 
 void MainMenuFixture::exec(const QString &sql, const QVariantList &values)
 {
-    cnZorvaks->Execute(CleanSQL(sql), values);
+    ExecOnCatalogue(sql, values);
 }
 
 void MainMenuFixture::addAlbums()
+{
+    AddFixtureAlbums(m_folder.path());
+}
+
+void ExecOnCatalogue(const QString &sql, const QVariantList &values)
+{
+    cnZorvaks->Execute(CleanSQL(sql), values);
+}
+
+void AddFixtureAlbums(const QString &programFolder)
 {
     const QString album = QStringLiteral(
         "INSERT INTO ZORVAK (CDNumber, UPCCode, ArticleTitle, Title, [Artist/Composer], Conductor, Label, Type, "
         "SPAR, [#Disks], ReleaseDate, MP3File, HasArtwork) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
     const QVariant null;
-    exec(album, {"A400", null, null, null, "Bo", "Karl", "Orbis", 2, null, 1, "1999"});
-    exec(album, {"A200", null, 1, "Apple Orchard", "Mira", null, "Tin Roof", 10, 3, 1, "2004"});
-    exec(album, {"A100", "012345678905", 2, "Night Garden", "Zed", null, "Blue Hour", 6, 2, 2, "2011"});
-    exec(album, {"A300", null, 3, "Owl", "Abel", null, "Blue Hour", 6, null, 1, "2015"});
+    ExecOnCatalogue(album, {"A400", null, null, null, "Bo", "Karl", "Orbis", 2, null, 1, "1999"});
+    ExecOnCatalogue(album, {"A200", null, 1, "Apple Orchard", "Mira", null, "Tin Roof", 10, 3, 1, "2004"});
+    ExecOnCatalogue(album, {"A100", "012345678905", 2, "Night Garden", "Zed", null, "Blue Hour", 6, 2, 2, "2011"});
+    ExecOnCatalogue(album, {"A300", null, 3, "Owl", "Abel", null, "Blue Hour", 6, null, 1, "2015"});
     const QString track = QStringLiteral(
         "INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist, NewTrackTime) "
         "VALUES (?, ?, ?, ?, ?, ?)");
-    exec(track, {"A100", 1, 1, "Dusk", "Zed", "00:04:35"});
-    exec(track, {"A100", 1, 2, "Moth", "Zed", "00:03:10"});
-    exec(QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Records'), (2, 'Mail Order')"));
-    exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, UPCCode, Price, PurchaseDate, StoreID, Review) "
-                        "VALUES (?, ?, ?, ?, ?, ?)"),
-         {"A100", "012345678905", 12.5, QDate(2024, 3, 15), 2, "Quiet and fine."});
+    ExecOnCatalogue(track, {"A100", 1, 1, "Dusk", "Zed", "00:04:35"});
+    ExecOnCatalogue(track, {"A100", 1, 2, "Moth", "Zed", "00:03:10"});
+    ExecOnCatalogue(
+        QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Records'), (2, 'Mail Order')"));
+    ExecOnCatalogue(QStringLiteral("INSERT INTO MyCDs (CDNumber, UPCCode, Price, PurchaseDate, StoreID, Review) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    {"A100", "012345678905", 12.5, QDate(2024, 3, 15), 2, "Quiet and fine."});
     QImage cover(40, 20, QImage::Format_RGB32);
     cover.fill(Qt::darkGreen);
-    cover.save(m_folder.filePath(QStringLiteral("Graphics/012345678905.jpg")), "JPG");
+    cover.save(programFolder + QStringLiteral("Graphics/012345678905.jpg"), "JPG");
 }
 
 MainMenu &MainMenuFixture::load()

@@ -42,4 +42,10 @@ private:
     std::unique_ptr<MainMenu> m_window;
 };
 
+// Runs a statement (Jet dialect, rewritten for the back end) with bound values on the catalogue.
+void ExecOnCatalogue(const QString &sql, const QVariantList &values = {});
+// The albums above on the open catalogue, with their tracks, the two stores, the purchase row and
+// the cover file in the program folder's Graphics folder (which must exist).
+void AddFixtureAlbums(const QString &programFolder);
+
 } // namespace zorvaks::test

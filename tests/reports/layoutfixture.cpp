@@ -14,9 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace zorvaks::test {
 
@@ -84,30 +81,11 @@ ReportDocument LayoutFixture::run(int number, const QString &name)
     return printer.printed.value(0);
 }
 
-bool PdfToolsInstalled()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
 PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder)
 {
-    PdfReadBack back;
     const QString path = folder + QStringLiteral("readback.pdf");
     SavePdfFile(document, path, QStringLiteral("Read back"));
-    if (!PdfToolsInstalled())
-        return back;
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    text.waitForFinished(30000);
-    back.text = QString::fromUtf8(text.readAllStandardOutput());
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished(30000);
-    const QString details = QString::fromUtf8(info.readAllStandardOutput());
-    back.pageSize = QRegularExpression(QStringLiteral("Page size:\\s+(\\S+ x \\S+ pts)")).match(details).captured(1);
-    back.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(details).captured(1).toInt();
-    return back;
+    return ReadPdfFile(path);
 }
 
 const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page)

@@ -2,6 +2,7 @@
 // A catalogue for the layout tests (the delivered SQLite file in a fresh program folder, or with
 // ZV_REPORTS_ON_MARIADB the test server's), reports run through the runner to a printer that
 // keeps their pages, and the pages read back from a PDF file.
+#include "pdftext.h"
 #include "reports/displaylist.h"
 #include "reports/reportoutput.h"
 #include "scriptedmessages.h"
@@ -47,15 +48,8 @@ private:
     std::unique_ptr<MariaDbCatalogue> m_server;
 };
 
-// A PDF written from the pages, read back: its text (pdftotext -layout) and its page size
-// ("612 x 792 pts"); empty texts when the poppler tools are missing.
-struct PdfReadBack {
-    QString text;
-    QString pageSize;
-    int pages = 0;
-};
+// A PDF written from the pages, read back.
 PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder);
-bool PdfToolsInstalled();
 
 // The items of a page (none past the last page).
 const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page);

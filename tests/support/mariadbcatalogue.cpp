@@ -27,6 +27,17 @@ bool execAll(const QString &connection, const QStringList &statements, QString *
     return true;
 }
 
+QStringList firstColumn(const QString &connection, const QString &sql)
+{
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    QStringList result;
+    if (!query.exec(sql))
+        return {QStringLiteral("<failed: ") + query.lastError().text() + u'>'};
+    while (query.next())
+        result << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
+    return result;
+}
+
 } // namespace
 
 MariaDbCatalogue::MariaDbCatalogue(const MariaDbServer &server)
@@ -91,13 +102,7 @@ bool MariaDbCatalogue::run(const QStringList &statements, QString *error)
 
 QStringList MariaDbCatalogue::rows(const QString &sql)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    QStringList result;
-    if (!query.exec(sql))
-        return {QStringLiteral("<failed: ") + query.lastError().text() + u'>'};
-    while (query.next())
-        result << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
-    return result;
+    return firstColumn(m_connection, sql);
 }
 
 FreshMariaDb::FreshMariaDb(const MariaDbServer &server)
@@ -135,11 +140,12 @@ bool FreshMariaDb::loadDeliveredCatalogue(QString *error) const
     client.setProcessEnvironment(environment);
     client.setStandardInputFile(QStringLiteral(ZV_SERVER_CATALOGUE_SCRIPT));
     client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"), QStringLiteral("--host=") + m_server->host,
-                  QStringLiteral("--port=") + m_server->port, QStringLiteral("--user=") + m_server->user,
-                  m_server->database});
+                 {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"),
+                  QStringLiteral("--host=") + m_server->host, QStringLiteral("--port=") + m_server->port,
+                  QStringLiteral("--user=") + m_server->user, m_server->database});
     if (!client.waitForFinished(60000) || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
-        *error = QStringLiteral("mariadb: ") + client.errorString() + u' ' + QString::fromLocal8Bit(client.readAllStandardError());
+        *error = QStringLiteral("mariadb: ") + client.errorString() + u' ' +
+                 QString::fromLocal8Bit(client.readAllStandardError());
         return false;
     }
     return true;
@@ -148,6 +154,14 @@ bool FreshMariaDb::loadDeliveredCatalogue(QString *error) const
 bool FreshMariaDb::run(const QStringList &statements, QString *error)
 {
     return execAll(m_connection, QStringList{QStringLiteral("USE ") + m_server->database} + statements, error);
+}
+
+QStringList FreshMariaDb::rows(const QString &sql)
+{
+    QString error;
+    if (!run({}, &error))
+        return {QStringLiteral("<failed: ") + error + u'>'};
+    return firstColumn(m_connection, sql);
 }
 
 } // namespace zorvaks::test

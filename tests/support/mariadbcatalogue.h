@@ -48,6 +48,8 @@ public:
     bool loadDeliveredCatalogue(QString *error) const;
     // Runs statements in the database; false with the reason.
     bool run(const QStringList &statements, QString *error);
+    // The first column of a query's rows, read in a session of its own: what others see committed.
+    QStringList rows(const QString &sql);
 
 private:
     std::unique_ptr<MariaDbServer> m_server;
