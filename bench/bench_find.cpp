@@ -1,13 +1,15 @@
 // The main window's track-title search (Find with "Search for Selection Name") from the command to
 // the first album found on screen, against the raw SQL query of the same search (the albums whose
-// tracks match, read through QSqlQuery), on a catalogue of the delivered schema.
+// tracks match, read through QSqlQuery), on a catalogue of the delivered schema: in the catalogue
+// file and, when the ZV_MARIADB_* variables name a server, in the same run on that server.
 //   bench_find [albums] [tracks per album] [text]     (default: 100000 12 "river song")
-// Prints the median time of both (five runs each, taking turns) and their ratio.
+// Prints the median time of both (five runs each, taking turns) and their ratio per back end.
 #include "benchcatalogue.h"
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "framework/frmsearch.h"
+#include "platform/dbsession.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -59,42 +61,52 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
 
     BenchCatalogue catalogue;
-    if (!catalogue.open(albums, tracks))
+    if (!catalogue.fill(albums, tracks))
         return 1;
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-    raw.setDatabaseName(catalogue.cataloguePath());
-    if (!raw.open()) {
-        out << "could not open the catalogue\n";
-        return 1;
-    }
 
-    auto window = std::make_unique<MainMenu>();
-    window->load();
-    window->showMainWindow();
     SearchAnswers answers(text);
-    QVector<double> query, find;
-    QString first;
-    int found = 0;
-    for (int run = 0; run < 5; ++run) {
-        query << timed([&] {
-            QSqlQuery albumsFound(raw);
-            albumsFound.prepare(TrackSearchQuery(SearchSelectionName));
-            albumsFound.addBindValue(QString(u'%' + text + u'%'));
-            albumsFound.exec();
-            for (found = 0; albumsFound.next(); ++found)
-                albumsFound.value(0).toString();
-        });
-        window->RecordData(1);
-        find << timed([&] {
-            window->mnuFindFirst->trigger();
-            first = window->cdPage->txtCDNumber->text();
-        });
+    QList<RatioRow> rows;
+    for (const BenchBackEnd backEnd : catalogue.backEnds()) {
+        catalogue.open(backEnd);
+        const QString rawName = QStringLiteral("raw");
+        {
+            QSqlDatabase raw = catalogue.rawDatabase(backEnd, rawName);
+            if (!raw.open()) {
+                out << "could not open the " << backEndName(backEnd) << " catalogue\n";
+                return 1;
+            }
+            auto window = std::make_unique<MainMenu>();
+            window->load();
+            window->showMainWindow();
+            // The server gets the statement the program's layer sends it: text parameters trimmed.
+            const QString pattern = u'%' + text + u'%';
+            const QString sql = backEnd == BenchBackEnd::MariaDB
+                                    ? trimTextParameters(TrackSearchQuery(SearchSelectionName), {pattern})
+                                    : TrackSearchQuery(SearchSelectionName);
+            RatioRow row{backEnd, {}, {}};
+            QString first;
+            int found = 0;
+            for (int run = 0; run < 5; ++run) {
+                row.baseline << timed([&] {
+                    QSqlQuery albumsFound(raw);
+                    albumsFound.setForwardOnly(true);
+                    albumsFound.prepare(sql);
+                    albumsFound.addBindValue(pattern);
+                    albumsFound.exec();
+                    for (found = 0; albumsFound.next(); ++found)
+                        albumsFound.value(0).toString();
+                });
+                window->RecordData(1);
+                row.measured << timed([&] {
+                    window->mnuFindFirst->trigger();
+                    first = window->cdPage->txtCDNumber->text();
+                });
+            }
+            out << backEndName(backEnd) << ": albums found " << found << ", first album " << first << Qt::endl;
+            rows << row;
+        }
+        QSqlDatabase::removeDatabase(rawName);
     }
-    window.reset();
-    raw = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    out << "albums found " << found << ", first album " << first << Qt::endl;
-    PrintRatioTable(albums, tracks, QStringLiteral("raw SQL query"), query, QStringLiteral("Find to first album"),
-                    find);
+    PrintRatioTable(albums, tracks, QStringLiteral("raw SQL query"), QStringLiteral("Find to first album"), rows);
     return 0;
 }

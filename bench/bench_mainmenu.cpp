@@ -1,7 +1,8 @@
 // Start-up of the main window to the first album shown, against opening the same album query into
-// a recordset, on a catalogue of the delivered schema.
+// a recordset, on a catalogue of the delivered schema: in the catalogue file and, when the
+// ZV_MARIADB_* variables name a server, in the same run on that server.
 //   bench_mainmenu [albums] [tracks per album]     (default: 100000 12)
-// Prints the median time of both (five runs each, taking turns) and their ratio.
+// Prints the median time of both (five runs each, taking turns) and their ratio per back end.
 #include "benchcatalogue.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
@@ -27,29 +28,33 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
 
     BenchCatalogue catalogue;
-    if (!catalogue.open(albums, tracks))
+    if (!catalogue.fill(albums, tracks))
         return 1;
 
-    const QString query = CleanSQL(AlbumView{}.query());
-    QVector<double> raw, startUp;
-    QString first;
-    for (int run = 0; run < 5; ++run) {
-        raw << timed([&] {
-            Recordset albumsRead;
-            albumsRead.Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic);
-        });
-        // The window goes after the clock stops: its end waits for the type-ahead lists.
-        std::unique_ptr<MainMenu> window;
-        startUp << timed([&] {
-            window = std::make_unique<MainMenu>();
-            window->load();
-            window->showMainWindow();
-            first = window->cdPage->txtCDNumber->text();
-        });
-        window.reset();
+    QList<RatioRow> rows;
+    for (const BenchBackEnd backEnd : catalogue.backEnds()) {
+        catalogue.open(backEnd);
+        const QString query = CleanSQL(AlbumView{}.query());
+        RatioRow row{backEnd, {}, {}};
+        QString first;
+        for (int run = 0; run < 5; ++run) {
+            row.baseline << timed([&] {
+                Recordset albumsRead;
+                albumsRead.Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic);
+            });
+            // The window goes after the clock stops: its end waits for the type-ahead lists.
+            std::unique_ptr<MainMenu> window;
+            row.measured << timed([&] {
+                window = std::make_unique<MainMenu>();
+                window->load();
+                window->showMainWindow();
+                first = window->cdPage->txtCDNumber->text();
+            });
+            window.reset();
+        }
+        out << backEndName(backEnd) << ": first album " << first << Qt::endl;
+        rows << row;
     }
-    out << "first album " << first << Qt::endl;
-    PrintRatioTable(albums, tracks, QStringLiteral("album query"), raw, QStringLiteral("start-up to first album"),
-                    startUp);
+    PrintRatioTable(albums, tracks, QStringLiteral("album query"), QStringLiteral("start-up to first album"), rows);
     return 0;
 }

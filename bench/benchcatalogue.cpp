@@ -5,7 +5,11 @@
 #include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "framework/frameworkglobals.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
+#include "platform/vberror.h"
 #include "syntheticwords.h"
 
 #include <QCoreApplication>
@@ -14,7 +18,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTextStream>
 #include <algorithm>
 #include <memory>
@@ -23,48 +26,110 @@ namespace zorvaks::bench {
 
 namespace {
 
-bool fillCatalogue(const QString &path, int albums, int tracksPerAlbum)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-    db.setDatabaseName(path);
-    bool ok = db.open() && db.transaction();
+// Rows of one table written through the program's connection by multi-row INSERTs, every value
+// bound: one statement per row takes far too long over the network for a million tracks.
+class BatchInsert {
+public:
+    BatchInsert(Connection &connection, const QString &table, const QStringList &columns)
+        : m_connection(connection), m_columns(int(columns.size())),
+          m_head(QStringLiteral("INSERT INTO %1 ([%2]) VALUES ").arg(table, columns.join(QStringLiteral("], ["))))
     {
-        QSqlQuery album(db), track(db);
-        album.prepare(QStringLiteral("INSERT INTO ZORVAK (CDNumber, UPCCode, ArticleTitle, Title, [Artist/Composer], "
-                                     "Label, Type, SPAR, [#Disks], ReleaseDate, MP3File, HasArtwork) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, 0)"));
-        track.prepare(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
-                                     "SelectionArtist, NewTrackTime) VALUES (?, 1, ?, ?, ?, '00:04:00')"));
-        QRandomGenerator random(20261214);
-        for (int i = 0; ok && i < albums; ++i) {
-            const QString number = QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
-            const QString artist = words(random, 2);
-            album.addBindValue(number);
-            album.addBindValue(QStringLiteral("0%1").arg(100000000 + i, 11, 10, QLatin1Char('0')));
-            album.addBindValue(random.bounded(4));
-            album.addBindValue(words(random, 3));
-            album.addBindValue(artist);
-            album.addBindValue(words(random, 1));
-            album.addBindValue(1 + random.bounded(26));
-            album.addBindValue(1 + random.bounded(3));
-            album.addBindValue(QString::number(1960 + random.bounded(60)));
-            ok = album.exec();
-            for (int t = 1; ok && t <= tracksPerAlbum; ++t) {
-                track.addBindValue(number);
-                track.addBindValue(t);
-                track.addBindValue(words(random, 2 + random.bounded(3)));
-                track.addBindValue(t % 4 ? artist : words(random, 2));
-                ok = track.exec();
-            }
-        }
-        ok = ok && db.commit();
     }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
-    return ok;
+
+    void add(const QVariantList &row)
+    {
+        m_values << row;
+        if (m_values.size() + m_columns > kValues)
+            flush();
+    }
+
+    void flush()
+    {
+        if (m_values.isEmpty())
+            return;
+        const int rows = int(m_values.size()) / m_columns;
+        if (m_statement.first != rows)
+            m_statement = {rows, statement(rows)};
+        m_connection.Execute(m_statement.second, m_values);
+        m_values.clear();
+    }
+
+private:
+    // Each statement's values: SQLite looks its parameters up by a linear search, so a statement
+    // of many thousands costs more than the round trips it saves.
+    static constexpr int kValues = 250;
+
+    QString statement(int rows) const
+    {
+        const QString row = u'(' + QStringList(m_columns, QStringLiteral("?")).join(u',') + u')';
+        return CleanSQL(m_head + QStringList(rows, row).join(u','));
+    }
+
+    Connection &m_connection;
+    int m_columns;
+    QString m_head;
+    std::pair<int, QString> m_statement{0, QString()};
+    QVariantList m_values;
+};
+
+// The same albums and tracks on every call: the generator is seeded.
+void fillCatalogue(Connection &connection, int albums, int tracksPerAlbum)
+{
+    ScopedTransaction transaction(connection);
+    BatchInsert album(connection, QStringLiteral("ZORVAK"),
+                      {QStringLiteral("CDNumber"), QStringLiteral("UPCCode"), QStringLiteral("ArticleTitle"),
+                       QStringLiteral("Title"), QStringLiteral("Artist/Composer"), QStringLiteral("Label"),
+                       QStringLiteral("Type"), QStringLiteral("SPAR"), QStringLiteral("#Disks"),
+                       QStringLiteral("ReleaseDate"), QStringLiteral("MP3File"), QStringLiteral("HasArtwork")});
+    BatchInsert track(connection, QStringLiteral("CDTitles"),
+                      {QStringLiteral("CDNumber"), QStringLiteral("DiscNumber"), QStringLiteral("TrackNumber"),
+                       QStringLiteral("SelectionName"), QStringLiteral("SelectionArtist"),
+                       QStringLiteral("NewTrackTime")});
+    QRandomGenerator random(20261214);
+    for (int i = 0; i < albums; ++i) {
+        const QString number = QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
+        const QString artist = words(random, 2);
+        const int articleTitle = random.bounded(4);
+        const QString title = words(random, 3);
+        const QString label = words(random, 1);
+        const int type = 1 + random.bounded(26);
+        const int spar = 1 + random.bounded(3);
+        album.add({number, QStringLiteral("0%1").arg(100000000 + i, 11, 10, QLatin1Char('0')), articleTitle, title,
+                   artist, label, type, spar, 1, QString::number(1960 + random.bounded(60)), 0, 0});
+        for (int t = 1; t <= tracksPerAlbum; ++t) {
+            const QString name = words(random, 2 + random.bounded(3));
+            track.add({number, 1, t, name, t % 4 ? artist : words(random, 2), QStringLiteral("00:04:00")});
+        }
+    }
+    album.flush();
+    track.flush();
+    transaction.commit();
+}
+
+// Fills the catalogue through a connection of its own, with the SQL dialect of its back end.
+bool fillThrough(const QString &connectString, int albums, int tracksPerAlbum)
+{
+    try {
+        QElapsedTimer clock;
+        clock.start();
+        Connection connection;
+        connection.Open(connectString);
+        SetSQLGlobals(connectString);
+        fillCatalogue(connection, albums, tracksPerAlbum);
+        QTextStream(stdout) << "  filled in " << clock.elapsed() / 1000.0 << " s" << Qt::endl;
+        return true;
+    } catch (const VbError &error) {
+        QTextStream(stdout) << "could not fill the catalogue: " << error.description() << '\n';
+        return false;
+    }
 }
 
 } // namespace
+
+QString backEndName(BenchBackEnd backEnd)
+{
+    return backEnd == BenchBackEnd::MariaDB ? QStringLiteral("MariaDB") : QStringLiteral("SQLite");
+}
 
 BenchCatalogue::BenchCatalogue() = default;
 
@@ -79,7 +144,15 @@ QString BenchCatalogue::cataloguePath() const
     return m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
 }
 
-bool BenchCatalogue::open(int albums, int tracksPerAlbum)
+QString BenchCatalogue::connectString(BenchBackEnd backEnd) const
+{
+    if (backEnd == BenchBackEnd::MariaDB)
+        return m_server->server().odbcConnectString();
+    QString file = cataloguePath();
+    return BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
+}
+
+bool BenchCatalogue::fill(int albums, int tracksPerAlbum)
 {
     QTextStream out(stdout);
     // A program folder with the delivered databases beside the build's executable.
@@ -96,9 +169,22 @@ bool BenchCatalogue::open(int albums, int tracksPerAlbum)
     gProgramName = QStringLiteral("zorvaks");
     gProgramTitle = QStringLiteral("Zorvaks");
     out << "filling " << albums << " albums with " << tracksPerAlbum << " tracks each..." << Qt::endl;
-    if (!fillCatalogue(cataloguePath(), albums, tracksPerAlbum)) {
-        out << "could not fill the catalogue\n";
+    if (!fillThrough(connectString(BenchBackEnd::SQLite), albums, tracksPerAlbum))
         return false;
+
+    const test::MariaDbServer server = test::MariaDbServer::fromEnvironment();
+    if (!server.configured()) {
+        out << "no MariaDB server (ZV_MARIADB_* not set): SQLite only" << Qt::endl;
+    } else {
+        out << "filling the same on the MariaDB server " << server.host << ':' << server.port << "..." << Qt::endl;
+        m_server = std::make_unique<test::FreshMariaDb>(server);
+        QString error;
+        if (!m_server->created() || !m_server->loadDeliveredCatalogue(&error)) {
+            out << "could not make the server catalogue: " << error << '\n';
+            return false;
+        }
+        if (!fillThrough(connectString(BenchBackEnd::MariaDB), albums, tracksPerAlbum))
+            return false;
     }
 
     SetFieldColors();
@@ -106,14 +192,30 @@ bool BenchCatalogue::open(int albums, int tracksPerAlbum)
     gControlDB = std::make_unique<Connection>();
     gControlDB->Open(
         ControlDatabaseConnectString(m_folder.filePath(QStringLiteral("zorvaks.CFG")), ControlDatabasePassword()));
-    QString file = cataloguePath();
-    gConnectString = BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
-    SetSQLGlobals();
-    cnZorvaks = std::make_unique<Connection>();
-    cnZorvaks->Open(gConnectString);
+    return true;
+}
+
+QList<BenchBackEnd> BenchCatalogue::backEnds() const
+{
+    if (m_server)
+        return {BenchBackEnd::SQLite, BenchBackEnd::MariaDB};
+    return {BenchBackEnd::SQLite};
+}
+
+void BenchCatalogue::open(BenchBackEnd backEnd)
+{
+    ResetCatalogueDatabase();
+    test::OpenCatalogueConnection(connectString(backEnd));
     for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories, &rsSearch})
         *rs = std::make_unique<Recordset>();
-    return true;
+}
+
+QSqlDatabase BenchCatalogue::rawDatabase(BenchBackEnd backEnd, const QString &name) const
+{
+    const bool server = backEnd == BenchBackEnd::MariaDB;
+    QSqlDatabase db = QSqlDatabase::addDatabase(server ? QStringLiteral("QODBC") : QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(server ? connectString(backEnd) : cataloguePath());
+    return db;
 }
 
 double median(QVector<double> times)
@@ -122,17 +224,20 @@ double median(QVector<double> times)
     return times[times.size() / 2];
 }
 
-void PrintRatioTable(int albums, int tracks, const QString &baseline, const QVector<double> &baseTimes,
-                     const QString &measured, const QVector<double> &times)
+void PrintRatioTable(int albums, int tracks, const QString &baseline, const QString &measured,
+                     const QList<RatioRow> &rows)
 {
     QTextStream out(stdout);
-    out << QStringLiteral("| albums | tracks | %1 ms | %2 ms | ratio |\n").arg(baseline, measured);
-    out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
-               .arg(albums)
-               .arg(albums * tracks)
-               .arg(median(baseTimes), 0, 'f', 1)
-               .arg(median(times), 0, 'f', 1)
-               .arg(median(times) / median(baseTimes), 0, 'f', 2);
+    out << QStringLiteral("| back end | albums | tracks | %1 ms | %2 ms | ratio |\n").arg(baseline, measured);
+    out << "|---|---|---|---|---|---|\n";
+    for (const RatioRow &row : rows)
+        out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
+                   .arg(backEndName(row.backEnd))
+                   .arg(albums)
+                   .arg(qint64(albums) * tracks)
+                   .arg(median(row.baseline), 0, 'f', 1)
+                   .arg(median(row.measured), 0, 'f', 1)
+                   .arg(median(row.measured) / median(row.baseline), 0, 'f', 2);
 }
 
 double timed(const std::function<void()> &run)

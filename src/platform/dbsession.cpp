@@ -38,9 +38,8 @@ QString uniqueConnectionName()
     return QStringLiteral("zorvaks-db-%1").arg(++counter);
 }
 
-// Qt 6.4's QODBC binds a text with its terminating NUL counted in the length, and MySQL and
-// MariaDB store that NUL as part of the value. The server trims it off each text parameter
-// (harmless where a later Qt binds correctly).
+} // namespace
+
 QString trimTextParameters(const QString &sql, const QVariantList &values)
 {
     QString out;
@@ -53,8 +52,6 @@ QString trimTextParameters(const QString &sql, const QVariantList &values)
     }
     return out;
 }
-
-} // namespace
 
 std::shared_ptr<DbSession> DbSession::open(const QString &connectString, const Options &options)
 {

@@ -5,6 +5,8 @@
 #include "serverfixture.h"
 #include "testmain.h"
 
+#include <QTest>
+
 using namespace zorvaks;
 using namespace zorvaks::test;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The MariaDB server that the test script starts on 127.0.0.1, as handed over in the environment.
 #include <QString>
-#include <QTest>
+#include <QtGlobal>
 
 namespace zorvaks::test {
 
@@ -14,7 +14,8 @@ struct MariaDbServer {
     QString odbcConnectString() const;
 };
 
-// In CI a test that needs the server fails when it is not there; elsewhere it is skipped.
+// In CI a test that needs the server fails when it is not there; elsewhere it is skipped (the
+// test includes <QTest>).
 #define ZV_REQUIRE_MARIADB(server)                                                                        \
     do {                                                                                                  \
         if (!(server).configured()) {                                                                     \
