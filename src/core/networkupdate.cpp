@@ -18,7 +18,6 @@
 namespace zorvaks {
 
 namespace {
-const QString SignatureSuffix = QStringLiteral(".sig");
 
 QString setupPath(const QString &folder)
 {

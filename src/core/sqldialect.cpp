@@ -1,6 +1,7 @@
 #include "core/sqldialect.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
+#include "platform/adodb.h"
 #include "platform/sqlconcat.h"
 
 #include <QRegularExpression>
@@ -199,6 +200,11 @@ void SetSQLGlobals()
 QString CleanSQL(const QString &statement)
 {
     return CleanSQL(statement, gSQLDialect);
+}
+
+void ExecuteCleanSQL(Connection &connection, const QString &statement, const QVariantList &values)
+{
+    connection.Execute(CleanSQL(statement), values);
 }
 
 } // namespace zorvaks

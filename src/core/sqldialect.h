@@ -3,6 +3,7 @@
 // few that must run on every back end go through CleanSQL, which rewrites them for the dialect
 // of the current connection string.
 #include <QString>
+#include <QVariantList>
 
 namespace zorvaks {
 
@@ -32,6 +33,10 @@ void SetSQLGlobals(const QString &connectString);
 QString CleanSQL(const QString &statement);
 // The statement rewritten for the given dialect.
 QString CleanSQL(const QString &statement, int dialect);
+
+class Connection;
+// Runs a statement of the catalogue's own dialect, rewritten for gSQLDialect, with bound values.
+void ExecuteCleanSQL(Connection &connection, const QString &statement, const QVariantList &values);
 
 // Back to the state before the first SetSQLGlobals (for tests).
 void ResetSqlDialect();

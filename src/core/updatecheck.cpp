@@ -27,7 +27,6 @@ const QString AutomaticUpdates = QStringLiteral(" Automatic Updates");
 constexpr int DefaultCheckInterval = 30;
 // The site's update program and its detached signature.
 const QString UpdateProgram = QStringLiteral("Update");
-const QString SignatureSuffix = QStringLiteral(".sig");
 
 // The text at an address; "" when nothing arrives, the connection fails or times out, or the
 // server answers with an error status other than "not there" (*notThere).

@@ -46,7 +46,7 @@ namespace zorvaks {
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("DVD/Blue Ray Library");
+const QString DVDFileTitle = QStringLiteral("DVD/Blue Ray Library");
 constexpr int DvdToolbarMask = 28344; // &H6EB8
 
 // The type filter offers the DVD classifications in use.
@@ -104,7 +104,7 @@ frmDVDFile::frmDVDFile(QWidget *parent) : MainWindowBase(parent)
     // Form_Load
     try {
         SetHourglass(true);
-        gMessageTitle = WindowTitle;
+        gMessageTitle = DVDFileTitle;
         LoadRules();
         frame().setUp(1, DvdToolbarMask);
         m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
@@ -457,14 +457,14 @@ void frmDVDFile::showEvent(QShowEvent *event)
 
 void frmDVDFile::Form_Activate()
 {
-    gMessageTitle = WindowTitle;
+    gMessageTitle = DVDFileTitle;
     gDefaultStatusText.clear();
     // A DVD being added or changed stays as it is when a window opened over it closes.
     const int mode = frame().slot().mode();
     if (mode == RecordModeNew || mode == RecordModeModify)
         return;
     SetToolbarState(this, false, slot());
-    ShowLoadingStatus(WindowTitle);
+    ShowLoadingStatus(DVDFileTitle);
     frame().slot().setMode(RecordModeView);
     LoadRules();
     LoadFields(slot());

@@ -29,7 +29,7 @@ namespace zorvaks {
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Vendor Information");
+const QString VendorsTitle = QStringLiteral("Vendor Information");
 constexpr int VendorsToolbarMask = 28200; // &H6E28
 constexpr int VendorsSlot = 0;
 
@@ -95,7 +95,7 @@ frmVendors::frmVendors(QWidget *parent) : MainWindowBase(parent)
     // Form_Load
     try {
         SetHourglass(true);
-        gMessageTitle = WindowTitle;
+        gMessageTitle = VendorsTitle;
         LoadFieldsDisabled(this);
         frame().setUp(0, VendorsToolbarMask);
         m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
@@ -176,7 +176,7 @@ void frmVendors::showEvent(QShowEvent *event)
 
 void frmVendors::Form_Activate()
 {
-    gMessageTitle = WindowTitle;
+    gMessageTitle = VendorsTitle;
     gDefaultStatusText.clear();
     LoadFieldsDisabled(this);
     LoadFields();

@@ -11,11 +11,9 @@ namespace zorvaks {
 
 namespace {
 
-const QString kSource = QStringLiteral("Connection");
-
 [[noreturn]] void closedError()
 {
-    throw VbError(VbErr::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."), kSource);
+    throw VbError(VbErr::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."), ConnectionErrorSource);
 }
 
 } // namespace
@@ -30,7 +28,7 @@ struct Connection::Private {
     {
         QSqlQuery query(open().database());
         if (!query.exec(statement))
-            raiseDatabaseError(query.lastError(), open().backEnd(), kSource);
+            raiseDatabaseError(query.lastError(), open().backEnd(), ConnectionErrorSource);
     }
 
     const DbSession &open() const
@@ -50,7 +48,7 @@ Connection::~Connection() = default;
 void Connection::Open(const QString &connectString, const QString &userId, const QString &password)
 {
     if (d->session)
-        throw VbError(VbErr::ObjectOpen, QStringLiteral("Operation is not allowed when the object is open."), kSource);
+        throw VbError(VbErr::ObjectOpen, QStringLiteral("Operation is not allowed when the object is open."), ConnectionErrorSource);
     if (!connectString.isEmpty())
         ConnectionString = connectString;
     d->session = DbSession::open(ConnectionString, {ConnectionTimeout, userId, password});
@@ -99,7 +97,7 @@ int Connection::Execute(const QString &sql)
 
 int Connection::Execute(const QString &sql, const QVariantList &boundValues)
 {
-    return d->open().execute(sql, boundValues, kSource);
+    return d->open().execute(sql, boundValues, ConnectionErrorSource);
 }
 
 void Connection::BeginTrans()
@@ -111,7 +109,7 @@ void Connection::BeginTrans()
     }
     QSqlDatabase db = d->open().database();
     if (!db.transaction())
-        raiseDatabaseError(db.lastError(), backEnd(), kSource);
+        raiseDatabaseError(db.lastError(), backEnd(), ConnectionErrorSource);
     d->transactionDepth = 1;
 }
 
@@ -125,7 +123,7 @@ void Connection::CommitTrans()
     QSqlDatabase db = d->open().database();
     d->transactionDepth = 0;
     if (!db.commit())
-        raiseDatabaseError(db.lastError(), backEnd(), kSource);
+        raiseDatabaseError(db.lastError(), backEnd(), ConnectionErrorSource);
 }
 
 void Connection::RollbackTrans()
@@ -140,7 +138,7 @@ void Connection::RollbackTrans()
     QSqlDatabase db = d->open().database();
     d->transactionDepth = 0;
     if (!db.rollback())
-        raiseDatabaseError(db.lastError(), backEnd(), kSource);
+        raiseDatabaseError(db.lastError(), backEnd(), ConnectionErrorSource);
 }
 
 QString Connection::prepareStatement(const QString &sql) const

@@ -25,11 +25,9 @@ namespace zorvaks {
 
 namespace {
 
-const QString kSource = QStringLiteral("Connection");
-
 [[noreturn]] void fail(const QString &text)
 {
-    throw VbError(VbErr::ProviderFailure, text, kSource);
+    throw VbError(VbErr::ProviderFailure, text, ConnectionErrorSource);
 }
 
 // Every Connection (also the short-lived ones of list fillers and report layouts) gets its own

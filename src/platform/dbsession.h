@@ -11,6 +11,9 @@
 
 namespace zorvaks {
 
+// The source named in the errors a connection raises.
+inline const QString ConnectionErrorSource = QStringLiteral("Connection");
+
 // Qt 6.4's QODBC binds a text with its terminating NUL counted in the length, and MySQL and
 // MariaDB store that NUL as part of the value. The statement for those servers, with the NUL
 // trimmed off each text parameter by the server (harmless where a later Qt binds correctly).

@@ -35,20 +35,20 @@ QString columnText(SQLHSTMT stmt, SQLUSMALLINT column)
 }
 
 // A statement handle freed when it goes out of scope.
-class Statement {
+class OdbcStatement {
 public:
-    explicit Statement(SQLHANDLE dbc)
+    explicit OdbcStatement(SQLHANDLE dbc)
     {
         if (!dbc || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_stmt)))
             m_stmt = nullptr;
     }
-    ~Statement()
+    ~OdbcStatement()
     {
         if (m_stmt)
             SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
     }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
+    OdbcStatement(const OdbcStatement &) = delete;
+    OdbcStatement &operator=(const OdbcStatement &) = delete;
     SQLHSTMT get() const { return m_stmt; }
 
 private:
@@ -73,7 +73,7 @@ QVector<QStringList> odbcUniqueKeys(const QSqlDatabase &db, const QString &table
     QVector<QStringList> keys;
     SQLHANDLE dbc = connectionHandle(db);
     {
-        Statement stmt(dbc);
+        OdbcStatement stmt(dbc);
         QStringList primary;
         if (stmt.get() && SQL_SUCCEEDED(SQLPrimaryKeysW(stmt.get(), nullptr, 0, nullptr, 0,
                                                         const_cast<SQLWCHAR *>(wide(table)), SQL_NTS))) {
@@ -83,7 +83,7 @@ QVector<QStringList> odbcUniqueKeys(const QSqlDatabase &db, const QString &table
         if (!primary.isEmpty())
             keys << primary;
     }
-    Statement stmt(dbc);
+    OdbcStatement stmt(dbc);
     if (!stmt.get() ||
         !SQL_SUCCEEDED(SQLStatisticsW(stmt.get(), nullptr, 0, nullptr, 0, const_cast<SQLWCHAR *>(wide(table)), SQL_NTS,
                                       SQL_INDEX_UNIQUE, SQL_QUICK)))

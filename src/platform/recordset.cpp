@@ -11,8 +11,6 @@ namespace zorvaks {
 
 namespace {
 
-const QString kSource = QStringLiteral("Recordset");
-
 quint64 nextSerial()
 {
     static QAtomicInteger<quint64> counter;
@@ -21,7 +19,7 @@ quint64 nextSerial()
 
 [[noreturn]] void raise(int number, const QString &text)
 {
-    throw VbError(number, text, kSource);
+    throw VbError(number, text, RecordsetErrorSource);
 }
 
 [[noreturn]] void noCurrentRecord()
@@ -114,7 +112,7 @@ std::shared_ptr<DbSession> Recordset::Private::liveSession() const
 
 void Recordset::Private::load()
 {
-    ResultRows rows = liveSession()->select(statement, boundValues, kSource);
+    ResultRows rows = liveSession()->select(statement, boundValues, RecordsetErrorSource);
     // Of two fields with one name (a join), the first answers to the name, as in ADO.
     QHash<QString, int> names, folded;
     for (int c = rows.columnCount() - 1; c >= 0; --c) {

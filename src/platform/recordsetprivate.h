@@ -10,6 +10,9 @@
 
 namespace zorvaks {
 
+// The source named in the errors a recordset raises.
+inline const QString RecordsetErrorSource = QStringLiteral("Recordset");
+
 // Where changed rows go, worked out at the first write.
 struct WriteTarget {
     bool known = false;

@@ -11,15 +11,13 @@ namespace zorvaks {
 
 namespace {
 
-const QString kSource = QStringLiteral("Recordset");
-
 [[noreturn]] void notUpdatable(const QString &why)
 {
     throw VbError(VbErr::NotSupported,
                   QStringLiteral("Current Recordset does not support updating. This may be a limitation of the "
                                  "provider, or of the selected locktype. (%1)")
                       .arg(why),
-                  kSource);
+                  RecordsetErrorSource);
 }
 
 [[noreturn]] void rowNotFound(const QString &why)
@@ -28,7 +26,7 @@ const QString kSource = QStringLiteral("Recordset");
                   QStringLiteral("Row cannot be located for updating. Some values may have been changed since it "
                                  "was last read. (%1)")
                       .arg(why),
-                  kSource);
+                  RecordsetErrorSource);
 }
 
 // The statement's select-list items laid over the fields: the table column behind each field.
@@ -128,7 +126,7 @@ int countRows(const DbSession &s, const WriteTarget &t, const QString &where, co
 {
     const ResultRows count =
         s.select(QStringLiteral("SELECT COUNT(*) FROM ") + s.quoteName(t.table) + QStringLiteral(" WHERE ") + where,
-                 binds, kSource);
+                 binds, RecordsetErrorSource);
     return count.rowCount() ? count.cells.value(0, 0).toInt() : 0;
 }
 
@@ -150,7 +148,7 @@ QVector<QVariant> Recordset::Private::readBack(const DbSession &s, const QVector
     const QString where = rowCondition(s, target, row, &binds);
     const ResultRows rows = s.select(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ") +
                                          target.fromText + QStringLiteral(" WHERE ") + where,
-                                     binds, kSource);
+                                     binds, RecordsetErrorSource);
     return rows.rowCount() ? rows.cells.row(0) : row;
 }
 
@@ -173,7 +171,7 @@ void Recordset::Private::insertRow()
         sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                marks.join(QStringLiteral(", ")) + u')';
     QVariant insertId;
-    s->execute(sql, binds, kSource, &insertId);
+    s->execute(sql, binds, RecordsetErrorSource, &insertId);
     QVector<QVariant> row = edit;
     // An autonumber key the program left to the back end.
     if (target.keyFields.size() == 1 && row[target.keyFields[0]].isNull())
@@ -209,7 +207,7 @@ void Recordset::Private::updateRow()
     requireSingleRow(*s, target, where, keyBinds);
     const int rows = s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ") +
                                     sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
-                                binds + keyBinds, kSource);
+                                binds + keyBinds, RecordsetErrorSource);
     // MySQL and MariaDB count only rows whose values changed: a change to the same values is 0.
     if (rows == 0 && !(s->isMySqlFamily() && countRows(*s, target, where, keyBinds) == 1))
         rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
@@ -231,7 +229,7 @@ void Recordset::Private::deleteRow()
     requireSingleRow(*s, target, where, binds);
     const int rows =
         s->execute(QStringLiteral("DELETE FROM ") + s->quoteName(target.table) + QStringLiteral(" WHERE ") + where,
-                   binds, kSource);
+                   binds, RecordsetErrorSource);
     if (rows == 0)
         rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
     order.remove(pos);

@@ -15,6 +15,9 @@ QByteArray DecodeSignaturePublicKey(const QString &text);
 
 // True only when the signature is a valid signature of the data by the key's owner. A key or
 // signature of the wrong size, or a failing crypto library, counts as not valid.
+// A signed file's signature lies beside it, under the file's name with this suffix.
+inline const QString SignatureSuffix = QStringLiteral(".sig");
+
 bool VerifyDetachedSignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey);
 
 // The same for a file and its signature file; unreadable files count as not valid.

@@ -19,9 +19,9 @@ namespace {
 }
 
 // A prepared statement finalised when it goes out of scope.
-class Statement {
+class SqliteStatement {
 public:
-    Statement(sqlite3 *db, const QString &sql, const QString &source)
+    SqliteStatement(sqlite3 *db, const QString &sql, const QString &source)
     {
         const void *tail = nullptr;
         if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_stmt, &tail) != SQLITE_OK)
@@ -39,9 +39,9 @@ public:
                                BackEnd::Jet, source);
         }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
+    ~SqliteStatement() { sqlite3_finalize(m_stmt); }
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
     sqlite3_stmt *get() const { return m_stmt; }
 
 private:
@@ -114,7 +114,7 @@ void appendColumnValue(CellStore &cells, sqlite3_stmt *stmt, int column)
 
 ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &values, const QString &source)
 {
-    Statement stmt(db, sql, source);
+    SqliteStatement stmt(db, sql, source);
     for (int i = 0; i < values.size(); ++i)
         bind(stmt.get(), i + 1, values[i]);
     ResultRows rows;

@@ -15,11 +15,6 @@ namespace zorvaks {
 
 namespace {
 
-void execute(Connection &connection, const QString &jetStatement, const QVariantList &values)
-{
-    connection.Execute(CleanSQL(jetStatement), values);
-}
-
 // The sub-folder of folder whose name equals name ignoring case, "" when there is none.
 QString subFolderNoCase(const QString &folder, const QString &name)
 {
@@ -74,7 +69,7 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
             connection, adOpenStatic, adLockReadOnly, {lpNumber});
     if (lp.Eof())
         throw VbError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    execute(connection,
+    ExecuteCleanSQL(connection,
             QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], Label, [#Disks], Conductor, "
                            "Type, SPAR, ReleaseDate, UPCCode) VALUES (?, ?, ?, ?, 1, ?, ?, 1, ?, '')"),
             {cdNumber, lp.Fields(QStringLiteral("Title")), lp.Fields(QStringLiteral("Artist/Composer")),
@@ -87,13 +82,13 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
                 connection, adOpenStatic, adLockReadOnly, {lpNumber});
     int trackNumber = 0;
     for (; !tracks.Eof(); tracks.MoveNext())
-        execute(connection,
+        ExecuteCleanSQL(connection,
                 QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, TrackTime, "
                                "SelectionArtist) VALUES (?, 1, ?, ?, ?, ?)"),
                 {cdNumber, ++trackNumber, tracks.Fields(QStringLiteral("SelectionName")),
                  tracks.Fields(QStringLiteral("TrackTime")), tracks.Fields(QStringLiteral("SelectionArtist"))});
 
-    execute(connection, QStringLiteral("UPDATE [LP's] SET OnCD = -1, CDNumber = ? WHERE LPNumber = ?"),
+    ExecuteCleanSQL(connection, QStringLiteral("UPDATE [LP's] SET OnCD = -1, CDNumber = ? WHERE LPNumber = ?"),
             {cdNumber, lpNumber});
     transaction.commit();
     return LPCopyResult::Copied;

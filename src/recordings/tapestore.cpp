@@ -11,11 +11,6 @@ QVariant nullIfInvalid(const QVariant &value)
     return value.isValid() ? value : QVariant();
 }
 
-void execute(Connection &connection, const QString &jetStatement, const QVariantList &values)
-{
-    connection.Execute(CleanSQL(jetStatement), values);
-}
-
 void writeSide(Connection &connection, const TapeWrite &write, int side)
 {
     const TapeSideEntry &entry = write.entries.at(std::size_t(side - 1));
@@ -25,14 +20,14 @@ void writeSide(Connection &connection, const TapeWrite &write, int side)
     for (const TapeSide &row : write.sides) {
         if (row.side != side)
             continue;
-        execute(connection,
+        ExecuteCleanSQL(connection,
                 QStringLiteral("UPDATE Tapes SET SideTitle = ?, DateRecorded = ?, NoiseReduction = ?, "
                                "UseSongwriter = ? WHERE TapeNumber = ? AND Side = ?"),
                 {entry.title.isEmpty() ? row.sideTitle : QVariant(entry.title), date.isNull() ? row.dateRecorded : date,
                  noise, songwriter, write.tapeNumber, side});
         return;
     }
-    execute(connection,
+    ExecuteCleanSQL(connection,
             QStringLiteral("INSERT INTO Tapes (TapeNumber, Side, TapeManufacturer, SideTitle, DateRecorded, "
                            "NoiseReduction, UseSongwriter) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {write.tapeNumber, side, write.tapeManufacturer, entry.title.isEmpty() ? QVariant() : QVariant(entry.title),
@@ -115,15 +110,15 @@ void WriteTapePlayList(Connection &connection, const TapeWrite &write)
     ScopedTransaction transaction(connection);
     if (write.continuing) {
         for (const RecordedTapeRow &row : write.reindexed)
-            execute(connection,
+            ExecuteCleanSQL(connection,
                     QStringLiteral("UPDATE TapeTitles SET TapeIndex = ? WHERE TapeNumber = ? AND Side = ? "
                                    "AND TrackNumber = ?"),
                     {row.tapeIndex, write.tapeNumber, row.side, row.trackNumber});
-        execute(connection, QStringLiteral("DELETE FROM TapeTitles WHERE TapeNumber = ? AND SelectionName = ?"),
+        ExecuteCleanSQL(connection, QStringLiteral("DELETE FROM TapeTitles WHERE TapeNumber = ? AND SelectionName = ?"),
                 {write.tapeNumber, BlankTapeName});
     }
     for (const TapeTitleRow &row : write.playList.rows)
-        execute(connection,
+        ExecuteCleanSQL(connection,
                 QStringLiteral("INSERT INTO TapeTitles (TapeNumber, Side, TrackNumber, SelectionName, "
                                "SelectionArtist, TrackTime, TapeIndex) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {write.tapeNumber, row.side, row.trackNumber, row.selectionName, row.selectionArtist, row.trackTime,

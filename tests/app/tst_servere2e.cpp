@@ -35,6 +35,7 @@
 #include "reports/frmreports.h"
 #include "reports/modreports.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QAction>
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServerEndToEnd)
+ZV_TEST_MAIN(TestServerEndToEnd)
 #include "tst_servere2e.moc"

@@ -5,6 +5,7 @@
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "programundertest.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerStart)
+ZV_TEST_GUILESS_MAIN(TestServerStart)
 #include "tst_serverstart.moc"

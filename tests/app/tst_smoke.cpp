@@ -1,5 +1,6 @@
 // Starts the real program offscreen in a fresh program folder.
 #include "programundertest.h"
+#include "testmain.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSmoke)
+ZV_TEST_GUILESS_MAIN(TestSmoke)
 #include "tst_smoke.moc"

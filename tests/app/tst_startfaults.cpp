@@ -2,6 +2,7 @@
 // which files it leaves alone.
 #include "controltables.h"
 #include "programundertest.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartFaults)
+ZV_TEST_GUILESS_MAIN(TestStartFaults)
 #include "tst_startfaults.moc"

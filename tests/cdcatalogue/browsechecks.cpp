@@ -30,11 +30,6 @@ QString shownAlbum(MainMenu &w)
 
 namespace {
 
-QString statusText(MainMenu &w)
-{
-    return w.StatusBar1->panelText(1);
-}
-
 } // namespace
 
 // Moves and returns the album then shown.
@@ -67,7 +62,7 @@ void BrowseTests::sortOrders()
     QVERIFY(w.mnuView[1]->isChecked());
     QVERIFY(!w.mnuView[2]->isChecked());
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-    QCOMPARE(statusText(w), QStringLiteral("Please select an item from the menu bar"));
+    QCOMPARE(StatusText(w), QStringLiteral("Please select an item from the menu bar"));
     QCOMPARE(RecordPositionOf(FormIndexCD), 1);
     QCOMPARE(RecordCountOf(FormIndexCD), 4);
     QCOMPARE(move(w, 3), QStringLiteral("A200"));
@@ -79,10 +74,10 @@ void BrowseTests::sortOrders()
     QVERIFY(w.mnuView[2]->isChecked());
     // The album on screen stays, at its place in the new order.
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 4"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 1 of 4"));
     QCOMPARE(move(w, 3), QStringLiteral("A400"));
     QCOMPARE(move(w, 3), QStringLiteral("A200"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 3 of 4"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 3 of 4"));
     QCOMPARE(move(w, 4), QStringLiteral("A100"));
 }
 
@@ -93,11 +88,11 @@ void BrowseTests::endsBeep()
     MainMenu &w = f.window();
     f.messages.beeps = 0;
     QCOMPARE(move(w, 2), QStringLiteral("A400"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 4"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 1 of 4"));
     QCOMPARE(f.messages.beeps, 1);
     QCOMPARE(move(w, 4), QStringLiteral("A300"));
     QCOMPARE(move(w, 3), QStringLiteral("A300"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 4 of 4"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 4 of 4"));
     QCOMPARE(f.messages.beeps, 2);
     QCOMPARE(move(w, 1), QStringLiteral("A400"));
     QCOMPARE(f.messages.beeps, 2);
@@ -127,7 +122,7 @@ void BrowseTests::categories()
     pickCategory(f, QStringLiteral("Jazz"));
     QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 1 of 2"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 1 of 2"));
     QCOMPARE(RecordCountOf(FormIndexCD), 2);
     QCOMPARE(move(w, 3), QStringLiteral("A300"));
 
@@ -142,7 +137,7 @@ void BrowseTests::categories()
     pickCategory(f, QStringLiteral("<All CD's>"));
     QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
-    QCOMPARE(statusText(w), QStringLiteral("Record 4 of 4"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 4 of 4"));
 
     // A sort change drops the category.
     pickCategory(f, QStringLiteral("Jazz"));

@@ -24,11 +24,6 @@ namespace zorvaks::test {
 
 namespace {
 
-QString statusText(MainMenu &w)
-{
-    return w.StatusBar1->panelText(1);
-}
-
 QString findNext(MainMenu &w)
 {
     w.mnuFindNext->trigger();
@@ -95,7 +90,7 @@ void SearchTests::albumSearchWalk()
     w.mnuFindFirst->trigger();
     QCOMPARE(gSearchCriteria, QStringLiteral("Title LIKE '%R%'"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
-    QCOMPARE(statusText(w), gDefaultStatusText);
+    QCOMPARE(StatusText(w), gDefaultStatusText);
     QVERIFY(f.messages.boxes.isEmpty());
     f.messages.beeps = 0;
     QCOMPARE(findNext(w), QStringLiteral("A100"));
@@ -128,7 +123,7 @@ void SearchTests::trackSearchWalk()
     f.messages.beeps = 0;
     for (int position = 2; position <= 3; ++position) {
         seen << findNext(w);
-        QCOMPARE(statusText(w), QStringLiteral("Record %1 of 3").arg(position));
+        QCOMPARE(StatusText(w), QStringLiteral("Record %1 of 3").arg(position));
     }
     seen.sort();
     QCOMPARE(seen, QStringList({"A200", "A300", "A400"}));
@@ -136,7 +131,7 @@ void SearchTests::trackSearchWalk()
     const QString last = shownAlbum(w);
     QCOMPARE(findNext(w), last);
     QCOMPARE(f.messages.beeps, 1);
-    QCOMPARE(statusText(w), QStringLiteral("Record 3 of 3"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 3 of 3"));
 
     // The artist of a track finds its album.
     answerSearches({{SearchSelectionArtist, QStringLiteral("abe")}});
@@ -181,7 +176,7 @@ void SearchTests::cancelledSearchKeepsLast()
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
     answerSearches({{SearchConductor, QString()}});
     w.mnuFindFirst->trigger();
-    QCOMPARE(statusText(w), gDefaultStatusText);
+    QCOMPARE(StatusText(w), gDefaultStatusText);
     QVERIFY(f.messages.boxes.isEmpty());
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
     QCOMPARE(findNext(w), QStringLiteral("A100"));

@@ -5,6 +5,7 @@
 #include "core/sqldialect.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
 #include "platform/adodb.h"
 
 #include <QDir>
@@ -49,6 +50,11 @@ void MainMenuFixture::exec(const QString &sql, const QVariantList &values)
 void MainMenuFixture::addAlbums()
 {
     AddFixtureAlbums(m_folder.path());
+}
+
+QString StatusText(MainMenu &window)
+{
+    return window.StatusBar1->panelText(1);
 }
 
 void ExecOnCatalogue(const QString &sql, const QVariantList &values)

@@ -42,6 +42,8 @@ private:
     std::unique_ptr<MainMenu> m_window;
 };
 
+// The text panel of the window's status bar.
+QString StatusText(MainMenu &window);
 // Runs a statement (Jet dialect, rewritten for the back end) with bound values on the catalogue.
 void ExecOnCatalogue(const QString &sql, const QVariantList &values = {});
 // The albums above on the open catalogue, with their tracks, the two stores, the purchase row and

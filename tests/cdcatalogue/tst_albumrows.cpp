@@ -3,6 +3,7 @@
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/tracklist.h"
 #include "framework/values.h"
+#include "testmain.h"
 
 #include <QTest>
 #include <QTime>
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAlbumRows)
+ZV_TEST_GUILESS_MAIN(TestAlbumRows)
 #include "tst_albumrows.moc"

@@ -16,6 +16,7 @@
 #include "framework/values.h"
 #include "reports/modreports.h"
 #include "reports/reportglobals.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenu)
+ZV_TEST_MAIN(TestMainMenu)
 #include "tst_mainmenu.moc"

@@ -14,6 +14,7 @@
 #include "framework/toolbar.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -403,5 +404,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenuEdit)
+ZV_TEST_MAIN(TestMainMenuEdit)
 #include "tst_mainmenuedit.moc"

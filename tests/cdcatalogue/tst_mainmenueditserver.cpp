@@ -3,6 +3,7 @@
 // local file.
 #include "editchecks.h"
 #include "serverfixture.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -25,5 +26,5 @@ private slots:
     void cleanup() { m_server.close(m_fixture); }
 };
 
-QTEST_MAIN(TestMainMenuEditServer)
+ZV_TEST_MAIN(TestMainMenuEditServer)
 #include "tst_mainmenueditserver.moc"

@@ -16,6 +16,7 @@
 #include "reports/modreports.h"
 #include "reports/reportglobals.h"
 #include "standincommands.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -452,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenuFields)
+ZV_TEST_MAIN(TestMainMenuFields)
 #include "tst_mainmenufields.moc"

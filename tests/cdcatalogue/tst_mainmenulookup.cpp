@@ -17,6 +17,7 @@
 #include "loopbackhttpserver.h"
 #include "mainmenufixture.h"
 #include "platform/adodb.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenuLookup)
+ZV_TEST_MAIN(TestMainMenuLookup)
 #include "tst_mainmenulookup.moc"

@@ -16,6 +16,7 @@
 #include "platform/mcibuttons.h"
 #include "platform/mcicontrol.h"
 #include "recordings/frmmp3directories.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -493,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenuMP3)
+ZV_TEST_MAIN(TestMainMenuMP3)
 #include "tst_mainmenump3.moc"

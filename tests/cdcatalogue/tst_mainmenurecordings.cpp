@@ -6,6 +6,7 @@
 #include "mainmenufixture.h"
 #include "recordings/frmcreatecd.h"
 #include "recordings/frmcreatetape.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenuRecordings)
+ZV_TEST_MAIN(TestMainMenuRecordings)
 #include "tst_mainmenurecordings.moc"

@@ -3,6 +3,7 @@
 // as on the local file.
 #include "findchecks.h"
 #include "serverfixture.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -25,5 +26,5 @@ private slots:
     void cleanup() { m_server.close(m_fixture); }
 };
 
-QTEST_MAIN(TestMainMenuServer)
+ZV_TEST_MAIN(TestMainMenuServer)
 #include "tst_mainmenuserver.moc"

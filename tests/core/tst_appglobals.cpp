@@ -1,4 +1,5 @@
 #include "core/appglobals.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppGlobals)
+ZV_TEST_GUILESS_MAIN(TestAppGlobals)
 #include "tst_appglobals.moc"

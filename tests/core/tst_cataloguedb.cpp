@@ -17,6 +17,7 @@
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "tcprelay.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QSqlDatabase>
@@ -357,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogueDb)
+ZV_TEST_MAIN(TestCatalogueDb)
 #include "tst_cataloguedb.moc"

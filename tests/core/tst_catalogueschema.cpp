@@ -6,6 +6,7 @@
 #include "oldcatalogue.h"
 #include "platform/schemadialect.h"
 #include "platform/sqlscript.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QRegularExpression>
@@ -690,5 +691,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogueSchema)
+ZV_TEST_GUILESS_MAIN(TestCatalogueSchema)
 #include "tst_catalogueschema.moc"

@@ -5,6 +5,7 @@
 #include "oldcatalogue.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QSqlDatabase>
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogueUpgrade)
+ZV_TEST_GUILESS_MAIN(TestCatalogueUpgrade)
 #include "tst_catalogueupgrade.moc"

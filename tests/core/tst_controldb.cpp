@@ -7,6 +7,7 @@
 #include "core/upperlayers.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QSqlDatabase>
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControlDb)
+ZV_TEST_MAIN(TestControlDb)
 #include "tst_controldb.moc"

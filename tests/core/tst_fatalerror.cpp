@@ -7,20 +7,17 @@
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
+#include "runlogtext.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QWidget>
 #include <QTest>
 
 using namespace zorvaks;
+using namespace zorvaks::test;
 
 namespace {
-
-QString readLog()
-{
-    QFile file(RunLogPath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // Runs a fatal-error report of the error thrown by raise; returns the exit code it ended with.
 template <typename Raise>
@@ -115,7 +112,7 @@ private slots:
         QCOMPARE(box.icon(), int(vbCritical));
         QCOMPARE(box.defaultAnswer(), int(vbCancel));
         // The last entry of the log is the message, timed after its last line.
-        const QString log = readLog();
+        const QString log = ReadRunLog();
         QVERIFY2(log.contains(CrLf + expected + ": " + CrLf), qPrintable(log));
     }
 
@@ -138,7 +135,7 @@ private slots:
         resources.open(ResourceKind::CatalogueRecordset, "rsZorvaks");
         resources.open(ResourceKind::ControlDatabase, "control database");
         resources.open(ResourceKind::ControlRecordset, "INI");
-        resources.open(ResourceKind::File, "update list", [&] { logStateWhenClosing << readLog(); });
+        resources.open(ResourceKind::File, "update list", [&] { logStateWhenClosing << ReadRunLog(); });
         resources.open(ResourceKind::File, "copy list");
         QWidget first, second, third;
         first.setObjectName("MainMenu");
@@ -176,7 +173,7 @@ private slots:
         QCOMPARE(m_messages->last().buttons(), int(vbOKOnly));
         QCOMPARE(m_messages->last().title, gMessageTitle);
         QCOMPARE(commands.waitForCall("xdg-open"), std::optional<QStringList>(QStringList{RunLogPath()}));
-        QVERIFY(readLog().contains("Unexpected Error in SaveINIValues"));
+        QVERIFY(ReadRunLog().contains("Unexpected Error in SaveINIValues"));
     }
 
     void nextRunFindsTheReport()
@@ -293,7 +290,7 @@ private slots:
         const auto ended = reportFatal("MAIN", [] { throw VbError(5, QString()); });
         QCOMPARE(ended, std::optional<int>(ExitCodeFatal));
         QCOMPARE(m_messages->boxes.size(), userTold ? 1 : 0);
-        const QString log = readLog();
+        const QString log = ReadRunLog();
         QVERIFY(log.contains("Unexpected Error in MAIN"));
         QCOMPARE(log.contains("Start-up step InitAppGlobals failed: Error 76;  Path not found"), startFailed);
     }
@@ -315,5 +312,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFatalError)
+ZV_TEST_MAIN(TestFatalError)
 #include "tst_fatalerror.moc"

@@ -6,6 +6,7 @@
 #include "core/versiongate.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 #include "testsigner.h"
 
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNetworkUpdate)
+ZV_TEST_GUILESS_MAIN(TestNetworkUpdate)
 #include "tst_networkupdate.moc"

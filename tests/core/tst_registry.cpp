@@ -2,6 +2,7 @@
 #include "core/registry.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegistry)
+ZV_TEST_GUILESS_MAIN(TestRegistry)
 #include "tst_registry.moc"

@@ -2,6 +2,7 @@
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "platform/vbformat.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRunLog)
+ZV_TEST_GUILESS_MAIN(TestRunLog)
 #include "tst_runlog.moc"

@@ -3,6 +3,7 @@
 #include "core/scrambler.h"
 #include "core/settingsrow.h"
 #include "platform/vberror.h"
+#include "testmain.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -368,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsRow)
+ZV_TEST_GUILESS_MAIN(TestSettingsRow)
 #include "tst_settingsrow.moc"

@@ -4,25 +4,22 @@
 #include "core/upperlayers.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
+#include "runlogtext.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
 
 using namespace zorvaks;
+using namespace zorvaks::test;
 
 namespace {
-QString readLog()
-{
-    QFile file(RunLogPath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The texts of the log's entries, without their times.
 QStringList logEntries()
 {
     static const QRegularExpression timed("^(.*?): +\\d+:\\d\\d:\\d\\d( [AP]M)?( Elapsed: \\d\\d:\\d\\d:\\d\\d)?$");
     QStringList entries;
-    const QStringList lines = readLog().split("\r\n");
+    const QStringList lines = ReadRunLog().split("\r\n");
     for (qsizetype i = lines.indexOf(QRegularExpression("^Log started: .*")) + 1; i < lines.size(); ++i) {
         const QRegularExpressionMatch match = timed.match(lines[i]);
         if (match.hasMatch() && !lines[i].startsWith(QString(49, ' ')))
@@ -239,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShell)
+ZV_TEST_GUILESS_MAIN(TestShell)
 #include "tst_shell.moc"

@@ -2,6 +2,7 @@
 #include "core/connectstring.h"
 #include "core/sqldialect.h"
 #include "platform/jetdialect.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSqlDialect)
+ZV_TEST_GUILESS_MAIN(TestSqlDialect)
 #include "tst_sqldialect.moc"

@@ -11,6 +11,7 @@
 #include "fakemainwindow.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+ZV_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

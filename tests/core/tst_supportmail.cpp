@@ -7,6 +7,7 @@
 #include "platform/vberror.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSupportMail)
+ZV_TEST_GUILESS_MAIN(TestSupportMail)
 #include "tst_supportmail.moc"

@@ -1,5 +1,6 @@
 // Version texts of the catalogue database and of the update site's list.
 #include "core/versioncheck.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVersionCheck)
+ZV_TEST_GUILESS_MAIN(TestVersionCheck)
 #include "tst_versioncheck.moc"

@@ -4,6 +4,7 @@
 #include "core/settingsrow.h"
 #include "corewindows/frmabout.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QLabel>
@@ -62,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAbout)
+ZV_TEST_MAIN(TestAbout)
 #include "tst_about.moc"

@@ -17,6 +17,7 @@
 #include "closebox.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QComboBox>
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmDatabase)
+ZV_TEST_MAIN(TestFrmDatabase)
 #include "tst_frmdatabase.moc"

@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "corewindows/splashscreen.h"
 #include "framework/statusbar.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QLabel>
@@ -47,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSplashScreen)
+ZV_TEST_MAIN(TestSplashScreen)
 #include "tst_splashscreen.moc"

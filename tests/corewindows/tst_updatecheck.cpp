@@ -17,6 +17,7 @@
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 #include "testsigner.h"
 
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpdateCheck)
+ZV_TEST_MAIN(TestUpdateCheck)
 #include "tst_updatecheck.moc"

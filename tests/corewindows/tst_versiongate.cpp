@@ -14,6 +14,7 @@
 #include "platform/adodb.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QLabel>
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVersionGate)
+ZV_TEST_MAIN(TestVersionGate)
 #include "tst_versiongate.moc"

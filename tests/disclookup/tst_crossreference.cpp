@@ -7,6 +7,7 @@
 #include "mariadbserver.h"
 #include "platform/adodb.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QFile>
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrossReference)
+ZV_TEST_GUILESS_MAIN(TestCrossReference)
 #include "tst_crossreference.moc"

@@ -5,6 +5,7 @@
 #include "disclookup/discreader.h"
 #include "fakedrives.h"
 #include "platform/vberror.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDiscReader)
+ZV_TEST_MAIN(TestDiscReader)
 #include "tst_discreader.moc"

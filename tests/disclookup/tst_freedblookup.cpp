@@ -15,6 +15,7 @@
 #include "opencatalogue.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QAction>
@@ -329,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFreedbLookup)
+ZV_TEST_MAIN(TestFreedbLookup)
 #include "tst_freedblookup.moc"

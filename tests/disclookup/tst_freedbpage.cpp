@@ -1,4 +1,5 @@
 #include "disclookup/freedbpage.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFreedbPage)
+ZV_TEST_GUILESS_MAIN(TestFreedbPage)
 #include "tst_freedbpage.moc"

@@ -25,6 +25,7 @@
 #include "reports/modreports.h"
 #include "reports/reportglobals.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QAction>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImportDiscID)
+ZV_TEST_MAIN(TestImportDiscID)
 #include "tst_importdiscid.moc"

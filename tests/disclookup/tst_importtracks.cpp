@@ -25,6 +25,7 @@
 #include "platform/vbformat.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QComboBox>
@@ -334,5 +335,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImportTracks)
+ZV_TEST_MAIN(TestImportTracks)
 #include "tst_importtracks.moc"

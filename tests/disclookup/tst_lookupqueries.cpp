@@ -1,6 +1,7 @@
 #include "core/cataloguedb.h"
 #include "disclookup/lookupqueries.h"
 #include "opencatalogue.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLookupQueries)
+ZV_TEST_GUILESS_MAIN(TestLookupQueries)
 #include "tst_lookupqueries.moc"

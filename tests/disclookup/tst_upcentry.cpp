@@ -15,6 +15,7 @@
 #include "platform/adodb.h"
 #include "core/cataloguedb.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QTest>
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUPCEntry)
+ZV_TEST_MAIN(TestUPCEntry)
 #include "tst_upcentry.moc"

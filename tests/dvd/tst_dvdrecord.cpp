@@ -3,6 +3,7 @@
 #include "core/sqldialect.h"
 #include "dvd/dvdrecord.h"
 #include "platform/vberror.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDvdRecord)
+ZV_TEST_GUILESS_MAIN(TestDvdRecord)
 #include "tst_dvdrecord.moc"

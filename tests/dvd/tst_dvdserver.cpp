@@ -8,6 +8,7 @@
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "opencatalogue.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDvdServer)
+ZV_TEST_MAIN(TestDvdServer)
 #include "tst_dvdserver.moc"

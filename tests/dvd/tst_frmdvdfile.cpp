@@ -9,6 +9,7 @@
 #include "framework/toolbar.h"
 #include "reports/modreports.h"
 #include "reports/reportglobals.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -458,5 +459,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmDVDFile)
+ZV_TEST_MAIN(TestFrmDVDFile)
 #include "tst_frmdvdfile.moc"

@@ -4,6 +4,7 @@
 #include "dvd/frmvendors.h"
 #include "dvdfixture.h"
 #include "framework/toolbar.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmVendors)
+ZV_TEST_MAIN(TestFrmVendors)
 #include "tst_frmvendors.moc"

@@ -3,6 +3,7 @@
 #include "framework/artwork.h"
 #include "framework/artworkdisplay.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QDir>
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestArtwork)
+ZV_TEST_MAIN(TestArtwork)
 #include "tst_artwork.moc"

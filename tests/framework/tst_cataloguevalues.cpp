@@ -5,6 +5,7 @@
 #include "framework/upccodes.h"
 #include "framework/values.h"
 #include "platform/adodb.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogueValues)
+ZV_TEST_MAIN(TestCatalogueValues)
 #include "tst_cataloguevalues.moc"

@@ -9,6 +9,7 @@
 #include "framework/frmdirectory.h"
 #include "framework/dialogresults.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QComboBox>
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChoosers)
+ZV_TEST_MAIN(TestChoosers)
 #include "tst_choosers.moc"

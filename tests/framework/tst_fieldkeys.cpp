@@ -5,6 +5,7 @@
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QCheckBox>
@@ -272,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFieldKeys)
+ZV_TEST_MAIN(TestFieldKeys)
 #include "tst_fieldkeys.moc"

@@ -7,6 +7,7 @@
 #include "framework/toolbar.h"
 #include "platform/vberror.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testwindow.h"
 
 #include <QTest>
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFieldRules)
+ZV_TEST_MAIN(TestFieldRules)
 #include "tst_fieldrules.moc"

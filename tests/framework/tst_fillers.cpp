@@ -5,6 +5,7 @@
 #include "framework/dialogresults.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFillers)
+ZV_TEST_MAIN(TestFillers)
 #include "tst_fillers.moc"

@@ -9,6 +9,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/validation.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 #include "testwindow.h"
 
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormFieldsTable)
+ZV_TEST_MAIN(TestFormFieldsTable)
 #include "tst_formfieldstable.moc"

@@ -5,6 +5,7 @@
 #include "framework/navigation.h"
 #include "platform/adodb.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testwindow.h"
 
 #include <QSqlDatabase>
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNavigation)
+ZV_TEST_MAIN(TestNavigation)
 #include "tst_navigation.moc"

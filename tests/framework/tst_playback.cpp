@@ -1,5 +1,6 @@
 #include "framework/playback.h"
 #include "platform/mcicontrol.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlayback)
+ZV_TEST_MAIN(TestPlayback)
 #include "tst_playback.moc"

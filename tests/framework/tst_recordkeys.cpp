@@ -5,6 +5,7 @@
 #include "framework/recordkeys.h"
 #include "platform/adodb.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRecordKeys)
+ZV_TEST_MAIN(TestRecordKeys)
 #include "tst_recordkeys.moc"

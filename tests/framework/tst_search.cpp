@@ -7,6 +7,7 @@
 #include "closebox.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -199,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSearch)
+ZV_TEST_MAIN(TestSearch)
 #include "tst_search.moc"

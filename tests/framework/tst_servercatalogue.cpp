@@ -14,6 +14,7 @@
 #include "platform/adodb.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServerCatalogue)
+ZV_TEST_MAIN(TestServerCatalogue)
 #include "tst_servercatalogue.moc"

@@ -5,6 +5,7 @@
 #include "platform/iconstore.h"
 #include "platform/vberror.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testwindow.h"
 
 #include <QTest>
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolbar)
+ZV_TEST_MAIN(TestToolbar)
 #include "tst_toolbar.moc"

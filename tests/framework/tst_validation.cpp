@@ -5,6 +5,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/validation.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testwindow.h"
 
 #include <QTest>
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestValidation)
+ZV_TEST_MAIN(TestValidation)
 #include "tst_validation.moc"

@@ -3,6 +3,7 @@
 #include "framework/recordkeys.h"
 #include "framework/upccodes.h"
 #include "framework/values.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestValues)
+ZV_TEST_MAIN(TestValues)
 #include "tst_values.moc"

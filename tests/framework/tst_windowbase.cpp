@@ -5,6 +5,7 @@
 #include "closebox.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QTest>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowBase)
+ZV_TEST_MAIN(TestWindowBase)
 #include "tst_windowbase.moc"

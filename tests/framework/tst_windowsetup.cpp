@@ -9,6 +9,7 @@
 #include "platform/vbformat.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 #include "testwindow.h"
 
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowSetup)
+ZV_TEST_MAIN(TestWindowSetup)
 #include "tst_windowsetup.moc"

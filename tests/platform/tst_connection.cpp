@@ -2,6 +2,7 @@
 #include "platform/connectstring.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
+#include "testmain.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -395,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConnection)
+ZV_TEST_GUILESS_MAIN(TestConnection)
 #include "tst_connection.moc"

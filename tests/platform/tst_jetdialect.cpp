@@ -1,4 +1,5 @@
 #include "platform/jetdialect.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJetDialect)
+ZV_TEST_GUILESS_MAIN(TestJetDialect)
 #include "tst_jetdialect.moc"

@@ -2,6 +2,7 @@
 #include "platform/mail.h"
 #include "platform/vberror.h"
 #include "standincommands.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMail)
+ZV_TEST_GUILESS_MAIN(TestMail)
 #include "tst_mail.moc"

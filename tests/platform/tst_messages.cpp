@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -61,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMessages)
+ZV_TEST_GUILESS_MAIN(TestMessages)
 #include "tst_messages.moc"

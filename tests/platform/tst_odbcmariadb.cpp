@@ -2,6 +2,7 @@
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOdbcMariaDb)
+ZV_TEST_GUILESS_MAIN(TestOdbcMariaDb)
 #include "tst_odbcmariadb.moc"

@@ -1,6 +1,7 @@
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -551,5 +552,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecordset)
+ZV_TEST_GUILESS_MAIN(TestRecordset)
 #include "tst_recordset.moc"

@@ -1,4 +1,5 @@
 #include "platform/schemadialect.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -47,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSchemaDialect)
+ZV_TEST_GUILESS_MAIN(TestSchemaDialect)
 #include "tst_schemadialect.moc"

@@ -1,5 +1,6 @@
 // Publisher signatures of update downloads.
 #include "platform/signature.h"
+#include "testmain.h"
 #include "testsigner.h"
 
 #include <QTemporaryDir>
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignature)
+ZV_TEST_GUILESS_MAIN(TestSignature)
 #include "tst_signature.moc"

@@ -1,4 +1,5 @@
 #include "platform/vbformat.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVbFormat)
+ZV_TEST_GUILESS_MAIN(TestVbFormat)
 #include "tst_vbformat.moc"

@@ -15,6 +15,7 @@
 #include "recordings/mp3directories.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QAction>
@@ -359,5 +360,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMP3Directories)
+ZV_TEST_MAIN(TestFrmMP3Directories)
 #include "tst_frmmp3directories.moc"

@@ -8,6 +8,7 @@
 #include "recordings/frmcreatecd.h"
 #include "recordings/lpcopy.h"
 #include "recordingsfixture.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLPCopy)
+ZV_TEST_MAIN(TestLPCopy)
 #include "tst_lpcopy.moc"

@@ -12,6 +12,7 @@
 #include "recordings/frmcreatetape.h"
 #include "recordings/lpcopy.h"
 #include "recordingsfixture.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRecordingsServer)
+ZV_TEST_MAIN(TestRecordingsServer)
 #include "tst_recordingsserver.moc"

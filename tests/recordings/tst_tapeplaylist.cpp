@@ -1,5 +1,6 @@
 // The tape arithmetic: counter readings, filler times and the laying of tracks onto sides.
 #include "recordings/tapeplaylist.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTapePlayList)
+ZV_TEST_GUILESS_MAIN(TestTapePlayList)
 #include "tst_tapeplaylist.moc"

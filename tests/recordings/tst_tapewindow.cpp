@@ -8,6 +8,7 @@
 #include "platform/windowservice.h"
 #include "recordings/frmcreatetape.h"
 #include "recordingsfixture.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -326,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTapeWindow)
+ZV_TEST_MAIN(TestTapeWindow)
 #include "tst_tapewindow.moc"

@@ -6,6 +6,7 @@
 #include "layoutfixture.h"
 #include "platform/vbformat.h"
 #include "reports/layouts/labellayout.h"
+#include "testmain.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -350,5 +351,5 @@ private:
     const QList<ShownBox> &m_messages() const { return m_fixture->messages.boxes; }
 };
 
-QTEST_MAIN(TestCutOutLayouts)
+ZV_TEST_MAIN(TestCutOutLayouts)
 #include "tst_cutoutlayouts.moc"

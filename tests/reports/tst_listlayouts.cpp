@@ -5,6 +5,7 @@
 #include "framework/dialogresults.h"
 #include "layoutfixture.h"
 #include "mariadbserver.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -311,5 +312,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListLayouts)
+ZV_TEST_MAIN(TestListLayouts)
 #include "tst_listlayouts.moc"

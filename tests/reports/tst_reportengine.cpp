@@ -7,6 +7,7 @@
 #include "reports/activereport.h"
 #include "reports/reportoutput.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QBuffer>
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportEngine)
+ZV_TEST_MAIN(TestReportEngine)
 #include "tst_reportengine.moc"

@@ -21,6 +21,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reporttext.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QAction>
@@ -644,5 +645,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportMenu)
+ZV_TEST_MAIN(TestReportMenu)
 #include "tst_reportmenu.moc"

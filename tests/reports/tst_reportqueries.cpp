@@ -16,6 +16,7 @@
 #include "testprogramfolder.h"
 #endif
 #include "opencatalogue.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportQueries)
+ZV_TEST_MAIN(TestReportQueries)
 #include "tst_reportqueries.moc"

@@ -17,6 +17,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 #include "scriptedmessages.h"
+#include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QApplication>
@@ -401,5 +402,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportRunner)
+ZV_TEST_MAIN(TestReportRunner)
 #include "tst_reportrunner.moc"
