@@ -20,14 +20,12 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -227,36 +225,10 @@ void DiscDriveWindow::buildMenus()
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     layout()->setMenuBar(menuBar);
-    auto action = [](QMenu *menu, const char *name, const QString &caption, bool visible = true) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        a->setVisible(visible);
-        return a;
-    };
-
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = action(mnuFile, "mnuNew", QStringLiteral("&New"), false);
-    mnuModify = action(mnuFile, "mnuModify", QStringLiteral("&Modify"), false);
-    mnuSave = action(mnuFile, "mnuSave", QStringLiteral("&Save"), false);
-    mnuCancel = action(mnuFile, "mnuCancel", QStringLiteral("&Cancel"), false);
-    mnuDelete = action(mnuFile, "mnuDelete", QStringLiteral("Delete"), false);
-    mnuPrint = action(mnuFile, "mnuPrint", QStringLiteral("&Print"), false);
-    mnuFile->addSeparator()->setVisible(false);
-    mnuFile->addSeparator();
-    mnuReturn = action(mnuFile, "mnuReturn", QStringLiteral("&Return to Main Menu"));
-    mnuReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-
-    mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuContents = action(mnuHelp, "mnuContents", QStringLiteral("Help &Topics"));
-    mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuD30"));
-    mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("&About Program"));
-
-    connect(mnuReturn, &QAction::triggered, this, [this] { mnuReturn_Click(); });
-    connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(); });
-    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    const FileHelpMenuOptions options{QStringLiteral("mnuD30"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                      QKeySequence(Qt::Key_F1)};
+    buildFileHelpMenus(
+        menuBar, options, this, [this] { mnuReturn_Click(); }, [] { ShowAboutBox(); });
 }
 
 void DiscDriveWindow::cboDrv_Change()

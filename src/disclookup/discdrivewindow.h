@@ -4,18 +4,17 @@
 // the message label, their menus, the disc reader and the drive check before a read. Both are
 // modal and hide the main window while they are up.
 #include "disclookup/cddb.h"
+#include "framework/filehelpmenus.h"
 #include "framework/windowbase.h"
 
 #include <array>
 #include <optional>
 
-class QAction;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
@@ -25,7 +24,7 @@ namespace zorvaks {
 class CDDrives;
 class IMainWindow;
 
-class DiscDriveWindow : public DialogBase {
+class DiscDriveWindow : public DialogBase, public FileHelpMenus {
     Q_OBJECT
 public:
     ~DiscDriveWindow() override;
@@ -46,17 +45,6 @@ public:
     StatusBar *StatusBar1 = nullptr;
 
     QMenuBar *menuBar = nullptr;
-    QMenu *mnuFile = nullptr;
-    QAction *mnuNew = nullptr;
-    QAction *mnuModify = nullptr;
-    QAction *mnuSave = nullptr;
-    QAction *mnuCancel = nullptr;
-    QAction *mnuDelete = nullptr;
-    QAction *mnuPrint = nullptr;
-    QAction *mnuReturn = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuContents = nullptr;
-    QAction *mnuAbout = nullptr;
 
     // The disc object; the window's reads go through it.
     CDDB cCDDB;

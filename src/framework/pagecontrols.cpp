@@ -34,12 +34,17 @@ void SetTabSequence(std::initializer_list<QWidget *> controls)
     }
 }
 
-QMenu *AddMenuHeading(QMainWindow *window, const QString &name, const QString &caption)
+QMenu *AddMenuHeading(QMenuBar *bar, const QString &name, const QString &caption)
 {
-    QMenu *menu = window->menuBar()->addMenu(caption);
+    QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;
+}
+
+QMenu *AddMenuHeading(QMainWindow *window, const QString &name, const QString &caption)
+{
+    return AddMenuHeading(window->menuBar(), name, caption);
 }
 
 QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption, bool visible)

@@ -10,6 +10,7 @@ class QGridLayout;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 
 namespace zorvaks {
 
@@ -30,6 +31,7 @@ void AddFieldRow(QGridLayout *grid, int row, int column, QLabel *caption, QWidge
 void SetTabSequence(std::initializer_list<QWidget *> controls);
 
 // Menus of a window, named as the window's code names them ("mnuFile", "mnuPrint", ...).
+QMenu *AddMenuHeading(QMenuBar *bar, const QString &name, const QString &caption);
 QMenu *AddMenuHeading(QMainWindow *window, const QString &name, const QString &caption);
 QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption, bool visible = true);
 QAction *AddMenuSeparator(QMenu *menu, const QString &name, bool visible = true);

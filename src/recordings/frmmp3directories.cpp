@@ -20,6 +20,7 @@
 #include "recordings/mp3directories.h"
 #include "recordings/mp3directorieswindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -28,7 +29,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
@@ -41,22 +41,6 @@ namespace {
 const QString WindowTitle = QStringLiteral("Enter CD MP3 Directory Locations");
 constexpr int MP3DirectoriesToolbarMask = 0xC08; // save, cancel, return
 constexpr int FolderColumnLength = 255;
-
-QAction *addItem(QMenu *menu, const char *name, const char *caption, bool visible = true)
-{
-    QAction *item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setVisible(visible);
-    return item;
-}
-
-QAction *addSeparator(QMenu *menu, const char *name, bool visible = true)
-{
-    QAction *item = menu->addSeparator();
-    item->setObjectName(QString::fromLatin1(name));
-    item->setVisible(visible);
-    return item;
-}
 
 QLineEdit *box(QWidget *parent, const QString &name)
 {
@@ -208,28 +192,16 @@ void frmMP3Directories::buildFields()
 
 void frmMP3Directories::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuNew", "&New", false);
-    addItem(file, "mnuModify", "&Modify", false);
-    addItem(file, "mnuDelete", "Delete", false);
-    addSeparator(file, "mnuD1", false);
-    addItem(file, "mnuPrint", "&Print", false);
-    connect(addItem(file, "mnuSave", "&Save", false), &QAction::triggered, this, &frmMP3Directories::mnuSave_Click);
-    connect(addItem(file, "mnuCancel", "&Cancel", false), &QAction::triggered, this,
-            &frmMP3Directories::mnuCancel_Click);
-    addSeparator(file, "mnuD2");
-    connect(addItem(file, "mnuReturn", "&Return to Main Menu"), &QAction::triggered, this, [this] { Return(); });
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, "mnuContents", "Help &Topics"), &QAction::triggered, this,
-            [] { rtnHelpContents(QString()); });
-    addSeparator(help, "mnuD10");
-    connect(addItem(help, "mnuAbout", "&About Program"), &QAction::triggered, this, [this] {
-        ShowAboutBox();
-        Form_Activate();
-    });
+    // The toolbar set-up shows Save and Cancel; the other record commands stay hidden.
+    const FileHelpMenuOptions options{QStringLiteral("mnuD10"), QKeySequence(), QKeySequence()};
+    buildFileHelpMenus(
+        menuBar(), options, this, [this] { Return(); },
+        [this] {
+            ShowAboutBox();
+            Form_Activate();
+        });
+    connect(mnuSave, &QAction::triggered, this, &frmMP3Directories::mnuSave_Click);
+    connect(mnuCancel, &QAction::triggered, this, &frmMP3Directories::mnuCancel_Click);
 }
 
 void frmMP3Directories::showEvent(QShowEvent *event)

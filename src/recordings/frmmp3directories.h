@@ -3,6 +3,7 @@
 // eight), typed or chosen through the disc's cover file, kept relative to the music folder. The
 // main window writes the album's number, title and disc count into it and shows it modally; it
 // works in the main window's current slot and hands back nothing but the table's rows.
+#include "framework/filehelpmenus.h"
 #include "framework/windowbase.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ namespace zorvaks {
 class FieldEventRouter;
 class StatusBar;
 
-class frmMP3Directories : public MainWindowBase {
+class frmMP3Directories : public MainWindowBase, public FileHelpMenus {
     Q_OBJECT
 public:
     explicit frmMP3Directories(QWidget *parent = nullptr);

@@ -5,7 +5,6 @@
 #include "corewindows/corewindows.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
-#include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/windowsetup.h"
@@ -13,7 +12,6 @@
 #include "reports/modreports.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,32 +38,12 @@ RecordingWindow::RecordingWindow(IMainWindow &mainWindow, const QString &name, i
     // Return asks before unsaved entries are dropped; when the user keeps them the window stays.
     frame().setAsksAboutChanges(true);
     frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
-    buildMenus();
+    // The toolbar set-up shows Print, as the toolbar has a print button.
+    const FileHelpMenuOptions options{QStringLiteral("mnuD10"), QKeySequence(), QKeySequence(Qt::Key_F1)};
+    buildFileHelpMenus(
+        menuBar(), options, this, [this] { Return(); }, [] { ShowAboutBox(); });
     connect(Toolbar1, &QToolBar::actionTriggered, this, &RecordingWindow::Toolbar1_ButtonClick);
     connect(mnuPrint, &QAction::triggered, this, &RecordingWindow::mnuPrint_Click);
-    connect(mnuReturn, &QAction::triggered, this, [this] { Return(); });
-    connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(); });
-    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
-}
-
-void RecordingWindow::buildMenus()
-{
-    mnuFile = AddMenuHeading(this, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuNew = AddMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"), false);
-    mnuModify = AddMenuItem(mnuFile, QStringLiteral("mnuModify"), QStringLiteral("&Modify"), false);
-    mnuSave = AddMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"), false);
-    mnuCancel = AddMenuItem(mnuFile, QStringLiteral("mnuCancel"), QStringLiteral("&Cancel"), false);
-    mnuDelete = AddMenuItem(mnuFile, QStringLiteral("mnuDelete"), QStringLiteral("Delete"), false);
-    AddMenuSeparator(mnuFile, QStringLiteral("mnuD1"), false);
-    // The toolbar set-up shows Print, as the toolbar has a print button.
-    mnuPrint = AddMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), false);
-    AddMenuSeparator(mnuFile, QStringLiteral("mnuD2"));
-    mnuReturn = AddMenuItem(mnuFile, QStringLiteral("mnuReturn"), QStringLiteral("&Return to Main Menu"));
-    mnuHelp = AddMenuHeading(this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuContents = AddMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Help &Topics"));
-    mnuContents->setShortcut(Qt::Key_F1);
-    AddMenuSeparator(mnuHelp, QStringLiteral("mnuD10"));
-    mnuAbout = AddMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Program"));
 }
 
 void RecordingWindow::Form_Load()

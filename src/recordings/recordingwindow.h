@@ -6,10 +6,10 @@
 //
 // It works in the main window's CD page slot (FormIndexCD) and puts back what the main window
 // had there, and in its own current slot, when it is unloaded.
+#include "framework/filehelpmenus.h"
 #include "framework/windowbase.h"
 
 class QAction;
-class QMenu;
 class QToolBar;
 class QVBoxLayout;
 
@@ -18,7 +18,7 @@ namespace zorvaks {
 class IMainWindow;
 class StatusBar;
 
-class RecordingWindow : public MainWindowBase {
+class RecordingWindow : public MainWindowBase, public FileHelpMenus {
     Q_OBJECT
 public:
     // sizeCode: the window's size preset of the set-up.
@@ -40,17 +40,6 @@ public:
 
     QToolBar *Toolbar1 = nullptr;
     StatusBar *StatusBar1 = nullptr;
-    QMenu *mnuFile = nullptr;
-    QAction *mnuNew = nullptr;
-    QAction *mnuModify = nullptr;
-    QAction *mnuSave = nullptr;
-    QAction *mnuCancel = nullptr;
-    QAction *mnuDelete = nullptr;
-    QAction *mnuPrint = nullptr;
-    QAction *mnuReturn = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuContents = nullptr;
-    QAction *mnuAbout = nullptr;
 
 protected:
     // The window's fields go into this layout, top to bottom.
@@ -67,8 +56,6 @@ protected:
     bool returnStep() override;
 
 private:
-    void buildMenus();
-
     IMainWindow &m_mainWindow;
     int m_sizeCode;
     QVBoxLayout *m_body = nullptr;
