@@ -1,5 +1,6 @@
 #include "dvd/dvdrecord.h"
 #include "core/sqldialect.h"
+#include "framework/duplicaterecord.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
 #include "framework/values.h"
@@ -181,20 +182,10 @@ QString DvdFindCriteria(int option, QString &argument)
     }
 }
 
-bool IsDuplicateKey(const VbError &error, bool storeWindow)
+bool IsDuplicateStore(const VbError &error)
 {
-    if (error.number() == VbErr::DuplicateKey)
-        return true;
-    if (error.description().contains(QLatin1String("Violation of Primary Key"), Qt::CaseInsensitive))
-        return true;
-    return storeWindow && error.description().contains(QLatin1String("duplicate values in the index"), Qt::CaseInsensitive);
-}
-
-QString DuplicateRecordText()
-{
-    return QStringLiteral("This record already exists in the database.\r\n") +
-           QStringLiteral("Either use another Name for your entry -or-\r\n") +
-           QStringLiteral("Cancel this ADD And modify The original record");
+    return IsDuplicateKey(error) ||
+           error.description().contains(QLatin1String("duplicate values in the index"), Qt::CaseInsensitive);
 }
 
 void CountDeletedRecord(int slot)

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of a DVD record, free of any window: the title with its leading article, the running
 // time as typed and shown, the UPC entry rule, the list query, the entries checked before a save,
-// the find criteria and the duplicate-key test of the DVD and store windows.
+// the find criteria and the store window's duplicate-key test.
 #include "framework/values.h"
 
 #include <QDate>
@@ -76,11 +76,9 @@ QDate DateOfEntry(const QString &text);
 enum DvdSearchOption : int { DvdSearchTitle = 0, DvdSearchStars = 1, DvdSearchUPC = 3 };
 QString DvdFindCriteria(int option, QString &argument);
 
-// The duplicate-key refusal of a save: error 3022, "Violation of Primary Key" or, for the store
-// window, "duplicate values in the index" (without regard to case).
-bool IsDuplicateKey(const VbError &error, bool storeWindow);
-// The three-line message of a duplicate.
-QString DuplicateRecordText();
+// The store window's duplicate-key refusal of a save: any duplicate key, or "duplicate values in
+// the index" (without regard to case).
+bool IsDuplicateStore(const VbError &error);
 
 // The slot after a record of its list was deleted: one record fewer, the position within them.
 void CountDeletedRecord(int slot);

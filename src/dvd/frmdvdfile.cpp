@@ -7,6 +7,7 @@
 #include "dvd/dvdrecord.h"
 #include "dvd/toolbarcommands.h"
 #include "framework/artworkdisplay.h"
+#include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
 #include "framework/fieldrules.h"
@@ -644,10 +645,9 @@ void frmDVDFile::UpdateFields()
                     {txtUPCCode->text(), values.viewDate});
             transaction.commit();
         } catch (const VbError &e) {
-            if (!IsDuplicateKey(e, false))
+            if (!IsDuplicateKey(e))
                 throw;
-            gMessageText = DuplicateRecordText();
-            gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+            DuplicateRecordMessage();
             records.CancelUpdate();
             return;
         }

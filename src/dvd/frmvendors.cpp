@@ -4,6 +4,7 @@
 #include "core/mainwindow.h"
 #include "dvd/dvdrecord.h"
 #include "dvd/storerecord.h"
+#include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -239,10 +240,9 @@ void frmVendors::UpdateFields()
             rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
             rsVendors.Update();
         } catch (const VbError &e) {
-            if (!IsDuplicateKey(e, true))
+            if (!IsDuplicateStore(e))
                 throw;
-            gMessageText = DuplicateRecordText();
-            gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+            DuplicateRecordMessage();
             rsVendors.CancelUpdate();
             return;
         }

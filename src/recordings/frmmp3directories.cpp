@@ -5,6 +5,7 @@
 #include "core/mainwindow.h"
 #include "corewindows/corewindows.h"
 #include "framework/dialogresults.h"
+#include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -308,15 +309,11 @@ bool frmMP3Directories::UpdateFields()
             WriteMP3Directories(*rsMP3Directories, cdNumber, folders);
             transaction.commit();
         } catch (const VbError &error) {
-            if (error.number() != VbErr::DuplicateKey &&
-                !error.description().contains(QLatin1String("Violation of Primary Key"), Qt::CaseInsensitive))
+            if (!IsDuplicateKey(error))
                 throw;
             // Nothing of this save stays: the rows are read again, the boxes keep what was typed.
             OpenMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
-            gMessageText = QStringLiteral("This record already exists in the database.") + CrLf +
-                           QStringLiteral("Either use another Name for your entry -or-") + CrLf +
-                           QStringLiteral("Cancel this ADD And modify The original record");
-            gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+            DuplicateRecordMessage();
             return false;
         }
         DisplayFields(slot());

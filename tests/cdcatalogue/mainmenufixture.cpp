@@ -3,6 +3,7 @@
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
+#include "datawindowfixture.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
@@ -15,12 +16,7 @@ namespace zorvaks::test {
 
 MainMenuFixture::MainMenuFixture(const QString &connectString)
 {
-    ResetFrameworkGlobals();
-    ResetDialogResults();
-    SetFieldColors();
-    gFrameworkPauses = {0, 0};
-    gControlDB = std::make_unique<Connection>();
-    gControlDB->Open(ControlDatabaseConnectString(m_folder.filePath("zorvaks.CFG"), ControlDatabasePassword()));
+    StartWindowFramework(m_folder);
     QString file = m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
     gConnectString = connectString.isEmpty()
                          ? BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString())

@@ -1,45 +1,12 @@
 #pragma once
-// A fresh program folder with its control database and catalogue open, the message boxes and
-// modal windows scripted, and a few DVDs and stores in the catalogue.
-#include "core/cataloguedb.h"
-#include "core/controldb.h"
-#include "fakemainwindow.h"
-#include "framework/frameworkglobals.h"
-#include "framework/dialogresults.h"
-#include "opencatalogue.h"
-#include "platform/adodb.h"
-#include "recordingwindows.h"
-#include "scriptedmessages.h"
-#include "testprogramfolder.h"
-
-#include <memory>
+// The DVD and store windows' surroundings, with a few DVDs and stores in the catalogue.
+#include "datawindowfixture.h"
 
 namespace zorvaks::test {
 
-struct DvdFixture {
-    TestProgramFolder folder;
-    ScriptedMessages messages;
-    RecordingWindows windows;
-    FakeMainWindowFactory mainWindow;
+struct DvdFixture : DataWindowFixture {
+    ~DvdFixture() { rsDVDs.reset(); }
 
-    DvdFixture()
-    {
-        ResetFrameworkGlobals();
-        ResetDialogResults();
-        SetFieldColors();
-        gFrameworkPauses = {0, 0};
-        gControlDB = std::make_unique<Connection>();
-        gControlDB->Open(ControlDatabaseConnectString(folder.filePath("zorvaks.CFG"), ControlDatabasePassword()));
-        OpenCatalogue(folder.filePath("ZorvaksDB.mdb"));
-    }
-    ~DvdFixture()
-    {
-        rsDVDs.reset();
-        cnZorvaks.reset();
-        gControlDB.reset();
-    }
-
-    void exec(const QString &sql, const QVariantList &values = {}) { cnZorvaks->Execute(sql, values); }
     QVariant value(const QString &sql, const QVariantList &values = {})
     {
         Recordset rs;

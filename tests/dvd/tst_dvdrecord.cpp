@@ -176,13 +176,11 @@ private slots:
         QCOMPARE(DvdFindCriteria(4, argument), QString());
     }
 
-    void duplicates()
+    void storeDuplicates()
     {
-        QVERIFY(IsDuplicateKey(VbError(3022, QStringLiteral("x")), false));
-        QVERIFY(IsDuplicateKey(VbError(-2147467259, QStringLiteral("violation of PRIMARY key")), false));
-        QVERIFY(!IsDuplicateKey(VbError(-2147467259, QStringLiteral("Duplicate values in the index")), false));
-        QVERIFY(IsDuplicateKey(VbError(-2147467259, QStringLiteral("Duplicate values in the index")), true));
-        QVERIFY(!IsDuplicateKey(VbError(3021, QStringLiteral("no current record")), true));
+        QVERIFY(IsDuplicateStore(VbError(3022, QStringLiteral("x"))));
+        QVERIFY(IsDuplicateStore(VbError(-2147467259, QStringLiteral("Duplicate values in the index"))));
+        QVERIFY(!IsDuplicateStore(VbError(3021, QStringLiteral("no current record"))));
     }
 };
 

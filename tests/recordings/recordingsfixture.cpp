@@ -4,6 +4,7 @@
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
+#include "datawindowfixture.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
@@ -24,13 +25,8 @@ QStringList ComboItems(const QComboBox *combo)
 
 RecordingsFixture::RecordingsFixture(int mainPage)
 {
-    ResetFrameworkGlobals();
-    ResetDialogResults();
+    StartWindowFramework(m_folder);
     ResetReportGlobals();
-    SetFieldColors();
-    gFrameworkPauses = {0, 0};
-    gControlDB = std::make_unique<Connection>();
-    gControlDB->Open(ControlDatabaseConnectString(m_folder.filePath("zorvaks.CFG"), ControlDatabasePassword()));
     QString file = m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
     gConnectString = BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
     gDatabaseLocation = m_folder.path();

@@ -2,21 +2,15 @@
 // folder, Save with stored and new rows, a duplicate row, Cancel and Return, and its field rules.
 #include "closebox.h"
 #include "core/appglobals.h"
-#include "core/cataloguedb.h"
-#include "core/controldb.h"
-#include "fakemainwindow.h"
+#include "datawindowfixture.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
-#include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordings/frmmp3directories.h"
 #include "recordings/mp3directories.h"
-#include "recordingwindows.h"
-#include "scriptedmessages.h"
 #include "testmain.h"
-#include "testprogramfolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,32 +27,15 @@ using namespace zorvaks::test;
 
 namespace {
 
-struct Fixture {
-    TestProgramFolder folder;
+struct Fixture : DataWindowFixture {
     QTemporaryDir music;
-    ScriptedMessages messages;
-    RecordingWindows windows;
-    FakeMainWindowFactory mainWindow;
 
     Fixture()
     {
-        ResetFrameworkGlobals();
-        ResetDialogResults();
-        SetFieldColors();
-        gFrameworkPauses = {0, 0};
-        gControlDB = std::make_unique<Connection>();
-        gControlDB->Open(ControlDatabaseConnectString(folder.filePath("zorvaks.CFG"), ControlDatabasePassword()));
-        OpenCatalogue(folder.filePath("ZorvaksDB.mdb"));
         rsMP3Directories = std::make_unique<Recordset>();
         gMP3RootDirectory = music.path() + u'/';
     }
-    ~Fixture()
-    {
-        rsMP3Directories.reset();
-        cnZorvaks.reset();
-        gControlDB.reset();
-    }
-    void exec(const QString &sql, const QVariantList &values = {}) { cnZorvaks->Execute(sql, values); }
+    ~Fixture() { rsMP3Directories.reset(); }
     // A cover file in a folder below the music folder.
     QString cover(const QString &relativeFolder)
     {

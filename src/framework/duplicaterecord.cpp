@@ -1,0 +1,22 @@
+#include "framework/duplicaterecord.h"
+#include "core/appglobals.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+bool IsDuplicateKey(const VbError &error)
+{
+    return error.number() == VbErr::DuplicateKey ||
+           error.description().contains(QLatin1String("Violation of Primary Key"), Qt::CaseInsensitive);
+}
+
+void DuplicateRecordMessage()
+{
+    gMessageText = QStringLiteral("This record already exists in the database.\r\n") +
+                   QStringLiteral("Either use another Name for your entry -or-\r\n") +
+                   QStringLiteral("Cancel this ADD And modify The original record");
+    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+}
+
+} // namespace zorvaks
