@@ -135,9 +135,7 @@ private slots:
         QDir(m_folder->path()).mkdir(QStringLiteral("Graphics"));
         OpenCatalogueConnection(connect);
         AddFixtureAlbums(m_folder->path());
-        cnZorvaks.reset();
-        gConnectString.clear();
-        ResetSqlDialect();
+        CloseCatalogue();
 
         const QString cfg = m_folder->filePath(QStringLiteral("zorvaks.CFG"));
         QVERIFY2(WriteDataProviders(cfg,

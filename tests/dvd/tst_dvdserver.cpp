@@ -49,9 +49,7 @@ private slots:
     void cleanup()
     {
         rsDVDs.reset();
-        cnZorvaks.reset();
-        gConnectString.clear();
-        ResetSqlDialect();
+        CloseCatalogue();
         m_catalogue.reset();
         f.reset();
     }

@@ -3,6 +3,7 @@
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
 
 #include <QTest>
@@ -20,9 +21,7 @@ CatalogueFixture::CatalogueFixture()
 
 CatalogueFixture::~CatalogueFixture()
 {
-    cnZorvaks.reset();
-    gConnectString.clear();
-    ResetSqlDialect();
+    CloseCatalogue();
 }
 
 void CatalogueFixture::exec(const QString &sql, const QVariantList &values)

@@ -52,9 +52,7 @@ private slots:
     }
     void cleanup()
     {
-        cnZorvaks.reset();
-        gConnectString.clear();
-        ResetSqlDialect();
+        CloseCatalogue();
         m_catalogue.reset();
         m_windows.reset();
         m_messages.reset();

@@ -45,9 +45,7 @@ private slots:
     }
     void cleanup()
     {
-        cnZorvaks.reset();
-        gConnectString.clear();
-        ResetSqlDialect();
+        CloseCatalogue();
         m_catalogue.reset();
         f.reset();
     }

@@ -27,9 +27,7 @@ LayoutFixture::LayoutFixture() : m_folder(std::make_unique<TestProgramFolder>())
 LayoutFixture::~LayoutFixture()
 {
     setReportPrinter(nullptr);
-    cnZorvaks.reset();
-    gConnectString.clear();
-    ResetSqlDialect();
+    CloseCatalogue();
     ResetDialogResults();
     m_server.reset();
 }

@@ -116,9 +116,7 @@ private slots:
     void init() { ResetDialogResults(); }
     void cleanupTestCase()
     {
-        cnZorvaks.reset();
-        gConnectString.clear();
-        ResetSqlDialect();
+        CloseCatalogue();
         ResetDialogResults();
 #ifdef ZV_REPORTS_ON_MARIADB
         m_catalogue.reset();

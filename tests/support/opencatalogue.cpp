@@ -19,4 +19,11 @@ void OpenCatalogueConnection(const QString &connectString)
     SetSQLGlobals();
 }
 
+void CloseCatalogue()
+{
+    cnZorvaks.reset();
+    gConnectString.clear();
+    ResetSqlDialect();
+}
+
 } // namespace zorvaks::test

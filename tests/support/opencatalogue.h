@@ -10,4 +10,7 @@ void OpenCatalogue(const QString &path);
 // Sets gConnectString, opens cnZorvaks on it and sets the SQL dialect (a server's connection, say).
 void OpenCatalogueConnection(const QString &connectString);
 
+// The counterpart of both: cnZorvaks closed, gConnectString empty, the SQL dialect reset.
+void CloseCatalogue();
+
 } // namespace zorvaks::test
