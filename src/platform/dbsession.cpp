@@ -18,7 +18,6 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QUrl>
-#include <climits>
 #include <sqlite3.h>
 
 namespace zorvaks {
@@ -37,6 +36,8 @@ QString uniqueConnectionName()
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("zorvaks-db-%1").arg(++counter);
 }
+
+constexpr int MaxLockWaitMs = 2000;
 
 } // namespace
 
@@ -93,7 +94,11 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     // mode=rw (or ro) makes SQLite refuse to create a file that vanished since the check above.
     db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
                        (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
-    const int busyMs = options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
+    // A statement waits only briefly for another program's lock (the window would stand still
+    // meanwhile); the caller then says the catalogue is in use.
+    const int busyMs = options.connectionTimeout > 0 && options.connectionTimeout < MaxLockWaitMs / 1000
+                           ? options.connectionTimeout * 1000
+                           : MaxLockWaitMs;
     m_busyMs = busyMs;
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs) +
                          (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
@@ -185,20 +190,54 @@ QVariantList DbSession::storedValues(const QVariantList &values) const
     return stored;
 }
 
+bool DbSession::tryRun(QSqlQuery &query, const QString &sql, const QVariantList &values) const
+{
+    query = QSqlQuery(database());
+    query.setForwardOnly(true);
+    if (values.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool DbSession::reconnect() const
+{
+    QSqlDatabase db = database();
+    db.close();
+    return db.open();
+}
+
 QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
 {
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    const bool ok = values.isEmpty() ? query.exec(sql) : [&] {
-        if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
-            return false;
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        return query.exec();
-    }();
-    if (!ok)
-        raiseDatabaseError(query.lastError(), m_backEnd, source);
-    return query;
+    QSqlQuery query;
+    if (tryRun(query, sql, values))
+        return query;
+    QSqlError error = query.lastError();
+    if (m_backEnd != BackEnd::Jet && refusalOf(error, m_backEnd) == VbErr::ConnectionLost) {
+        if (m_inTransaction) {
+            // The server has undone the transaction with the connection: nothing of it is kept.
+            reconnect();
+        } else if (!reconnect()) {
+            error = database().lastError();
+            // Whatever the driver says of the failed reconnect, the connection is what was lost.
+            throw VbError(VbErr::ConnectionLost, error.text().trimmed(), source);
+        } else if (tryRun(query, sql, values)) {
+            return query;
+        } else {
+            error = query.lastError();
+        }
+    }
+    raiseDatabaseError(error, m_backEnd, source);
+}
+
+void DbSession::beginTransaction() const
+{
+    if (m_backEnd != BackEnd::Jet)
+        run(QStringLiteral("SELECT 1"), QVariantList(), ConnectionErrorSource);
+    m_inTransaction = true;
 }
 
 int DbSession::execute(const QString &sql, const QVariantList &boundValues, const QString &source,

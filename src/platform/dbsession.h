@@ -55,6 +55,13 @@ public:
     // (or, when it may write, from writing it) at this moment. Does not wait.
     bool isLocked() const;
 
+    // A server connection that was lost is made again once, by the same driver with the same
+    // settings, before a statement outside a transaction fails; inside one the statement fails
+    // (the server has undone the transaction) and the next statement reconnects. A transaction
+    // begins on a connection checked (and made again when lost) first.
+    void beginTransaction() const;
+    void endTransaction() const { m_inTransaction = false; }
+
     // A name quoted as an identifier for this back end.
     QString quoteName(const QString &name) const;
     // The columns of the table's primary key, then of each unique index.
@@ -63,6 +70,8 @@ public:
 private:
     DbSession() = default;
     QSqlQuery run(const QString &sql, const QVariantList &values, const QString &source) const;
+    bool tryRun(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
+    bool reconnect() const;
     QVariantList storedValues(const QVariantList &values) const;
     void openJet(const ConnectString &cs, const Options &options);
     void openOdbc(const ConnectString &cs, const Options &options);
@@ -72,6 +81,7 @@ private:
     QString m_driverName;
     QString m_dbmsName;
     int m_busyMs = 0; // how long a local database file's lock is waited for
+    mutable bool m_inTransaction = false;
 };
 
 } // namespace zorvaks

@@ -7,6 +7,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
+#include "framework/refusedwrite.h"
 #include "framework/frameworkglobals.h"
 #include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
@@ -261,7 +262,7 @@ void frmCreateTape::DisplayTape()
             SetComboElement(cboNoiseReduction[e], side.noiseReduction, slot);
         }
     } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayTape")));
+        ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("DisplayTape")));
     }
 }
 
@@ -287,7 +288,10 @@ void frmCreateTape::cmdCreate_Click()
         QString name = QStringLiteral("Cassette Tape Liner");
         PrintReports(report, name);
     } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
+        SetHourglass(false);
+        // A refusal of the catalogue is told; the window keeps the entries, nothing was written.
+        ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")));
+        return;
     }
     Return();
 }
