@@ -116,6 +116,67 @@ void EditTests::duplicateNewAlbum()
              QStringLiteral("Copy"));
 }
 
+// Two users of one catalogue: the older screen never overwrites what the other saved.
+void EditTests::albumChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A300"));
+    const QString label = w.cdPage->txtLabelName->text();
+    w.mnuModify_Click();
+    Connection other;
+    other.Open(gConnectString);
+    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = 'Theirs' WHERE CDNumber = 'A300'")));
+    w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo); // no disc to read now
+    f.messages.answer(vbNo); // keep my edit on screen
+    w.mnuSave_Click();
+    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '")),
+             qPrintable(f.messages.last().text));
+    QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Theirs"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
+
+    // Asked again, the user takes the stored album, then makes the change on it.
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    f.messages.answer(vbYes);
+    w.mnuSave_Click();
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QVERIFY2(w.cdPage->txtTitle->text().endsWith(QStringLiteral("Theirs")), qPrintable(w.cdPage->txtTitle->text()));
+    w.mnuModify_Click();
+    w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Theirs"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("My Label"));
+
+    // An album another user deleted meanwhile: shown again, the list goes on without it.
+    const int albums = RecordCountOf(PageCD);
+    w.mnuModify_Click();
+    other.Execute(CleanSQL(QStringLiteral("DELETE FROM ZORVAK WHERE CDNumber = 'A300'")));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    f.messages.answer(vbYes);
+    w.mnuSave_Click();
+    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has deleted this record")),
+             qPrintable(f.messages.last().text));
+    QCOMPARE(RecordCountOf(PageCD), albums - 1);
+    QVERIFY(w.cdPage->txtCDNumber->text() != QStringLiteral("A300"));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+}
+
 void EditTests::refusedEntryKeepsMode()
 {
     MainMenu &w = loadWithAlbums();

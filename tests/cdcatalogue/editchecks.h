@@ -30,6 +30,7 @@ private slots:
     void newAlbum();
     void duplicateNewAlbum();
     void refusedEntryKeepsMode();
+    void albumChangedByAnotherUser();
     void newAndChangedTrack();
     void purchaseRow();
     void deleteAlbumWithDependants();
