@@ -59,8 +59,8 @@ public:
     // driver as the connection's own fields, never spliced into the string.
     //   Provider=Microsoft.Jet.OLEDB.*: the SQLite file named by "Data Source=", read-write unless
     //     "Mode=Read" or the file is write-protected (no write right at all); a missing file is
-    //     an error naming it and is never created. The time-out is how long a locked file is
-    //     waited for.
+    //     an error naming it and is never created. A statement waits for another program's lock
+    //     for the time-out, at most two seconds, then fails as locked.
     //   DRIVER=... or DSN=...: QODBC through unixODBC with the string as given (a trailing ";"
     //     dropped); the time-out is the login time-out.
     //   Provider=MSDAORA: fails at once (not available on Linux).
