@@ -72,8 +72,9 @@ int refusalOf(const QSqlError &error, BackEnd backEnd)
         return 0;
     }
     // Client: server gone away, lost during a query, lost (extended), cannot connect (socket,
-    // TCP); server: connection killed, disconnected for inactivity.
-    if (any({2006, 2013, 2055, 2002, 2003, 1927, 4031}))
+    // TCP), network read or write failed (MariaDB's client); server: connection killed,
+    // disconnected for inactivity.
+    if (any({2006, 2013, 2055, 2002, 2003, 5013, 5014, 1927, 4031}))
         return VbErr::ConnectionLost;
     // Lock wait time-out, deadlock.
     if (any({1205, 1213}))

@@ -216,7 +216,9 @@ QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const Q
     if (tryRun(query, sql, values))
         return query;
     QSqlError error = query.lastError();
-    if (m_backEnd != BackEnd::Jet && refusalOf(error, m_backEnd) == VbErr::ConnectionLost) {
+    // A connection whose reconnect failed earlier stays closed until one succeeds.
+    const bool lost = refusalOf(error, m_backEnd) == VbErr::ConnectionLost || !database().isOpen();
+    if (m_backEnd != BackEnd::Jet && lost) {
         if (m_inTransaction) {
             // The server has undone the transaction with the connection: nothing of it is kept.
             reconnect();
