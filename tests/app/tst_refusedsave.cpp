@@ -1,168 +1,121 @@
 // A save the catalogue file refuses, as a user meets it: the program started through its real
 // start-up on a fresh copy of the delivered program folder, then an album changed and saved while
-// the file is read-only or held locked by another program. The window, the mode and the entries
-// stay; nothing is written; the message names the catalogue.
-#include "app/startup.h"
+// the file is read-only, held locked by another program, or deleted. The window, the mode and the
+// entries stay; nothing is written; the message names the catalogue.
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mainmenuwindows.h"
-#include "core/appglobals.h"
-#include "core/buildinfo.h"
-#include "core/cataloguedb.h"
-#include "core/controldb.h"
-#include "core/mainwindow.h"
-#include "core/sqldialect.h"
-#include "core/upperlayers.h"
-#include "controltables.h"
-#include "corewindows/programstart.h"
 #include "editchecks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
-#include "mainmenufixture.h"
-#include "opencatalogue.h"
-#include "recordingwindows.h"
-#include "reports/modreports.h"
-#include "scriptedmessages.h"
+#include "journey.h"
+#include "platform/messages.h"
 #include "testmain.h"
-#include "testprogramfolder.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <optional>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
 
+namespace {
+
+// Another program writing to the file at this moment.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        m_locked = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~OtherWriter()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("other"), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    bool m_locked = false;
+};
+
+} // namespace
+
 class TestRefusedSave : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestProgramFolder> m_folder;
-    std::unique_ptr<ScriptedMessages> m_messages;
-    std::unique_ptr<RecordingWindows> m_windows;
-
-    QString catalogue() const { return m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")); }
-    MainMenu &window() { return *qobject_cast<MainMenu *>(MainWindow().widget()); }
-
-    // The user's collection in a fresh program folder; then the program's own start-up.
-    void start(QFileDevice::Permissions catalogueModes = {})
-    {
-        m_folder = std::make_unique<TestProgramFolder>();
-        gProgramVersion = FormatProgramVersion(ZV_VERSION_MAJOR, ZV_VERSION_MINOR, ZV_VERSION_REVISION);
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder->filePath(QStringLiteral("config"))));
-        m_messages = std::make_unique<ScriptedMessages>();
-        m_windows = std::make_unique<RecordingWindows>();
-        ResetFrameworkGlobals();
-        gFrameworkPauses = {0, 0};
-        QDir(m_folder->path()).mkdir(QStringLiteral("Graphics"));
-        const QString connect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + catalogue();
-        OpenCatalogueConnection(connect);
-        AddFixtureAlbums(m_folder->path());
-        CloseCatalogue();
-        // A later start: the stored connection opens the catalogue.
-        QString error;
-        QVERIFY2(StoreConnection(m_folder->filePath(QStringLiteral("zorvaks.CFG")), 2, connect, &error),
-                 qPrintable(error));
-        if (catalogueModes)
-            QVERIFY(QFile::setPermissions(catalogue(), catalogueModes));
-        ConnectSubsystems();
-        OpenCatalogueAndShowMainWindow();
-        QVERIFY2(!gDebugMode, "a start-up step failed (see zorvaks.log)");
-        QVERIFY(MainWindowLoaded());
-        QVERIFY(window().isVisible());
-    }
-
-    // Changes the album's title as the user does and saves.
-    void changeTitleAndSave(MainMenu &w, const QString &title)
-    {
-        w.cdPage->txtTitle->setText(title);
-        markChanged(w);
-        m_messages->clear();
-        m_messages->answer(vbNo); // no disc to read now
-        w.mnuSave_Click();
-    }
-
 private slots:
-    void cleanup()
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        if (MainWindowLoaded())
-            delete MainWindow().widget();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetReportMenu({});
-        ResetMainMenuWindows();
-        ResetUpperLayers();
-        ResetCatalogueDatabase();
-        gControlDB.reset();
-        ResetSqlDialect();
-        m_windows.reset();
-        m_messages.reset();
-        m_folder.reset();
-    }
-
     void readOnlyCatalogueOffersNoEdit()
     {
-        start(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-        MainMenu &w = window();
+        ProgramJourney program;
+        QVERIFY(program.start(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        MainMenu &w = program.window();
         for (const char *command : {"new", "modify", "delete", "save"})
             QVERIFY2(!ToolbarButton(&w, QLatin1String(command))->isEnabled(), command);
         for (const char *item : {"mnuNew", "mnuModify", "mnuDelete"})
             if (auto *action = w.findChild<QAction *>(QLatin1String(item)))
                 QVERIFY2(!action->isEnabled(), item);
-        // Should an edit begin all the same (a key, a script), its save is a message, not the end.
-        showAlbum(w, QStringLiteral("A300"));
-        w.mnuModify_Click();
-        changeTitleAndSave(w, QStringLiteral("Not stored"));
-        QCOMPARE(m_messages->boxes.size(), 2);
-        QVERIFY2(m_messages->last().text.startsWith(QStringLiteral("The catalogue '") + catalogue() +
-                                                    QStringLiteral("' is read-only")),
-                 qPrintable(m_messages->last().text));
-        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Not stored"));
     }
 
-    void lockedCatalogueSaysItIsInUseAndKeepsTheEdit()
+    void saveRefused_data()
     {
-        start();
-        MainMenu &w = window();
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read-only file") << "read-only" << "' is read-only";
+        QTest::newRow("locked by another program") << "locked" << "' is in use by another program";
+        QTest::newRow("file deleted while open") << "deleted" << "' is no longer there";
+    }
+    void saveRefused()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        ProgramJourney program;
+        QVERIFY(program.start(fault == u"read-only" ? QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                    : QFileDevice::Permissions()));
+        MainMenu &w = program.window();
         showAlbum(w, QStringLiteral("A300"));
-        QVERIFY(ToolbarButton(&w, QStringLiteral("modify"))->isEnabled());
+        const QVariant stored = queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'"));
+        // Modify as its command does (on a read-only file it is not offered; a script can still).
         w.mnuModify_Click();
-        {
-            // Another program writes to the file at this moment.
-            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-            holder.setDatabaseName(catalogue());
-            QVERIFY(holder.open());
-            QSqlQuery lock(holder);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            changeTitleAndSave(w, QStringLiteral("Saved later"));
-            QCOMPARE(m_messages->boxes.size(), 2);
-            QVERIFY2(m_messages->last().text.startsWith(QStringLiteral("The catalogue '") + catalogue() +
-                                                        QStringLiteral("' is in use")),
-                     qPrintable(m_messages->last().text));
-            QVERIFY(m_messages->last().text.contains(QStringLiteral("still on screen")));
-            QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-            QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Saved later"));
-            QVERIFY(w.isVisible());
-            lock.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+        std::optional<OtherWriter> other;
+        if (fault == u"locked") {
+            other.emplace(program.catalogue());
+            QVERIFY(other->locked());
+        } else if (fault == u"deleted") {
+            QVERIFY(QFile::rename(program.catalogue(), program.catalogue() + QStringLiteral(".moved")));
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        QVERIFY(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString() !=
-                QStringLiteral("Saved later"));
-
+        program.changeTitleAndSave(QStringLiteral("Not stored"));
+        const QString text = program.messages.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The catalogue ")) && text.contains(program.catalogue() + said),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("still on screen")));
+        QCOMPARE(program.messages.boxes.size(), 2); // the disc question, then this
+        QVERIFY(w.isVisible());
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Not stored"));
+        other.reset();
+        if (fault == u"deleted")
+            QVERIFY(QFile::rename(program.catalogue() + QStringLiteral(".moved"), program.catalogue()));
+        QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")), stored);
+        if (fault != u"locked")
+            return;
         // Once the other program is done, the same edit saves.
-        m_messages->clear();
-        m_messages->answer(vbNo);
+        program.messages.clear();
+        program.messages.answer(vbNo);
         w.mnuSave_Click();
         QCOMPARE(gReturnCode, 0);
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
         QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
-                 QStringLiteral("Saved later"));
+                 QStringLiteral("Not stored"));
     }
 };
 
