@@ -14,6 +14,7 @@
 #include "framework/validation.h"
 #include "framework/values.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "recordings/tapestore.h"
 #include "reports/modprintreports.h"
@@ -241,6 +242,7 @@ void frmCreateTape::cboTapeNumber_Click()
     const bool chosen = cboTapeNumber->currentIndex() >= 0;
     cmdCreate->setEnabled(chosen);
     gCurrentTapeNumber = chosen ? cboTapeNumber->currentText() : QString();
+    m_shownSides.clear();
     if (!mNewTape)
         DisplayTape();
 }
@@ -250,6 +252,7 @@ void frmCreateTape::DisplayTape()
     try {
         mTapeNumber = cboTapeNumber->currentText();
         const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+        m_shownSides = sides;
         int slot = recordSlot();
         for (const TapeSide &side : sides) {
             // The window has fields for sides 1 and 2; the program writes no other side row.
@@ -287,11 +290,16 @@ void frmCreateTape::cmdCreate_Click()
         int report = 3;
         QString name = QStringLiteral("Cassette Tape Liner");
         PrintReports(report, name);
-    } catch (...) {
+    } catch (const VbError &error) {
         SetHourglass(false);
         // A refusal of the catalogue is told; the window keeps the entries, nothing was written.
-        ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")));
+        if (!IsChangedByAnotherUser(error))
+            ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")));
+        else if (AskShowStoredRecord(error))
+            DisplayTape();
         return;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
     }
     Return();
 }
@@ -330,6 +338,7 @@ bool frmCreateTape::createPlayList()
     write.tapeNumber = mTapeNumber;
     write.continuing = !mNewTape;
     write.sides = sides;
+    write.shown = m_shownSides;
     write.tapeManufacturer = firstSide.tapeManufacturer;
     TapePosition start;
     if (write.continuing) {
