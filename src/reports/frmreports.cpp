@@ -231,7 +231,11 @@ void frmReports::SetToolbars()
             const QString toolTip = QString::fromLatin1(button.toolTip);
             QAction *action = Toolbar1->addAction(pictures.picture(button.picture), toolTip);
             action->setObjectName(QLatin1String(button.key));
-            action->setToolTip(toolTip);
+            // The menu item twin holds the keys; the tool tip names them.
+            const QKeySequence keys = button.twin->shortcut();
+            action->setToolTip(keys.isEmpty() ? toolTip
+                                              : toolTip + QStringLiteral(" (") +
+                                                    keys.toString(QKeySequence::NativeText) + u')');
             action->setWhatsThis(toolTip);
             button.twin->setVisible(true);
         }
