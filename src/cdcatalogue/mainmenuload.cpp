@@ -173,6 +173,14 @@ void MainMenu::Form_Activate()
     SetHourglass(false);
 }
 
+void MainMenu::returnFromWindow(const std::function<void()> &command)
+{
+    command();
+    Form_Activate();
+    // Whatever the record mode, the other window's title must not stay on this window's messages.
+    gMessageTitle = QStringLiteral("Zorvak");
+}
+
 void MainMenu::ShowLoadingStatus(const QString &title)
 {
     SetHourglass(true);

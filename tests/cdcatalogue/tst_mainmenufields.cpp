@@ -431,6 +431,34 @@ private slots:
         QCOMPARE(opened.size(), 1);
     }
 
+    // Back from each window it opens, the main window is activated again: the albums are read anew
+    // and its messages carry its own title, not the other window's.
+    void activationAfterEachWindow()
+    {
+        MainMenu &w = loadShown();
+        int added = 0;
+        const auto otherWindow = [&] {
+            gMessageTitle = QStringLiteral("DVD/Blue Ray Library");
+            m_fixture->exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) VALUES (?, ?, 0, 0)"),
+                            {QStringLiteral("B%1").arg(++added), QStringLiteral("Added Elsewhere")});
+        };
+        MainMenuWindows &windows = mainMenuWindows();
+        windows.dvdFile = otherWindow;
+        windows.vendors = otherWindow;
+        SetReportMenu([&] { otherWindow(); });
+        m_fixture->windows.onShowModal = [&](QWidget *) {
+            otherWindow();
+            return 0;
+        };
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint, w.mnuAbout}) {
+            const int before = gRecordCount[FormIndexCD];
+            item->trigger();
+            QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
+            QVERIFY2(gRecordCount[FormIndexCD] == before + 1, qPrintable(item->objectName()));
+        }
+        QVERIFY(m_fixture->messages.boxes.isEmpty());
+    }
+
     void documents()
     {
         StandInCommands commands;
