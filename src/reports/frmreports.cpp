@@ -59,6 +59,11 @@ QCalendarWidget *calendar(const QString &name, const QString &toolTip, QWidget *
     cal->setGridVisible(false);
     cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cal->setMinimumSize(twipsToPixels(2700), twipsToPixels(2370));
+    // The calendar's month buttons show only arrows.
+    for (const auto &[button, words] : {std::pair{"qt_calendar_prevmonth", "Previous Month"},
+                                        std::pair{"qt_calendar_nextmonth", "Next Month"}})
+        if (auto *arrow = cal->findChild<QWidget *>(QLatin1String(button)))
+            arrow->setAccessibleName(QLatin1String(words));
     return cal;
 }
 

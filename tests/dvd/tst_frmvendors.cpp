@@ -1,5 +1,6 @@
 // The stores window on an empty and on a filled store table: new numbers, the update date, the
 // duplicate name, what is shown after a save, Return, and deleting a store still in use.
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "dvd/frmvendors.h"
 #include "dvdfixture.h"
@@ -23,6 +24,7 @@ class TestFrmVendors : public QObject {
     {
         w = std::make_unique<frmVendors>();
         w->show();
+        QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
     }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     QString today() const { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&caller));
         frmSearch *dialog = prepare(cdOptions);
         show(dialog, [&](frmSearch *d) {
-            QCOMPARE(UnnamedButtons(d), QStringList());
+            QCOMPARE(UnnamedButtons(d).join(u','), QString());
             QCOMPARE(d->cmdReturn->accessibleName(), QStringLiteral("Cancel Search"));
             const QPoint offset = d->frameGeometry().center() - caller.frameGeometry().center();
             QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
