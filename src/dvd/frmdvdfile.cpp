@@ -357,6 +357,7 @@ void frmDVDFile::wireFields()
     for (QLineEdit *box : {txtUPCCode, txtTitle, txtStars, txtLabel, txtDiscs, txtTime, txtReleaseYear,
                            txtPurchaseDate, txtPrice, txtViewDate}) {
         m_fields->routeFieldKeys(box);
+        m_fields->selectTextOnEntry(box);
         if (box != txtLabel)
             connect(box, &QLineEdit::textChanged, this, &frmDVDFile::markChanged);
     }
