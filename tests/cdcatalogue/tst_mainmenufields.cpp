@@ -2,6 +2,7 @@
 // changed, the type-ahead, prompts, Enter, the boxes tidied when left, the track artist box that
 // saves and starts the next track, the page switch refused while a page is edited, and the menu
 // commands that open other windows and documents.
+#include "buttonnames.h"
 #include "browsechecks.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenuwindows.h"
@@ -436,6 +437,8 @@ private slots:
     void activationAfterEachWindow()
     {
         MainMenu &w = loadShown();
+        // Its toolbar shows whole (no extension arrow) and every button has a name.
+        QCOMPARE(UnnamedButtons(&w).join(u','), QString());
         int added = 0;
         const auto otherWindow = [&] {
             gMessageTitle = QStringLiteral("DVD/Blue Ray Library");
