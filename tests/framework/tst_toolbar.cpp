@@ -8,7 +8,6 @@
 #include "testmain.h"
 #include "testwindow.h"
 
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -36,6 +35,27 @@ QStringList enabledButtons(QToolBar *toolbar)
             keys << action->objectName();
     return keys;
 }
+
+// The icon theme a desktop names, as its only theme and fallback, for the life of the object.
+class DesktopTheme {
+public:
+    explicit DesktopTheme(const QString &name)
+    {
+        QIcon::setThemeName(name);
+        QIcon::setFallbackThemeName(name);
+    }
+    ~DesktopTheme()
+    {
+        QIcon::setThemeName(m_theme);
+        QIcon::setFallbackThemeName(m_fallback);
+    }
+    DesktopTheme(const DesktopTheme &) = delete;
+    DesktopTheme &operator=(const DesktopTheme &) = delete;
+
+private:
+    const QString m_theme = QIcon::themeName();
+    const QString m_fallback = QIcon::fallbackThemeName();
+};
 
 } // namespace
 
@@ -106,13 +126,7 @@ private slots:
     // style's own pictures stand in, so no button of any mask is left blank.
     void picturesWithoutAnyTheme()
     {
-        const QString theme = QIcon::themeName(), fallback = QIcon::fallbackThemeName();
-        const auto restore = qScopeGuard([&] {
-            QIcon::setThemeName(theme);
-            QIcon::setFallbackThemeName(fallback);
-        });
-        QIcon::setThemeName(QStringLiteral("zv-no-such-theme"));
-        QIcon::setFallbackThemeName(QStringLiteral("zv-no-such-theme"));
+        const DesktopTheme desktop(QStringLiteral("zv-no-such-theme"));
         TestDataWindow window;
         SetToolbars(IconStore(), &window, 0x7FFE, 32);
         const QList<QAction *> actions = window.Toolbar1->actions();
@@ -125,13 +139,7 @@ private slots:
     // fallback theme.
     void bareDisplayUsesTheFallbackTheme()
     {
-        const QString theme = QIcon::themeName(), fallback = QIcon::fallbackThemeName();
-        const auto restore = qScopeGuard([&] {
-            QIcon::setThemeName(theme);
-            QIcon::setFallbackThemeName(fallback);
-        });
-        QIcon::setThemeName(QStringLiteral("hicolor"));
-        QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+        const DesktopTheme desktop(QStringLiteral("hicolor"));
         const IconStore icons;
         QCOMPARE(QIcon::fallbackThemeName(), QStringLiteral("Adwaita"));
         if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons/Adwaita/index.theme"))
