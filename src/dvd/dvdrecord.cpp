@@ -115,7 +115,7 @@ std::optional<double> ParsePrice(const QString &text)
 
 QDate DateOfEntry(const QString &text)
 {
-    return QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    return DateOfBoxText(text).value_or(QDate());
 }
 
 std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues *values)

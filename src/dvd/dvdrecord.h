@@ -68,7 +68,8 @@ struct EntryProblem {
 };
 std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues *values);
 
-// A date as the date boxes leave it ("MM/DD/YYYY"); an invalid date for any other text.
+// A date in any form the date boxes take (as they leave it, "MM/DD/YYYY", or as typed when the
+// save comes first); an invalid date for any other text.
 QDate DateOfEntry(const QString &text);
 
 // The search options of Find First and the criterion of each (argument already wrapped in the

@@ -550,6 +550,7 @@ void frmDVDFile::DisplayFields()
                 txtPurchaseDate->setText(purchased.isNull() ? QString()
                                                             : Format(purchased, QStringLiteral("MM/DD/YYYY")));
                 txtPrice->setText(PriceText(field("Price")));
+                m_shownPrice = txtPrice->text();
                 SetComboElement(cboStore, field("StoreID"), slotNumber);
                 DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop,
                                    txtUPCCode->text(), QString());
@@ -636,7 +637,9 @@ void frmDVDFile::UpdateFields()
             if (records.HasField(QStringLiteral("Mono")))
                 records.setField(QStringLiteral("Mono"), flag(chkMono));
             records.setField(QStringLiteral("PurchaseDate"), values.purchaseDate);
-            records.setField(QStringLiteral("Price"), values.price);
+            // The box shows the price to the cent: left as shown, the stored price stays.
+            if (RecordModeOf(s) == RecordModeNew || txtPrice->text() != m_shownPrice)
+                records.setField(QStringLiteral("Price"), values.price);
             records.setField(QStringLiteral("StoreID"), comboValue(cboStore));
             records.Update();
             if (values.viewDate.isValid())
