@@ -76,12 +76,12 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('MainMenu', 2, 'txtReview', 4, NULL, 4, 'Review', NULL, NULL);
 
 -- The DVD window: every field opens while adding or changing a DVD; the UPC code and the title
--- are required. The window applies its page-0 rules in whichever page slot of the main window it
+-- are required. The title box shows the article in front of the stored title ("The " and 255). The window applies its page-0 rules in whichever page slot of the main window it
 -- borrows. The viewing-date list can be scrolled while browsing.
 INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
     ('frmDVDFile', 0, 'txtUPCCode', 0, 20, 1, 'UPC Code', NULL, 'UPC Code of the DVD'),
     ('frmDVDFile', 0, 'chkBlueRay', 0, NULL, 2, 'Blue Ray Disc', NULL, 'Is this a Blue Ray Disc?'),
-    ('frmDVDFile', 0, 'txtTitle', 0, 255, 3, 'Title', NULL, 'Title of the DVD'),
+    ('frmDVDFile', 0, 'txtTitle', 0, 259, 3, 'Title', NULL, 'Title of the DVD'),
     ('frmDVDFile', 0, 'txtStars', 0, NULL, 4, 'Stars', NULL, 'Actors and Actresses'),
     ('frmDVDFile', 0, 'txtLabel', 0, NULL, 5, 'DVD Label', NULL, 'Studio or Label of the DVD'),
     ('frmDVDFile', 0, 'cboType', 0, NULL, 6, 'Type', NULL, 'Movie Classification'),

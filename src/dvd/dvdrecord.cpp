@@ -167,6 +167,17 @@ std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues
     return std::nullopt;
 }
 
+std::optional<EntryProblem> CheckDvdTitle(const QString &typed)
+{
+    constexpr int TitleLength = 255;
+    if (SplitArticleTitle(typed).title.size() <= TitleLength)
+        return std::nullopt;
+    return EntryProblem{QStringLiteral("txtTitle"),
+                        QStringLiteral("The Title is too long to be stored: it may hold at most %1 characters after "
+                                       "its article.")
+                            .arg(TitleLength)};
+}
+
 QString DvdFindCriteria(int option, QString &argument)
 {
     switch (option) {

@@ -151,6 +151,9 @@ void frmDVDFile::buildControls()
     lstLabel->setVisible(false);
     cboType = new QComboBox(fraDVDs);
     cboType->setObjectName(QStringLiteral("cboType"));
+    // The boxes of text columns that no field rule limits (a limit there would make them required).
+    for (QLineEdit *box : {txtStars, txtLabel})
+        LimitTextLength(box, 255);
     txtDiscs = textBox(fraDVDs, "txtDiscs", true);
     txtTime = textBox(fraDVDs, "txtTime", true);
     txtTime->setReadOnly(true);
@@ -598,7 +601,10 @@ void frmDVDFile::UpdateFields()
     DvdValues values;
     const DvdEntries entries{txtDiscs->text(),         txtTime->text(),  txtReleaseYear->text(),
                              txtPurchaseDate->text(), txtPrice->text(), txtViewDate->text()};
-    if (const std::optional<EntryProblem> problem = CheckDvdEntries(entries, &values)) {
+    std::optional<EntryProblem> problem = CheckDvdTitle(txtTitle->text());
+    if (!problem)
+        problem = CheckDvdEntries(entries, &values);
+    if (problem) {
         gMessageText = problem->message;
         gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
         if (auto *control = findChild<QWidget *>(problem->control))

@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("track artist") << "MainMenu" << "txtArtist" << text255;
         QTest::newRow("purchase date in words") << "MainMenu" << "txtPurchaseDate" << "September 30, 2012";
         QTest::newRow("lowest price") << "MainMenu" << "txtPrice" << PriceText(-922337203685477.58);
+        QTest::newRow("DVD title with its article") << "frmDVDFile" << "txtTitle" << "The " + text255;
+        QTest::newRow("DVD UPC code") << "frmDVDFile" << "txtUPCCode" << text20;
         QTest::newRow("store") << "frmVendors" << "txtSource" << QString(100, u'W');
         QTest::newRow("tape side") << "frmCreateTape" << "txtTitle" << text255;
         QTest::newRow("CDR number") << "frmCreateCD" << "txtCDRNumber" << text20;
