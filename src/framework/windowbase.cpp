@@ -78,7 +78,8 @@ void WindowFrame::aboutToShow(bool dialog)
     if (std::exchange(m_shown, true) || !m_window)
         return;
     NameButtonsByToolTips(m_window);
-    if (dialog)
+    // A maximised window fills the screen: moving it would bring it back to its normal size.
+    if (dialog && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         CenterOnOwner(m_window);
 }
 
