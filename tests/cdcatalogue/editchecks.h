@@ -33,6 +33,7 @@ private slots:
     void albumChangedByAnotherUser();
     void newAndChangedTrack();
     void purchaseRow();
+    void priceShownWholeAndKept();
     void deleteAlbumWithDependants();
 };
 
