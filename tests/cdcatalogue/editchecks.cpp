@@ -177,6 +177,43 @@ void EditTests::albumChangedByAnotherUser()
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
 }
 
+// The purchase row with a price in cents and a date: a save of what was read is no conflict on
+// either back end; a review another user saved meanwhile is.
+void EditTests::purchaseChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    f.exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, UPCCode, Price, PurchaseDate, Review) "
+                          "VALUES ('A200', '', ?, ?, 'Fine')"),
+           {12.99, QDate(2024, 2, 28)});
+    showAlbum(w, QStringLiteral("A200"));
+    showPage(w, PageMyCDs);
+    w.mnuModify_Click();
+    w.purchasePage->txtReview->setPlainText(QStringLiteral("Mine"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QVERIFY2(f.messages.boxes.isEmpty(), qPrintable(f.messages.boxes.value(0).text));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
+             QStringLiteral("Mine"));
+
+    w.mnuModify_Click();
+    Connection other;
+    other.Open(gConnectString);
+    other.Execute(CleanSQL(QStringLiteral("UPDATE MyCDs SET Review = 'Theirs' WHERE CDNumber = 'A200'")));
+    w.purchasePage->txtReview->setPlainText(QStringLiteral("Mine again"));
+    markChanged(w);
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record")),
+             qPrintable(f.messages.last().text));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeModify));
+    QCOMPARE(w.purchasePage->txtReview->toPlainText(), QStringLiteral("Mine again"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
+             QStringLiteral("Theirs"));
+}
+
 void EditTests::refusedEntryKeepsMode()
 {
     MainMenu &w = loadWithAlbums();

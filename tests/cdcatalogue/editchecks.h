@@ -31,6 +31,7 @@ private slots:
     void duplicateNewAlbum();
     void refusedEntryKeepsMode();
     void albumChangedByAnotherUser();
+    void purchaseChangedByAnotherUser();
     void newAndChangedTrack();
     void purchaseRow();
     void priceShownWholeAndKept();
