@@ -151,11 +151,24 @@ QString ResolveLocalDataSource(const QString &connectString)
     return QString(connectString).replace(at + key.size(), stored.size(), value);
 }
 
+bool CatalogueOpenOn(const QString &connectString)
+{
+    return cnZorvaks && cnZorvaks->State() == adStateOpen &&
+           cnZorvaks->ConnectionString == ResolveLocalDataSource(connectString);
+}
+
 int rtnOpenDatabase()
 {
     try {
         gConnectString = ResolveLocalDataSource(gConnectString);
         SetSQLGlobals();
+        // The default-database step and the database window open the catalogue they chose; the
+        // start-up's own open of the same connection then keeps it, and with it the recordsets
+        // the main window opened on it.
+        if (CatalogueOpenOn(gConnectString))
+            return 0;
+        // A main window loaded on an earlier connection reads its recordsets again on this one.
+        const bool replacing = MainWindowLoaded();
         cnZorvaks = std::make_unique<Connection>();
         // The fatal path and the end of the program close it.
         HoldUntilProgramEnd(cnZorvaks, ResourceKind::CatalogueConnection);
@@ -171,6 +184,8 @@ int rtnOpenDatabase()
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         MainWindow().setDatabaseLabel(1, gDatabaseLocation);
         MigrateLegacyMP3Directories();
+        if (replacing)
+            MainWindow().catalogueReplaced();
         return 0;
     } catch (const VbError &e) {
         gMessageText = openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");

@@ -1,0 +1,344 @@
+// A user's journeys through the real program: each start is a copy of this executable, named as
+// the program, in a fresh copy of the delivered program folder. It runs the program's own start-up
+// under the program's application object and then one step of a journey on the real widgets
+// (typing, the toolbar, the menus), with message boxes answered from a script. The test then reads
+// what was stored through a connection of its own.
+#include "app/application.h"
+#include "app/startup.h"
+#include "browsechecks.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
+#include "controltables.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
+#include "core/fatalerror.h"
+#include "core/mainwindow.h"
+#include "core/upperlayers.h"
+#include "corewindows/frmdatabase.h"
+#include "corewindows/programstart.h"
+#include "mainmenufixture.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "opencatalogue.h"
+#include "platform/messages.h"
+#include "programundertest.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "tcprelay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// In the program: the steps of the journeys.
+
+struct Session {
+    ScriptedMessages messages;
+    RecordingWindows windows;
+    MainMenu &main() { return *qobject_cast<MainMenu *>(MainWindow().widget()); }
+    QString boxTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &box : messages.boxes)
+            texts << box.text;
+        return texts.join(u'\n');
+    }
+};
+
+struct Step {
+    // Scripts what the start-up will show (the database window, say); may be empty.
+    std::function<void(Session &)> beforeStart;
+    std::function<void(Session &)> afterStart;
+};
+
+// What the user types: into the field, replacing what it holds.
+void type(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// A toolbar button of the window, pressed by its caption.
+void press(QWidget *window, const QString &caption)
+{
+    for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions()) {
+            if (action->toolTip() != caption)
+                continue;
+            QVERIFY2(action->isEnabled(), qPrintable(caption + " is disabled"));
+            QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no toolbar button " + caption));
+}
+
+void showPage(MainMenu &w, int page)
+{
+    w.SSTab1->setCurrentIndex(page);
+}
+
+// Saves what was entered; no message box is expected but those answered here, in order.
+void save(Session &s, std::initializer_list<int> answers = {})
+{
+    s.messages.clear();
+    for (int answer : answers)
+        s.messages.answer(answer);
+    press(&s.main(), QStringLiteral("Save Record"));
+}
+
+// The new album of the add-album journey: album, a track on each of two discs, purchase data.
+void addAlbum(Session &s)
+{
+    MainMenu &w = s.main();
+    press(&w, QStringLiteral("New Record"));
+    type(w.cdPage->txtCDNumber, QStringLiteral("J-1"));
+    type(w.cdPage->txtTitle, QStringLiteral("First Light"));
+    type(w.cdPage->txtCompSort, QStringLiteral("Mira"));
+    type(w.cdPage->txtDiscs, QStringLiteral("2"));
+    save(s, {vbNo}); // no disc in the drive to read its identifier from
+    QCOMPARE(s.boxTexts().section(u'\n', -1), QStringLiteral("Be sure to add 'My CD' information for your new CD"));
+
+    showPage(w, PageTracks);
+    const QStringList tracks[] = {{"1", "Dawn", "4:35"}, {"2", "Noon", "3:10"}};
+    for (const QStringList &track : tracks) {
+        press(&w, QStringLiteral("New Record"));
+        type(w.tracksPage->txtDisc, track[0]);
+        type(w.tracksPage->txtTrack, QStringLiteral("1"));
+        type(w.tracksPage->txtSelection, track[1]);
+        type(w.tracksPage->txtTime, track[2]);
+        save(s);
+        QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+    }
+    showPage(w, PageMyCDs);
+    press(&w, QStringLiteral("New Record"));
+    type(w.purchasePage->txtPrice, QStringLiteral("$9.99"));
+    type(w.purchasePage->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
+// The album of the add-album journey, seen after a restart.
+void seeAlbum(Session &s)
+{
+    MainMenu &w = s.main();
+    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("J-1"));
+    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("First Light"));
+    QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("07:45"));
+    showPage(w, PageMyCDs);
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$9.99"));
+}
+
+// The first album in title order of the fixture's catalogue, ready to change.
+void seeFirstAlbum(Session &s)
+{
+    MainMenu &w = s.main();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+    QCOMPARE(w.cdPage->txtCompSort->text(), QStringLiteral("Bo"));
+    for (QAction *action : w.findChild<QToolBar *>()->actions())
+        if (action->toolTip() == QStringLiteral("Modify Record") || action->toolTip() == QStringLiteral("Delete Record"))
+            QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));
+}
+
+// The database window the start-up shows: the provider picked and the fields typed as given, then
+// the connection built.
+std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString, QString> fields)
+{
+    return [provider, fields](Session &s) {
+        s.windows.onShowModal = [provider, fields](QWidget *shown) {
+            auto *window = qobject_cast<frmDatabase *>(shown);
+            if (!window)
+                return 0;
+            window->cboDataProvider->setCurrentIndex(window->cboDataProvider->findData(provider));
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                type(window->findChild<QLineEdit *>(it.key()), it.value());
+            QTest::mouseClick(window->cmdBuildConnection, Qt::LeftButton);
+            return 0;
+        };
+    };
+}
+
+QMap<QString, Step> &steps()
+{
+    static QMap<QString, Step> all{
+        {"addAlbum", {{}, addAlbum}},
+        {"seeAlbum", {{}, seeAlbum}},
+        {"seeFirstAlbum", {{}, seeFirstAlbum}},
+        {"chooseFileThenAddAlbum",
+         {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
+          addAlbum}},
+        {"chooseServerThenAddAlbum",
+         {chooseInDatabaseWindow(ProviderOdbc, {{"txtServer", qEnvironmentVariable("ZV_MARIADB_HOST")},
+                                               {"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")},
+                                               {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
+                                               {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
+          addAlbum}},
+    };
+    return all;
+}
+
+// One step in the program, as a test of its own so that the checks report as usual.
+class JourneyStep : public QObject {
+    Q_OBJECT
+public:
+    explicit JourneyStep(QString name) : m_name(std::move(name)) {}
+
+private slots:
+    void step()
+    {
+        QVERIFY2(steps().contains(m_name), qPrintable("no step " + m_name));
+        const Step &step = steps()[m_name];
+        Session session;
+        try {
+            if (step.beforeStart)
+                step.beforeStart(session);
+            ConnectSubsystems();
+            Main();
+            QVERIFY2(MainWindowLoaded() && session.main().isVisible(), qPrintable(session.boxTexts()));
+            step.afterStart(session);
+        } catch (const ProgramEnded &e) {
+            QFAIL(qPrintable(QStringLiteral("the program ended with %1 after these messages:\n").arg(e.exitCode) +
+                             session.boxTexts()));
+        }
+        if (MainWindowLoaded())
+            delete MainWindow().widget();
+    }
+
+private:
+    QString m_name;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The test: the journeys.
+
+// A fresh copy of the delivered program folder with this executable as the program.
+class Journey {
+public:
+    Journey() : m_program(QCoreApplication::applicationFilePath()) {}
+
+    QString folder() const { return m_program.folder.path(); }
+    QString file(const QString &name) const { return m_program.folder.filePath(name); }
+    QString catalogue() const { return file(QStringLiteral("ZorvaksDB.mdb")); }
+
+    // Starts the program and runs a step in it; false with what it wrote.
+    bool start(QString *output, const QString &step, const QString &value = QString())
+    {
+        auto run = m_program.start(QString(), {{"ZV_JOURNEY_STEP", step}, {"ZV_JOURNEY_VALUE", value}});
+        const bool ended = run->waitForFinished(120000);
+        *output = step + ": " + QString::fromUtf8(run->readAllStandardOutput() + run->readAllStandardError());
+        return ended && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
+    }
+
+    // The albums of the test fixture in a catalogue file.
+    static void addAlbums(const QString &catalogue, const QString &programFolder)
+    {
+        QDir(programFolder).mkdir(QStringLiteral("Graphics"));
+        OpenCatalogue(catalogue);
+        AddFixtureAlbums(programFolder);
+        CloseCatalogue();
+    }
+
+    // The first column of a query's rows on a catalogue file, through a connection of the test's own.
+    static QStringList rows(const QString &catalogue, const QString &sql)
+    {
+        QStringList result;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journey"));
+            db.setDatabaseName(catalogue);
+            if (db.open()) {
+                QSqlQuery query(sql, db);
+                while (query.next())
+                    result << query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("journey"));
+        return result;
+    }
+    QStringList rows(const QString &sql) const { return rows(catalogue(), sql); }
+
+private:
+    ProgramUnderTest m_program;
+};
+
+#define START(journey, ...)                                                                                       \
+    do {                                                                                                          \
+        QString output_;                                                                                          \
+        QVERIFY2((journey).start(&output_, __VA_ARGS__), qPrintable(output_));                                    \
+    } while (false)
+
+const QString AlbumRow = QStringLiteral("SELECT IFNULL(ArticleTitle, '') || '|' || Title || '|' || [Artist/Composer] || '|' || "
+                                        "[#Disks] FROM ZORVAK WHERE CDNumber = 'J-1'");
+const QString TrackRows = QStringLiteral("SELECT DiscNumber || '|' || TrackNumber || '|' || SelectionName FROM "
+                                         "CDTitles WHERE CDNumber = 'J-1' ORDER BY DiscNumber, TrackNumber");
+const QStringList StoredTracks{"1|1|Dawn", "2|1|Noon"};
+
+} // namespace
+
+class TestJourneys : public QObject {
+    Q_OBJECT
+private slots:
+    // First start on the delivered, empty catalogue: the album is saved, and seen after a restart.
+    void addAlbumOnTheDeliveredCatalogue()
+    {
+        Journey journey;
+        START(journey, "addAlbum");
+        QCOMPARE(journey.rows(AlbumRow), QStringList{"|First Light|Mira|2"});
+        QCOMPARE(journey.rows(TrackRows), StoredTracks);
+        QCOMPARE(journey.rows("SELECT Price FROM MyCDs WHERE CDNumber = 'J-1'"), QStringList{"9.99"});
+        START(journey, "seeAlbum");
+    }
+
+    // A user who brings a catalogue: its first album shows from the first start on.
+    void catalogueWithAlbumsShowsTheFirst()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "seeFirstAlbum");
+        START(journey, "seeFirstAlbum");
+    }
+
+    // No catalogue in the program folder: chosen in the database window, then used to the end.
+    void catalogueChosenInTheDatabaseWindow()
+    {
+        Journey journey;
+        const QString chosen = journey.file("elsewhere/Music.mdb");
+        QVERIFY(QDir().mkpath(journey.file("elsewhere")));
+        QVERIFY(QFile::rename(journey.catalogue(), chosen));
+        START(journey, "chooseFileThenAddAlbum", chosen);
+        QCOMPARE(Journey::rows(chosen, AlbumRow), QStringList{"|First Light|Mira|2"});
+        QCOMPARE(Journey::rows(chosen, TrackRows), StoredTracks);
+        START(journey, "seeAlbum");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QString step = qEnvironmentVariable("ZV_JOURNEY_STEP");
+    if (step.isEmpty()) {
+        QApplication app(argc, argv);
+        TestJourneys test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    ZorvaksApplication app(argc, argv);
+    NameApplication();
+    JourneyStep run(step);
+    return QTest::qExec(&run, QStringList{QCoreApplication::arguments().value(0)});
+}
+
+#include "tst_journeys.moc"
