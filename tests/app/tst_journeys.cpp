@@ -313,6 +313,52 @@ private slots:
         START(journey, "seeFirstAlbum");
     }
 
+    // The same on the catalogue on a MariaDB server: reached through the connection stored in the
+    // control file, or chosen in the database window at the first start (the window's connection
+    // names no port: a relay carries the driver's default port to the test server).
+    void addAlbumOnTheServer_data()
+    {
+        QTest::addColumn<bool>("databaseWindow");
+        QTest::newRow("stored connection") << false;
+        QTest::newRow("database window") << true;
+    }
+    void addAlbumOnTheServer()
+    {
+        QFETCH(bool, databaseWindow);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        std::unique_ptr<TcpRelay> relay;
+        if (databaseWindow && server.port != QLatin1String("3306")) {
+            relay = std::make_unique<TcpRelay>(3306, server.host, server.port.toUShort());
+            if (!relay->isListening())
+                QSKIP(qPrintable("the database window's connection needs the port 3306: " + relay->errorString()));
+        }
+        FreshMariaDb fresh(server);
+        QVERIFY(fresh.created());
+        QString error;
+        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
+        Journey journey;
+        const QString cfg = journey.file("zorvaks.CFG");
+        QVERIFY2(WriteDataProviders(cfg,
+                                    {{2, "Local Database File (Jet 4.0)", true},
+                                     {5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}},
+                                    &error),
+                 qPrintable(error));
+        if (databaseWindow) {
+            START(journey, "chooseServerThenAddAlbum", fresh.server().database);
+        } else {
+            QVERIFY2(StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), &error), qPrintable(error));
+            START(journey, "addAlbum");
+        }
+        QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', IFNULL(ArticleTitle, ''), Title, `Artist/Composer`, `#Disks`) "
+                            "FROM ZORVAK WHERE CDNumber = 'J-1'"),
+                 QStringList{"|First Light|Mira|2"});
+        QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', DiscNumber, TrackNumber, SelectionName) FROM CDTitles "
+                            "WHERE CDNumber = 'J-1' ORDER BY DiscNumber, TrackNumber"),
+                 StoredTracks);
+        START(journey, "seeAlbum");
+    }
+
     // No catalogue in the program folder: chosen in the database window, then used to the end.
     void catalogueChosenInTheDatabaseWindow()
     {
