@@ -18,6 +18,10 @@
 #include "core/upperlayers.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/programstart.h"
+#include "dvd/frmdvdfile.h"
+#include "dvd/frmvendors.h"
+#include "findchecks.h"
+#include "cdcatalogue/albumsearch.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -156,6 +160,58 @@ void seeFirstAlbum(Session &s)
             QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));
 }
 
+// Finds the albums with a track title, then deletes the first one found.
+void findAndDelete(Session &s)
+{
+    MainMenu &w = s.main();
+    AnswerSearches(s.windows, {{SearchSelectionName, QStringLiteral("dusk")}, {SearchSelectionName, QStringLiteral("dusk")}});
+    press(&w, QStringLiteral("Search for Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    press(&w, QStringLiteral("Find Next Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    press(&w, QStringLiteral("Search for Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    s.messages.clear();
+    s.messages.answer(vbYes);
+    press(&w, QStringLiteral("Delete Record"));
+    QCOMPARE(s.messages.boxes.size(), 1);
+    QVERIFY(shownAlbum(w) != QStringLiteral("A100"));
+}
+
+// A window the main window's menu opens modally, worked while it is open.
+template <typename Window> void inModalWindow(Session &s, QAction *menuItem, std::function<void(Window &)> work)
+{
+    bool worked = false;
+    s.windows.onShowModal = [&](QWidget *shown) {
+        if (auto *window = qobject_cast<Window *>(shown)) {
+            window->show();
+            work(*window);
+            window->Return();
+            worked = true;
+        }
+        return 0;
+    };
+    menuItem->trigger();
+    QVERIFY(worked);
+}
+
+// A DVD with the date it was last viewed, and a store.
+void dvdAndStore(Session &s)
+{
+    inModalWindow<frmDVDFile>(s, s.main().mnuDVDs, [](frmDVDFile &dvd) {
+        press(&dvd, QStringLiteral("New Record"));
+        type(dvd.txtUPCCode, QStringLiteral("555"));
+        type(dvd.txtTitle, QStringLiteral("An Ideal Husband"));
+        type(dvd.txtViewDate, QStringLiteral("05/06/2022"));
+        press(&dvd, QStringLiteral("Save Record"));
+    });
+    inModalWindow<frmVendors>(s, s.main().mnuVendors, [](frmVendors &stores) {
+        press(&stores, QStringLiteral("New Record"));
+        type(stores.txtSource, QStringLiteral("Vinyl Barn"));
+        press(&stores, QStringLiteral("Save Record"));
+    });
+}
+
 // The database window the start-up shows: the provider picked and the fields typed as given, then
 // the connection built.
 std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString, QString> fields)
@@ -180,6 +236,8 @@ QMap<QString, Step> &steps()
         {"addAlbum", {{}, addAlbum}},
         {"seeAlbum", {{}, seeAlbum}},
         {"seeFirstAlbum", {{}, seeFirstAlbum}},
+        {"findAndDelete", {{}, findAndDelete}},
+        {"dvdAndStore", {{}, dvdAndStore}},
         {"chooseFileThenAddAlbum",
          {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
           addAlbum}},
@@ -254,7 +312,8 @@ public:
         CloseCatalogue();
     }
 
-    // The first column of a query's rows on a catalogue file, through a connection of the test's own.
+    // Runs a statement on a catalogue file through a connection of the test's own; the first column
+    // of its rows.
     static QStringList rows(const QString &catalogue, const QString &sql)
     {
         QStringList result;
@@ -357,6 +416,31 @@ private slots:
                             "WHERE CDNumber = 'J-1' ORDER BY DiscNumber, TrackNumber"),
                  StoredTracks);
         START(journey, "seeAlbum");
+    }
+
+    void findByTrackTitleAndDelete()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        journey.rows("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                     "VALUES ('A200', 1, 1, 'Dusk Till Dawn')");
+        START(journey, "findAndDelete");
+        for (const char *table : {"ZORVAK", "CDTitles", "MyCDs"})
+            QVERIFY2(journey.rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDNumber = 'A100'").arg(table)) ==
+                         QStringList{"0"},
+                     table);
+        QCOMPARE(journey.rows("SELECT COUNT(*) FROM ZORVAK"), QStringList{"3"});
+    }
+
+    void dvdAndStoreThroughTheirWindows()
+    {
+        Journey journey;
+        START(journey, "dvdAndStore");
+        QCOMPARE(journey.rows("SELECT Title || '|' || IFNULL(ArticleTitle, '') FROM DVDs WHERE UPCCode = '555'"),
+                 QStringList{"Ideal Husband|3"});
+        QCOMPARE(journey.rows("SELECT substr(LastViewed, 1, 10) FROM LastViewed WHERE UPCCode = '555'"),
+                 QStringList{"2022-05-06"});
+        QCOMPARE(journey.rows("SELECT Description FROM CDSTORE"), QStringList{"Vinyl Barn"});
     }
 
     // No catalogue in the program folder: chosen in the database window, then used to the end.
