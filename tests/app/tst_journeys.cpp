@@ -20,13 +20,19 @@
 #include "corewindows/programstart.h"
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
+#include "editchecks.h"
 #include "findchecks.h"
+#include "pdftext.h"
+#include "recordings/frmcreatetape.h"
+#include "reports/frmreports.h"
+#include "reports/modreports.h"
 #include "cdcatalogue/albumsearch.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "opencatalogue.h"
 #include "platform/messages.h"
+#include "platform/windowservice.h"
 #include "programundertest.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
@@ -37,7 +43,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -52,6 +60,15 @@ namespace {
 // In the program: the steps of the journeys.
 
 struct Session {
+    Session()
+    {
+        // A database window that no step expects would be asked again and again.
+        windows.onShowModal = [](QWidget *shown) {
+            if (qobject_cast<frmDatabase *>(shown))
+                zorvaks::windows().endProgram(ExitCodeFatal);
+            return 0;
+        };
+    }
     ScriptedMessages messages;
     RecordingWindows windows;
     MainMenu &main() { return *qobject_cast<MainMenu *>(MainWindow().widget()); }
@@ -212,6 +229,54 @@ void dvdAndStore(Session &s)
     });
 }
 
+// Side A of the first tape recorded from the added album.
+void recordTape(Session &s)
+{
+    MainMenu &w = s.main();
+    showAlbum(w, QStringLiteral("J-1"));
+    w.mnuCreateTape->trigger();
+    QPointer<frmCreateTape> tape;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<frmCreateTape *>(top); window && window->isVisible())
+            tape = window;
+    QVERIFY(tape);
+    tape->optTapeMode[0]->click();
+    tape->cboTapeNumber->setCurrentIndex(tape->cboTapeNumber->findText(QStringLiteral("T001")));
+    type(tape->txtTitle[0], QStringLiteral("Night drive"));
+    s.messages.clear();
+    QTest::mouseClick(tape->cmdCreate, Qt::LeftButton);
+    QCOMPARE(s.messages.boxes.size(), 1);
+    QVERIFY2(s.messages.last().text.startsWith(QStringLiteral("Total Time Recorded on side 'A' = 07:45.")),
+             qPrintable(s.boxTexts()));
+    s.messages.answer(vbYes);
+    tape->Return();
+    QVERIFY(w.isVisible());
+}
+
+// The play list of the album on screen, written to the PDF file the test names.
+void playListToPdf(Session &s)
+{
+    MainMenu &w = s.main();
+    showAlbum(w, QStringLiteral("J-1"));
+    const QString pdf = qEnvironmentVariable("ZV_JOURNEY_VALUE");
+    SetPdfFileChooser([pdf](const QString &, const QString &) { return pdf; });
+    s.messages.clear();
+    bool chosen = false;
+    s.windows.onShowModal = [&chosen](QWidget *shown) {
+        if (auto *menu = qobject_cast<frmReports *>(shown)) {
+            menu->cboReportNames->setCurrentIndex(
+                menu->cboReportNames->findText(QStringLiteral("CD Play List - Current CD")));
+            chosen = menu->cboReportNames->currentIndex() >= 0;
+            menu->mnuPDF_Click();
+            menu->mnuReturn_Click();
+        }
+        return 0;
+    };
+    press(&w, QStringLiteral("Print Reports"));
+    QVERIFY(chosen);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
 // The database window the start-up shows: the provider picked and the fields typed as given, then
 // the connection built.
 std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString, QString> fields)
@@ -238,6 +303,8 @@ QMap<QString, Step> &steps()
         {"seeFirstAlbum", {{}, seeFirstAlbum}},
         {"findAndDelete", {{}, findAndDelete}},
         {"dvdAndStore", {{}, dvdAndStore}},
+        {"recordTape", {{}, recordTape}},
+        {"playListToPdf", {{}, playListToPdf}},
         {"chooseFileThenAddAlbum",
          {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
           addAlbum}},
@@ -443,13 +510,50 @@ private slots:
         QCOMPARE(journey.rows("SELECT Description FROM CDSTORE"), QStringList{"Vinyl Barn"});
     }
 
-    // No catalogue in the program folder: chosen in the database window, then used to the end.
+    // An added album's tracks recorded on a tape, then its play list printed to a PDF file.
+    void tapeAndPlayList()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "addAlbum");
+        START(journey, "recordTape");
+        QCOMPARE(journey.rows("SELECT Side || '|' || TrackNumber || '|' || SelectionName FROM TapeTitles "
+                              "WHERE TapeNumber = 'T001' ORDER BY Side, TrackNumber"),
+                 (QStringList{"1|1|Dawn", "1|2|Noon"}));
+        QCOMPARE(journey.rows("SELECT SideTitle FROM Tapes WHERE TapeNumber = 'T001' AND Side = 1"),
+                 QStringList{"Night drive"});
+
+        if (!PdfToolsInstalled())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = journey.file("play list.pdf");
+        START(journey, "playListToPdf", pdf);
+        const QString text = ReadPdfFile(pdf).text;
+        for (const char *expected : {"First Light", "Dawn", "Noon"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + ("\n--- not in ---\n" + text)));
+        QVERIFY2(!text.contains("Owl"), qPrintable(text));
+    }
+
+    // No catalogue in the program folder, or a stored connection to one that is gone: the
+    // catalogue is chosen in the database window, then used to the end.
+    void catalogueChosenInTheDatabaseWindow_data()
+    {
+        QTest::addColumn<bool>("storedConnectionFails");
+        QTest::newRow("catalogue missing from the program folder") << false;
+        QTest::newRow("stored connection fails") << true;
+    }
     void catalogueChosenInTheDatabaseWindow()
     {
+        QFETCH(bool, storedConnectionFails);
         Journey journey;
         const QString chosen = journey.file("elsewhere/Music.mdb");
         QVERIFY(QDir().mkpath(journey.file("elsewhere")));
         QVERIFY(QFile::rename(journey.catalogue(), chosen));
+        if (storedConnectionFails) {
+            QString error;
+            QVERIFY2(StoreConnection(journey.file("zorvaks.CFG"), ProviderJet40,
+                                     LocalFileConnectString(ProviderJet40, journey.file("gone/Music.mdb")), &error),
+                     qPrintable(error));
+        }
         START(journey, "chooseFileThenAddAlbum", chosen);
         QCOMPARE(Journey::rows(chosen, AlbumRow), QStringList{"|First Light|Mira|2"});
         QCOMPARE(Journey::rows(chosen, TrackRows), StoredTracks);
