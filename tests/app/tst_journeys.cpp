@@ -17,6 +17,7 @@
 #include "core/mainwindow.h"
 #include "core/upperlayers.h"
 #include "corewindows/frmdatabase.h"
+#include "corewindows/frmlogoff.h"
 #include "corewindows/programstart.h"
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
@@ -278,11 +279,15 @@ void playListToPdf(Session &s)
 }
 
 // The database window the start-up shows: the provider picked and the fields typed as given, then
-// the connection built.
-std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString, QString> fields)
+// the connection built. With useLocalDatabase, the logoff window's "use the local database" is
+// pressed first.
+std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString, QString> fields,
+                                                      bool useLocalDatabase = false)
 {
-    return [provider, fields](Session &s) {
-        s.windows.onShowModal = [provider, fields](QWidget *shown) {
+    return [provider, fields, useLocalDatabase](Session &s) {
+        s.windows.onShowModal = [provider, fields, useLocalDatabase](QWidget *shown) {
+            if (auto *logoff = qobject_cast<frmLogoff *>(shown); logoff && useLocalDatabase)
+                QTest::mouseClick(logoff->cmdLocalDB, Qt::LeftButton);
             auto *window = qobject_cast<frmDatabase *>(shown);
             if (!window)
                 return 0;
@@ -307,6 +312,9 @@ QMap<QString, Step> &steps()
         {"playListToPdf", {{}, playListToPdf}},
         {"chooseFileThenAddAlbum",
          {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
+          addAlbum}},
+        {"leaveOldCatalogueThenAddAlbum",
+         {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}, true),
           addAlbum}},
         {"chooseServerThenAddAlbum",
          {chooseInDatabaseWindow(ProviderOdbc, {{"txtServer", qEnvironmentVariable("ZV_MARIADB_HOST")},
@@ -437,6 +445,27 @@ private slots:
         Journey::addAlbums(journey.catalogue(), journey.folder());
         START(journey, "seeFirstAlbum");
         START(journey, "seeFirstAlbum");
+    }
+
+    // A stored catalogue elsewhere of an older version: the notice offers the local catalogue,
+    // which the user picks in the database window; the main window, loaded on the old catalogue,
+    // now works on the chosen one.
+    void olderCatalogueLeftForTheLocalOne()
+    {
+        Journey journey;
+        const QString old = journey.file("elsewhere/Old.mdb");
+        QVERIFY(QDir().mkpath(journey.file("elsewhere")));
+        QVERIFY(QFile::copy(journey.catalogue(), old));
+        Journey::addAlbums(old, journey.folder());
+        journey.rows(old, "UPDATE INIFile SET Version = '1.00.0000'");
+        QString error;
+        QVERIFY2(StoreConnection(journey.file("zorvaks.CFG"), ProviderJet40, LocalFileConnectString(ProviderJet40, old),
+                                 &error),
+                 qPrintable(error));
+        START(journey, "leaveOldCatalogueThenAddAlbum", journey.catalogue());
+        QCOMPARE(journey.rows(AlbumRow), QStringList{"|First Light|Mira|2"});
+        QCOMPARE(Journey::rows(old, AlbumRow), QStringList());
+        START(journey, "seeAlbum");
     }
 
     // The same on the catalogue on a MariaDB server: reached through the connection stored in the
