@@ -78,6 +78,15 @@ QString openFailure(const VbError &e)
            CrLf + cause;
 }
 
+void closeQuietly()
+{
+    try {
+        if (cnZorvaks)
+            cnZorvaks->Close();
+    } catch (const VbError &) {
+    }
+}
+
 } // namespace
 
 void GetDatabaseVersion()
@@ -188,6 +197,8 @@ int rtnOpenDatabase()
             MainWindow().catalogueReplaced();
         return 0;
     } catch (const VbError &e) {
+        // A connection that opened on what is no usable catalogue does not count as open.
+        closeQuietly();
         gMessageText = openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)
@@ -198,11 +209,7 @@ int rtnOpenDatabase()
 
 void CloseDatabase()
 {
-    try {
-        if (cnZorvaks)
-            cnZorvaks->Close();
-    } catch (const VbError &) {
-    }
+    closeQuietly();
     cnZorvaks.reset();
 }
 

@@ -111,12 +111,7 @@ void press(QWidget *window, const QString &caption)
     QFAIL(qPrintable("no toolbar button " + caption));
 }
 
-void showPage(MainMenu &w, int page)
-{
-    w.SSTab1->setCurrentIndex(page);
-}
-
-// Saves what was entered; no message box is expected but those answered here, in order.
+// Saves what was entered, with the answers to the questions the save asks, in order.
 void save(Session &s, std::initializer_list<int> answers = {})
 {
     s.messages.clear();
