@@ -151,10 +151,21 @@ void addAlbum(Session &s)
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
-// The album of the add-album journey, seen after a restart.
+// Browses with the toolbar from the first album to the one with the CD number, unless it shows.
+void browseTo(MainMenu &w, const QString &cdNumber)
+{
+    if (shownAlbum(w) != cdNumber)
+        press(&w, QStringLiteral("Move to First Record"));
+    for (int moves = 0; shownAlbum(w) != cdNumber && moves < 10; ++moves)
+        press(&w, QStringLiteral("Move to Next Record"));
+    QCOMPARE(shownAlbum(w), cdNumber);
+}
+
+// The album of the add-album journey, browsed to after a restart.
 void seeAlbum(Session &s)
 {
     MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("J-1"));
     QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("J-1"));
     QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("First Light"));
     QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("07:45"));
@@ -229,7 +240,7 @@ void dvdAndStore(Session &s)
 void recordTape(Session &s)
 {
     MainMenu &w = s.main();
-    showAlbum(w, QStringLiteral("J-1"));
+    browseTo(w, QStringLiteral("J-1"));
     w.mnuCreateTape->trigger();
     QPointer<frmCreateTape> tape;
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -253,7 +264,7 @@ void recordTape(Session &s)
 void playListToPdf(Session &s)
 {
     MainMenu &w = s.main();
-    showAlbum(w, QStringLiteral("J-1"));
+    browseTo(w, QStringLiteral("J-1"));
     const QString pdf = qEnvironmentVariable("ZV_JOURNEY_VALUE");
     SetPdfFileChooser([pdf](const QString &, const QString &) { return pdf; });
     s.messages.clear();
