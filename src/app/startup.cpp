@@ -104,6 +104,12 @@ void reportBoxesIfAsked()
 
 } // namespace
 
+void NameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("zorvaks"));
+    QApplication::setOrganizationName(QStringLiteral("zorvaks"));
+}
+
 void ConnectSubsystems()
 {
     RegisterMainMenu();

@@ -54,6 +54,7 @@ public:
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
+    void catalogueReplaced() override;
     Inet &inet() override { return *Inet1; }
     bool networkDatabaseOptionChecked() const override;
     const IconStore &pictureStore() const override { return imgPicture; }

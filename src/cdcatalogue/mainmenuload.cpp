@@ -112,6 +112,23 @@ void MainMenu::Form_Load()
     }
 }
 
+void MainMenu::catalogueReplaced()
+{
+    try {
+        loadStep([this] { fillCombos(); });
+        LoadFields(LoadFieldsInitial);
+        if (m_listReader) {
+            m_listReader->wait();
+            delete m_listReader;
+        }
+        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("catalogueReplaced")));
+    }
+}
+
 void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
     try {
