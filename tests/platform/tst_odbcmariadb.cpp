@@ -12,21 +12,31 @@ using namespace zorvaks;
 using zorvaks::test::MariaDbServer;
 using zorvaks::test::vbErrorOf;
 
-// The layer against a server back end through QODBC and the MariaDB driver.
+// The layer against a MariaDB server: through Qt's own driver for it, which the string of a MariaDB
+// ODBC driver opens, and through ODBC, which the same string with a key only ODBC knows keeps.
 class TestOdbcMariaDb : public QObject {
     Q_OBJECT
 
     const QString table = QStringLiteral("zv_layer_roundtrip");
 
 private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<BackEnd>("backEnd");
+        // ODBC's driver refuses a DSN-less string that ends with ";": the layer drops it.
+        QTest::newRow("native driver") << QStringLiteral(";") << BackEnd::MySql;
+        QTest::newRow("ODBC") << QStringLiteral(";CHARSET=utf8mb4;") << BackEnd::Odbc;
+    }
     void roundTrip()
     {
+        QFETCH(QString, extra);
+        QFETCH(BackEnd, backEnd);
         const MariaDbServer server = MariaDbServer::fromEnvironment();
         ZV_REQUIRE_MARIADB(server);
         Connection cn;
-        // The driver refuses a DSN-less string that ends with ";": the layer drops it.
-        cn.Open(server.odbcConnectString() + QStringLiteral(";"));
-        QCOMPARE(cn.backEnd(), BackEnd::Odbc);
+        cn.Open(server.odbcConnectString() + extra);
+        QCOMPARE(cn.backEnd(), backEnd);
         QCOMPARE(cn.driverName(), server.odbcDriver);
         QVERIFY2(cn.dbmsName().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) ||
                      cn.dbmsName().contains(QStringLiteral("MySQL"), Qt::CaseInsensitive),
