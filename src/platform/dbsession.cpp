@@ -329,7 +329,13 @@ ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues
     const QSqlRecord record = query.record();
     QVector<bool> unsignedInt;
     for (int c = 0; c < record.count(); ++c) {
-        rows.columns.append({record.fieldName(c), fieldKindFromMetaType(record.field(c).metaType())});
+        const QSqlField field = record.field(c);
+        // Qt's MariaDB driver hands a TIME out as text; the field's own type is the server's.
+        constexpr int mySqlTime = 11; // MYSQL_TYPE_TIME
+        const FieldKind kind = m_backEnd == BackEnd::MySql && field.typeID() == mySqlTime
+                                   ? FieldKind::Time
+                                   : fieldKindFromMetaType(field.metaType());
+        rows.columns.append({record.fieldName(c), kind});
         // QODBC reads TINYINT as unsigned: a yes/no -1 would come as 4294967295.
         unsignedInt << (record.field(c).metaType().id() == QMetaType::UInt);
     }

@@ -43,7 +43,7 @@ private slots:
                  qPrintable(cn.dbmsName()));
         cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
         cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(60) UNIQUE, "
-                                  "Bought DATE, Flag TINYINT, Price DOUBLE)")
+                                  "Bought DATE, Played TIME, Flag TINYINT, Price DOUBLE)")
                        .arg(table));
 
         // Add: the autonumber key and the stored forms come back.
@@ -53,12 +53,17 @@ private slots:
         rs.AddNew();
         rs.setField(QStringLiteral("name"), QStringLiteral("It's True \\ & False"));
         rs.setField(QStringLiteral("Bought"), QDate(2026, 3, 7));
+        rs.setField(QStringLiteral("Played"), QStringLiteral("4:35"));
         rs.setField(QStringLiteral("Flag"), true);
         rs.Update();
         const int id = rs.Fields(QStringLiteral("ID")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("It's True \\ & False"));
         QCOMPARE(rs.Fields(QStringLiteral("Bought")), QVariant(QDate(2026, 3, 7)));
+        QCOMPARE(rs.Fields(QStringLiteral("Flag")).toInt(), -1);
+        rs.Requery();
+        QCOMPARE(rs.Fields(QStringLiteral("Bought")), QVariant(QDate(2026, 3, 7)));
+        QCOMPARE(rs.Fields(QStringLiteral("Played")), QVariant(QTime(4, 35)));
         QCOMPARE(rs.Fields(QStringLiteral("Flag")).toInt(), -1);
         // Bound text arrives whole, without a terminating NUL.
         QCOMPARE(cn.Execute(QStringLiteral("UPDATE %1 SET Price = 1 WHERE LENGTH(Name) = 19 AND Name = ?").arg(table),
