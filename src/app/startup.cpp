@@ -12,6 +12,7 @@
 #include "corewindows/corewindows.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/programstart.h"
+#include "disclookup/lookupsettings.h"
 #include "dvd/dvdwindows.h"
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
@@ -130,6 +131,9 @@ int RunProgram(QApplication &app)
     ConnectSubsystems();
     reportBoxesIfAsked();
     Main();
+    // The cross-reference settings hold a password: others lose their rights to them at once, not
+    // only at the first look-up.
+    KeepCrossRefSettingsPrivate();
     exitWhenShownIfAsked();
     return app.exec();
 }

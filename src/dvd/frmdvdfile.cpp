@@ -151,6 +151,9 @@ void frmDVDFile::buildControls()
     lstLabel->setVisible(false);
     cboType = new QComboBox(fraDVDs);
     cboType->setObjectName(QStringLiteral("cboType"));
+    // The boxes of text columns that no field rule limits (a limit there would make them required).
+    for (QLineEdit *box : {txtStars, txtLabel})
+        LimitTextLength(box, 255);
     txtDiscs = textBox(fraDVDs, "txtDiscs", true);
     txtTime = textBox(fraDVDs, "txtTime", true);
     txtTime->setReadOnly(true);
@@ -550,6 +553,7 @@ void frmDVDFile::DisplayFields()
                 txtPurchaseDate->setText(purchased.isNull() ? QString()
                                                             : Format(purchased, QStringLiteral("MM/DD/YYYY")));
                 txtPrice->setText(PriceText(field("Price")));
+                m_shownPrice = txtPrice->text();
                 SetComboElement(cboStore, field("StoreID"), slotNumber);
                 DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop,
                                    txtUPCCode->text(), QString());
@@ -597,7 +601,10 @@ void frmDVDFile::UpdateFields()
     DvdValues values;
     const DvdEntries entries{txtDiscs->text(),         txtTime->text(),  txtReleaseYear->text(),
                              txtPurchaseDate->text(), txtPrice->text(), txtViewDate->text()};
-    if (const std::optional<EntryProblem> problem = CheckDvdEntries(entries, &values)) {
+    std::optional<EntryProblem> problem = CheckDvdTitle(txtTitle->text());
+    if (!problem)
+        problem = CheckDvdEntries(entries, &values);
+    if (problem) {
         gMessageText = problem->message;
         gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
         if (auto *control = findChild<QWidget *>(problem->control))
@@ -636,7 +643,9 @@ void frmDVDFile::UpdateFields()
             if (records.HasField(QStringLiteral("Mono")))
                 records.setField(QStringLiteral("Mono"), flag(chkMono));
             records.setField(QStringLiteral("PurchaseDate"), values.purchaseDate);
-            records.setField(QStringLiteral("Price"), values.price);
+            // The box shows the price to the cent: left as shown, the stored price stays.
+            if (RecordModeOf(s) == RecordModeNew || txtPrice->text() != m_shownPrice)
+                records.setField(QStringLiteral("Price"), values.price);
             records.setField(QStringLiteral("StoreID"), comboValue(cboStore));
             records.Update();
             if (values.viewDate.isValid())

@@ -236,6 +236,44 @@ private slots:
         QCOMPARE(date->text(), QStringLiteral("03/15/2024"));
     }
 
+    // The purchase date box takes every form of a date that the README promises, typed key by
+    // key, and leaving it leaves the date text, or empties a bad entry.
+    void typedDateLeftAsDateText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("told"); // the status line says the entry is no date
+        QTest::newRow("numbers") << "12/25/2012" << "12/25/2012" << false;
+        QTest::newRow("short year") << "12-25-12" << "12/25/2012" << false;
+        QTest::newRow("year first") << "2012-12-25" << "12/25/2012" << false;
+        QTest::newRow("month abbreviated") << "Dec 25, 2012" << "12/25/2012" << false;
+        QTest::newRow("month in full") << "December 25, 2012" << "12/25/2012" << false;
+        QTest::newRow("longest month") << "September 30, 2012" << "09/30/2012" << false;
+        QTest::newRow("day first with name") << "25-Dec-2012" << "12/25/2012" << false;
+        QTest::newRow("no such day") << "13/45/2012" << "" << false;
+        QTest::newRow("no separator") << "25 December 2012" << "" << true;
+    }
+    void typedDateLeftAsDateText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, told);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MainMenu &w = loadShown();
+        editPage(w, PageMyCDs, RecordModeModify);
+        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        date->clear();
+        focusOn(date);
+        QTest::keyClicks(date, typed);
+        QCOMPARE(date->text(), typed);
+        // Left for a control without a prompt, so that the date box's message stays in sight.
+        w.purchasePage->fraMyList->setFocusPolicy(Qt::StrongFocus);
+        w.purchasePage->fraMyList->setFocus(Qt::TabFocusReason);
+        QCOMPARE(date->text(), kept);
+        QCOMPARE(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
+        QLocale::setDefault(QLocale::c());
+    }
+
     void emptyDateTellsTheUser()
     {
         MainMenu &w = loadShown();

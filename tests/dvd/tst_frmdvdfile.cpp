@@ -226,6 +226,8 @@ private slots:
 
     void modifyKeepsTimeAndChecksEntries()
     {
+        // A price to a fraction of a cent: the box shows it to the cent, the save keeps it whole.
+        f->exec("UPDATE DVDs SET Price = 1234.5678 WHERE UPCCode = '111'");
         open();
         w->RecordData(4); // Zulu: no time stored
         w->RecordData(2); // The Matrix
@@ -243,6 +245,7 @@ private slots:
         QCOMPARE(f->messages.boxes.size(), 1);
         QCOMPARE(f->value("SELECT Discs FROM DVDs WHERE UPCCode = '111'").toInt(), 3);
         QCOMPARE(f->value("SELECT Time FROM DVDs WHERE UPCCode = '111'").toTime(), QTime(2, 15));
+        QCOMPARE(f->value("SELECT Price FROM DVDs WHERE UPCCode = '111'").toDouble(), 1234.5678);
         QCOMPARE(w->txtTitle->text(), QStringLiteral("The Matrix"));
         QCOMPARE(items(w->lstViewDate), (QStringList{"12/24/2022", "03/04/2021", "01/05/2020"}));
     }
