@@ -21,8 +21,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <climits>
-#include <utility>
 #include <sqlite3.h>
+#include <utility>
 
 namespace zorvaks {
 
@@ -50,12 +50,13 @@ bool opensThroughMySqlDriver(const ConnectString &cs)
     if (!driver.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) &&
         !driver.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive))
         return false;
-    static const QStringList known{QStringLiteral("DRIVER"),   QStringLiteral("SERVER"),      QStringLiteral("PORT"),
-                                   QStringLiteral("DATABASE"), QStringLiteral("DB"),          QStringLiteral("UID"),
-                                   QStringLiteral("USER"),     QStringLiteral("PWD"),         QStringLiteral("PASSWORD"),
-                                   QStringLiteral("SOCKET"),   QStringLiteral("OPTION"),      QStringLiteral("CONN_TIMEOUT")};
+    static const QStringList known{
+        QStringLiteral("DRIVER"),   QStringLiteral("SERVER"), QStringLiteral("PORT"),   QStringLiteral("DATABASE"),
+        QStringLiteral("DB"),       QStringLiteral("UID"),    QStringLiteral("USER"),   QStringLiteral("PWD"),
+        QStringLiteral("PASSWORD"), QStringLiteral("SOCKET"), QStringLiteral("OPTION"), QStringLiteral("CONN_TIMEOUT")};
     const QStringList keys = cs.keys();
-    return std::all_of(keys.begin(), keys.end(), [](const QString &key) { return known.contains(key, Qt::CaseInsensitive); });
+    return std::all_of(keys.begin(), keys.end(),
+                       [](const QString &key) { return known.contains(key, Qt::CaseInsensitive); });
 }
 
 // The value of the first of the keys the string holds.
@@ -147,12 +148,13 @@ void DbSession::openMySql(const ConnectString &cs, const Options &options)
         db.setPort(port);
     db.setDatabaseName(valueOf(cs, QStringLiteral("DATABASE"), QStringLiteral("DB")));
     // A user and password handed to Open win over those in the string.
-    db.setUserName(options.userId.isEmpty() ? valueOf(cs, QStringLiteral("UID"), QStringLiteral("USER")) : options.userId);
+    db.setUserName(options.userId.isEmpty() ? valueOf(cs, QStringLiteral("UID"), QStringLiteral("USER"))
+                                            : options.userId);
     db.setPassword(options.password.isEmpty() ? valueOf(cs, QStringLiteral("PWD"), QStringLiteral("PASSWORD"))
                                               : options.password);
     QStringList connectOptions;
     const int timeout = cs.contains(QStringLiteral("CONN_TIMEOUT")) ? cs.value(QStringLiteral("CONN_TIMEOUT")).toInt()
-                                                                     : options.connectionTimeout;
+                                                                    : options.connectionTimeout;
     if (timeout > 0)
         connectOptions << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(timeout);
     if (const QString socket = cs.value(QStringLiteral("SOCKET")); !socket.isEmpty())
