@@ -61,6 +61,9 @@ public:
     // Load, activation (the window is the user's again) and Exit.
     void Form_Load();
     void Form_Activate();
+    // Runs a command that shows another window of the program modally; when the user is back the
+    // window is activated again and its messages carry its own title.
+    void returnFromWindow(const std::function<void()> &command);
     void mnuExit_Click();
     // Reads the type-ahead lists (again: a reading under way is broken off) and fills them once
     // read; true while they are read.

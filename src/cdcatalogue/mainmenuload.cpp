@@ -177,6 +177,17 @@ void MainMenu::Form_Activate()
     SetHourglass(false);
 }
 
+void MainMenu::returnFromWindow(const std::function<void()> &command)
+{
+    command();
+    // The keyboard comes back here too, also where no window manager hands it back.
+    if (isVisible())
+        activateWindow();
+    Form_Activate();
+    // Whatever the record mode, the other window's title must not stay on this window's messages.
+    gMessageTitle = QStringLiteral("Zorvak");
+}
+
 void MainMenu::ShowLoadingStatus(const QString &title)
 {
     SetHourglass(true);

@@ -2,6 +2,7 @@
 // changed, the type-ahead, prompts, Enter, the boxes tidied when left, the track artist box that
 // saves and starts the next track, the page switch refused while a page is edited, and the menu
 // commands that open other windows and documents.
+#include "buttonnames.h"
 #include "browsechecks.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenuwindows.h"
@@ -490,6 +491,36 @@ private slots:
         opened.clear();
         w.Toolbar1_ButtonClick(ToolbarButton(&w, QStringLiteral("print")));
         QCOMPARE(opened.size(), 1);
+    }
+
+    // Back from each window it opens, the main window is activated again: the albums are read anew
+    // and its messages carry its own title, not the other window's.
+    void activationAfterEachWindow()
+    {
+        MainMenu &w = loadShown();
+        // Its toolbar shows whole (no extension arrow) and every button has a name.
+        QCOMPARE(UnnamedButtons(&w).join(u','), QString());
+        int added = 0;
+        const auto otherWindow = [&] {
+            gMessageTitle = QStringLiteral("DVD/Blue Ray Library");
+            m_fixture->exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) VALUES (?, ?, 0, 0)"),
+                            {QStringLiteral("B%1").arg(++added), QStringLiteral("Added Elsewhere")});
+        };
+        MainMenuWindows &windows = mainMenuWindows();
+        windows.dvdFile = otherWindow;
+        windows.vendors = otherWindow;
+        SetReportMenu([&] { otherWindow(); });
+        m_fixture->windows.onShowModal = [&](QWidget *) {
+            otherWindow();
+            return 0;
+        };
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint, w.mnuAbout}) {
+            const int before = gRecordCount[FormIndexCD];
+            item->trigger();
+            QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
+            QVERIFY2(gRecordCount[FormIndexCD] == before + 1, qPrintable(item->objectName()));
+        }
+        QVERIFY(m_fixture->messages.boxes.isEmpty());
     }
 
     void documents()

@@ -1,5 +1,6 @@
 // The DVD window on a catalogue of a few DVDs: what it shows, what it saves, its modes and the
 // borrowed record slot, and its Find First and Find Next.
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/sqldialect.h"
 #include "dvd/frmdvdfile.h"
@@ -55,6 +56,7 @@ class TestFrmDVDFile : public QObject {
     {
         w = std::make_unique<frmDVDFile>();
         w->show();
+        QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
     }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     // The search dialog answers with an option and a text (empty: cancelled).
