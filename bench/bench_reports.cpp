@@ -4,7 +4,8 @@
 // per-row checks of artwork and track titles find both answers.
 //   bench_reports [albums...]        (default: 10000 100000)
 // Prints, per catalogue size, the median times of both sides and their ratio; with BENCH_PHASES
-// set, also the engine's layout and PDF times of each run.
+// set, also the engine's layout and PDF times of each run. BENCH_TURNS sets how often each side
+// runs (5, 3 from 50,000 albums).
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -225,7 +226,9 @@ int main(int argc, char **argv)
         EngineResult printed;
         int plainPages = 0;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        const int repeats = albums > 50000 ? 3 : 5;
+        const int repeats = qEnvironmentVariableIntValue("BENCH_TURNS") > 0 ? qEnvironmentVariableIntValue("BENCH_TURNS")
+                            : albums > 50000                                ? 3
+                                                                            : 5;
         // The two sides take turns, so both meet the same machine load.
         std::vector<double> engine, plain;
         for (int i = 0; i < repeats; ++i) {
