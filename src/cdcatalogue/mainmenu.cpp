@@ -5,6 +5,7 @@
 #include "framework/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
+#include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,8 +105,7 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
 
 MainMenu::~MainMenu()
 {
-    if (m_listReader)
-        m_listReader->wait();
+    delete m_listReader; // breaks the reading off
     ForgetMainWindow();
 }
 
@@ -274,7 +273,7 @@ void MainMenu::connectCommands()
 
     connect(mnuCreateTape, &QAction::triggered, this, &MainMenu::mnuCreateTape_Click);
     connect(mnuCreateCD, &QAction::triggered, this, &MainMenu::mnuCreateCD_Click);
-    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { returnFromWindow([] { ShowAboutBox(); }); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
     connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
     connectEditing();

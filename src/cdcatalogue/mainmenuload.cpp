@@ -96,7 +96,7 @@ void MainMenu::Form_Load()
         gMP3RootDirectory = GetMyMusicDirectory();
         LoadFields(LoadFieldsInitial);
         // The type-ahead lists only serve typing: they are read once the first album is shown.
-        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+        readTypeAheadLists();
         gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
         gErrorLogFile = ErrorLogPath();
         gReturnCode = OfferTroubleReport() ? -1 : 0;
@@ -112,14 +112,31 @@ void MainMenu::Form_Load()
     }
 }
 
+void MainMenu::catalogueReplaced()
+{
+    try {
+        loadStep([this] { fillCombos(); });
+        LoadFields(LoadFieldsInitial);
+        readTypeAheadLists();
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("catalogueReplaced")));
+    }
+}
+
+void MainMenu::readTypeAheadLists()
+{
+    delete m_listReader;
+    m_listReader = new TypeAheadReader(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+}
+
 void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
     try {
         if (rows.error)
             std::rethrow_exception(rows.error);
-        const std::array<QListWidget *, 5> lists{lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist};
-        for (std::size_t i = 0; i < lists.size(); ++i)
-            FillDistinctList(lists[i], rows.lists[i].texts);
+        FillTypeAheadLists({lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist}, rows);
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -173,11 +190,27 @@ void MainMenu::Form_Activate()
     SetHourglass(false);
 }
 
+void MainMenu::returnFromWindow(const std::function<void()> &command)
+{
+    command();
+    // The keyboard comes back here too, also where no window manager hands it back.
+    if (isVisible())
+        activateWindow();
+    Form_Activate();
+    // Whatever the record mode, the other window's title must not stay on this window's messages.
+    gMessageTitle = QStringLiteral("Zorvak");
+}
+
 void MainMenu::ShowLoadingStatus(const QString &title)
 {
     SetHourglass(true);
     ShowStatus(this, QStringLiteral("Loading ") + title + QStringLiteral(" Screen"));
     ShowStatus(this, QStringLiteral("Please select an item from the menu bar"));
+}
+
+bool MainMenu::typeAheadListsReading() const
+{
+    return m_listReader && m_listReader->isReading();
 }
 
 void MainMenu::mnuExit_Click()
@@ -189,6 +222,9 @@ void MainMenu::mnuExit_Click()
 bool MainMenu::returnStep()
 {
     MMControl1->Command(QStringLiteral("Close"));
+    // The program ends now, however busy the type-ahead reading is.
+    if (m_listReader)
+        m_listReader->finish();
     DoEvents();
     // Files and the control database first, then the catalogue, then the windows.
     CloseAllDatabases();

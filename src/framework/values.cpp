@@ -123,6 +123,14 @@ std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale, c
     return std::nullopt;
 }
 
+std::optional<QDate> DateOfBoxText(const QString &text)
+{
+    const QDate shown = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (shown.isValid())
+        return shown;
+    return ParseUserDate(text.trimmed());
+}
+
 QString ValidateDate(QString &entry)
 {
     static const QRegularExpression separators(QStringLiteral("[,/-]"));
@@ -130,7 +138,8 @@ QString ValidateDate(QString &entry)
         entry.clear();
         ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
     }
-    const std::optional<QDate> date = ParseUserDate(entry);
+    // Read as a save reads it: a box left again in its own shown form keeps its date in any locale.
+    const std::optional<QDate> date = DateOfBoxText(entry);
     if (!date) {
         gReturnCode = -1;
         return QString();
