@@ -77,7 +77,7 @@ void MainMenu::showAlbumPage(int &page)
     txtTitleHdr->setText(album.titleHdr);
     txtCompSortHdr->setText(album.composer);
 
-    const int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, album.cdNumber);
+    const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), album.cdNumber);
     cdPage->showMP3Directories(folders, FirstMP3Directory(*rsMP3Directories));
     LoadTracks(album.cdNumber);
     purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);

@@ -239,12 +239,12 @@ void MainMenu::deleteAlbum()
     // entered later under the same number must not inherit them.
     QString failure;
     {
-        ScopedTransaction transaction(*cnZorvaks);
+        ScopedTransaction transaction(CatalogueConnection());
         int slot = PageCD;
         if (!rtnDeleteRecord(*rsZorvaks, slot, QString()))
             return;
         try {
-            DeleteAlbumDependants(*cnZorvaks, cdNumber);
+            DeleteAlbumDependants(CatalogueConnection(), cdNumber);
             transaction.commit();
             RecordCountOf(PageCD) = std::max(0, RecordCountOf(PageCD) - 1);
             return;

@@ -16,6 +16,7 @@
 #include "framework/menuitemhook.h"
 #include "framework/playback.h"
 #include "framework/setuplogic.h"
+#include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/windowsetup.h"
@@ -150,9 +151,7 @@ void MainMenu::fillCombos()
                                QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE IsInactive = FALSE "
                                               "ORDER BY Description"),
                                QStringLiteral("Type"), QStringLiteral("Description"));
-    gReturnCode =
-        LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDSTORE ORDER BY Description"),
-                     QStringLiteral("ID"), QStringLiteral("Description"));
+    gReturnCode = LoadStoreCombo(purchasePage->cboStore);
     gReturnCode =
         LoadComboBox(cdPage->cboSPAR, QStringLiteral("SELECT ID, [SPAR Code] FROM CDSPAR ORDER BY [SPAR Code]"),
                      QStringLiteral("ID"), QStringLiteral("SPAR Code"));

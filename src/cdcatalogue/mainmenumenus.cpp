@@ -8,8 +8,8 @@
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "framework/dialogresults.h"
-#include "framework/fillers.h"
 #include "framework/setuplogic.h"
+#include "framework/storerecord.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -44,9 +44,7 @@ void MainMenu::mnuVendors_Click()
     returnFromWindow([this] {
         OpenMainMenuWindow(mainMenuWindows().vendors, QStringLiteral("Maintain Vendor Information"));
         // The stores may have changed.
-        gReturnCode = LoadComboBox(purchasePage->cboStore,
-                                   QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
-                                   QStringLiteral("ID"), QStringLiteral("Description"));
+        gReturnCode = LoadStoreCombo(purchasePage->cboStore);
     });
 }
 

@@ -105,7 +105,7 @@ bool MainMenu::refused(const RowValues &row)
 bool MainMenu::writeRow(Recordset &records, const RowValues &row, bool isNew, const std::function<void()> &alsoWritten)
 {
     try {
-        WriteRow(records, *cnZorvaks, row, isNew, alsoWritten);
+        WriteRow(records, CatalogueConnection(), row, isNew, alsoWritten);
         return true;
     } catch (const VbError &error) {
         if (error.number() != VbErr::DuplicateKey)
@@ -146,7 +146,7 @@ bool MainMenu::writeAlbum()
     // under this number.
     if (refused(AlbumRow(entry(), isNew)))
         return false;
-    if (isNew && AlbumExists(*cnZorvaks, cdPage->txtCDNumber->text())) {
+    if (isNew && AlbumExists(CatalogueConnection(), cdPage->txtCDNumber->text())) {
         duplicateRefused();
         return false;
     }

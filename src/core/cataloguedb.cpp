@@ -27,6 +27,14 @@ std::unique_ptr<Recordset> rsDVDs;
 std::unique_ptr<Recordset> rsMP3Directories;
 std::unique_ptr<Recordset> rsSearch;
 
+Connection &CatalogueConnection()
+{
+    if (!cnZorvaks)
+        throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
+                      QStringLiteral("cnZorvaks"));
+    return *cnZorvaks;
+}
+
 namespace {
 
 // The main window and the DVD window open these anew after every open; the MP3 folder and search

@@ -4,6 +4,7 @@
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
 #include "framework/values.h"
+#include "platform/findcriteria.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -21,11 +22,6 @@ std::optional<int> WholeNumber(const QString &text, int lo, int hi)
     if (!ok || value < lo || value > hi)
         return std::nullopt;
     return value;
-}
-
-QString Quoted(QString text)
-{
-    return QStringLiteral("'") + text.replace(u'\'', QStringLiteral("''")) + QStringLiteral("'");
 }
 
 } // namespace
@@ -182,12 +178,12 @@ QString DvdFindCriteria(int option, QString &argument)
 {
     switch (option) {
     case DvdSearchTitle:
-        return QStringLiteral("Title LIKE ") + Quoted(argument);
+        return QStringLiteral("Title LIKE ") + CriteriaText(argument);
     case DvdSearchStars:
-        return QStringLiteral("Stars LIKE ") + Quoted(argument);
+        return QStringLiteral("Stars LIKE ") + CriteriaText(argument);
     case DvdSearchUPC:
         argument.remove(gWildcardMany);
-        return QStringLiteral("UPCCode = ") + Quoted(argument);
+        return QStringLiteral("UPCCode = ") + CriteriaText(argument);
     default:
         return QString();
     }

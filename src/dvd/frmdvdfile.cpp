@@ -20,6 +20,7 @@
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
 #include "framework/refusedwrite.h"
+#include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/upccodes.h"
@@ -448,8 +449,7 @@ void frmDVDFile::LoadLookupCombos()
 {
     LoadComboBox(cboType, QStringLiteral("SELECT Type, Description FROM DVDTypes ORDER BY Description"),
                  QStringLiteral("Type"), QStringLiteral("Description"));
-    LoadComboBox(cboStore, QStringLiteral("SELECT ID, Description FROM CDSTORE ORDER BY Description"),
-                 QStringLiteral("ID"), QStringLiteral("Description"));
+    LoadStoreCombo(cboStore);
     LoadComboBox(cboRating, QStringLiteral("SELECT ID, Rating FROM Ratings ORDER BY Rating"), QStringLiteral("ID"),
                  QStringLiteral("Rating"));
     for (QComboBox *combo : {cboType, cboStore, cboRating})

@@ -149,7 +149,7 @@ bool frmCreateCD::copyLP()
         return false;
     }
     const QString lpNumber = cboLPNames->currentData().toString();
-    if (CopyLPToCD(*cnZorvaks, lpNumber, cdNumber) == LPCopyResult::CDNumberTaken) {
+    if (CopyLPToCD(CatalogueConnection(), lpNumber, cdNumber) == LPCopyResult::CDNumberTaken) {
         SetHourglass(false);
         gMessageText =
             QStringLiteral("An entry for this CD already exists.") + CrLf + QStringLiteral("Add operation canceled");

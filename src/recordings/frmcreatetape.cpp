@@ -251,7 +251,7 @@ void frmCreateTape::DisplayTape()
 {
     try {
         mTapeNumber = cboTapeNumber->currentText();
-        const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+        const QVector<TapeSide> sides = LoadTapes(CatalogueConnection(), mTapeNumber);
         m_shownSides = sides;
         int slot = recordSlot();
         for (const TapeSide &side : sides) {
@@ -314,7 +314,7 @@ bool frmCreateTape::createPlayList()
         SetComboElement(cboNoiseReduction[1], QVariant(), slot);
     }
     mTapeNumber = cboTapeNumber->currentText();
-    const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+    const QVector<TapeSide> sides = LoadTapes(CatalogueConnection(), mTapeNumber);
     const float minutesPerSide = sides.isEmpty() ? 0.0f : sides.first().minutesSide.toFloat();
     if (sides.isEmpty() || sides.first().tapeManufacturer.isNull() || minutesPerSide <= 0) {
         SetHourglass(false);
@@ -324,7 +324,7 @@ bool frmCreateTape::createPlayList()
         gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
         return false;
     }
-    const QVector<TapeTrack> tracks = ReadAlbumTracks(*cnZorvaks, gCurrentCDNumber);
+    const QVector<TapeTrack> tracks = ReadAlbumTracks(CatalogueConnection(), gCurrentCDNumber);
     if (tracks.isEmpty()) {
         SetHourglass(false);
         gMessageText = noTracksText();
@@ -342,7 +342,8 @@ bool frmCreateTape::createPlayList()
     write.tapeManufacturer = firstSide.tapeManufacturer;
     TapePosition start;
     if (write.continuing) {
-        const TapeContinuation continuation = ContinueTape(ReadRecordedRows(*cnZorvaks, mTapeNumber), readings);
+        const TapeContinuation continuation =
+            ContinueTape(ReadRecordedRows(CatalogueConnection(), mTapeNumber), readings);
         start = continuation.position;
         write.reindexed = continuation.reindexed;
     }
@@ -361,7 +362,7 @@ bool frmCreateTape::createPlayList()
     for (std::size_t i = 0; i < write.entries.size(); ++i)
         write.entries[i] = {txtTitle[i]->text(), QDate::fromString(txtDateRecorded[i]->text(), DateFormat),
                             GetComboValue(cboNoiseReduction[i])};
-    WriteTapePlayList(*cnZorvaks, write);
+    WriteTapePlayList(CatalogueConnection(), write);
     return true;
 }
 

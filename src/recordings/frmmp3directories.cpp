@@ -265,7 +265,7 @@ void frmMP3Directories::DisplayFields(int slotIndex)
     try {
         const QString cdNumber = txtCDNumber->text();
         if (!cdNumber.isEmpty()) {
-            OpenMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
+            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
             for (; !rsMP3Directories->Eof(); rsMP3Directories->MoveNext()) {
                 const int disc = rsMP3Directories->Fields(QStringLiteral("DiscNo")).toInt();
                 const QVariant folder = rsMP3Directories->Fields(QStringLiteral("MP3Directory"));
@@ -305,14 +305,14 @@ bool frmMP3Directories::UpdateFields()
         for (int i = 0; i < shownRows(); ++i)
             folders << txtMP3Directory[std::size_t(i)]->text();
         try {
-            ScopedTransaction transaction(*cnZorvaks);
+            ScopedTransaction transaction(CatalogueConnection());
             WriteMP3Directories(*rsMP3Directories, cdNumber, folders);
             transaction.commit();
         } catch (const VbError &error) {
             if (!IsDuplicateKey(error))
                 throw;
             // Nothing of this save stays: the rows are read again, the boxes keep what was typed.
-            OpenMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
+            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
             DuplicateRecordMessage();
             return false;
         }

@@ -85,7 +85,8 @@ void rptCassetteLiner::fillPageHeader()
         (*this)[QString::fromLatin1(name)].Text.clear();
 
     Recordset sides;
-    sides.Open(sideQuery, *cnZorvaks, adOpenStatic, adLockReadOnly, {(*this)[QStringLiteral("txtTapeNumber")].Text});
+    sides.Open(sideQuery, CatalogueConnection(), adOpenStatic, adLockReadOnly,
+               {(*this)[QStringLiteral("txtTapeNumber")].Text});
     if (!sides.Eof()) {
         // A make of unknown length leaves the side length at 0; the rest of the header still fills.
         m_sideLength = sides.Fields(QStringLiteral("MinutesSide")).toInt() * 60;

@@ -105,7 +105,7 @@ bool RecordChecks::HasTitles(const QString &cdNumber)
         // the album to its tracks.
         QSet<QString> albums;
         Recordset rs;
-        rs.Open(AlbumsWithTitlesQuery(), *cnZorvaks, adOpenForwardOnly, adLockReadOnly);
+        rs.Open(AlbumsWithTitlesQuery(), CatalogueConnection(), adOpenForwardOnly, adLockReadOnly);
         for (; !rs.Eof(); rs.MoveNext())
             albums.insert(rs.Fields(0).toString());
         rs.Close();
