@@ -5,9 +5,9 @@
 // set, also the engine's layout and PDF times of each run.
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "core/upperlayers.h"
 #include "platform/adodb.h"
 #include "reports/activereport.h"
 #include "reports/reportcatalogue.h"

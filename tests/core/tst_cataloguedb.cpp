@@ -9,7 +9,6 @@
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
-#include "core/upperlayers.h"
 #include "fakemainwindow.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -50,6 +49,15 @@ QStringList Rows(const QString &path, const QString &sql)
     return rows;
 }
 
+// The delivered back ends with the server one offered as well.
+const QList<DataProvider> kChoiceOfBackEnds{
+    {1, "Local Database File (Jet 3.51)", false},
+    {2, "Local Database File (Jet 4.0)", true},
+    {3, "SQL Server (ODBC)", false},
+    {4, "Oracle (MSDAORA)", false},
+    {5, "MySQL / MariaDB (ODBC)", true, "MariaDB Unicode"},
+};
+
 } // namespace
 
 class TestCatalogueDb : public QObject {
@@ -67,8 +75,9 @@ private slots:
         m_messages = std::make_unique<ScriptedMessages>();
         m_windows = std::make_unique<RecordingWindows>();
         m_mainWindow = std::make_unique<FakeMainWindowFactory>();
-        // The control database as the start-up leaves it, without its default-database rule.
-        upperLayers().GetDefaultDatabase = [] {};
+        // The control database as the start-up leaves it on an installation that offers a choice
+        // of back ends, where no default catalogue is taken.
+        setProviders(kChoiceOfBackEnds);
         QCOMPARE(OpenControlDatabase(), 0);
         gMessageTitle = "Zorvaks Test - Initialization";
     }
