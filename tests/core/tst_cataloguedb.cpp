@@ -49,14 +49,9 @@ QStringList Rows(const QString &path, const QString &sql)
     return rows;
 }
 
-// The delivered back ends with the server one offered as well.
-const QList<DataProvider> kChoiceOfBackEnds{
-    {1, "Local Database File (Jet 3.51)", false},
-    {2, "Local Database File (Jet 4.0)", true},
-    {3, "SQL Server (ODBC)", false},
-    {4, "Oracle (MSDAORA)", false},
-    {5, "MySQL / MariaDB (ODBC)", true, "MariaDB Unicode"},
-};
+// The local file and the server back end both offered.
+const QList<DataProvider> kChoiceOfBackEnds{{ProviderJet40, "Local Database File", true},
+                                            {ProviderOdbc, "MariaDB Server", true, "MariaDB Unicode"}};
 
 } // namespace
 
