@@ -9,9 +9,9 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/supportmail.h"
+#include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrules.h"
-#include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/menuitemhook.h"
 #include "framework/playback.h"
@@ -147,14 +147,9 @@ void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 
 void MainMenu::fillCombos()
 {
-    gReturnCode = LoadComboBox(cdPage->cboType,
-                               QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE IsInactive = FALSE "
-                                              "ORDER BY Description"),
-                               QStringLiteral("Type"), QStringLiteral("Description"));
+    gReturnCode = LoadCDTypeCombo(cdPage->cboType);
     gReturnCode = LoadStoreCombo(purchasePage->cboStore);
-    gReturnCode =
-        LoadComboBox(cdPage->cboSPAR, QStringLiteral("SELECT ID, [SPAR Code] FROM CDSPAR ORDER BY [SPAR Code]"),
-                     QStringLiteral("ID"), QStringLiteral("SPAR Code"));
+    gReturnCode = LoadSPARCombo(cdPage->cboSPAR);
 }
 
 void MainMenu::showMainWindow()

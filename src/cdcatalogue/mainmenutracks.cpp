@@ -55,8 +55,7 @@ void MainMenu::LoadTracks(const QString &cdNumber)
             offerMissingDiscs(cdNumber);
         WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
         rsCDTitles->Close();
-        rsCDTitles->Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
-                         CatalogueConnection(), adOpenKeyset, adLockOptimistic, {cdNumber});
+        OpenAlbumTracks(*rsCDTitles, CatalogueConnection(), cdNumber);
         DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
         PlayTimes times;
         if (!rsCDTitles->Eof()) {
@@ -111,7 +110,7 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
     const QScopedValueRollback<bool> importing(m_loadingRippedTracks, true);
     const bool replaced = ReplaceTracks(CatalogueConnection(), cdNumber, [&] {
         WriteLog(QStringLiteral("Deleting existing Track information for ") + cdNumber);
-        CatalogueConnection().Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = ?"), {cdNumber});
+        DeleteAlbumTracks(CatalogueConnection(), cdNumber);
         int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
         bool silent = true;
         gReturnCode = CheckForTracks(folders, silent);

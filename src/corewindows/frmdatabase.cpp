@@ -234,16 +234,8 @@ void frmDatabase::LoadFields()
         // Filling the list selects nothing (Qt would select the first item it gets).
         QSignalBlocker filling(cboDataProvider);
         cboDataProvider->clear();
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT ID, Description FROM DataProviders ") + QStringLiteral("WHERE IsSupported ") +
-                    QStringLiteral("ORDER BY Description"),
-                *gControlDB, adOpenStatic, adLockReadOnly);
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            const QString description = rs.Fields(QStringLiteral("Description")).toString();
-            if (!description.isEmpty())
-                cboDataProvider->addItem(description, rs.Fields(QStringLiteral("ID")).toInt());
-        }
-        rs.Close();
+        for (const ProviderChoice &provider : SupportedProviders())
+            cboDataProvider->addItem(provider.description, provider.id);
         cboDataProvider->setCurrentIndex(-1);
         filling.unblock();
 

@@ -2,8 +2,10 @@
 #include "core/sqldialect.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldrulelogic.h"
+#include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/values.h"
+#include "platform/adodb.h"
 #include "platform/findcriteria.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
@@ -206,6 +208,41 @@ void CountDeletedRecord(int slot)
 void CountFromFirstRecord(int slot)
 {
     RecordPositionOf(slot) = RecordCountOf(slot) > 0 ? 1 : 0;
+}
+
+QString UsedDvdTypesQuery()
+{
+    return QStringLiteral("SELECT DISTINCT DVDTypes.Type, DVDTypes.Description FROM DVDTypes ") +
+           QStringLiteral("INNER JOIN DVDs ON DVDTypes.Type = DVDs.Type ORDER BY DVDTypes.Description");
+}
+
+void LoadDvdTypeCombo(QComboBox *combo)
+{
+    LoadComboBox(combo, QStringLiteral("SELECT Type, Description FROM DVDTypes ORDER BY Description"),
+                 QStringLiteral("Type"), QStringLiteral("Description"));
+}
+
+void LoadRatingCombo(QComboBox *combo)
+{
+    LoadComboBox(combo, QStringLiteral("SELECT ID, Rating FROM Ratings ORDER BY Rating"), QStringLiteral("ID"),
+                 QStringLiteral("Rating"));
+}
+
+QVariantList ViewDates(Connection &connection, const QString &upcCode)
+{
+    Recordset dates;
+    dates.Open(QStringLiteral("SELECT LastViewed FROM LastViewed WHERE UPCCode = ? ORDER BY LastViewed DESC"),
+               connection, adOpenStatic, adLockOptimistic, {upcCode});
+    QVariantList days;
+    for (; !dates.Eof(); dates.MoveNext())
+        days << dates.Fields(0);
+    return days;
+}
+
+int AddViewDate(Connection &connection, const QString &upcCode, const QVariant &viewed)
+{
+    return connection.Execute(QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
+                              {upcCode, viewed});
 }
 
 } // namespace zorvaks

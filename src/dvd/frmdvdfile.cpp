@@ -57,8 +57,7 @@ TypeList DvdTypeList()
 {
     return {QStringLiteral("Select DVD Type"),
             QStringLiteral("Select a Type of DVDs to View:"),
-            QStringLiteral("SELECT DISTINCT DVDTypes.Type, DVDTypes.Description FROM DVDTypes ") +
-                QStringLiteral("INNER JOIN DVDs ON DVDTypes.Type = DVDs.Type ORDER BY DVDTypes.Description"),
+            UsedDvdTypesQuery(),
             QStringLiteral("Type"),
             QStringLiteral("Description"),
             QStringLiteral("<All DVD's>"),
@@ -447,11 +446,9 @@ void frmDVDFile::LoadRules()
 
 void frmDVDFile::LoadLookupCombos()
 {
-    LoadComboBox(cboType, QStringLiteral("SELECT Type, Description FROM DVDTypes ORDER BY Description"),
-                 QStringLiteral("Type"), QStringLiteral("Description"));
+    LoadDvdTypeCombo(cboType);
     LoadStoreCombo(cboStore);
-    LoadComboBox(cboRating, QStringLiteral("SELECT ID, Rating FROM Ratings ORDER BY Rating"), QStringLiteral("ID"),
-                 QStringLiteral("Rating"));
+    LoadRatingCombo(cboRating);
     for (QComboBox *combo : {cboType, cboStore, cboRating})
         combo->setCurrentIndex(-1);
 }
@@ -592,12 +589,8 @@ void frmDVDFile::DisplayFields()
 void frmDVDFile::LoadViewDates(const QString &upcCode)
 {
     lstViewDate->clear();
-    Recordset dates;
-    dates.Open(QStringLiteral("SELECT LastViewed FROM LastViewed WHERE UPCCode = ? ORDER BY LastViewed DESC"),
-               CatalogueConnection(), adOpenStatic, adLockOptimistic, {upcCode});
-    for (; !dates.Eof(); dates.MoveNext())
-        lstViewDate->addItem(Format(dates.Fields(0), QStringLiteral("MM/DD/YYYY")));
-    dates.Close();
+    for (const QVariant &day : ViewDates(CatalogueConnection(), upcCode))
+        lstViewDate->addItem(Format(day, QStringLiteral("MM/DD/YYYY")));
 }
 
 void frmDVDFile::UpdateFields()
@@ -656,9 +649,7 @@ void frmDVDFile::UpdateFields()
                 },
                 [&] {
                     if (values.viewDate.isValid())
-                        gReturnCode = CatalogueConnection().Execute(
-                            QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
-                            {txtUPCCode->text(), values.viewDate});
+                        gReturnCode = AddViewDate(CatalogueConnection(), txtUPCCode->text(), values.viewDate);
                 });
         } catch (const VbError &e) {
             if (!IsDuplicateKey(e))

@@ -1,13 +1,14 @@
 #include "reports/frmselecttape.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
-#include "framework/dialogresults.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
+#include "reports/reportcatalogue.h"
 #include "reports/reportwindows.h"
 
 #include <QComboBox>
@@ -57,10 +58,8 @@ void frmSelectTape::LoadFiles()
 {
     while (true) {
         try {
-            gReturnCode = LoadComboBox(cboTapeNumber,
-                                       QStringLiteral("SELECT DISTINCT  TapeNumber ") + QStringLiteral("FROM Tapes ") +
-                                           QStringLiteral("ORDER BY TapeNumber"),
-                                       QStringLiteral("TapeNumber"), QStringLiteral("TapeNumber"));
+            gReturnCode = LoadComboBox(cboTapeNumber, TapeNumbersQuery(), QStringLiteral("TapeNumber"),
+                                       QStringLiteral("TapeNumber"));
             break;
         } catch (...) {
             if (DebugStopActive())
