@@ -31,16 +31,10 @@ DataWindow::DataWindow(QWidget *parent) : MainWindowBase(parent) {}
 
 void DataWindow::connectToolbarCommands(const ToolbarCommands &own)
 {
-    m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
-                  {QStringLiteral("modify"), [this] { mnuModify_Click(); }},
-                  {QStringLiteral("save"), [this] { mnuSave_Click(); }},
-                  {QStringLiteral("cancel"), [this] { mnuCancel_Click(); }},
-                  {QStringLiteral("delete"), [this] { mnuDelete_Click(); }},
-                  {QStringLiteral("movefirst"), [this] { RecordData(DataActionFirst); }},
-                  {QStringLiteral("moveprior"), [this] { RecordData(DataActionPrevious); }},
-                  {QStringLiteral("movenext"), [this] { RecordData(DataActionNext); }},
-                  {QStringLiteral("movelast"), [this] { RecordData(DataActionLast); }},
-                  {QStringLiteral("return"), [this] { Return(); }}};
+    m_commands = RecordToolbarCommands({[this] { mnuNew_Click(); }, [this] { mnuModify_Click(); },
+                                        [this] { mnuSave_Click(); }, [this] { mnuCancel_Click(); },
+                                        [this] { mnuDelete_Click(); }, [this] { Return(); },
+                                        [this](int action) { RecordData(action); }});
     m_commands.insert(own);
     connect(WindowToolbar(this), &QToolBar::actionTriggered, this, [this](QAction *button) { toolbarButton(button); });
 }
