@@ -492,7 +492,7 @@ void frmDVDFile::DisplayFields()
         ClearFormFields(this, s);
         RecordBookmarkOf(s) = QVariant();
         bool shown = false;
-        if (RecordModeOf(s) != RecordModeEmpty) {
+        if (frame().slot().mode() != RecordModeEmpty) {
             try {
                 RecordBookmarkOf(s) = records.Bookmark();
                 const auto field = [&records](const char *name) {
@@ -526,12 +526,12 @@ void frmDVDFile::DisplayFields()
                                    txtUPCCode->text(), QString());
                 lblMore[1]->setVisible(false);
                 gCurrentUPCCode = txtUPCCode->text();
-                RecordModeOf(s) = RecordModeView;
+                frame().slot().setMode(RecordModeView);
                 shown = true;
             } catch (const VbError &e) {
                 if (e.number() != VbErr::NoCurrentRecord)
                     throw;
-                RecordModeOf(s) = RecordModeEmpty;
+                frame().slot().setMode(RecordModeEmpty);
             }
         } else if (isVisible()) {
             // The load before the window shows reads the list once more at its activation: the

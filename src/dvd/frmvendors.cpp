@@ -179,20 +179,20 @@ void frmVendors::DisplayFields()
 {
     try {
         ClearFormFields(this, VendorsSlot);
-        if (RecordModeOf(VendorsSlot) != RecordModeEmpty) {
+        if (frame().slot().mode() != RecordModeEmpty) {
             try {
                 RecordBookmarkOf(VendorsSlot) = rsVendors.Bookmark();
                 txtID->setText(rsVendors.Fields(QStringLiteral("ID")).toString());
                 txtSource->setText(rsVendors.Fields(QStringLiteral("Description")).toString());
                 const QVariant updated = rsVendors.Fields(QStringLiteral("UpdateDate"));
                 txtUpdateDate->setText(updated.isNull() ? QString() : Format(updated, QStringLiteral("MM/DD/YYYY")));
-                RecordModeOf(VendorsSlot) = RecordModeView;
+                frame().slot().setMode(RecordModeView);
             } catch (const VbError &e) {
                 if (e.number() != VbErr::NoCurrentRecord)
                     throw;
-                if (RecordModeOf(VendorsSlot) == RecordModeModify)
+                if (frame().slot().mode() == RecordModeModify)
                     ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields:RecordMode")));
-                RecordModeOf(VendorsSlot) = RecordModeEmpty;
+                frame().slot().setMode(RecordModeEmpty);
             }
         }
         SetToolbarState(this, false, VendorsSlot);

@@ -231,7 +231,7 @@ void frmMP3Directories::LoadFields()
             lblMP3Directory[index]->show();
         }
         DisplayFields();
-        RecordModeOf(slot()) = RecordModeNew;
+        frame().slot().setMode(RecordModeNew);
         EnableDisableFormFields(this, true, slot(), true);
     } catch (const ProgramEnded &) {
         throw;
@@ -254,7 +254,7 @@ void frmMP3Directories::DisplayFields()
                     txtMP3Directory[std::size_t(disc - 1)]->setText(folder.toString());
             }
         }
-        RecordModeOf(slotIndex) = RecordModeView;
+        frame().slot().setMode(RecordModeView);
         SetToolbarState(this, false, slotIndex);
         EnableDisableFormFields(this, false, slotIndex, false);
         SetHourglass(false);
