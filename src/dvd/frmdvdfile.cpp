@@ -5,7 +5,6 @@
 #include "core/sqldialect.h"
 #include "corewindows/frmabout.h"
 #include "dvd/dvdrecord.h"
-#include "framework/toolbarcommands.h"
 #include "framework/artworkdisplay.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
@@ -18,8 +17,6 @@
 #include "framework/dialogresults.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
-#include "framework/recordkeys.h"
-#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/upccodes.h"
@@ -42,7 +39,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStackedLayout>
-#include <QToolBar>
 
 namespace zorvaks {
 
@@ -484,70 +480,54 @@ void frmDVDFile::LoadFields(int viewOption)
     }
 }
 
-void frmDVDFile::DisplayFields()
+void frmDVDFile::showRecord(Recordset &records)
 {
-    const int s = slot();
-    Recordset &records = dvds();
-    try {
-        ClearFormFields(this, s);
-        RecordBookmarkOf(s) = QVariant();
-        bool shown = false;
-        if (frame().slot().mode() != RecordModeEmpty) {
-            try {
-                RecordBookmarkOf(s) = records.Bookmark();
-                const auto field = [&records](const char *name) {
-                    const QString column = QString::fromLatin1(name);
-                    return records.HasField(column) ? records.Fields(column) : QVariant();
-                };
-                txtTitle->setText(ArticleTitleText(field("ArticleTitle"), field("Title")));
-                txtUPCCode->setText(field("UPCCode").toString());
-                txtStars->setText(field("Stars").toString());
-                txtLabel->setText(field("Label").toString());
-                int slotNumber = s;
-                SetComboElement(cboType, field("Type"), slotNumber);
-                txtDiscs->setText(field("Discs").toString());
-                txtTime->setText(RunningTimeText(field("Time")));
-                txtReleaseYear->setText(field("ReleaseYear").toString());
-                SetComboElement(cboRating, field("RatingID"), slotNumber);
-                const auto tick = [&field](QCheckBox *box, const char *column) {
-                    box->setChecked(field(column).toInt() != 0);
-                };
-                tick(chkWideScreen, "WideScreen");
-                tick(chkBW, "B&W");
-                tick(chkBlueRay, "BlueRay");
-                tick(chkMono, "Mono");
-                const QVariant purchased = field("PurchaseDate");
-                txtPurchaseDate->setText(purchased.isNull() ? QString()
-                                                            : Format(purchased, QStringLiteral("MM/DD/YYYY")));
-                txtPrice->setText(PriceText(field("Price")));
-                m_shownPrice = txtPrice->text();
-                SetComboElement(cboStore, field("StoreID"), slotNumber);
-                DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop,
-                                   txtUPCCode->text(), QString());
-                lblMore[1]->setVisible(false);
-                gCurrentUPCCode = txtUPCCode->text();
-                frame().slot().setMode(RecordModeView);
-                shown = true;
-            } catch (const VbError &e) {
-                if (e.number() != VbErr::NoCurrentRecord)
-                    throw;
-                frame().slot().setMode(RecordModeEmpty);
-            }
-        } else if (isVisible()) {
-            // The load before the window shows reads the list once more at its activation: the
-            // box comes once.
-            NoRecordsMessage();
-        }
-        txtViewDate->setVisible(false);
-        if (shown)
-            LoadViewDates(records.Fields(QStringLiteral("UPCCode")).toString());
-        else
-            lstViewDate->clear();
-        lstViewDate->setVisible(true);
-        EnableDisableFormFields(this, false, s, false);
-    } catch (const VbError &) {
-        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("DisplayFields")));
-    }
+    const auto field = [&records](const char *name) {
+        const QString column = QString::fromLatin1(name);
+        return records.HasField(column) ? records.Fields(column) : QVariant();
+    };
+    int slotNumber = slot();
+    txtTitle->setText(ArticleTitleText(field("ArticleTitle"), field("Title")));
+    txtUPCCode->setText(field("UPCCode").toString());
+    txtStars->setText(field("Stars").toString());
+    txtLabel->setText(field("Label").toString());
+    SetComboElement(cboType, field("Type"), slotNumber);
+    txtDiscs->setText(field("Discs").toString());
+    txtTime->setText(RunningTimeText(field("Time")));
+    txtReleaseYear->setText(field("ReleaseYear").toString());
+    SetComboElement(cboRating, field("RatingID"), slotNumber);
+    const auto tick = [&field](QCheckBox *box, const char *column) { box->setChecked(field(column).toInt() != 0); };
+    tick(chkWideScreen, "WideScreen");
+    tick(chkBW, "B&W");
+    tick(chkBlueRay, "BlueRay");
+    tick(chkMono, "Mono");
+    const QVariant purchased = field("PurchaseDate");
+    txtPurchaseDate->setText(purchased.isNull() ? QString() : Format(purchased, QStringLiteral("MM/DD/YYYY")));
+    txtPrice->setText(PriceText(field("Price")));
+    m_shownPrice = txtPrice->text();
+    SetComboElement(cboStore, field("StoreID"), slotNumber);
+    DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop, txtUPCCode->text(),
+                       QString());
+    lblMore[1]->setVisible(false);
+    gCurrentUPCCode = txtUPCCode->text();
+}
+
+void frmDVDFile::showEmptyList()
+{
+    // The load before the window shows reads the list once more at its activation: the box comes
+    // once.
+    if (isVisible())
+        NoRecordsMessage();
+}
+
+void frmDVDFile::displayed(bool shown)
+{
+    txtViewDate->setVisible(false);
+    if (shown)
+        LoadViewDates(dvds().Fields(QStringLiteral("UPCCode")).toString());
+    else
+        lstViewDate->clear();
+    lstViewDate->setVisible(true);
 }
 
 void frmDVDFile::LoadViewDates(const QString &upcCode)

@@ -73,7 +73,9 @@ protected:
     bool returnStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     Recordset *records() override;
-    void DisplayFields() override;
+    void showRecord(Recordset &records) override;
+    void showEmptyList() override;
+    void displayed(bool shown) override;
     bool UpdateFields() override;
     bool clearForNew() override;
     void beginModify() override;

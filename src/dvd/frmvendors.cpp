@@ -6,7 +6,6 @@
 #include "core/shell.h"
 #include "dvd/dvdrecord.h"
 #include "dvd/storerecord.h"
-#include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -27,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace zorvaks {
 
@@ -175,33 +173,24 @@ void frmVendors::LoadFields()
     }
 }
 
-void frmVendors::DisplayFields()
+void frmVendors::showRecord(Recordset &records)
 {
-    try {
-        ClearFormFields(this, VendorsSlot);
-        if (frame().slot().mode() != RecordModeEmpty) {
-            try {
-                RecordBookmarkOf(VendorsSlot) = rsVendors.Bookmark();
-                txtID->setText(rsVendors.Fields(QStringLiteral("ID")).toString());
-                txtSource->setText(rsVendors.Fields(QStringLiteral("Description")).toString());
-                const QVariant updated = rsVendors.Fields(QStringLiteral("UpdateDate"));
-                txtUpdateDate->setText(updated.isNull() ? QString() : Format(updated, QStringLiteral("MM/DD/YYYY")));
-                frame().slot().setMode(RecordModeView);
-            } catch (const VbError &e) {
-                if (e.number() != VbErr::NoCurrentRecord)
-                    throw;
-                if (frame().slot().mode() == RecordModeModify)
-                    ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields:RecordMode")));
-                frame().slot().setMode(RecordModeEmpty);
-            }
-        }
-        SetToolbarState(this, false, VendorsSlot);
-        EnableDisableFormFields(this, false, VendorsSlot, false);
-        ShowRecordPosition(this, VendorsSlot);
-        SetHourglass(false);
-    } catch (const VbError &) {
-        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("DisplayFields")));
-    }
+    txtID->setText(records.Fields(QStringLiteral("ID")).toString());
+    txtSource->setText(records.Fields(QStringLiteral("Description")).toString());
+    const QVariant updated = records.Fields(QStringLiteral("UpdateDate"));
+    txtUpdateDate->setText(updated.isNull() ? QString() : Format(updated, QStringLiteral("MM/DD/YYYY")));
+}
+
+void frmVendors::rowMissing()
+{
+    if (frame().slot().mode() == RecordModeModify)
+        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields:RecordMode")));
+}
+
+void frmVendors::displayed(bool)
+{
+    ShowRecordPosition(this, VendorsSlot);
+    SetHourglass(false);
 }
 
 bool frmVendors::UpdateFields()

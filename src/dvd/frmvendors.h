@@ -27,7 +27,9 @@ protected:
     bool returnStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     Recordset *records() override { return &rsVendors; }
-    void DisplayFields() override;
+    void showRecord(Recordset &records) override;
+    void rowMissing() override;
+    void displayed(bool shown) override;
     bool UpdateFields() override;
     QWidget *firstField() const override;
     bool deleteRecord() override;

@@ -1,4 +1,5 @@
 #include "framework/datawindow.h"
+#include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldrules.h"
@@ -170,6 +171,35 @@ void DataWindow::RecordData(int action)
         ShowStatus(this, position);
     } catch (const VbError &) {
         ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral(" RecordData")));
+    }
+}
+
+void DataWindow::DisplayFields()
+{
+    const int s = slot();
+    try {
+        ClearFormFields(this, s);
+        RecordBookmarkOf(s) = QVariant();
+        bool shown = false;
+        if (frame().slot().mode() == RecordModeEmpty) {
+            showEmptyList();
+        } else if (Recordset *rows = records()) {
+            try {
+                RecordBookmarkOf(s) = rows->Bookmark();
+                showRecord(*rows);
+                frame().slot().setMode(RecordModeView);
+                shown = true;
+            } catch (const VbError &e) {
+                if (e.number() != VbErr::NoCurrentRecord)
+                    throw;
+                rowMissing();
+                frame().slot().setMode(RecordModeEmpty);
+            }
+        }
+        displayed(shown);
+        EnableDisableFormFields(this, false, s, false);
+    } catch (const VbError &) {
+        ReportRefusalOrFatal(s, WindowLocation(this, QStringLiteral("DisplayFields")));
     }
 }
 

@@ -7,7 +7,7 @@
 // shown before New, and the end of a save (the count, the row to show again, the display). A
 // window supplies what is its own:
 // - records(): the rows it browses (none for a window that only edits fields);
-// - DisplayFields(): show the current row (or the empty window), and leave the slot in view mode;
+// - showRecord(): show the current row (DisplayFields() puts the slot in view mode, or empty);
 // - writeFields(): set the fields of the row being written, through saveRecord();
 // - clearForNew() and beginModify(): its own steps when New or Modify starts; firstField(): the
 //   field that takes the keyboard then;
@@ -47,8 +47,18 @@ public:
 protected:
     // The rows the window browses; none by default.
     virtual Recordset *records() { return nullptr; }
-    // Shows the current row, or the window empty when there is none.
-    virtual void DisplayFields() = 0;
+    // Shows the current row in view mode, or the window empty (and the slot in empty mode) when
+    // there is none. A window without a recordset replaces it whole.
+    virtual void DisplayFields();
+    // Fills the fields from the current row (the rule fields are blank, the bookmark taken).
+    virtual void showRecord(Recordset &rows) { Q_UNUSED(rows); }
+    // The window's part of a display once the fields are filled (shown) or left blank, before
+    // they are locked.
+    virtual void displayed(bool shown) { Q_UNUSED(shown); }
+    // The slot was already empty: nothing was read.
+    virtual void showEmptyList() {}
+    // The row to show is gone (no current record); the slot becomes empty after this.
+    virtual void rowMissing() {}
     // Checks the entries and saves them (through saveRecord); Save runs it once the field rules
     // accept the entries. True when they were written.
     virtual bool UpdateFields() { return false; }
