@@ -2,8 +2,11 @@
 class QApplication;
 
 namespace zorvaks {
-// Connects the subsystems: the main window, the windows its menus open, and the start-up steps
-// that the windows' subsystems own.
+// Connects the seams between the window subsystems (framework/windowseams.h): every entry to the
+// window or routine that the program has for it. Tests that need a seam connected call it too.
+void ConnectWindowSeams();
+// Connects the subsystems: the main window, the window seams, and the start-up steps that the
+// windows' subsystems own.
 void ConnectSubsystems();
 // Connects the subsystems, runs the start-up and the event loop; returns the exit code.
 int RunProgram(QApplication &app);

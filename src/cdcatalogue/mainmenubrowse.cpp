@@ -1,7 +1,6 @@
 // The main window's album recordset: views, sort order, category, moves, and the page switch and
 // toolbar that drive them.
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -10,6 +9,7 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmselecttype.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"

@@ -2,7 +2,6 @@
 // the albums themselves or, for the track options, on the list of albums holding a matching track.
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -12,6 +11,7 @@
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"

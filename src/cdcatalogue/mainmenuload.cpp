@@ -13,6 +13,7 @@
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/menuitemhook.h"
 #include "framework/playback.h"
 #include "framework/setuplogic.h"
@@ -72,7 +73,7 @@ bool programFolderHas(const QString &name)
 
 void MainMenu::Form_Load()
 {
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Zorvak");
         loadStep([this] { LoadFieldsDisabled(this); });
@@ -105,26 +106,18 @@ void MainMenu::Form_Load()
         m_freshFromLoad = true;
         // Fixed border: the set-up size, unless the window's fonts need more.
         setFixedSize(size().expandedTo(minimumSizeHint()));
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         if (rows.error)
             std::rethrow_exception(rows.error);
         const std::array<QListWidget *, 5> lists{lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist};
         for (std::size_t i = 0; i < lists.size(); ++i)
             FillDistinctList(lists[i], rows.lists[i].texts);
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void MainMenu::fillCombos()

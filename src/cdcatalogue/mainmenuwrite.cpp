@@ -11,6 +11,7 @@
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -39,7 +40,7 @@ QVariant selectedKey(const QComboBox *combo)
 
 void MainMenu::UpdateFields()
 {
-    try {
+    guarded(this, QStringLiteral("UpdateFields"), [&] {
         if (cdPage->txtUPCCode->text().size() > UPCCodeLength) {
             gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
@@ -69,11 +70,7 @@ void MainMenu::UpdateFields()
         findSavedRow(page, isNew, cdNumber);
         DisplayFields(page);
         gReturnCode = 0;
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
-    }
+    });
 }
 
 bool MainMenu::refused(const RowValues &row)

@@ -12,6 +12,7 @@
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/pagecontrols.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -166,10 +167,8 @@ void frmDatabase::buildMenus()
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     layout()->setMenuBar(menuBar);
-    auto action = [this](QMenu *menu, const char *name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
+    auto action = [](QMenu *menu, const char *name, const QString &caption) {
+        return AddMenuItem(menu, QLatin1String(name), caption);
     };
 
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));

@@ -10,12 +10,12 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbarlogic.h"
+#include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
-#include "reports/modreports.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // dates and cover picture; New, Modify, Save, Cancel, Delete, the moves, Find First and Find
 // Next, Print through the report menu, Return and Exit. It works in the record slot of the main
 // window's current page and puts that slot back as it found it when it closes.
-#include "dvd/toolbarcommands.h"
+#include "framework/toolbarcommands.h"
 #include "framework/windowbase.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The stores and vendors window: the stores in name order, one at a time; a store can be added,
 // renamed or deleted. It works in slot 0 and puts that slot back as it found it when it closes.
-#include "dvd/toolbarcommands.h"
+#include "framework/toolbarcommands.h"
 #include "framework/windowbase.h"
 #include "platform/adodb.h"
 

@@ -8,14 +8,15 @@
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
+#include "framework/windowseams.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 #include "recordings/tapestore.h"
-#include "reports/modprintreports.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -246,7 +247,7 @@ void frmCreateTape::cboTapeNumber_Click()
 
 void frmCreateTape::DisplayTape()
 {
-    try {
+    guarded(this, QStringLiteral("DisplayTape"), [&] {
         mTapeNumber = cboTapeNumber->currentText();
         const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
         int slot = recordSlot();
@@ -260,9 +261,7 @@ void frmCreateTape::DisplayTape()
                                                                    : side.dateRecorded.toDate().toString(DateFormat));
             SetComboElement(cboNoiseReduction[e], side.noiseReduction, slot);
         }
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayTape")));
-    }
+    });
 }
 
 void frmCreateTape::cmdTitle_Click(int index)
@@ -285,7 +284,7 @@ void frmCreateTape::cmdCreate_Click()
         SetToolbarState(this, false, recordSlot());
         int report = 3;
         QString name = QStringLiteral("Cassette Tape Liner");
-        PrintReports(report, name);
+        OpenSeam(windowSeams().printReport, name, report, name);
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
     }

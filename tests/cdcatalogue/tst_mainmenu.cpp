@@ -14,6 +14,7 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/values.h"
+#include "framework/windowseams.h"
 #include "reports/modreports.h"
 #include "reports/reportglobals.h"
 #include "testmain.h"
@@ -265,10 +266,10 @@ private slots:
         w.show();
         gCurrentTapeNumber = QStringLiteral("T1");
         QStringList shown;
-        SetReportMenu([&] { shown << gReportForm + u'/' + gCurrentTapeNumber; });
+        windowSeams().reportMenu = [&] { shown << gReportForm + u'/' + gCurrentTapeNumber; };
         w.mnuPrint->trigger();
         ToolbarButton(&w, QStringLiteral("print"))->trigger();
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         QCOMPARE(shown, (QStringList{"MainMenu/", "MainMenu/"}));
     }
 

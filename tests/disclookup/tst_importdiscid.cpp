@@ -19,6 +19,7 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
+#include "framework/windowseams.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
@@ -111,7 +112,7 @@ private slots:
     }
     void cleanup()
     {
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         tearDownDriveWindows();
     }
 
@@ -218,7 +219,7 @@ private slots:
     void printOpensTheReportMenu()
     {
         QStringList menus;
-        SetReportMenu([&menus] { menus << gReportForm; });
+        windowSeams().reportMenu = [&menus] { menus << gReportForm; };
         gINIUField0 = "/dev/sr1";
         run(mnuDiscIDs_Click, [](frmImportDiscID &window) {
             QVERIFY(window.mnuPrint->isVisible());

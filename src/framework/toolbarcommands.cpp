@@ -1,4 +1,4 @@
-#include "dvd/toolbarcommands.h"
+#include "framework/toolbarcommands.h"
 
 #include <QAction>
 #include <QWidget>

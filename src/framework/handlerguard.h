@@ -1,5 +1,5 @@
 #pragma once
-// The error handling of the main window's event handlers: what a handler does not handle itself
+// The error handling of a window's event handlers: what a handler does not handle itself
 // ends the program under the handler's location.
 #include "core/fatalerror.h"
 #include "platform/windowservice.h"
