@@ -129,6 +129,12 @@ void ConnectWindowSeams()
     seams.offerDiscLookup = OfferDiscLookup;
 }
 
+void NameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("zorvaks"));
+    QApplication::setOrganizationName(QStringLiteral("zorvaks"));
+}
+
 void ConnectSubsystems()
 {
     RegisterMainMenu();
