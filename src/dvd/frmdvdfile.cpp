@@ -15,6 +15,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/frmselecttype.h"
+#include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
@@ -496,7 +497,7 @@ void frmDVDFile::showChildModal(QWidget *child)
 
 void frmDVDFile::LoadFields(int viewOption)
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
         lblView->clear();
         int typeId = 0;
         if (viewOption == 4) {
@@ -517,9 +518,7 @@ void frmDVDFile::LoadFields(int viewOption)
             records.MoveFirst();
         ShowStatus(this, DataControl(DataActionReset, records, slot()));
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
-    }
+    });
 }
 
 void frmDVDFile::DisplayFields()
@@ -689,7 +688,7 @@ void frmDVDFile::mnuNew_Click()
     if (!frame().abandonChanges())
         return;
     const int s = slot();
-    try {
+    guarded<VbError>(this, QStringLiteral("mnuNew_Click"), [&] {
         frame().slot().setMode(RecordModeNew);
         ClearFormFields(this, s);
         chkWideScreen->setChecked(true);
@@ -711,9 +710,7 @@ void frmDVDFile::mnuNew_Click()
         EnableDisableFormFields(this, true, s, false);
         // Ticking Wide Screen is an edit like any other.
         SetToolbarState(this, true, s);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuNew_Click")));
-    }
+    });
 }
 
 void frmDVDFile::mnuModify_Click()
@@ -721,7 +718,7 @@ void frmDVDFile::mnuModify_Click()
     if (!frame().abandonChanges())
         return;
     const int s = slot();
-    try {
+    guarded<VbError>(this, QStringLiteral(" mnuModify"), [&] {
         lstViewDate->setVisible(false);
         txtViewDate->setVisible(true);
         frame().slot().setMode(RecordModeModify);
@@ -733,9 +730,7 @@ void frmDVDFile::mnuModify_Click()
                 throw;
         }
         txtUPCCode->setFocus();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral(" mnuModify")));
-    }
+    });
 }
 
 void frmDVDFile::mnuSave_Click()
@@ -765,14 +760,12 @@ void frmDVDFile::RecordData(int action)
     SetHourglass(false);
     if (!frame().abandonChanges())
         return;
-    try {
+    guarded<VbError>(this, QStringLiteral(" RecordData"), [&] {
         const QString position = DataControl(action, dvds(), slot());
         if (!position.isEmpty())
             DisplayFields();
         ShowStatus(this, position);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral(" RecordData")));
-    }
+    });
 }
 
 void frmDVDFile::mnuPrint_Click()

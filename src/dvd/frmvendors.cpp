@@ -10,6 +10,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
@@ -189,20 +190,18 @@ void frmVendors::Form_Activate()
 
 void frmVendors::LoadFields()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
         rsVendors.Close();
         rsVendors.Open(QStringLiteral("SELECT ID, Description, UpdateDate From CDSTORE ORDER BY Description"),
                        CatalogueConnection(), adOpenKeyset, adLockOptimistic);
         ShowStatus(this, DataControl(DataActionReset, rsVendors, VendorsSlot));
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
-    }
+    });
 }
 
 void frmVendors::DisplayFields()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("DisplayFields"), [&] {
         ClearFormFields(this, VendorsSlot);
         if (RecordModeOf(VendorsSlot) != RecordModeEmpty) {
             try {
@@ -224,9 +223,7 @@ void frmVendors::DisplayFields()
         EnableDisableFormFields(this, false, VendorsSlot, false);
         ShowRecordPosition(this, VendorsSlot);
         SetHourglass(false);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields")));
-    }
+    });
 }
 
 void frmVendors::UpdateFields()
@@ -345,14 +342,12 @@ void frmVendors::RecordData(int action)
 {
     if (!frame().abandonChanges())
         return;
-    try {
+    guarded<VbError>(this, QStringLiteral(" RecordData"), [&] {
         const QString position = DataControl(action, rsVendors, VendorsSlot);
         if (!position.isEmpty())
             DisplayFields();
         ShowStatus(this, position);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral(" RecordData")));
-    }
+    });
 }
 
 bool frmVendors::returnStep()

@@ -5,17 +5,30 @@
 #include "platform/windowservice.h"
 
 #include <QString>
+#include <type_traits>
 
 namespace zorvaks {
 
-template <typename Body> void guarded(const QObject *window, const QString &procedure, Body body)
+// Runs a handler's body; an error of the kind Caught (any error when void) ends the program under
+// the window's name and the procedure. Errors of another kind pass through, as does the end of the
+// program in tests.
+template <typename Caught = void, typename Body>
+void guarded(const QObject *window, const QString &procedure, Body body)
 {
-    try {
-        body();
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(window, procedure));
+    if constexpr (std::is_void_v<Caught>) {
+        try {
+            body();
+        } catch (const ProgramEnded &) {
+            throw;
+        } catch (...) {
+            ReportFatalError(WindowLocation(window, procedure));
+        }
+    } else {
+        try {
+            body();
+        } catch (const Caught &) {
+            ReportFatalError(WindowLocation(window, procedure));
+        }
     }
 }
 

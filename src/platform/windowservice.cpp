@@ -10,23 +10,17 @@
 namespace zorvaks {
 
 namespace {
-WindowService *g_windows = nullptr;
-
-QtWindowService &qtWindows()
-{
-    static QtWindowService service;
-    return service;
-}
+ServiceSlot<WindowService, QtWindowService> g_windows;
 } // namespace
 
 WindowService &windows()
 {
-    return g_windows ? *g_windows : qtWindows();
+    return g_windows.get();
 }
 
 void setWindows(WindowService *service)
 {
-    g_windows = service;
+    g_windows.install(service);
 }
 
 QList<QWidget *> loadedWindowsNewestFirst()
