@@ -50,7 +50,7 @@ struct WindowSeams {
 };
 
 WindowSeams &windowSeams();
-// Every entry back to "not available" (for tests).
+// Every entry back to "not available" (for tests; part of ResetFrameworkGlobals).
 void ResetWindowSeams();
 
 // Tells the user that what (a quoted command, or "The report menu") is not available.

@@ -160,7 +160,6 @@ private slots:
                                                       ControlDatabasePassword()));
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
         ResetFrameworkGlobals();
-        ResetDialogResults();
         ResetReportGlobals();
         gFrameworkPauses = {0, 0};
         gUserLevel = 0;

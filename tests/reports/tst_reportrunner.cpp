@@ -5,6 +5,7 @@
 #include "core/controldb.h"
 #include "core/runlog.h"
 #include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
 #include "framework/windowseams.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
@@ -101,7 +102,7 @@ private slots:
         m_windows = std::make_unique<RecordingWindows>();
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
         exec(QStringLiteral("DELETE FROM Tapes")); // the delivered ones
-        ResetDialogResults();
+        ResetFrameworkGlobals();
         ResetReportGlobals();
         gMessageTitle = QStringLiteral("Reports");
         m_printer.name = QStringLiteral("Office");
