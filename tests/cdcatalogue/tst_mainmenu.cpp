@@ -15,8 +15,6 @@
 #include "framework/toolbar.h"
 #include "framework/values.h"
 #include "framework/windowseams.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
 #include "testmain.h"
 
 #include <QAccessible>

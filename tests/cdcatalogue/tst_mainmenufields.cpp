@@ -15,8 +15,6 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
 #include "standincommands.h"
 #include "testmain.h"
 

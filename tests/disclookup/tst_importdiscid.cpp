@@ -24,8 +24,6 @@
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 #include "recordingwindows.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"

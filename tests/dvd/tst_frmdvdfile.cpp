@@ -9,8 +9,6 @@
 #include "framework/dialogresults.h"
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
 #include "testmain.h"
 
 #include <QAction>
