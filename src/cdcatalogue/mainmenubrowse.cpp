@@ -36,7 +36,7 @@ AlbumOrder MainMenu::checkedOrder() const
 
 void MainMenu::LoadFields(int mode)
 {
-    guarded(this, QStringLiteral("LoadFields"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("LoadFields"), [&] {
         WriteLog(QStringLiteral("MainMenu:LoadFields Called"));
         AlbumView view{0, QString(), checkedOrder()};
         if (mode == LoadFieldsByType) {
@@ -67,7 +67,7 @@ void MainMenu::LoadFields(int mode)
 
 void MainMenu::RecordData(int action)
 {
-    guarded(this, QStringLiteral("RecordData"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("RecordData"), [&] {
         SetHourglass(false);
         if (!AbandonChanges(this, gFormIndex))
             return;
@@ -115,7 +115,7 @@ void MainMenu::mnuViewType_Click()
 
 void MainMenu::SSTab1_Click(int previousTab)
 {
-    guarded(this, QStringLiteral("SSTab1"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("SSTab1"), [&] {
         MMControl1->Command(QStringLiteral("Close"));
         const int tab = SSTab1->currentIndex();
         if (mnuCancel->isEnabled() || gDataChanged) {

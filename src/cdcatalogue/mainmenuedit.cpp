@@ -49,7 +49,7 @@ QVariant currentBookmark(Recordset *records)
 
 void MainMenu::mnuNew_Click()
 {
-    guarded(this, QStringLiteral("mnuNew_Click"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuNew_Click"), [this] {
         if (AbandonChanges(this, gFormIndex))
             newRecord();
     });
@@ -102,7 +102,7 @@ void MainMenu::newRecord()
 
 void MainMenu::mnuModify_Click()
 {
-    guarded(this, QStringLiteral(" mnuModify"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral(" mnuModify"), [this] {
         if (!AbandonChanges(this, gFormIndex))
             return;
         switch (gFormIndex) {
@@ -192,7 +192,7 @@ void MainMenu::mnuSave_Click()
 
 void MainMenu::mnuCancel_Click()
 {
-    guarded(this, QStringLiteral("mnuCancel_Click"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuCancel_Click"), [this] {
         if (!AbandonChanges(this, gFormIndex))
             return;
         int page = gFormIndex;

@@ -58,7 +58,7 @@ void returnToAlbum(const QVariant &bookmark)
 
 void MainMenu::mnuFindFirst_Click()
 {
-    guarded(this, QStringLiteral("mnuFindFirst"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuFindFirst"), [this] {
         // A search shows another album: changes the user keeps stop it.
         if (!AbandonChanges(this, gFormIndex))
             return;
@@ -102,7 +102,7 @@ void MainMenu::mnuFindFirst_Click()
 QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
 {
     QString result;
-    guarded(this, QStringLiteral("FindCDNumber"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("FindCDNumber"), [&] {
         rsSearch->Close();
         rsSearch->Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic, {pattern});
         result = rsSearch->Eof() ? NoAlbumCriterion()
@@ -114,7 +114,7 @@ QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
 
 void MainMenu::mnuFindNext_Click()
 {
-    guarded(this, QStringLiteral("mnuFindNext_Click"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuFindNext_Click"), [this] {
         try {
             if (m_lastSearch.criteria.isEmpty())
                 return;

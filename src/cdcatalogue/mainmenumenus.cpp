@@ -26,7 +26,7 @@ void MainMenu::connectMenuCommands()
     connect(mnuFindNext, &QAction::triggered, this, &MainMenu::mnuFindNext_Click);
 
     connect(mnuDVDs, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuDVDs_Click"), [this] {
+        guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuDVDs_Click"), [this] {
             returnFromWindow(
                 [] { OpenSeam(windowSeams().dvdFile, QStringLiteral("Enter DVD Library Information")); });
         });

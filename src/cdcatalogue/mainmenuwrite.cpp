@@ -11,7 +11,7 @@
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handlerguard.h"
+#include "framework/refusedwrite.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -40,7 +40,8 @@ QVariant selectedKey(const QComboBox *combo)
 
 void MainMenu::UpdateFields()
 {
-    guarded(this, QStringLiteral("UpdateFields"), [&] {
+    int page = gFormIndex;
+    try {
         if (cdPage->txtUPCCode->text().size() > UPCCodeLength) {
             gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
@@ -48,7 +49,6 @@ void MainMenu::UpdateFields()
             return;
         }
         gReturnCode = 0;
-        int page = gFormIndex;
         const bool isNew = RecordModeOf(page) == RecordModeNew;
         const QString cdNumber = cdPage->txtCDNumber->text();
         bool written = false;
@@ -70,7 +70,24 @@ void MainMenu::UpdateFields()
         findSavedRow(page, isNew, cdNumber);
         DisplayFields(page);
         gReturnCode = 0;
-    });
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (const VbError &error) {
+        // The edit stays on screen, in its mode, unless the user asks for the stored record.
+        if (!IsChangedByAnotherUser(error))
+            ReportRefusalOrFatal(page, WindowLocation(this, QStringLiteral("UpdateFields")));
+        else if (AskShowStoredRecord(error))
+            showStoredRecord(page);
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
+    }
+}
+
+void MainMenu::showStoredRecord(int page)
+{
+    if (Recordset *records = pageRecordset(page); records && records->State() == adStateOpen)
+        ReloadStoredRecord(*records, page);
+    DisplayFields(page);
 }
 
 bool MainMenu::refused(const RowValues &row)

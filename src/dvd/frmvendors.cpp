@@ -14,6 +14,7 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
@@ -201,7 +202,7 @@ void frmVendors::LoadFields()
 
 void frmVendors::DisplayFields()
 {
-    guarded<VbError>(this, QStringLiteral("DisplayFields"), [&] {
+    try {
         ClearFormFields(this, VendorsSlot);
         if (RecordModeOf(VendorsSlot) != RecordModeEmpty) {
             try {
@@ -223,7 +224,9 @@ void frmVendors::DisplayFields()
         EnableDisableFormFields(this, false, VendorsSlot, false);
         ShowRecordPosition(this, VendorsSlot);
         SetHourglass(false);
-    });
+    } catch (const VbError &) {
+        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("DisplayFields")));
+    }
 }
 
 void frmVendors::UpdateFields()
@@ -231,19 +234,19 @@ void frmVendors::UpdateFields()
     try {
         const bool adding = RecordModeOf(VendorsSlot) == RecordModeNew;
         try {
-            if (adding) {
-                rsVendors.AddNew();
-                int dateBased = 0;
-                rsVendors.setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
-            }
-            rsVendors.setField(QStringLiteral("Description"), txtSource->text());
-            rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-            rsVendors.Update();
+            WriteRecord(rsVendors, CatalogueConnection(), adding, [&] {
+                if (adding) {
+                    int dateBased = 0;
+                    rsVendors.setField(QStringLiteral("ID"),
+                                       GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
+                }
+                rsVendors.setField(QStringLiteral("Description"), txtSource->text());
+                rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+            });
         } catch (const VbError &e) {
             if (!IsDuplicateStore(e))
                 throw;
             DuplicateRecordMessage();
-            rsVendors.CancelUpdate();
             return;
         }
         if (adding)
@@ -255,8 +258,14 @@ void frmVendors::UpdateFields()
             CountFromFirstRecord(VendorsSlot);
         }
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
+    } catch (const VbError &error) {
+        // The edit stays on screen, in its mode, unless the user asks for the stored record.
+        if (!IsChangedByAnotherUser(error)) {
+            ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("UpdateFields")));
+        } else if (AskShowStoredRecord(error)) {
+            ReloadStoredRecord(rsVendors, VendorsSlot);
+            DisplayFields();
+        }
     }
 }
 
@@ -333,7 +342,7 @@ void frmVendors::mnuDelete_Click()
             CountDeletedRecord(slot);
     } catch (const VbError &e) {
         if (e.number() != VbErr::NoCurrentRecord)
-            ReportFatalError(WindowLocation(this, QStringLiteral("mnuDelete_Click")));
+            ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("mnuDelete_Click")));
     }
     DisplayFields();
 }
@@ -342,12 +351,14 @@ void frmVendors::RecordData(int action)
 {
     if (!frame().abandonChanges())
         return;
-    guarded<VbError>(this, QStringLiteral(" RecordData"), [&] {
+    try {
         const QString position = DataControl(action, rsVendors, VendorsSlot);
         if (!position.isEmpty())
             DisplayFields();
         ShowStatus(this, position);
-    });
+    } catch (const VbError &) {
+        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral(" RecordData")));
+    }
 }
 
 bool frmVendors::returnStep()

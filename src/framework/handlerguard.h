@@ -1,7 +1,9 @@
 #pragma once
 // The error handling of a window's event handlers: what a handler does not handle itself
-// ends the program under the handler's location.
+// ends the program under the handler's location; where the handler works on the catalogue, a
+// refusal of the catalogue (locked, read-only, connection lost, ...) is told to the user instead.
 #include "core/fatalerror.h"
+#include "framework/refusedwrite.h"
 #include "platform/windowservice.h"
 
 #include <QString>
@@ -29,6 +31,20 @@ void guarded(const QObject *window, const QString &procedure, Body body)
         } catch (const Caught &) {
             ReportFatalError(WindowLocation(window, procedure));
         }
+    }
+}
+
+// Runs a handler's body that works on the catalogue in the record slot: a refusal of the
+// catalogue is told to the user and the handler ends; any other error ends the program under the
+// window's name and the procedure.
+template <typename Body> void guardedWithRefusals(const QObject *window, int slot, const QString &procedure, Body body)
+{
+    try {
+        body();
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportRefusalOrFatal(slot, WindowLocation(window, procedure));
     }
 }
 

@@ -10,11 +10,13 @@
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
 #include "framework/pagecontrols.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
 #include "framework/windowseams.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "recordings/tapestore.h"
 
@@ -241,15 +243,17 @@ void frmCreateTape::cboTapeNumber_Click()
     const bool chosen = cboTapeNumber->currentIndex() >= 0;
     cmdCreate->setEnabled(chosen);
     gCurrentTapeNumber = chosen ? cboTapeNumber->currentText() : QString();
+    m_shownSides.clear();
     if (!mNewTape)
         DisplayTape();
 }
 
 void frmCreateTape::DisplayTape()
 {
-    guarded(this, QStringLiteral("DisplayTape"), [&] {
+    guardedWithRefusals(this, recordSlot(), QStringLiteral("DisplayTape"), [&] {
         mTapeNumber = cboTapeNumber->currentText();
         const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+        m_shownSides = sides;
         int slot = recordSlot();
         for (const TapeSide &side : sides) {
             // The window has fields for sides 1 and 2; the program writes no other side row.
@@ -285,6 +289,14 @@ void frmCreateTape::cmdCreate_Click()
         int report = 3;
         QString name = QStringLiteral("Cassette Tape Liner");
         OpenSeam(windowSeams().printReport, name, report, name);
+    } catch (const VbError &error) {
+        SetHourglass(false);
+        // A refusal of the catalogue is told; the window keeps the entries, nothing was written.
+        if (!IsChangedByAnotherUser(error))
+            ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")));
+        else if (AskShowStoredRecord(error))
+            DisplayTape();
+        return;
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
     }
@@ -325,6 +337,7 @@ bool frmCreateTape::createPlayList()
     write.tapeNumber = mTapeNumber;
     write.continuing = !mNewTape;
     write.sides = sides;
+    write.shown = m_shownSides;
     write.tapeManufacturer = firstSide.tapeManufacturer;
     TapePosition start;
     if (write.continuing) {
