@@ -1,24 +1,17 @@
 #include "app/startup.h"
+#include "app/programstart.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
-#include "core/cataloguedb.h"
-#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
-#include "core/sqldialect.h"
 #include "core/upperlayers.h"
-#include "core/versiongate.h"
 #include "corewindows/corewindows.h"
 #include "corewindows/frmdatabase.h"
-#include "corewindows/programstart.h"
 #include "disclookup/frmimportdiscid.h"
 #include "disclookup/frmimporttracks.h"
-#include "disclookup/lookupsettings.h"
 #include "disclookup/upcentry.h"
 #include "dvd/dvdwindows.h"
-#include "framework/artwork.h"
 #include "framework/windowseams.h"
-#include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
 #include "recordings/frmcreatecd.h"
 #include "recordings/frmcreatetape.h"
@@ -140,17 +133,8 @@ void ConnectSubsystems()
     RegisterMainMenu();
     // What the windows of one part open or run in another.
     ConnectWindowSeams();
-    // The start-up steps that the window framework owns.
-    upperLayers().SetHelpFile = SetHelpFile;
-    upperLayers().LoadGraphicFiles = LoadGraphicFiles;
     RegisterCoreWindows();
-    upperLayers().TestDatabaseStatus = [] { TestDatabaseStatus(); };
-    // The catalogue connection, its opening and the database window.
-    upperLayers().rtnOpenDatabase = rtnOpenDatabase;
     upperLayers().showDatabaseWindow = ShowDatabaseWindow;
-    upperLayers().GetDefaultDatabase = GetDefaultDatabase;
-    upperLayers().ParseDBConnect = ParseDBConnect;
-    upperLayers().SetSQLGlobals = [] { SetSQLGlobals(); };
 }
 
 int RunProgram(QApplication &app)
@@ -160,9 +144,6 @@ int RunProgram(QApplication &app)
     ConnectSubsystems();
     reportBoxesIfAsked();
     Main();
-    // The cross-reference settings hold a password: others lose their rights to them at once, not
-    // only at the first look-up.
-    KeepCrossRefSettingsPrivate();
     exitWhenShownIfAsked();
     return app.exec();
 }

@@ -5,8 +5,8 @@ namespace zorvaks {
 // Connects the seams between the window subsystems (framework/windowseams.h): every entry to the
 // window or routine that the program has for it. Tests that need a seam connected call it too.
 void ConnectWindowSeams();
-// Connects the subsystems: the main window, the window seams, and the start-up steps that the
-// windows' subsystems own.
+// Connects the subsystems: the main window, the window seams, and the windows and status line
+// the core reaches upwards.
 void ConnectSubsystems();
 // The application and organisation names the per-user settings are kept under.
 void NameApplication();

@@ -7,6 +7,7 @@
 #include "core/shell.h"
 #include "framework/dialogresults.h"
 #include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
 #include "framework/setuplogic.h"
 #include "framework/windowseams.h"

@@ -1,4 +1,5 @@
 #include "platform/windowservice.h"
+#include "platform/serviceslot.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,5 @@
 #include "journey.h"
+#include "app/programstart.h"
 #include "app/startup.h"
 #include "cdcatalogue/cdpage.h"
 #include "controltables.h"
@@ -9,7 +10,6 @@
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
 #include "core/upperlayers.h"
-#include "corewindows/programstart.h"
 #include "editchecks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowseams.h"
