@@ -9,6 +9,7 @@
 #include "corewindows/corewindows.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
+#include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/iconstore.h"
@@ -164,8 +165,7 @@ void frmReports::buildMenus()
     menuBar->setObjectName(QStringLiteral("menuBar"));
     layout()->setMenuBar(menuBar);
     auto action = [](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys = {}) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
+        QAction *item = AddMenuItem(menu, QLatin1String(name), caption);
         item->setShortcut(keys);
         return item;
     };
@@ -512,11 +512,6 @@ void ShowReportMenuWindow()
     windows().showModal(menu);
     if (menu && !menu->frame().unloaded())
         windows().unload(menu);
-}
-
-void RegisterReportMenu()
-{
-    SetReportMenu(ShowReportMenuWindow);
 }
 
 } // namespace zorvaks
