@@ -41,10 +41,14 @@ private slots:
         QCOMPARE(program.directory("NDIR"), QString());
         QCOMPARE(program.directory("SDIR"), QString());
 
-        // A second start with the same database leaves the folder settings alone.
-        const QDateTime written = QFileInfo(program.userFile()).lastModified();
+        // A second start with the same database leaves the folder settings alone. The file's time
+        // is set back first, so that writing it again within the same second shows too.
+        const QDateTime written = QFileInfo(program.userFile()).lastModified().addSecs(-3600);
+        QFile settings(program.userFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.setFileTime(written, QFileDevice::FileModificationTime));
+        settings.close();
         const QByteArray content = program.fileContent("config/zorvaks/registry.ini");
-        QTest::qWait(1100);
         const QString again = program.run();
         QVERIFY2(again.contains("main window shown"), qPrintable(again));
         QCOMPARE(QFileInfo(program.userFile()).lastModified(), written);
