@@ -40,19 +40,22 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
 
 -- The main window, one group of rows per page (0 the album, 1 its tracks, 2 its purchase data).
 -- What a user types is editable while adding or changing and locked while browsing; the keys and
--- the titles are required, the other boxes only limited to their column's size (code 4: editable
--- with the window, in the highlight colour). The header boxes, the counts and the MP3 folder are
+-- the titles are required, the other boxes only limited (code 4: editable with the window, in the
+-- highlight colour). A limit is never below what the box shows of its column's widest value, so
+-- no value is shown cut: a title with its article ("The " and 255 characters), a number over the
+-- whole small-integer range ("-32768"), a price in the money format ("($922,337,203,685,477.58)");
+-- the purchase date box takes a date written out in words ("September 30, 2012"). The header boxes, the counts and the MP3 folder are
 -- only ever shown; clearing a page blanks every box listed for it.
 INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
     ('MainMenu', 0, 'txtUPCCode', 4, 20, 1, 'UPC Code', NULL, NULL),
     ('MainMenu', 0, 'txtCDNumber', 2, 20, 2, 'CD Number', NULL, NULL),
     ('MainMenu', 0, 'chkMyList', 3, NULL, 3, 'In My Library', NULL, NULL),
-    ('MainMenu', 0, 'txtTitle', 0, 255, 4, 'Title', NULL, NULL),
+    ('MainMenu', 0, 'txtTitle', 0, 259, 4, 'Title', NULL, NULL),
     ('MainMenu', 0, 'txtCompSort', 4, 255, 5, 'Artist/Composer', NULL, NULL),
     ('MainMenu', 0, 'txtConductor', 4, 255, 6, 'Conductor', NULL, NULL),
     ('MainMenu', 0, 'txtLabelName', 4, 255, 7, 'CD Label', NULL, NULL),
     ('MainMenu', 0, 'cboType', 4, NULL, 8, 'Category', NULL, NULL),
-    ('MainMenu', 0, 'txtDiscs', 4, 3, 9, 'Number of Discs', NULL, NULL),
+    ('MainMenu', 0, 'txtDiscs', 4, 6, 9, 'Number of Discs', NULL, NULL),
     ('MainMenu', 0, 'txtTotalTime', 3, NULL, 10, 'Total Time', NULL, NULL),
     ('MainMenu', 0, 'txtReleaseDate', 4, 20, 11, 'Release Date', NULL, NULL),
     ('MainMenu', 0, 'txtTracks', 3, NULL, 12, 'Tracks', NULL, NULL),
@@ -62,23 +65,23 @@ INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, Field
     ('MainMenu', 0, 'txtDiscID', 3, NULL, 16, 'DiscID', NULL, NULL),
     ('MainMenu', 0, 'txtTitleHdr', 3, NULL, 17, 'Title', NULL, NULL),
     ('MainMenu', 0, 'txtCompSortHdr', 3, NULL, 18, 'Artist/Composer', NULL, NULL),
-    ('MainMenu', 1, 'txtDisc', 2, 3, 1, 'Disc Number', NULL, NULL),
-    ('MainMenu', 1, 'txtTrack', 2, 3, 2, 'Track Number', NULL, NULL),
+    ('MainMenu', 1, 'txtDisc', 2, 6, 1, 'Disc Number', NULL, NULL),
+    ('MainMenu', 1, 'txtTrack', 2, 6, 2, 'Track Number', NULL, NULL),
     ('MainMenu', 1, 'txtSelection', 0, 255, 3, 'Selection Name', NULL, NULL),
     ('MainMenu', 1, 'txtTime', 4, 8, 4, 'Time', NULL, NULL),
     ('MainMenu', 1, 'txtArtist', 4, 255, 5, 'Artist Name', NULL, NULL),
-    ('MainMenu', 2, 'txtPurchaseDate', 4, 10, 1, 'Purchase Date', NULL, NULL),
-    ('MainMenu', 2, 'txtPrice', 4, 14, 2, 'Purchase Price', NULL, NULL),
+    ('MainMenu', 2, 'txtPurchaseDate', 4, 40, 1, 'Purchase Date', NULL, NULL),
+    ('MainMenu', 2, 'txtPrice', 4, 25, 2, 'Purchase Price', NULL, NULL),
     ('MainMenu', 2, 'cboStore', 4, NULL, 3, 'Purchased From', NULL, NULL),
     ('MainMenu', 2, 'txtReview', 4, NULL, 4, 'Review', NULL, NULL);
 
 -- The DVD window: every field opens while adding or changing a DVD; the UPC code and the title
--- are required. The window applies its page-0 rules in whichever page slot of the main window it
+-- are required. The title box shows the article in front of the stored title ("The " and 255). The window applies its page-0 rules in whichever page slot of the main window it
 -- borrows. The viewing-date list can be scrolled while browsing.
 INSERT INTO FormFieldsDisabled (FormName, TabNumber, FieldName, DisableOn, FieldSize, FieldSequence, Description, HelpContextID, ToolTipText) VALUES
     ('frmDVDFile', 0, 'txtUPCCode', 0, 20, 1, 'UPC Code', NULL, 'UPC Code of the DVD'),
     ('frmDVDFile', 0, 'chkBlueRay', 0, NULL, 2, 'Blue Ray Disc', NULL, 'Is this a Blue Ray Disc?'),
-    ('frmDVDFile', 0, 'txtTitle', 0, 255, 3, 'Title', NULL, 'Title of the DVD'),
+    ('frmDVDFile', 0, 'txtTitle', 0, 259, 3, 'Title', NULL, 'Title of the DVD'),
     ('frmDVDFile', 0, 'txtStars', 0, NULL, 4, 'Stars', NULL, 'Actors and Actresses'),
     ('frmDVDFile', 0, 'txtLabel', 0, NULL, 5, 'DVD Label', NULL, 'Studio or Label of the DVD'),
     ('frmDVDFile', 0, 'cboType', 0, NULL, 6, 'Type', NULL, 'Movie Classification'),

@@ -5,8 +5,7 @@
 int main(int argc, char **argv)
 {
     zorvaks::ZorvaksApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zorvaks"));
-    QApplication::setOrganizationName(QStringLiteral("zorvaks"));
+    zorvaks::NameApplication();
     // Lets the desktop match the windows with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZV_DESKTOP_ID));
     return zorvaks::RunProgram(app);

@@ -12,6 +12,7 @@
 #include "corewindows/corewindows.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/programstart.h"
+#include "disclookup/lookupsettings.h"
 #include "dvd/dvdwindows.h"
 #include "framework/artwork.h"
 #include "framework/windowsetup.h"
@@ -103,6 +104,12 @@ void reportBoxesIfAsked()
 
 } // namespace
 
+void NameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("zorvaks"));
+    QApplication::setOrganizationName(QStringLiteral("zorvaks"));
+}
+
 void ConnectSubsystems()
 {
     RegisterMainMenu();
@@ -130,6 +137,9 @@ int RunProgram(QApplication &app)
     ConnectSubsystems();
     reportBoxesIfAsked();
     Main();
+    // The cross-reference settings hold a password: others lose their rights to them at once, not
+    // only at the first look-up.
+    KeepCrossRefSettingsPrivate();
     exitWhenShownIfAsked();
     return app.exec();
 }

@@ -5,6 +5,8 @@ namespace zorvaks {
 // Connects the subsystems: the main window, the windows its menus open, and the start-up steps
 // that the windows' subsystems own.
 void ConnectSubsystems();
+// The application and organisation names the per-user settings are kept under.
+void NameApplication();
 // Connects the subsystems, runs the start-up and the event loop; returns the exit code.
 int RunProgram(QApplication &app);
 } // namespace zorvaks

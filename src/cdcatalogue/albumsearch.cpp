@@ -51,14 +51,21 @@ QString AlbumSearchCriteria(int option, const QString &pattern)
 QString TrackSearchQuery(int option)
 {
     const QString select = QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE ");
+    // Without an escape character of its own a server back end takes the backslash as one.
+    const QString escape = QStringLiteral(" ESCAPE '") + TrackSearchEscape + u'\'';
     switch (option) {
     case SearchSelectionName:
-        return select + QStringLiteral("SelectionName LIKE ?");
+        return select + QStringLiteral("SelectionName LIKE ?") + escape;
     case SearchSelectionArtist:
-        return select + QStringLiteral("SelectionArtist LIKE ?");
+        return select + QStringLiteral("SelectionArtist LIKE ?") + escape;
     default:
         return QString();
     }
+}
+
+QString TrackSearchPattern(const QString &pattern)
+{
+    return QString(pattern).replace(TrackSearchEscape, QString(2, TrackSearchEscape));
 }
 
 QString NoAlbumCriterion()

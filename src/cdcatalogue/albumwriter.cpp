@@ -12,8 +12,9 @@ namespace zorvaks {
 
 namespace {
 
-constexpr int SmallIntMin = -32768;
-constexpr int SmallIntMax = 32767;
+// Counts and numbers of discs and tracks: no negative ones.
+constexpr int NumberMin = 0;
+constexpr int NumberMax = 32767;
 constexpr double CurrencyLimit = 922337203685477.0;
 
 // Collects the columns of one row and stops at the first entry its column cannot store.
@@ -31,17 +32,28 @@ public:
         set(column, value);
     }
 
-    // A small whole number; out of range is refused.
-    void smallInt(const QString &column, double value, const QString &entry, const QString &control,
-                  const QString &caption)
+    // A count or number of a small whole number; out of range is refused.
+    void number(const QString &column, double value, const QString &entry, const QString &control,
+                const QString &caption)
     {
         const double rounded = std::nearbyint(value);
-        if (!std::isfinite(value) || rounded < SmallIntMin || rounded > SmallIntMax) {
+        if (!std::isfinite(value) || rounded < NumberMin || rounded > NumberMax) {
             refuseEntry(control, caption, entry,
-                        QStringLiteral("it must be a whole number from %1 to %2").arg(SmallIntMin).arg(SmallIntMax));
+                        QStringLiteral("it must be a whole number from %1 to %2").arg(NumberMin).arg(NumberMax));
             return;
         }
         set(column, int(rounded));
+    }
+
+    // A disc or track number: the leading number of the entry, 0 for an empty one; an entry that
+    // does not begin with a number is refused.
+    void leadingNumber(const QString &column, const QString &entry, const QString &control, const QString &caption)
+    {
+        const QString trimmed = entry.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.front().isDigit())
+            refuseEntry(control, caption, entry, QStringLiteral("it is not a number"));
+        else
+            number(column, Val(trimmed), entry, control, caption);
     }
 
     void refuseEntry(const QString &control, const QString &caption, const QString &entry, const QString &reason)
@@ -162,8 +174,8 @@ RowValues AlbumRow(const AlbumEntry &entry, bool isNew)
         bool numeric = false;
         const double value = discs.toDouble(&numeric);
         if (numeric)
-            row.smallInt(QStringLiteral("#Disks"), value, entry.discs, QStringLiteral("txtDiscs"),
-                         QStringLiteral("Number of Discs"));
+            row.number(QStringLiteral("#Disks"), value, entry.discs, QStringLiteral("txtDiscs"),
+                       QStringLiteral("Number of Discs"));
         else
             row.refuseEntry(QStringLiteral("txtDiscs"), QStringLiteral("Number of Discs"), entry.discs,
                             QStringLiteral("it is not a number"));
@@ -190,10 +202,10 @@ RowValues TrackRow(const TrackEntry &entry, bool isNew)
         row.set(QStringLiteral("UPCCode"), entry.upcCode);
         row.set(QStringLiteral("CDNumber"), entry.cdNumber);
     }
-    row.smallInt(QStringLiteral("DiscNumber"), Val(entry.disc), entry.disc, QStringLiteral("txtDisc"),
-                 QStringLiteral("Disc Number"));
-    row.smallInt(QStringLiteral("TrackNumber"), Val(entry.track), entry.track, QStringLiteral("txtTrack"),
-                 QStringLiteral("Track Number"));
+    row.leadingNumber(QStringLiteral("DiscNumber"), entry.disc, QStringLiteral("txtDisc"),
+                      QStringLiteral("Disc Number"));
+    row.leadingNumber(QStringLiteral("TrackNumber"), entry.track, QStringLiteral("txtTrack"),
+                      QStringLiteral("Track Number"));
     row.text(QStringLiteral("SelectionName"), entry.selection, 255, QStringLiteral("txtSelection"),
              QStringLiteral("Selection Name"));
     // An empty box, or the length Modify showed, leaves the stored times as they are.
@@ -215,7 +227,8 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
 {
     RowBuilder row;
     row.keys(entry.cdNumber, entry.upcCode, isNew);
-    if (!entry.price.isEmpty()) {
+    // The box shows the price to the cent: written back unchanged it would round the stored one.
+    if (!entry.price.isEmpty() && (isNew || entry.price != entry.shownPrice)) {
         if (const std::optional<double> price = ReadMoneyText(entry.price); price && std::abs(*price) <= CurrencyLimit)
             row.set(QStringLiteral("Price"), *price);
         else
@@ -224,12 +237,9 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
     }
     row.set(QStringLiteral("Review"), entry.review);
     if (!entry.purchaseDate.isEmpty()) {
-        QDate date;
-        QTime time;
-        bool hasDate = false, hasTime = false;
-        if (parseDateTimeText(entry.purchaseDate.trimmed(), &date, &time, &hasDate, &hasTime) && hasDate &&
-            !hasTime && date.isValid())
-            row.set(QStringLiteral("PurchaseDate"), date);
+        // Any form the date box takes, also when the save comes before the box was left.
+        if (const std::optional<QDate> date = DateOfBoxText(entry.purchaseDate))
+            row.set(QStringLiteral("PurchaseDate"), *date);
         else
             row.refuseEntry(QStringLiteral("txtPurchaseDate"), QStringLiteral("Purchase Date"), entry.purchaseDate,
                             QStringLiteral("it is not a date"));

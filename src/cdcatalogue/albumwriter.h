@@ -51,6 +51,7 @@ struct TrackEntry {
 struct PurchaseEntry {
     QString cdNumber, upcCode, price, review, purchaseDate;
     QVariant storeId;
+    QString shownPrice; // what the price box showed of the stored row: left as it is, the price stays
 };
 
 // An entry its column cannot store: the field's control and caption, and the message.

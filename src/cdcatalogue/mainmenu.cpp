@@ -274,7 +274,7 @@ void MainMenu::connectCommands()
 
     connect(mnuCreateTape, &QAction::triggered, this, &MainMenu::mnuCreateTape_Click);
     connect(mnuCreateCD, &QAction::triggered, this, &MainMenu::mnuCreateCD_Click);
-    connect(mnuAbout, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { returnFromWindow([] { ShowAboutBox(); }); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
     connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
     connectEditing();

@@ -54,6 +54,7 @@ public:
     void setDatabaseLabel(int index, const QString &caption) override;
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
+    void catalogueReplaced() override;
     Inet &inet() override { return *Inet1; }
     bool networkDatabaseOptionChecked() const override;
     const IconStore &pictureStore() const override { return imgPicture; }
@@ -61,6 +62,9 @@ public:
     // Load, activation (the window is the user's again) and Exit.
     void Form_Load();
     void Form_Activate();
+    // Runs a command that shows another window of the program modally; when the user is back the
+    // window is activated again and its messages carry its own title.
+    void returnFromWindow(const std::function<void()> &command);
     void mnuExit_Click();
     void ShowLoadingStatus(const QString &title);
 

@@ -77,7 +77,7 @@ void MainMenu::mnuFindFirst_Click()
             }
             const int option = gSearchOption;
             const QString pattern = gWildcardMany + gSearchArgument + gWildcardMany;
-            const QString criteria = IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), pattern)
+            const QString criteria = IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), TrackSearchPattern(pattern))
                                                            : AlbumSearchCriteria(option, pattern);
             if (criteria.isEmpty()) {
                 SetHourglass(false);

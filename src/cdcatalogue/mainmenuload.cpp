@@ -112,6 +112,23 @@ void MainMenu::Form_Load()
     }
 }
 
+void MainMenu::catalogueReplaced()
+{
+    try {
+        loadStep([this] { fillCombos(); });
+        LoadFields(LoadFieldsInitial);
+        if (m_listReader) {
+            m_listReader->wait();
+            delete m_listReader;
+        }
+        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+        ReportFatalError(WindowLocation(this, QStringLiteral("catalogueReplaced")));
+    }
+}
+
 void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
     try {
@@ -171,6 +188,17 @@ void MainMenu::Form_Activate()
         activationStep([this] { SSTab1->setCurrentIndex(PageCD); });
     }
     SetHourglass(false);
+}
+
+void MainMenu::returnFromWindow(const std::function<void()> &command)
+{
+    command();
+    // The keyboard comes back here too, also where no window manager hands it back.
+    if (isVisible())
+        activateWindow();
+    Form_Activate();
+    // Whatever the record mode, the other window's title must not stay on this window's messages.
+    gMessageTitle = QStringLiteral("Zorvak");
 }
 
 void MainMenu::ShowLoadingStatus(const QString &title)

@@ -26,8 +26,10 @@ void MainMenu::connectMenuCommands()
     connect(mnuFindNext, &QAction::triggered, this, &MainMenu::mnuFindNext_Click);
 
     connect(mnuDVDs, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuDVDs_Click"),
+        guarded(this, QStringLiteral("mnuDVDs_Click"), [this] {
+            returnFromWindow(
                 [] { OpenMainMenuWindow(mainMenuWindows().dvdFile, QStringLiteral("Enter DVD Library Information")); });
+        });
     });
     connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
     connect(mnuContents, &QAction::triggered, this, [] { rtnHelpContents(QString()); });
@@ -39,11 +41,13 @@ void MainMenu::connectMenuCommands()
 
 void MainMenu::mnuVendors_Click()
 {
-    OpenMainMenuWindow(mainMenuWindows().vendors, QStringLiteral("Maintain Vendor Information"));
-    // The stores may have changed.
-    gReturnCode =
-        LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
-                     QStringLiteral("ID"), QStringLiteral("Description"));
+    returnFromWindow([this] {
+        OpenMainMenuWindow(mainMenuWindows().vendors, QStringLiteral("Maintain Vendor Information"));
+        // The stores may have changed.
+        gReturnCode = LoadComboBox(purchasePage->cboStore,
+                                   QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
+                                   QStringLiteral("ID"), QStringLiteral("Description"));
+    });
 }
 
 void MainMenu::openDocument(const QString &name)

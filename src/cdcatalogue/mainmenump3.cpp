@@ -107,9 +107,10 @@ void MainMenu::cmdMP3Directories_Click()
     if (!cdPage->chkMP3->isChecked())
         return;
     const SavedSlotState saved(gFormIndex);
-    ShowMP3DirectoriesWindow(cdPage->txtCDNumber->text(), cdPage->txtTitle->text(), cdPage->txtDiscs->text());
-    show();
-    LoadFieldsDisabled(this);
+    returnFromWindow([this] {
+        ShowMP3DirectoriesWindow(cdPage->txtCDNumber->text(), cdPage->txtTitle->text(), cdPage->txtDiscs->text());
+        show();
+    });
     saved.restore();
     try {
         RecordBookmarkOf(gFormIndex) = rsZorvaks->Bookmark();

@@ -8,8 +8,10 @@ void MainMenu::mnuPrint_Click()
 {
     // The cassette liner asks for its tape when chosen from here.
     gCurrentTapeNumber.clear();
-    QString name = objectName();
-    ShowReportMenu(name);
+    returnFromWindow([this] {
+        QString name = objectName();
+        ShowReportMenu(name);
+    });
 }
 
 } // namespace zorvaks

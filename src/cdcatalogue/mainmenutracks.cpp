@@ -155,8 +155,15 @@ void MainMenu::connectEditing()
     connect(tracksPage->grdTracks, &QTableView::clicked, this, &MainMenu::grdTracks_Click);
     // Enter on a row edits it as a double click does.
     connect(tracksPage->grdTracks, &QTableView::activated, this, &MainMenu::grdTracks_DblClick);
-    for (QLabel *marker : cdPage->imgMore)
-        marker->installEventFilter(new ClickFilter(marker, [this] { imgMore_Click(); }));
+    // The marker picture and its words beside it both lead to the tracks.
+    for (std::size_t i = 0; i < cdPage->imgMore.size(); ++i) {
+        QLabel *marker = cdPage->imgMore[i];
+        marker->setPixmap(imgPicture.picture(23).pixmap(16, 16));
+        for (QLabel *clickable : {marker, cdPage->lblMore[i]}) {
+            clickable->setCursor(Qt::PointingHandCursor);
+            clickable->installEventFilter(new ClickFilter(clickable, [this] { imgMore_Click(); }));
+        }
+    }
 }
 
 } // namespace zorvaks

@@ -190,6 +190,7 @@ bool MainMenu::writePurchase()
     purchase.review = purchasePage->txtReview->toPlainText();
     purchase.purchaseDate = purchasePage->txtPurchaseDate->text();
     purchase.storeId = selectedKey(purchasePage->cboStore);
+    purchase.shownPrice = purchasePage->shownPrice();
     const RowValues row = PurchaseRow(purchase, isNew);
     return !refused(row) && writeRow(*rsMyCDs, row, isNew);
 }

@@ -56,13 +56,16 @@ PurchasePage::PurchasePage(QWidget *parent) : QWidget(parent)
 void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
 {
     const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, *cnZorvaks, cdNumber);
+    m_shownPrice.clear();
     if (!row) {
         chkMyList->setChecked(false);
         return;
     }
     chkMyList->setChecked(true);
-    if (row->price)
+    if (row->price) {
         txtPrice->setText(*row->price);
+        m_shownPrice = txtPrice->text();
+    }
     if (row->review)
         txtReview->setPlainText(*row->review);
     if (row->purchaseDate)

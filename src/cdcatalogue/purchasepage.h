@@ -20,6 +20,8 @@ public:
     // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
     // Boxes whose column is Null keep what they held.
     void LoadMyList(const QString &cdNumber, QCheckBox *chkMyList);
+    // The price box as the last LoadMyList left it.
+    const QString &shownPrice() const { return m_shownPrice; }
 
     QGroupBox *fraMyList = nullptr;
     QLabel *lblPurchaseDate = nullptr;
@@ -30,6 +32,9 @@ public:
     QComboBox *cboStore = nullptr;
     QLabel *lblReview = nullptr;
     QPlainTextEdit *txtReview = nullptr;
+
+private:
+    QString m_shownPrice;
 };
 
 } // namespace zorvaks

@@ -78,6 +78,15 @@ QString openFailure(const VbError &e)
            CrLf + cause;
 }
 
+void closeQuietly()
+{
+    try {
+        if (cnZorvaks)
+            cnZorvaks->Close();
+    } catch (const VbError &) {
+    }
+}
+
 } // namespace
 
 void GetDatabaseVersion()
@@ -151,11 +160,24 @@ QString ResolveLocalDataSource(const QString &connectString)
     return QString(connectString).replace(at + key.size(), stored.size(), value);
 }
 
+bool CatalogueOpenOn(const QString &connectString)
+{
+    return cnZorvaks && cnZorvaks->State() == adStateOpen &&
+           cnZorvaks->ConnectionString == ResolveLocalDataSource(connectString);
+}
+
 int rtnOpenDatabase()
 {
     try {
         gConnectString = ResolveLocalDataSource(gConnectString);
         SetSQLGlobals();
+        // The default-database step and the database window open the catalogue they chose; the
+        // start-up's own open of the same connection then keeps it, and with it the recordsets
+        // the main window opened on it.
+        if (CatalogueOpenOn(gConnectString))
+            return 0;
+        // A main window loaded on an earlier connection reads its recordsets again on this one.
+        const bool replacing = MainWindowLoaded();
         cnZorvaks = std::make_unique<Connection>();
         // The fatal path and the end of the program close it.
         HoldUntilProgramEnd(cnZorvaks, ResourceKind::CatalogueConnection);
@@ -171,8 +193,12 @@ int rtnOpenDatabase()
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         MainWindow().setDatabaseLabel(1, gDatabaseLocation);
         MigrateLegacyMP3Directories();
+        if (replacing)
+            MainWindow().catalogueReplaced();
         return 0;
     } catch (const VbError &e) {
+        // A connection that opened on what is no usable catalogue does not count as open.
+        closeQuietly();
         gMessageText = openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
         gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
         if (gReturnCode == vbCancel)
@@ -183,11 +209,7 @@ int rtnOpenDatabase()
 
 void CloseDatabase()
 {
-    try {
-        if (cnZorvaks)
-            cnZorvaks->Close();
-    } catch (const VbError &) {
-    }
+    closeQuietly();
     cnZorvaks.reset();
 }
 

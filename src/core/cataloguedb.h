@@ -19,10 +19,14 @@ extern std::unique_ptr<Recordset> rsDVDs;
 extern std::unique_ptr<Recordset> rsMP3Directories;
 extern std::unique_ptr<Recordset> rsSearch;
 
-// Opens the catalogue database of gConnectString: version row, schema upgrade, shared recordsets,
-// the main window's database labels (whose first use loads the main window), MP3 folder
-// migration. Returns 0, or the error number after the user answered OK to the error message
-// (Cancel ends the program).
+// Whether the catalogue connection is open on this connection string.
+bool CatalogueOpenOn(const QString &connectString);
+
+// Opens the catalogue database of gConnectString, unless it is open on it already: version row,
+// schema upgrade, shared recordsets, the main window's database labels (whose first use loads the
+// main window), MP3 folder migration; a main window loaded before the open reads its recordsets
+// again. Returns 0, or the error number after the user answered OK to the error message (Cancel
+// ends the program).
 int rtnOpenDatabase();
 
 // gDatabaseVersion from the catalogue's own version row, when it can be read.

@@ -21,6 +21,9 @@ public:
     // The pair of labels at the foot of the window (0: kind of database, 1: its location).
     virtual void setDatabaseLabel(int index, const QString &caption) = 0;
     virtual QString databaseLabel(int index) const = 0;
+    // The catalogue connection was replaced by another: the window opens its recordsets and
+    // lists again on the new one.
+    virtual void catalogueReplaced() {}
     // Shows the loaded window (not modal) and runs its activation step.
     virtual void showMainWindow() = 0;
     // The window's Internet transfer control (page fetches of the update check and disc lookup).

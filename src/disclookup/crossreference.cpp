@@ -57,7 +57,10 @@ void record(Connection &cn, const QString &upcCode, const QString &discId)
 
 QString crossReference(int mode, const QString &upcCode, const QString &discId)
 {
-    LoadCrossRefSettings();
+    if (!LoadCrossRefSettings()) {
+        LookupWarning(CrossRefSettingsOpenText());
+        return QString();
+    }
     if (!CrossRefConfigured()) {
         LookupWarning(
             QStringLiteral("The on-line UPC cross-reference is not set up: its server, database and account ") +

@@ -157,7 +157,7 @@ void DiscDriveWindow::buildControls()
     txtTimeout = new QLineEdit(QString::number(DefaultTimeout), fraImport);
     txtTimeout->setObjectName(QStringLiteral("txtTimeout"));
     txtTimeout->setAlignment(Qt::AlignRight);
-    txtTimeout->setMaxLength(3);
+    LimitTextLength(txtTimeout, 3);
     txtTimeout->setFixedWidth(txtTimeout->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     txtTimeout->installEventFilter(this);
     lblTimeout->setBuddy(txtTimeout);

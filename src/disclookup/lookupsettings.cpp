@@ -33,16 +33,17 @@ QString textValue(const QSettings &settings, const QString &key)
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
 }
 
-void keepPrivate(const QString &path)
+constexpr QFile::Permissions OthersRights =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+void clearCrossRefSettings()
 {
-    constexpr QFile::Permissions others =
-        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    if (!(QFile::permissions(path) & others))
-        return;
-    if (QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
-        WriteLog(QStringLiteral("Cross-reference settings narrowed to the user alone: ") + path);
-    else
-        WriteLog(QStringLiteral("Cross-reference settings are readable by others and could not be narrowed: ") + path);
+    gCrossRefServer.clear();
+    gCrossRefPort = 0;
+    gCrossRefDatabase.clear();
+    gCrossRefAccount.clear();
+    gCrossRefPassword.clear();
+    gCrossRefDriver = DefaultCrossRefDriver();
 }
 } // namespace
 
@@ -59,11 +60,35 @@ QString CrossReferenceSettingsFile()
     return QFileInfo(RegistryFile(HKEY_CURRENT_USER)).absolutePath() + QStringLiteral("/crossreference.ini");
 }
 
-void LoadCrossRefSettings()
+bool KeepCrossRefSettingsPrivate()
 {
     const QString path = CrossReferenceSettingsFile();
-    if (QFileInfo::exists(path))
-        keepPrivate(path);
+    if (!QFileInfo::exists(path) || !(QFile::permissions(path) & OthersRights))
+        return true;
+    if (QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) &&
+        !(QFile::permissions(path) & OthersRights)) {
+        WriteLog(QStringLiteral("Cross-reference settings narrowed to the user alone: ") + path);
+        return true;
+    }
+    WriteLog(QStringLiteral("Cross-reference settings are open to others and could not be narrowed: ") + path);
+    return false;
+}
+
+QString CrossRefSettingsOpenText()
+{
+    const QString path = CrossReferenceSettingsFile();
+    return QStringLiteral("The cross-reference settings in ") + path +
+           QStringLiteral(" hold a password and others can read them; they could not be made readable by you ") +
+           QStringLiteral("alone, so they are not used. Make the file yours with mode 600 (chmod 600 ") + path +
+           QStringLiteral(").");
+}
+
+bool LoadCrossRefSettings()
+{
+    clearCrossRefSettings();
+    if (!KeepCrossRefSettingsPrivate())
+        return false;
+    const QString path = CrossReferenceSettingsFile();
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("CrossReference"));
     gCrossRefServer = textValue(settings, QStringLiteral("Server")).trimmed();
@@ -74,6 +99,7 @@ void LoadCrossRefSettings()
     gCrossRefDriver = textValue(settings, QStringLiteral("Driver")).trimmed();
     if (gCrossRefDriver.isEmpty())
         gCrossRefDriver = DefaultCrossRefDriver();
+    return true;
 }
 
 bool CrossRefConfigured()

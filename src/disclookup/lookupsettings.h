@@ -15,8 +15,14 @@ void LoadFreedbSettings();
 
 // The user's cross-reference settings file.
 QString CrossReferenceSettingsFile();
-// Reads the gCrossRef* values. A file that others may read is narrowed to the user alone first.
-void LoadCrossRefSettings();
+// Narrows the settings file to the user alone (mode 0600) when others have any right to it; run
+// when the program starts and before each read. False when others keep a right to it.
+bool KeepCrossRefSettingsPrivate();
+// Why settings that others can read are not used, for the user.
+QString CrossRefSettingsOpenText();
+// Reads the gCrossRef* values, narrowing the file first. False, with every value cleared, for a
+// file that others keep a right to.
+bool LoadCrossRefSettings();
 // Whether the server, its database and the account are all set.
 bool CrossRefConfigured();
 

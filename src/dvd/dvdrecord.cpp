@@ -115,7 +115,7 @@ std::optional<double> ParsePrice(const QString &text)
 
 QDate DateOfEntry(const QString &text)
 {
-    return QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    return DateOfBoxText(text).value_or(QDate());
 }
 
 std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues *values)
@@ -165,6 +165,17 @@ std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues
     if (values)
         *values = v;
     return std::nullopt;
+}
+
+std::optional<EntryProblem> CheckDvdTitle(const QString &typed)
+{
+    constexpr int TitleLength = 255;
+    if (SplitArticleTitle(typed).title.size() <= TitleLength)
+        return std::nullopt;
+    return EntryProblem{QStringLiteral("txtTitle"),
+                        QStringLiteral("The Title is too long to be stored: it may hold at most %1 characters after "
+                                       "its article.")
+                            .arg(TitleLength)};
 }
 
 QString DvdFindCriteria(int option, QString &argument)

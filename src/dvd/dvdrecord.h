@@ -67,8 +67,12 @@ struct EntryProblem {
     QString message;
 };
 std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues *values);
+// The title box shows the article in front of the stored title, so it takes more than the Title
+// column: what is left once the article is split off must fit the column.
+std::optional<EntryProblem> CheckDvdTitle(const QString &typed);
 
-// A date as the date boxes leave it ("MM/DD/YYYY"); an invalid date for any other text.
+// A date in any form the date boxes take (as they leave it, "MM/DD/YYYY", or as typed when the
+// save comes first); an invalid date for any other text.
 QDate DateOfEntry(const QString &text);
 
 // The search options of Find First and the criterion of each (argument already wrapped in the

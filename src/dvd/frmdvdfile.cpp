@@ -151,6 +151,9 @@ void frmDVDFile::buildControls()
     lstLabel->setVisible(false);
     cboType = new QComboBox(fraDVDs);
     cboType->setObjectName(QStringLiteral("cboType"));
+    // The boxes of text columns that no field rule limits (a limit there would make them required).
+    for (QLineEdit *box : {txtStars, txtLabel})
+        LimitTextLength(box, 255);
     txtDiscs = textBox(fraDVDs, "txtDiscs", true);
     txtTime = textBox(fraDVDs, "txtTime", true);
     txtTime->setReadOnly(true);
@@ -176,13 +179,16 @@ void frmDVDFile::buildControls()
     lblView->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     // Captions, each the buddy of its field, in the order of the fields.
-    const auto caption = [this, grid](const QString &text, QWidget *field, int row, int column) {
+    const auto caption = [this, grid](const QString &text, QWidget *field, int row, int column,
+                                      Qt::Alignment vertical = Qt::AlignVCenter) {
         auto *label = new QLabel(text, fraDVDs);
         label->setBuddy(field);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, row, column);
+        label->setAlignment(Qt::AlignRight | vertical);
+        grid->addWidget(label, row, column, vertical);
         field->setAccessibleName(QString(text).remove(u'&').remove(u':').remove(u'?'));
     };
+    // Wide enough for a 12-digit code and its check digit.
+    txtUPCCode->setMinimumWidth(txtUPCCode->fontMetrics().horizontalAdvance(QString(15, u'0')));
     caption(QStringLiteral("&UPC Code:"), txtUPCCode, 0, 0);
     grid->addWidget(txtUPCCode, 0, 1);
     caption(QStringLiteral("&Blue Ray Disc?"), chkBlueRay, 0, 2);
@@ -221,10 +227,11 @@ void frmDVDFile::buildControls()
     viewedLayout->addWidget(txtViewDate);
     viewedLayout->addStretch();
     lstViewDate->setFixedHeight(twipsToPixels(1230));
-    caption(QStringLiteral("Last View&ed:"), lstViewDate, 10, 0);
+    // The row is as tall as the list: captions and the check box stand at its top.
+    caption(QStringLiteral("Last View&ed:"), lstViewDate, 10, 0, Qt::AlignTop);
     txtViewDate->setAccessibleName(QStringLiteral("Last Viewed"));
     grid->addWidget(viewed, 10, 1);
-    caption(QStringLiteral("&Monaural Recording?"), chkMono, 10, 2);
+    caption(QStringLiteral("&Monaural Recording?"), chkMono, 10, 2, Qt::AlignTop);
     grid->addWidget(chkMono, 10, 3, Qt::AlignTop);
     grid->addWidget(lblView, 11, 0, 1, 4);
     grid->addWidget(lstLabel, 12, 0);
@@ -242,11 +249,11 @@ void frmDVDFile::buildControls()
         imgMore[i] = new QLabel(cover);
         imgMore[i]->setObjectName(QStringLiteral("imgMore_%1").arg(i));
         imgMore[i]->setVisible(false);
-        lblMore[i] = new QLabel(QStringLiteral("...."), cover);
+        lblMore[i] = new QLabel(cover);
         lblMore[i]->setObjectName(QStringLiteral("lblMore_%1").arg(i));
         lblMore[i]->setStyleSheet(QStringLiteral("color: red;"));
+        lblMore[i]->setVisible(false);
     }
-    lblMore[0]->setVisible(false);
     m_coverHeight = pixelsToTwips(imgFrontCover->height());
     m_coverWidth = pixelsToTwips(imgFrontCover->width());
     m_coverLeft = pixelsToTwips(imgFrontCover->x());
@@ -357,6 +364,7 @@ void frmDVDFile::wireFields()
     for (QLineEdit *box : {txtUPCCode, txtTitle, txtStars, txtLabel, txtDiscs, txtTime, txtReleaseYear,
                            txtPurchaseDate, txtPrice, txtViewDate}) {
         m_fields->routeFieldKeys(box);
+        m_fields->selectTextOnEntry(box);
         if (box != txtLabel)
             connect(box, &QLineEdit::textChanged, this, &frmDVDFile::markChanged);
     }
@@ -550,6 +558,7 @@ void frmDVDFile::DisplayFields()
                 txtPurchaseDate->setText(purchased.isNull() ? QString()
                                                             : Format(purchased, QStringLiteral("MM/DD/YYYY")));
                 txtPrice->setText(PriceText(field("Price")));
+                m_shownPrice = txtPrice->text();
                 SetComboElement(cboStore, field("StoreID"), slotNumber);
                 DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop,
                                    txtUPCCode->text(), QString());
@@ -597,7 +606,10 @@ void frmDVDFile::UpdateFields()
     DvdValues values;
     const DvdEntries entries{txtDiscs->text(),         txtTime->text(),  txtReleaseYear->text(),
                              txtPurchaseDate->text(), txtPrice->text(), txtViewDate->text()};
-    if (const std::optional<EntryProblem> problem = CheckDvdEntries(entries, &values)) {
+    std::optional<EntryProblem> problem = CheckDvdTitle(txtTitle->text());
+    if (!problem)
+        problem = CheckDvdEntries(entries, &values);
+    if (problem) {
         gMessageText = problem->message;
         gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
         if (auto *control = findChild<QWidget *>(problem->control))
@@ -636,7 +648,9 @@ void frmDVDFile::UpdateFields()
             if (records.HasField(QStringLiteral("Mono")))
                 records.setField(QStringLiteral("Mono"), flag(chkMono));
             records.setField(QStringLiteral("PurchaseDate"), values.purchaseDate);
-            records.setField(QStringLiteral("Price"), values.price);
+            // The box shows the price to the cent: left as shown, the stored price stays.
+            if (RecordModeOf(s) == RecordModeNew || txtPrice->text() != m_shownPrice)
+                records.setField(QStringLiteral("Price"), values.price);
             records.setField(QStringLiteral("StoreID"), comboValue(cboStore));
             records.Update();
             if (values.viewDate.isValid())

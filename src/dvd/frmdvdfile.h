@@ -102,6 +102,7 @@ private:
 
     FieldEventRouter *m_fields = nullptr;
     ToolbarCommands m_commands;
+    QString m_shownPrice; // the price box as the display left it
     // The cover box as designed, in twips (every picture is fitted into it).
     int m_coverHeight = 0;
     int m_coverWidth = 0;

@@ -2,6 +2,8 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/settingsrow.h"
+#include "core/shell.h"
 #include "dvd/dvdrecord.h"
 #include "dvd/storerecord.h"
 #include "framework/duplicaterecord.h"
@@ -89,6 +91,7 @@ frmVendors::frmVendors(QWidget *parent) : MainWindowBase(parent)
     m_fields->setStatusText(txtUpdateDate, QStringLiteral("Date of Last Update"));
     for (QLineEdit *box : {txtID, txtSource, txtUpdateDate}) {
         m_fields->routeFieldKeys(box);
+        m_fields->selectTextOnEntry(box);
         connect(box, &QLineEdit::textChanged, this, &frmVendors::markChanged);
     }
     txtUpdateDate->installEventFilter(this);
@@ -141,8 +144,8 @@ void frmVendors::buildMenus()
     QAction *d30 = help->addSeparator();
     d30->setObjectName(QStringLiteral("mnuD30"));
     d30->setVisible(false);
-    addItem(help, "mnuWeb1", "")->setVisible(false);
-    addItem(help, "mnuWeb2", "")->setVisible(false);
+    connect(addItem(help, "mnuWeb1", ""), &QAction::triggered, this, [this] { OpenWithShell(gWebAddress1, this); });
+    connect(addItem(help, "mnuWeb2", ""), &QAction::triggered, this, [this] { OpenWithShell(gWebAddress2, this); });
     help->addSeparator()->setObjectName(QStringLiteral("mnuD31"));
     // The about item has no action in this window.
     addItem(help, "mnuAbout", "&About Program");

@@ -3,6 +3,7 @@
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
+#include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
@@ -94,7 +95,7 @@ void setMaxLength(const QList<QWidget *> &controls, const QString &fieldName, co
             continue;
         // Only a one-line text box can hold a limit; the validation checks the others.
         if (auto *edit = qobject_cast<QLineEdit *>(control))
-            edit->setMaxLength(int(std::min<qlonglong>(size, 32767)));
+            LimitTextLength(edit, int(std::min<qlonglong>(size, 32767)));
         return;
     }
 }
@@ -286,6 +287,27 @@ void SetHelpContextID(QWidget *window, const QString &fieldName, int helpContext
 void SetToolTipText(QWidget *window, const QString &fieldName, const QString &toolTip)
 {
     setToolTip(FormControls(window), fieldName, toolTip);
+}
+
+void LimitTextLength(QLineEdit *edit, int length)
+{
+    edit->setMaxLength(length);
+    const char *const noticeProperty = "zvLengthNotice";
+    if (edit->property(noticeProperty).toBool())
+        return;
+    edit->setProperty(noticeProperty, true);
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] {
+        // A validator's refusal leaves room in the box; only a full box is the length's doing.
+        if (edit->text().size() < edit->maxLength())
+            return;
+        Beep();
+        ShowStatus(edit->window(), TextLengthNotice(edit->maxLength()));
+    });
+}
+
+QString TextLengthNotice(int length)
+{
+    return QStringLiteral("This box holds at most %1 characters: the rest was not taken.").arg(length);
 }
 
 void SetMaxLength(QWidget *window, const QString &fieldName, const QVariant &fieldSize)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+class QLineEdit;
 class QWidget;
 
 namespace zorvaks {
@@ -40,6 +41,11 @@ void ClearFormFields(QWidget *window, int slot);
 void SetHelpContextID(QWidget *window, const QString &fieldName, int helpContext);
 void SetToolTipText(QWidget *window, const QString &fieldName, const QString &toolTip);
 void SetMaxLength(QWidget *window, const QString &fieldName, const QVariant &fieldSize);
+// Limits a one-line box to length characters. Typing or pasting past the limit beeps and says so
+// on the status line of the box's window.
+void LimitTextLength(QLineEdit *edit, int length);
+// What the status line says then.
+QString TextLengthNotice(int length);
 
 // For a window whose rules name its own page 0 but that works in a borrowed slot: its page-0
 // rules become rules of that slot (help contexts, tool tips and lengths stay as loaded).

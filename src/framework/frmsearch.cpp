@@ -44,6 +44,7 @@ frmSearch::frmSearch(QWidget *parent)
     cmdOption[2]->setObjectName(QStringLiteral("cmdOption_2"));
     cmdOption[2]->setIcon(icons.picture(10));
     cmdOption[2]->setIconSize(QSize(32, 32));
+    cmdOption[2]->setToolTip(QStringLiteral("Locate the specified record"));
     cmdReturn = new QToolButton(this);
     cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
     cmdReturn->setIcon(icons.picture(12));
@@ -100,7 +101,7 @@ frmSearch::frmSearch(QWidget *parent)
 
 void frmSearch::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    DialogBase::showEvent(event);
     gSearchArgument.clear();
     cboSearchOption->setCurrentIndex(cboSearchOption->count() > 0 ? 0 : -1);
     cboSearchOption->setFocus();

@@ -8,9 +8,47 @@
 #include "platform/vberror.h"
 
 #include <QAction>
+#include <QHash>
+#include <QKeySequence>
 #include <QToolBar>
 
 namespace zorvaks {
+
+namespace {
+
+// The desktop's standard keys of a toolbar command; none for the commands without a standard key
+// (and for the editing ones, whose keys belong to the text fields).
+QKeySequence::StandardKey StandardKeyOf(const QString &key)
+{
+    static const QHash<QString, QKeySequence::StandardKey> keys{
+        {QStringLiteral("new"), QKeySequence::New},         {QStringLiteral("open"), QKeySequence::Open},
+        {QStringLiteral("save"), QKeySequence::Save},       {QStringLiteral("print"), QKeySequence::Print},
+        {QStringLiteral("moveprior"), QKeySequence::Back},  {QStringLiteral("movenext"), QKeySequence::Forward},
+        {QStringLiteral("search"), QKeySequence::Find},     {QStringLiteral("findnext"), QKeySequence::FindNext},
+        {QStringLiteral("return"), QKeySequence::Close},    {QStringLiteral("exit"), QKeySequence::Quit},
+        {QStringLiteral("help"), QKeySequence::HelpContents},
+    };
+    return keys.value(key, QKeySequence::UnknownKey);
+}
+
+// Gives a toolbar button its standard keys, unless one of them already belongs to another command
+// of the window (a menu item with keys of its own keeps them), and names the keys in its tool tip.
+void AssignShortcut(QWidget *window, QAction *button)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(StandardKeyOf(button->objectName()));
+    if (keys.isEmpty())
+        return;
+    const QList<QAction *> commands = window->findChildren<QAction *>();
+    for (const QAction *command : commands)
+        for (const QKeySequence &taken : command->shortcuts())
+            if (keys.contains(taken))
+                return;
+    button->setShortcuts(keys);
+    button->setToolTip(button->toolTip() + QStringLiteral(" (") + keys.first().toString(QKeySequence::NativeText) +
+                       u')');
+}
+
+} // namespace
 
 QToolBar *WindowToolbar(QWidget *window)
 {
@@ -46,6 +84,7 @@ void SetToolbars(const IconStore &iconSource, QWidget *target, int mask, int ima
             action->setObjectName(item.button.key);
             action->setToolTip(item.button.toolTip);
             action->setWhatsThis(item.button.toolTip);
+            AssignShortcut(target, action);
         }
         for (const QString &name : MenuItemsShownFor(mask))
             if (QAction *item = MenuItem(target, name))

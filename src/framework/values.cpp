@@ -123,6 +123,14 @@ std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale, c
     return std::nullopt;
 }
 
+std::optional<QDate> DateOfBoxText(const QString &text)
+{
+    const QDate shown = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (shown.isValid())
+        return shown;
+    return ParseUserDate(text.trimmed());
+}
+
 QString ValidateDate(QString &entry)
 {
     static const QRegularExpression separators(QStringLiteral("[,/-]"));

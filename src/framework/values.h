@@ -15,6 +15,10 @@ namespace zorvaks {
 std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale = QLocale(),
                                    const QDate &today = QDate::currentDate());
 
+// The date of a date box's text: the box's own form "MM/DD/YYYY" as the box is left, else any form
+// ParseUserDate reads (a save that comes before the box was left); nothing for no date.
+std::optional<QDate> DateOfBoxText(const QString &text);
+
 // The date text of a typed date, "" when it is none (gReturnCode 0 or -1). An entry without any
 // of "," "-" "/" is emptied and the active window's status line says so.
 QString ValidateDate(QString &entry);

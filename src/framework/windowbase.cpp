@@ -6,6 +6,7 @@
 #include "platform/windowservice.h"
 
 #include <QToolBar>
+#include <utility>
 
 namespace zorvaks {
 
@@ -70,6 +71,16 @@ QToolBar *WindowFrame::createToolbar()
     auto *bar = new QToolBar(m_window);
     bar->setObjectName(QStringLiteral("Toolbar1"));
     return bar;
+}
+
+void WindowFrame::aboutToShow(bool dialog)
+{
+    if (std::exchange(m_shown, true) || !m_window)
+        return;
+    NameButtonsByToolTips(m_window);
+    // A maximised window fills the screen: moving it would bring it back to its normal size.
+    if (dialog && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        CenterOnOwner(m_window);
 }
 
 void WindowFrame::setUp(int preset, int toolbarMask, const IconStore *iconSource)

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <QShowEvent>
 #include <functional>
 #include <type_traits>
 
@@ -85,6 +86,9 @@ public:
     // The common part of a load: SetupForm with the size preset, then, for a mask other than 0,
     // the toolbar from the icon source (the main window's picture store when none is given).
     void setUp(int preset, int toolbarMask = 0, const IconStore *iconSource = nullptr);
+    // The window is about to show: the first time, its picture buttons get their names and a
+    // dialog is placed on its owner.
+    void aboutToShow(bool dialog);
 
 private:
     QPointer<QWidget> m_window;
@@ -95,6 +99,7 @@ private:
     bool m_returning = false;
     bool m_closing = false;
     bool m_unloaded = false;
+    bool m_shown = false;
 };
 
 template <typename QtWindow> class WindowBase : public QtWindow {
@@ -131,6 +136,13 @@ protected:
         if constexpr (std::is_base_of_v<QMainWindow, QtWindow>)
             this->addToolBar(Qt::TopToolBarArea, bar);
         return bar;
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        if (!event->spontaneous())
+            m_frame.aboutToShow(std::is_base_of_v<QDialog, QtWindow>);
+        QtWindow::showEvent(event);
     }
 
     void closeEvent(QCloseEvent *event) override

@@ -14,11 +14,14 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
+#include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -171,6 +174,33 @@ void CenterForm(QWidget *window)
         return;
     const QRect area = screen->geometry();
     window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+}
+
+void CenterOnOwner(QWidget *window)
+{
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
+    if (!owner || owner == window || !owner->isVisible()) {
+        CenterForm(window);
+        return;
+    }
+    QRect placed(QPoint(), window->frameGeometry().size());
+    placed.moveCenter(owner->frameGeometry().center());
+    // Kept whole on the owner's screen.
+    if (const QScreen *screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height())));
+    }
+    window->move(placed.topLeft());
+}
+
+void NameButtonsByToolTips(QWidget *window)
+{
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        if (button->accessibleName().isEmpty() && !button->text().contains(QRegularExpression(QStringLiteral("\\w"))) &&
+            !button->toolTip().isEmpty())
+            button->setAccessibleName(button->toolTip());
 }
 
 void SetHelpFile()

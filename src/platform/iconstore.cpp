@@ -1,6 +1,7 @@
 #include "platform/iconstore.h"
 #include "platform/vberror.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 
 namespace zorvaks {
@@ -23,20 +24,38 @@ IconStore::IconStore()
         QIcon::setThemeSearchPaths(searchPaths);
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // Desktops without a theme of their own (a bare X session names only "hicolor") and themes
+    // that lack a name look in Adwaita next.
+    const QString fallback = QIcon::fallbackThemeName();
+    if (fallback.isEmpty() || fallback == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    using S = QStyle;
     m_names = {
-        {0, QStringLiteral("document-new")},       {1, QStringLiteral("document-open")},
-        {2, QStringLiteral("document-save")},      {3, QStringLiteral("edit-delete")},
-        {4, QStringLiteral("document-print")},     {5, QStringLiteral("document-print-preview")},
-        {6, QStringLiteral("go-first")},           {7, QStringLiteral("go-previous")},
-        {8, QStringLiteral("go-next")},            {9, QStringLiteral("go-last")},
-        {10, QStringLiteral("edit-find")},         {11, QStringLiteral("edit-find-replace")},
-        {12, QStringLiteral("go-jump")},           {13, QStringLiteral("application-exit")},
-        {14, QStringLiteral("help-browser")},      {15, QStringLiteral("process-stop")},
-        {16, QStringLiteral("document-properties")}, {17, QStringLiteral("edit-cut")},
-        {18, QStringLiteral("edit-copy")},         {19, QStringLiteral("edit-paste")},
-        {20, QStringLiteral("view-refresh")},      {21, QStringLiteral("document-edit")},
-        {22, QStringLiteral("x-office-calendar")}, {23, QStringLiteral("view-list")},
-        {99, QStringLiteral("media-optical")},
+        {0, {QStringLiteral("document-new"), S::SP_FileIcon}},
+        {1, {QStringLiteral("document-open"), S::SP_DialogOpenButton}},
+        {2, {QStringLiteral("document-save"), S::SP_DialogSaveButton}},
+        {3, {QStringLiteral("edit-delete"), S::SP_TrashIcon}},
+        {4, {QStringLiteral("document-print"), S::SP_FileDialogDetailedView}},
+        {5, {QStringLiteral("document-print-preview"), S::SP_FileDialogContentsView}},
+        {6, {QStringLiteral("go-first"), S::SP_MediaSkipBackward}},
+        {7, {QStringLiteral("go-previous"), S::SP_MediaSeekBackward}},
+        {8, {QStringLiteral("go-next"), S::SP_MediaSeekForward}},
+        {9, {QStringLiteral("go-last"), S::SP_MediaSkipForward}},
+        {10, {QStringLiteral("edit-find"), S::SP_FileDialogContentsView}},
+        {11, {QStringLiteral("edit-find-replace"), S::SP_ArrowForward}},
+        {12, {QStringLiteral("go-jump"), S::SP_ArrowBack}},
+        {13, {QStringLiteral("application-exit"), S::SP_DialogCloseButton}},
+        {14, {QStringLiteral("help-browser"), S::SP_DialogHelpButton}},
+        {15, {QStringLiteral("process-stop"), S::SP_DialogCancelButton}},
+        {16, {QStringLiteral("document-properties"), S::SP_FileDialogInfoView}},
+        {17, {QStringLiteral("edit-cut"), S::SP_DialogDiscardButton}},
+        {18, {QStringLiteral("edit-copy"), S::SP_FileLinkIcon}},
+        {19, {QStringLiteral("edit-paste"), S::SP_DialogApplyButton}},
+        {20, {QStringLiteral("view-refresh"), S::SP_BrowserReload}},
+        {21, {QStringLiteral("document-edit"), S::SP_FileDialogDetailedView}},
+        {22, {QStringLiteral("x-office-calendar"), S::SP_FileDialogListView}},
+        {23, {QStringLiteral("view-list"), S::SP_FileDialogListView}},
+        {99, {QStringLiteral("media-optical"), S::SP_DriveCDIcon}},
     };
 }
 
@@ -46,9 +65,11 @@ QIcon IconStore::picture(int index) const
     if (it == m_names.constEnd())
         throw VbError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
                       QStringLiteral("imgPicture"));
-    QIcon icon = QIcon::fromTheme(*it + QStringLiteral("-symbolic"));
+    QIcon icon = QIcon::fromTheme(it->themeName + QStringLiteral("-symbolic"));
     if (icon.isNull())
-        icon = QIcon::fromTheme(*it);
+        icon = QIcon::fromTheme(it->themeName);
+    if (icon.isNull() && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        icon = QApplication::style()->standardIcon(it->standard);
     return icon;
 }
 

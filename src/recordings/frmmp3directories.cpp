@@ -153,7 +153,7 @@ void frmMP3Directories::buildFields()
     setTabOrder(txtTitle, txtDiscs);
     for (std::size_t i = 0; i < txtMP3Directory.size(); ++i) {
         txtMP3Directory[i] = box(f, QStringLiteral("txtMP3Directory_%1").arg(i));
-        txtMP3Directory[i]->setMaxLength(FolderColumnLength);
+        LimitTextLength(txtMP3Directory[i], FolderColumnLength);
         lblMP3Directory[i] = caption(f, QStringLiteral("lblMP3Directory_%1").arg(i),
                                      QStringLiteral("Disc &%1 MP3 Dir:").arg(i + 1), txtMP3Directory[i]);
         cmdBrowse[i] = new QPushButton(QStringLiteral("Browse"), f);

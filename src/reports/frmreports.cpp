@@ -57,6 +57,11 @@ QCalendarWidget *calendar(const QString &name, const QString &toolTip, QWidget *
     cal->setGridVisible(false);
     cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cal->setMinimumSize(twipsToPixels(2700), twipsToPixels(2370));
+    // The calendar's month buttons show only arrows.
+    for (const auto &[button, words] : {std::pair{"qt_calendar_prevmonth", "Previous Month"},
+                                        std::pair{"qt_calendar_nextmonth", "Next Month"}})
+        if (auto *arrow = cal->findChild<QWidget *>(QLatin1String(button)))
+            arrow->setAccessibleName(QLatin1String(words));
     return cal;
 }
 
@@ -229,7 +234,11 @@ void frmReports::SetToolbars()
             const QString toolTip = QString::fromLatin1(button.toolTip);
             QAction *action = Toolbar1->addAction(pictures.picture(button.picture), toolTip);
             action->setObjectName(QLatin1String(button.key));
-            action->setToolTip(toolTip);
+            // The menu item twin holds the keys; the tool tip names them.
+            const QKeySequence keys = button.twin->shortcut();
+            action->setToolTip(keys.isEmpty() ? toolTip
+                                              : toolTip + QStringLiteral(" (") +
+                                                    keys.toString(QKeySequence::NativeText) + u')');
             action->setWhatsThis(toolTip);
             button.twin->setVisible(true);
         }

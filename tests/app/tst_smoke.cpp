@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -16,6 +17,15 @@ private slots:
     void freshFolderOpensTheBundledCatalogue()
     {
         ProgramUnderTest program;
+        // Cross-reference settings written as the README shows, readable by everyone.
+        const QString crossReference = program.folder.filePath("config/zorvaks/crossreference.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(crossReference).absolutePath()));
+        QFile settings(crossReference);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[CrossReference]\nServer=db.example.org\nPassword=\"the account's password\"\n");
+        settings.close();
+        QVERIFY(QFile::setPermissions(crossReference, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                          QFile::ReadOther));
         const QString out = program.run();
         QVERIFY2(out.contains("main window shown"), qPrintable(out));
         QVERIFY2(out.contains("folder: " + program.folder.path()), qPrintable(out));
@@ -35,6 +45,8 @@ private slots:
         QCOMPARE(QFile::permissions(program.folder.filePath("zorvaks.CFG")) &
                      (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                  QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(crossReference) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions()); // at the start, before any look-up
 
         QCOMPARE(program.directory("ADIR"), program.folder.path());
         QCOMPARE(program.directory("DDIR"), program.folder.path());

@@ -242,6 +242,30 @@ void EditTests::purchaseRow()
     QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("($3.00)"));
 }
 
+void EditTests::priceShownWholeAndKept()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    // A price beyond what a box of 14 characters shows, to a fraction of a cent.
+    const double price = 12345678901.2345;
+    f.exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, UPCCode, Price, Review) VALUES ('A200', '', ?, 'Fine')"),
+           {price});
+    showAlbum(w, QStringLiteral("A200"));
+    showPage(w, PageMyCDs);
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
+
+    // Only the review changes: the stored price stays as it was, not as the box rounds it.
+    w.mnuModify_Click();
+    w.purchasePage->txtReview->setPlainText(QStringLiteral("Better"));
+    markChanged(w);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
+             QStringLiteral("Better"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), price);
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
+}
+
 void EditTests::deleteAlbumWithDependants()
 {
     MainMenu &w = loadWithAlbums();

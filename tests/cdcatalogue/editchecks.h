@@ -32,6 +32,7 @@ private slots:
     void refusedEntryKeepsMode();
     void newAndChangedTrack();
     void purchaseRow();
+    void priceShownWholeAndKept();
     void deleteAlbumWithDependants();
 };
 

@@ -141,6 +141,38 @@ void SearchTests::trackSearchWalk()
     QCOMPARE(f.messages.beeps, 2);
 }
 
+// A track search takes what is typed as it stands on every back end: a backslash or an
+// exclamation mark is a plain character, "%" and "_" stay the wildcards of a search.
+void SearchTests::trackSearchTakesTextAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found"); // "" for nothing found
+    QTest::newRow("backslash") << "h\\t" << "A100";
+    QTest::newRow("backslash before the end") << "to\\song" << "A100";
+    QTest::newRow("two backslashes") << "h\\\\t" << "";
+    QTest::newRow("exclamation mark") << "w!n" << "B100";
+    QTest::newRow("two exclamation marks") << "w!!n" << "";
+    QTest::newRow("one-character wildcard") << "p_th" << "A100";
+}
+void SearchTests::trackSearchTakesTextAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    const QString track = QStringLiteral(
+        "INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist) VALUES (?, 1, 9, ?, '')");
+    f.exec(track, {"A100", "path\\to\\song"});
+    f.exec(track, {"B100", "Wow!Now"});
+    w.RecordData(3);
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    f.messages.clear();
+    answerSearches({{SearchSelectionName, typed}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), found.isEmpty() ? QStringLiteral("A200") : found);
+    QCOMPARE(f.messages.boxes.isEmpty(), !found.isEmpty());
+}
+
 void SearchTests::nothingFound()
 {
     MainMenu &w = loadForSearching();

@@ -25,6 +25,8 @@ protected:
 private slots:
     void albumSearchWalk();
     void trackSearchWalk();
+    void trackSearchTakesTextAsTyped_data();
+    void trackSearchTakesTextAsTyped();
     void nothingFound();
     void cancelledSearchKeepsLast();
     void exactUPC();

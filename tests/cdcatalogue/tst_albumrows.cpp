@@ -189,6 +189,12 @@ private slots:
         QTest::newRow("release date too long") << 0 << "releaseDate" << QString(21, u'1') << "txtReleaseDate"
                                                << "Release Date";
         QTest::newRow("track out of range") << 1 << "track" << "99999" << "txtTrack" << "Track Number";
+        QTest::newRow("discs negative") << 0 << "discs" << "-1" << "txtDiscs" << "Number of Discs";
+        // The tracks page refuses what the album page refuses.
+        for (const char *bad : {"abc", "x9", "-1", "+3", "&H10"}) {
+            QTest::addRow("disc %s", bad) << 1 << "disc" << bad << "txtDisc" << "Disc Number";
+            QTest::addRow("track %s", bad) << 1 << "track" << bad << "txtTrack" << "Track Number";
+        }
         QTest::newRow("track time") << 1 << "time" << "3:75" << "txtTime" << "Time";
         QTest::newRow("price") << 2 << "price" << "cheap" << "txtPrice" << "Purchase Price";
         QTest::newRow("price beyond currency") << 2 << "price" << "99999999999999999" << "txtPrice"
@@ -205,10 +211,11 @@ private slots:
         QFETCH(QString, caption);
         AlbumEntry album{"A1", "", "", "", "Title", "1", "2001", "", "", {}, {}, false};
         TrackEntry track{"A1", "", "1", "1", "Song", "3:00", "", ""};
-        PurchaseEntry purchase{"A1", "", "12.50", "", "03/15/2024", {}};
+        PurchaseEntry purchase{"A1", "", "12.50", "", "03/15/2024", {}, ""};
         const QHash<QString, QString *> fields{{"title", &album.title},
                                                {"discs", &album.discs},
                                                {"releaseDate", &album.releaseDate},
+                                               {"disc", &track.disc},
                                                {"track", &track.track},
                                                {"time", &track.time},
                                                {"price", &purchase.price},
@@ -254,8 +261,19 @@ private slots:
         track.time = QStringLiteral("4:00");
         QCOMPARE(column(TrackRow(track, false), "NewTrackTime"), QVariant(QTime(0, 4, 0)));
 
+        // A price left as the box showed it keeps the stored one (which may hold fractions of a
+        // cent); a changed one, or a new row's, is written.
+        PurchaseEntry shown{"A1", "", "$12.35", "", "", {}, "$12.35"};
+        QCOMPARE(column(PurchaseRow(shown, false), "Price"), QVariant(QStringLiteral("<not written>")));
+        QCOMPARE(column(PurchaseRow(shown, true), "Price"), QVariant(12.35));
+        shown.price = QStringLiteral("$12.36");
+        QCOMPARE(column(PurchaseRow(shown, false), "Price"), QVariant(12.36));
+        // The save takes a date in any form the date box takes, before the box was left too.
+        shown.purchaseDate = QStringLiteral("December 25, 2012");
+        QCOMPARE(column(PurchaseRow(shown, false), "PurchaseDate"), QVariant(QDate(2012, 12, 25)));
+
         // An emptied price or date keeps the stored one.
-        PurchaseEntry purchase{"A1", "", "", "Fine", "", {}};
+        PurchaseEntry purchase{"A1", "", "", "Fine", "", {}, ""};
         row = PurchaseRow(purchase, false);
         QCOMPARE(column(row, "Price"), QVariant(QStringLiteral("<not written>")));
         QCOMPARE(column(row, "PurchaseDate"), QVariant(QStringLiteral("<not written>")));

@@ -83,9 +83,13 @@ private slots:
         QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("0:03:30"));
         QVERIFY(!w.tracksPage->grdTracks->isHidden());
 
-        // Clicking the marker shows the tracks.
-        QTest::mouseClick(w.cdPage->imgMore[0], Qt::LeftButton);
-        QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+        // Clicking the marker or its words beside it shows the tracks.
+        QVERIFY(!w.cdPage->imgMore[0]->pixmap().isNull());
+        for (QLabel *marker : {w.cdPage->imgMore[0], w.cdPage->lblMore[0]}) {
+            w.SSTab1->setCurrentIndex(PageCD);
+            QTest::mouseClick(marker, Qt::LeftButton);
+            QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+        }
     }
 
     void emptyTrackList()

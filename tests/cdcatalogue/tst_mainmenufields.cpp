@@ -2,6 +2,7 @@
 // changed, the type-ahead, prompts, Enter, the boxes tidied when left, the track artist box that
 // saves and starts the next track, the page switch refused while a page is edited, and the menu
 // commands that open other windows and documents.
+#include "buttonnames.h"
 #include "browsechecks.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenuwindows.h"
@@ -236,6 +237,44 @@ private slots:
         QCOMPARE(date->text(), QStringLiteral("03/15/2024"));
     }
 
+    // The purchase date box takes every form of a date that the README promises, typed key by
+    // key, and leaving it leaves the date text, or empties a bad entry.
+    void typedDateLeftAsDateText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("told"); // the status line says the entry is no date
+        QTest::newRow("numbers") << "12/25/2012" << "12/25/2012" << false;
+        QTest::newRow("short year") << "12-25-12" << "12/25/2012" << false;
+        QTest::newRow("year first") << "2012-12-25" << "12/25/2012" << false;
+        QTest::newRow("month abbreviated") << "Dec 25, 2012" << "12/25/2012" << false;
+        QTest::newRow("month in full") << "December 25, 2012" << "12/25/2012" << false;
+        QTest::newRow("longest month") << "September 30, 2012" << "09/30/2012" << false;
+        QTest::newRow("day first with name") << "25-Dec-2012" << "12/25/2012" << false;
+        QTest::newRow("no such day") << "13/45/2012" << "" << false;
+        QTest::newRow("no separator") << "25 December 2012" << "" << true;
+    }
+    void typedDateLeftAsDateText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, told);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MainMenu &w = loadShown();
+        editPage(w, PageMyCDs, RecordModeModify);
+        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        date->clear();
+        focusOn(date);
+        QTest::keyClicks(date, typed);
+        QCOMPARE(date->text(), typed);
+        // Left for a control without a prompt, so that the date box's message stays in sight.
+        w.purchasePage->fraMyList->setFocusPolicy(Qt::StrongFocus);
+        w.purchasePage->fraMyList->setFocus(Qt::TabFocusReason);
+        QCOMPARE(date->text(), kept);
+        QCOMPARE(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
+        QLocale::setDefault(QLocale::c());
+    }
+
     void emptyDateTellsTheUser()
     {
         MainMenu &w = loadShown();
@@ -429,6 +468,36 @@ private slots:
         opened.clear();
         w.Toolbar1_ButtonClick(ToolbarButton(&w, QStringLiteral("print")));
         QCOMPARE(opened.size(), 1);
+    }
+
+    // Back from each window it opens, the main window is activated again: the albums are read anew
+    // and its messages carry its own title, not the other window's.
+    void activationAfterEachWindow()
+    {
+        MainMenu &w = loadShown();
+        // Its toolbar shows whole (no extension arrow) and every button has a name.
+        QCOMPARE(UnnamedButtons(&w).join(u','), QString());
+        int added = 0;
+        const auto otherWindow = [&] {
+            gMessageTitle = QStringLiteral("DVD/Blue Ray Library");
+            m_fixture->exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) VALUES (?, ?, 0, 0)"),
+                            {QStringLiteral("B%1").arg(++added), QStringLiteral("Added Elsewhere")});
+        };
+        MainMenuWindows &windows = mainMenuWindows();
+        windows.dvdFile = otherWindow;
+        windows.vendors = otherWindow;
+        SetReportMenu([&] { otherWindow(); });
+        m_fixture->windows.onShowModal = [&](QWidget *) {
+            otherWindow();
+            return 0;
+        };
+        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint, w.mnuAbout}) {
+            const int before = gRecordCount[FormIndexCD];
+            item->trigger();
+            QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
+            QVERIFY2(gRecordCount[FormIndexCD] == before + 1, qPrintable(item->objectName()));
+        }
+        QVERIFY(m_fixture->messages.boxes.isEmpty());
     }
 
     void documents()

@@ -407,7 +407,8 @@ private slots:
         QCOMPARE(f->windows.shownModal, QStringList{QStringLiteral("frmMP3Directories")});
         QCOMPARE(w.cdPage->txtMP3Directory[0]->text(), QStringLiteral("New/"));
         QCOMPARE(gRecordMode[FormIndexCD], int(RecordModeView));
-        QCOMPARE(gMessageTitle, QStringLiteral("Enter CD MP3 Directory Locations"));
+        // The main window is active again: its messages carry its own title.
+        QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
 
         // Not ripped: the button does nothing.
         w.cdPage->chkMP3->setChecked(false);

@@ -90,7 +90,7 @@ private slots:
     }
 
     // The first open upgrades the older catalogue, labels (and so loads) the main window and moves
-    // the legacy MP3 folders; opening again changes nothing.
+    // the legacy MP3 folders; opening the same catalogue again changes nothing.
     void openUpgradesAndMigratesOnce()
     {
         const QString path = m_folder->filePath("ZorvaksDB.mdb");
@@ -123,12 +123,18 @@ private slots:
         QCOMPARE(Rows(path, "SELECT COUNT(*) FROM pragma_table_info('CDSTORE') WHERE name = 'UpdateDate'"),
                  QStringList{"1"});
 
+        // The same connection again keeps the open one and the recordsets opened on it.
+        const Connection *opened = cnZorvaks.get();
+        const Recordset *albums = rsZorvaks.get();
         QCOMPARE(rtnOpenDatabase(), 0);
+        QCOMPARE(cnZorvaks.get(), opened);
+        QCOMPARE(rsZorvaks.get(), albums);
         QCOMPARE(Rows(path, folders), migrated);
         QCOMPARE(m_mainWindow->loads, 1);
 
-        // A folder row the user deleted stays deleted; the old column keeps its value.
+        // A folder row the user deleted stays deleted at the next open; the old column keeps its value.
         Rows(path, "DELETE FROM MP3Directories WHERE CDNumber = 'OLD-003'");
+        CloseDatabase();
         QCOMPARE(rtnOpenDatabase(), 0);
         QCOMPARE(Rows(path, folders), migrated.mid(0, 2));
         QCOMPARE(Rows(path, "SELECT MP3Directory1 FROM ZORVAK WHERE CDNumber = 'OLD-003'"),

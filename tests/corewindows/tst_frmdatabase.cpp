@@ -1,6 +1,7 @@
 // The database window on its real widgets: the provider list from the control database, the
 // fields each provider type shows, its three refusals, Browse, Make Connection and the way back
 // to the previous database after a failed attempt.
+#include "buttonnames.h"
 #include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -122,6 +123,7 @@ private slots:
         gDatabaseLocation = "music";
         gProviderID = 5;
         frmDatabase *w = load();
+        QCOMPARE(zorvaks::test::UnnamedButtons(w).join(u','), QString());
 
         QCOMPARE(w->windowTitle(), gProgramTitle + " - Select Database");
         QCOMPARE(gMessageTitle, QString("Select Database"));

@@ -78,6 +78,43 @@ private slots:
         QVERIFY(!m_messages->hourglass);
     }
 
+    // The file as the README shows it, with whatever rights the user's umask gave it: others lose
+    // every right to it, the user keeps reading and writing it.
+    void settingsNarrowedToTheUser_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0644") << 0644;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0666") << 0666;
+        QTest::newRow("0604") << 0604;
+        QTest::newRow("0600 stays") << 0600;
+    }
+    void settingsNarrowedToTheUser()
+    {
+        QFETCH(int, mode);
+        QVERIFY(KeepCrossRefSettingsPrivate()); // no file yet: nothing to narrow
+        QFile file(CrossReferenceSettingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[CrossReference]\nServer=db.example.org\nPassword=\"secret\"\n");
+        file.close();
+        const auto bits = [](int octal) {
+            QFile::Permissions permissions;
+            const QFile::Permission each[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
+                                              QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup,
+                                              QFile::ReadOther, QFile::WriteOther, QFile::ExeOther};
+            for (int i = 0; i < 9; ++i)
+                if (octal & (0400 >> i))
+                    permissions |= each[i];
+            return permissions;
+        };
+        QVERIFY(QFile::setPermissions(file.fileName(), bits(mode)));
+        QVERIFY(KeepCrossRefSettingsPrivate());
+        QCOMPARE(QFile::permissions(file.fileName()) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 bits(0600));
+        QVERIFY(LoadCrossRefSettings());
+        QCOMPARE(gCrossRefServer, QStringLiteral("db.example.org"));
+    }
+
     void unreachableServer()
     {
         QTcpServer closed;

@@ -2,6 +2,7 @@
 // three albums (two share a UPC): the pass through every album without a disc identifier, a
 // failed read between two good ones, the current album's mode and its refusal, an empty pass,
 // skipping and cancelling, and Print.
+#include "buttonnames.h"
 #include "closebox.h"
 #include "controltables.h"
 #include "core/appglobals.h"
@@ -123,6 +124,7 @@ private slots:
             boxes->answer(vbYes);
         run(mnuDiscIDs_Click, [this](frmImportDiscID &window) {
             QCOMPARE(gMessageTitle, "Import CD Information");
+            QCOMPARE(zorvaks::test::UnnamedButtons(&window).join(u','), QString());
             QVERIFY(window.lblMsg->text().startsWith("This utility will obtain the DiskID of "));
             QCOMPARE(window.cmdImport->text().remove('&'), "Record DiscIDs");
             QVERIFY(main->widget()->isHidden());

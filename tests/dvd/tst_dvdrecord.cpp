@@ -157,6 +157,16 @@ private slots:
         }
     }
 
+    void titleFitsItsColumnAfterTheArticle()
+    {
+        const QString longest(255, u'x');
+        QVERIFY(!CheckDvdTitle(longest));
+        QVERIFY(!CheckDvdTitle("The " + longest));
+        const auto problem = CheckDvdTitle(longest + u'x');
+        QVERIFY(problem);
+        QCOMPARE(problem->control, QStringLiteral("txtTitle"));
+    }
+
     void listQueries()
     {
         QCOMPARE(DvdListQuery(0, true), QStringLiteral("SELECT * FROM DVDs ORDER BY Title "));

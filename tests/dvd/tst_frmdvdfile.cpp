@@ -1,5 +1,6 @@
 // The DVD window on a catalogue of a few DVDs: what it shows, what it saves, its modes and the
 // borrowed record slot, and its Find First and Find Next.
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/sqldialect.h"
 #include "dvd/frmdvdfile.h"
@@ -55,6 +56,7 @@ class TestFrmDVDFile : public QObject {
     {
         w = std::make_unique<frmDVDFile>();
         w->show();
+        QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
     }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     // The search dialog answers with an option and a text (empty: cancelled).
@@ -226,6 +228,8 @@ private slots:
 
     void modifyKeepsTimeAndChecksEntries()
     {
+        // A price to a fraction of a cent: the box shows it to the cent, the save keeps it whole.
+        f->exec("UPDATE DVDs SET Price = 1234.5678 WHERE UPCCode = '111'");
         open();
         w->RecordData(4); // Zulu: no time stored
         w->RecordData(2); // The Matrix
@@ -243,6 +247,7 @@ private slots:
         QCOMPARE(f->messages.boxes.size(), 1);
         QCOMPARE(f->value("SELECT Discs FROM DVDs WHERE UPCCode = '111'").toInt(), 3);
         QCOMPARE(f->value("SELECT Time FROM DVDs WHERE UPCCode = '111'").toTime(), QTime(2, 15));
+        QCOMPARE(f->value("SELECT Price FROM DVDs WHERE UPCCode = '111'").toDouble(), 1234.5678);
         QCOMPARE(w->txtTitle->text(), QStringLiteral("The Matrix"));
         QCOMPARE(items(w->lstViewDate), (QStringList{"12/24/2022", "03/04/2021", "01/05/2020"}));
     }

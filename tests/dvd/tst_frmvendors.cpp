@@ -1,12 +1,16 @@
 // The stores window on an empty and on a filled store table: new numbers, the update date, the
 // duplicate name, what is shown after a save, Return, and deleting a store still in use.
+#include "buttonnames.h"
 #include "core/appglobals.h"
+#include "core/settingsrow.h"
 #include "dvd/frmvendors.h"
 #include "dvdfixture.h"
+#include "standincommands.h"
 #include "framework/toolbar.h"
 #include "testmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -23,6 +27,7 @@ class TestFrmVendors : public QObject {
     {
         w = std::make_unique<frmVendors>();
         w->show();
+        QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
     }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     QString today() const { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }
@@ -61,6 +66,28 @@ private slots:
         QCOMPARE(gRecordCount[0], 1);
         QCOMPARE(w->txtID->text(), QStringLiteral("1"));
         QCOMPARE(w->txtUpdateDate->text(), today());
+    }
+
+    // Entering a text box selects its text, however the focus came; the web items of the Help menu
+    // open their addresses.
+    void fieldEntryAndWebItems()
+    {
+        f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00')");
+        gWebAddress2 = QStringLiteral("https://www.example.org/stores");
+        StandInCommands commands;
+        commands.add(QStringLiteral("xdg-open"));
+        open();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuModify_Click();
+        w->txtSource->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(w->txtSource->selectedText(), QStringLiteral("Mail Order"));
+        auto *web = w->findChild<QAction *>(QStringLiteral("mnuWeb2"));
+        QVERIFY(web && web->isVisible());
+        web->trigger();
+        const std::optional<QStringList> opened = commands.waitForCall(QStringLiteral("xdg-open"));
+        QVERIFY(opened);
+        QCOMPARE(opened->value(0), gWebAddress2);
     }
 
     void filledTable()

@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "testwindow.h"
 
+#include <QIntValidator>
 #include <QTest>
 
 using namespace zorvaks;
@@ -290,6 +291,54 @@ private slots:
         SetFieldRules(&window, {row("txtTrack", 8, 0, size)});
         QCOMPARE(window.txtTrack[0]->maxLength(), expected);
         QCOMPARE(window.txtTrack[1]->maxLength(), unlimited); // only the first text box of the name
+    }
+
+    // Typing, pasting or a validator's refusal: only what the limit cuts off beeps and says so.
+    void typingPastTheLimitSaysSo_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("fits") << "" << "12345" << false << "12345" << 0;
+        QTest::newRow("one too many") << "" << "123456" << false << "12345" << 1;
+        QTest::newRow("full box") << "12345" << "9" << false << "12345" << 1;
+        QTest::newRow("paste cut") << "12" << "34567" << true << "12345" << 1;
+        QTest::newRow("paste fits") << "1" << "2345" << true << "12345" << 0;
+    }
+    void typingPastTheLimitSaysSo()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(bool, paste);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        TestDataWindow window;
+        test::ScriptedMessages messages;
+        // The rules of each activation load again: the notice still comes once per refusal.
+        SetFieldRules(&window, {row("txtTitle", 8, 0, 5)});
+        SetFieldRules(&window, {row("txtTitle", 8, 0, 5)});
+        window.txtTitle->setText(start);
+        window.txtTitle->end(false);
+        if (paste)
+            window.txtTitle->insert(typed);
+        else
+            QTest::keyClicks(window.txtTitle, typed);
+        QCOMPARE(window.txtTitle->text(), kept);
+        QCOMPARE(messages.beeps, beeps);
+        QCOMPARE(window.StatusBar1->panelText(1) == TextLengthNotice(5), beeps > 0);
+    }
+
+    void aValidatorsRefusalIsNoLengthNotice()
+    {
+        TestDataWindow window;
+        test::ScriptedMessages messages;
+        SetFieldRules(&window, {row("txtTitle", 8, 0, 5)});
+        window.txtTitle->setValidator(new QIntValidator(0, 999, window.txtTitle));
+        QTest::keyClicks(window.txtTitle, "1x");
+        QCOMPARE(window.txtTitle->text(), QStringLiteral("1"));
+        QCOMPARE(messages.beeps, 0);
     }
 
     void tooManyRules()

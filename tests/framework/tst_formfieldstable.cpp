@@ -8,6 +8,8 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/validation.h"
+#include "framework/values.h"
+#include "platform/adodb.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -178,6 +180,48 @@ private slots:
         window.txtNotes->setText("Mono");
         QVERIFY(ValidFields(&window, 0));
         QCOMPARE(messages.boxes.size(), 2);
+    }
+
+    // No delivered limit cuts what its box shows of a value its column holds, and the purchase
+    // date box takes a date written out in words.
+    void deliveredLimitsHoldTheWidestValues_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("widest");
+        const QString text20(20, u'W'), text255(255, u'W');
+        QTest::newRow("UPC code") << "MainMenu" << "txtUPCCode" << text20;
+        QTest::newRow("CD number") << "MainMenu" << "txtCDNumber" << text20;
+        QTest::newRow("title with its article") << "MainMenu" << "txtTitle" << "The " + text255;
+        QTest::newRow("artist") << "MainMenu" << "txtCompSort" << text255;
+        QTest::newRow("conductor") << "MainMenu" << "txtConductor" << text255;
+        QTest::newRow("label") << "MainMenu" << "txtLabelName" << text255;
+        QTest::newRow("discs") << "MainMenu" << "txtDiscs" << "-32768";
+        QTest::newRow("release date") << "MainMenu" << "txtReleaseDate" << text20;
+        QTest::newRow("disc") << "MainMenu" << "txtDisc" << "-32768";
+        QTest::newRow("track") << "MainMenu" << "txtTrack" << "-32768";
+        QTest::newRow("selection") << "MainMenu" << "txtSelection" << text255;
+        QTest::newRow("time, a day less a second") << "MainMenu" << "txtTime" << "1439:59";
+        QTest::newRow("track artist") << "MainMenu" << "txtArtist" << text255;
+        QTest::newRow("purchase date in words") << "MainMenu" << "txtPurchaseDate" << "September 30, 2012";
+        QTest::newRow("lowest price") << "MainMenu" << "txtPrice" << PriceText(-922337203685477.58);
+        QTest::newRow("DVD title with its article") << "frmDVDFile" << "txtTitle" << "The " + text255;
+        QTest::newRow("DVD UPC code") << "frmDVDFile" << "txtUPCCode" << text20;
+        QTest::newRow("store") << "frmVendors" << "txtSource" << QString(100, u'W');
+        QTest::newRow("tape side") << "frmCreateTape" << "txtTitle" << text255;
+        QTest::newRow("CDR number") << "frmCreateCD" << "txtCDRNumber" << text20;
+    }
+    void deliveredLimitsHoldTheWidestValues()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, widest);
+        Recordset rows;
+        rows.Open("SELECT FieldSize FROM FormFieldsDisabled WHERE FormName = ? AND FieldName = ?", *gControlDB,
+                  adOpenStatic, adLockReadOnly, {form, field});
+        QVERIFY(!rows.Eof());
+        const QVariant size = rows.Fields("FieldSize");
+        QVERIFY2(size.isNull() || size.toInt() >= widest.size(), qPrintable(size.toString()));
     }
 
     void validationOfASlotOutsideTheModes()

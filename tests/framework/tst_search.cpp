@@ -4,11 +4,13 @@
 #include "framework/frmsearch.h"
 #include "framework/dialogresults.h"
 #include "framework/statusbar.h"
+#include "buttonnames.h"
 #include "closebox.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -178,6 +180,25 @@ private slots:
         });
         QCOMPARE(gSearchArgument, QString());
         QVERIFY(!guard);
+    }
+
+    // Its picture buttons carry their tool tips as names, and it opens in the middle of the window
+    // that called it.
+    void namedButtonsCentredOnTheCaller()
+    {
+        QWidget caller;
+        caller.setGeometry(100, 80, 700, 500);
+        caller.show();
+        QApplication::setActiveWindow(&caller);
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        frmSearch *dialog = prepare(cdOptions);
+        show(dialog, [&](frmSearch *d) {
+            QCOMPARE(UnnamedButtons(d).join(u','), QString());
+            QCOMPARE(d->cmdReturn->accessibleName(), QStringLiteral("Cancel Search"));
+            const QPoint offset = d->frameGeometry().center() - caller.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+            d->hide();
+        });
     }
 
     void enterMovesToTheNextField()

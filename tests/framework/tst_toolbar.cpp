@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "testwindow.h"
 
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace zorvaks;
@@ -34,6 +35,27 @@ QStringList enabledButtons(QToolBar *toolbar)
             keys << action->objectName();
     return keys;
 }
+
+// The icon theme a desktop names, as its only theme and fallback, for the life of the object.
+class DesktopTheme {
+public:
+    explicit DesktopTheme(const QString &name)
+    {
+        QIcon::setThemeName(name);
+        QIcon::setFallbackThemeName(name);
+    }
+    ~DesktopTheme()
+    {
+        QIcon::setThemeName(m_theme);
+        QIcon::setFallbackThemeName(m_fallback);
+    }
+    DesktopTheme(const DesktopTheme &) = delete;
+    DesktopTheme &operator=(const DesktopTheme &) = delete;
+
+private:
+    const QString m_theme = QIcon::themeName();
+    const QString m_fallback = QIcon::fallbackThemeName();
+};
 
 } // namespace
 
@@ -100,6 +122,51 @@ private slots:
         QCOMPARE(built, indexes);
     }
 
+    // A desktop naming a theme that no installed folder holds, and no fallback theme either: the
+    // style's own pictures stand in, so no button of any mask is left blank.
+    void picturesWithoutAnyTheme()
+    {
+        const DesktopTheme desktop(QStringLiteral("zv-no-such-theme"));
+        TestDataWindow window;
+        SetToolbars(IconStore(), &window, 0x7FFE, 32);
+        const QList<QAction *> actions = window.Toolbar1->actions();
+        for (QAction *action : actions)
+            if (!action->isSeparator())
+                QVERIFY2(!action->icon().pixmap(32).isNull(), qPrintable(action->objectName()));
+    }
+
+    // A bare X session names only "hicolor", which holds none of the pictures: they come from the
+    // fallback theme.
+    void bareDisplayUsesTheFallbackTheme()
+    {
+        const DesktopTheme desktop(QStringLiteral("hicolor"));
+        const IconStore icons;
+        QCOMPARE(QIcon::fallbackThemeName(), QStringLiteral("Adwaita"));
+        if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons/Adwaita/index.theme"))
+                .isEmpty())
+            QSKIP("Adwaita is not installed");
+        QVERIFY(icons.picture(0).name().startsWith(icons.iconName(0)));
+    }
+
+    // The commands with a standard key of the desktop take it, and their tool tips say it; a key
+    // that a menu item of the window holds stays the menu item's.
+    void standardKeys()
+    {
+        TestDataWindow window;
+        auto *taken = new QAction(&window);
+        taken->setShortcut(QKeySequence::Print);
+        SetToolbars(IconStore(), &window, 0x6EB4, 32);
+        const QKeySequence find(QKeySequence::Find);
+        QCOMPARE(ToolbarButton(&window, "search")->shortcut(), find);
+        QCOMPARE(ToolbarButton(&window, "search")->toolTip(),
+                 QStringLiteral("Search for Record (%1)").arg(find.toString(QKeySequence::NativeText)));
+        QCOMPARE(ToolbarButton(&window, "new")->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(ToolbarButton(&window, "findnext")->shortcut(), QKeySequence(QKeySequence::FindNext));
+        QVERIFY(ToolbarButton(&window, "print")->shortcut().isEmpty());
+        QCOMPARE(ToolbarButton(&window, "print")->toolTip(), QStringLiteral("Print Reports"));
+        QVERIFY(ToolbarButton(&window, "movefirst")->shortcut().isEmpty());
+    }
+
     void toolTips_data()
     {
         QTest::addColumn<int>("mask");
@@ -133,7 +200,7 @@ private slots:
         SetToolbars(IconStore(), &window, mask, 32);
         QAction *button = ToolbarButton(&window, key);
         QVERIFY(button);
-        QCOMPARE(button->toolTip(), toolTip);
+        QCOMPARE(button->toolTip().section(QStringLiteral(" ("), 0, 0), toolTip);
     }
 
     void buildingShowsTheMenuItems()

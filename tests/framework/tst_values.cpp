@@ -94,6 +94,31 @@ private slots:
         QCOMPARE(statusTexts, statusShown ? QStringList{"Invalid Date Entered.  Please try again."} : QStringList());
     }
 
+    // What a save reads from a date box: the box's own form month first in any locale, else what
+    // the user typed.
+    void dateOfBoxText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date"); // invalid: no date
+        QTest::newRow("box form") << "en_US" << "03/04/2020" << QDate(2020, 3, 4);
+        QTest::newRow("box form, day-first locale") << "en_GB" << "03/04/2020" << QDate(2020, 3, 4);
+        QTest::newRow("typed in words") << "en_GB" << " December 25, 2012 " << QDate(2012, 12, 25);
+        QTest::newRow("typed day first") << "en_GB" << "25/12/12" << QDate(2012, 12, 25);
+        QTest::newRow("no such day") << "en_US" << "13/45/2012" << QDate();
+        QTest::newRow("a time too") << "en_US" << "12/25/2012 10:00" << QDate();
+    }
+    void dateOfBoxText()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QLocale::setDefault(QLocale(locale));
+        const std::optional<QDate> read = DateOfBoxText(text);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(read.value_or(QDate()), date);
+    }
+
     void fiscalYear_data()
     {
         QTest::addColumn<QDate>("date");

@@ -1,5 +1,6 @@
 // The MP3 folders window: rows per disc, the folder of a chosen cover file relative to the music
 // folder, Save with stored and new rows, a duplicate row, Cancel and Return, and its field rules.
+#include "buttonnames.h"
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "datawindowfixture.h"
@@ -175,6 +176,7 @@ private slots:
     void makeUp()
     {
         open(QStringLiteral("2"));
+        QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
         QCOMPARE(w->windowTitle(), QStringLiteral("Zorvaks Test - Enter CD MP3 Directory Locations"));
         QCOMPARE(gMessageTitle, QStringLiteral("Enter CD MP3 Directory Locations"));
         QCOMPARE(w->lblMP3Directory[1]->text().remove(u'&'), QStringLiteral("Disc 2 MP3 Dir:"));

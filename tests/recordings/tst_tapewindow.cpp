@@ -1,5 +1,6 @@
 // The tape window on a catalogue: the two modes and their tape lists, the side fields, Create
 // Playlist writing a new or a continued tape in one transaction, and leaving the window.
+#include "buttonnames.h"
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "framework/controls.h"
@@ -87,6 +88,7 @@ private slots:
     {
         f->addAlbum("A1", {5});
         open("A1");
+        QCOMPARE(zorvaks::test::UnnamedButtons(w.data()).join(u','), QString());
         QCOMPARE(gFormIndex, int(FormIndexCD));
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));
         QCOMPARE(gMessageTitle, QStringLiteral("Create a Tape Playlist from a CD"));

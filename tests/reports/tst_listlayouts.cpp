@@ -276,6 +276,32 @@ private slots:
         verifyPdf(document, {"DVD Title", "The Matrix", "01:45", "Page 1 of 2", "Grand Totals:", "Page 2 of 2"});
     }
 
+    // Every page of each list carries the two pairs of rules across the page, above and below its
+    // column headings.
+    void pageHeaderRules_data()
+    {
+        QTest::addColumn<int>("number");
+        for (const int number : {2, 7, 10, 11, 13})
+            QTest::addRow("report %d", number) << number;
+    }
+    void pageHeaderRules()
+    {
+        QFETCH(int, number);
+        const ReportDocument document = m_fixture->run(number, QStringLiteral("Ruled"));
+        QVERIFY(document.pages.size() >= 2);
+        for (int page = 0; page < document.pages.size(); ++page) {
+            QList<double> across;
+            for (const DisplayItem &item : document.pages.at(page).items)
+                if (item.kind == DisplayItem::Line && item.line.dy() == 0 && qAbs(item.line.dx()) == 10800)
+                    across << item.line.y1();
+            std::sort(across.begin(), across.end());
+            bool found = false;
+            for (const double top : std::as_const(across))
+                found = found || (across.contains(top + 90) && across.contains(top + 720) && across.contains(top + 810));
+            QVERIFY2(found, qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(across.size())));
+        }
+    }
+
     void missingDataLists_data()
     {
         QTest::addColumn<int>("number");

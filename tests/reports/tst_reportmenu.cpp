@@ -1,5 +1,6 @@
 // The report menu: its date presets, the list it builds from the control table Reports, the
 // states of its date controls, its outputs (the text file among them) and the delivered rows.
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -463,6 +464,7 @@ private slots:
         gReportForm = QStringLiteral("frmTest");
         frmReports menu;
         menu.show();
+        QCOMPARE(zorvaks::test::UnnamedButtons(&menu).join(u','), QString());
         choose(menu, QStringLiteral("Both dates"));
         QVERIFY(menu.calStartDate->isVisible() && menu.calEndDate->isVisible());
         QCOMPARE(menu.calStartDate->selectedDate(), QDate(QDate::currentDate().year(), 1, 1));

@@ -11,10 +11,10 @@
 
 namespace zorvaks::test {
 
-ProgramUnderTest::ProgramUnderTest()
+ProgramUnderTest::ProgramUnderTest(const QString &executable)
 {
     exe = folder.filePath("zorvaks");
-    QFile::copy(TestProgramFolder::buildProgramDir() + "/zorvaks", exe);
+    QFile::copy(executable.isEmpty() ? TestProgramFolder::buildProgramDir() + "/zorvaks" : executable, exe);
     QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir().mkpath(folder.filePath("run"));
     QFile::setPermissions(folder.filePath("run"),

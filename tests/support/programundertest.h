@@ -12,7 +12,8 @@ namespace zorvaks::test {
 
 class ProgramUnderTest {
 public:
-    ProgramUnderTest();
+    // A copy of the build's program, or of another executable that starts as it does.
+    explicit ProgramUnderTest(const QString &executable = QString());
 
     // Starts a copy of the program; hook is the value of ZORVAKS_EXIT_WHEN_SHOWN. The changes
     // are applied to its environment last (an empty value removes the variable).

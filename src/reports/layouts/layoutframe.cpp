@@ -139,7 +139,7 @@ ReportControl &AddHeading(Section &section, const QString &name, const QString &
     return label;
 }
 
-void AddRules(Section &section, double right, std::initializer_list<double> heights)
+void AddRules(Section &section, double right, const QList<double> &heights)
 {
     static const char *const names[] = {"Line9", "Line6", "Line8", "Line7"};
     int i = 0;
@@ -181,6 +181,9 @@ ListLayout::ListLayout(const QString &name, const ListFrame &frame)
         line5.LineStyle = 3;
         line5.ForeColor = 0x808080;
     }
+
+    if (!frame.pageRules.isEmpty())
+        AddRules(PageHeader, frame.printWidth, frame.pageRules);
 
     const ListFooter &footer = frame.footer;
     PageFooter.addLine(QStringLiteral("Line3"), footer.ruleLeft, footer.ruleTop, footer.ruleRight, footer.ruleTop);

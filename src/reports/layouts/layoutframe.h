@@ -58,7 +58,7 @@ ReportControl &AddHeading(Section &section, const QString &name, const QString &
                           double width, double height, int alignment = AlignLeft, quint32 color = 0);
 // Solid rules across the section from x 0 to right at the given heights, named in the layouts'
 // order Line9, Line6, Line8, Line7.
-void AddRules(Section &section, double right, std::initializer_list<double> heights);
+void AddRules(Section &section, double right, const QList<double> &heights);
 // A running summary of a column; an empty dataField counts rows, so a count agrees with the lines
 // printed whatever is Null.
 ReportControl &AddSummary(Section &section, const QString &name, const QString &dataField, SummaryFunc func,
@@ -85,6 +85,7 @@ struct ListFrame {
     double detailHeight = 315;
     double reportFooterHeight = 600;
     ListFooter footer;
+    QList<double> pageRules;       // heights of the page header's solid rules across the page
 };
 
 class ListLayout : public ActiveReport {

@@ -14,6 +14,8 @@ ListFrame frameWith(double pageHeaderHeight, double detailHeight, double reportF
     frame.detailHeight = detailHeight;
     frame.reportFooterHeight = reportFooterHeight;
     frame.footer = footer;
+    // Above and below the column headings.
+    frame.pageRules = {270, 360, 990, 1080};
     return frame;
 }
 

@@ -1,0 +1,613 @@
+// A user's journeys through the real program: each start is a copy of this executable, named as
+// the program, in a fresh copy of the delivered program folder. It runs the program's own start-up
+// under the program's application object and then one step of a journey on the real widgets
+// (typing, the toolbar, the menus), with message boxes answered from a script. The test then reads
+// what was stored through a connection of its own.
+#include "app/application.h"
+#include "app/startup.h"
+#include "browsechecks.h"
+#include "cdcatalogue/cdpage.h"
+#include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
+#include "controltables.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
+#include "core/fatalerror.h"
+#include "core/mainwindow.h"
+#include "core/upperlayers.h"
+#include "corewindows/frmdatabase.h"
+#include "corewindows/frmlogoff.h"
+#include "corewindows/programstart.h"
+#include "dvd/frmdvdfile.h"
+#include "dvd/frmvendors.h"
+#include "editchecks.h"
+#include "findchecks.h"
+#include "pdftext.h"
+#include "recordings/frmcreatetape.h"
+#include "reports/frmreports.h"
+#include "reports/modreports.h"
+#include "cdcatalogue/albumsearch.h"
+#include "mainmenufixture.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "opencatalogue.h"
+#include "platform/messages.h"
+#include "platform/windowservice.h"
+#include "programundertest.h"
+#include "recordingwindows.h"
+#include "scriptedmessages.h"
+#include "tcprelay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+
+using namespace zorvaks;
+using namespace zorvaks::test;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// In the program: the steps of the journeys.
+
+struct Session {
+    Session()
+    {
+        // A database window that no step expects would be asked again and again.
+        windows.onShowModal = [](QWidget *shown) {
+            if (qobject_cast<frmDatabase *>(shown))
+                zorvaks::windows().endProgram(ExitCodeFatal);
+            return 0;
+        };
+    }
+    ScriptedMessages messages;
+    RecordingWindows windows;
+    MainMenu &main() { return *qobject_cast<MainMenu *>(MainWindow().widget()); }
+    QString boxTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &box : messages.boxes)
+            texts << box.text;
+        return texts.join(u'\n');
+    }
+};
+
+struct Step {
+    // Scripts what the start-up will show (the database window, say); may be empty.
+    std::function<void(Session &)> beforeStart;
+    std::function<void(Session &)> afterStart;
+};
+
+// What the user types: into the field, replacing what it holds.
+void type(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// A toolbar button of the window, pressed by its caption.
+void press(QWidget *window, const QString &caption)
+{
+    for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions()) {
+            if (action->toolTip() != caption)
+                continue;
+            QVERIFY2(action->isEnabled(), qPrintable(caption + " is disabled"));
+            QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no toolbar button " + caption));
+}
+
+// Saves what was entered, with the answers to the questions the save asks, in order.
+void save(Session &s, std::initializer_list<int> answers = {})
+{
+    s.messages.clear();
+    for (int answer : answers)
+        s.messages.answer(answer);
+    press(&s.main(), QStringLiteral("Save Record"));
+}
+
+// The new album of the add-album journey: album, a track on each of two discs, purchase data.
+void addAlbum(Session &s)
+{
+    MainMenu &w = s.main();
+    press(&w, QStringLiteral("New Record"));
+    type(w.cdPage->txtCDNumber, QStringLiteral("J-1"));
+    type(w.cdPage->txtTitle, QStringLiteral("First Light"));
+    type(w.cdPage->txtCompSort, QStringLiteral("Mira"));
+    type(w.cdPage->txtDiscs, QStringLiteral("2"));
+    save(s, {vbNo}); // no disc in the drive to read its identifier from
+    QCOMPARE(s.boxTexts().section(u'\n', -1), QStringLiteral("Be sure to add 'My CD' information for your new CD"));
+
+    showPage(w, PageTracks);
+    const QStringList tracks[] = {{"1", "Dawn", "4:35"}, {"2", "Noon", "3:10"}};
+    for (const QStringList &track : tracks) {
+        press(&w, QStringLiteral("New Record"));
+        type(w.tracksPage->txtDisc, track[0]);
+        type(w.tracksPage->txtTrack, QStringLiteral("1"));
+        type(w.tracksPage->txtSelection, track[1]);
+        type(w.tracksPage->txtTime, track[2]);
+        save(s);
+        QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+    }
+    showPage(w, PageMyCDs);
+    press(&w, QStringLiteral("New Record"));
+    type(w.purchasePage->txtPrice, QStringLiteral("$9.99"));
+    type(w.purchasePage->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
+// Browses with the toolbar from the first album to the one with the CD number, unless it shows.
+void browseTo(MainMenu &w, const QString &cdNumber)
+{
+    if (shownAlbum(w) != cdNumber)
+        press(&w, QStringLiteral("Move to First Record"));
+    for (int moves = 0; shownAlbum(w) != cdNumber && moves < 10; ++moves)
+        press(&w, QStringLiteral("Move to Next Record"));
+    QCOMPARE(shownAlbum(w), cdNumber);
+}
+
+// The album of the add-album journey, browsed to after a restart.
+void seeAlbum(Session &s)
+{
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("J-1"));
+    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("J-1"));
+    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("First Light"));
+    QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("07:45"));
+    showPage(w, PageMyCDs);
+    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$9.99"));
+}
+
+// The first album in title order of the fixture's catalogue, ready to change.
+void seeFirstAlbum(Session &s)
+{
+    MainMenu &w = s.main();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
+    QCOMPARE(w.cdPage->txtCompSort->text(), QStringLiteral("Bo"));
+    for (QAction *action : w.findChild<QToolBar *>()->actions())
+        if (action->toolTip() == QStringLiteral("Modify Record") || action->toolTip() == QStringLiteral("Delete Record"))
+            QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));
+}
+
+// Finds the albums with a track title, then deletes the first one found.
+void findAndDelete(Session &s)
+{
+    MainMenu &w = s.main();
+    AnswerSearches(s.windows, {{SearchSelectionName, QStringLiteral("dusk")}, {SearchSelectionName, QStringLiteral("dusk")}});
+    press(&w, QStringLiteral("Search for Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    press(&w, QStringLiteral("Find Next Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    press(&w, QStringLiteral("Search for Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    s.messages.clear();
+    s.messages.answer(vbYes);
+    press(&w, QStringLiteral("Delete Record"));
+    QCOMPARE(s.messages.boxes.size(), 1);
+    QVERIFY(shownAlbum(w) != QStringLiteral("A100"));
+}
+
+// A window the main window's menu opens modally, worked while it is open.
+template <typename Window> void inModalWindow(Session &s, QAction *menuItem, std::function<void(Window &)> work)
+{
+    bool worked = false;
+    s.windows.onShowModal = [&](QWidget *shown) {
+        if (auto *window = qobject_cast<Window *>(shown)) {
+            window->show();
+            work(*window);
+            window->Return();
+            worked = true;
+        }
+        return 0;
+    };
+    menuItem->trigger();
+    QVERIFY(worked);
+}
+
+// A DVD with the date it was last viewed, and a store.
+void dvdAndStore(Session &s)
+{
+    inModalWindow<frmDVDFile>(s, s.main().mnuDVDs, [](frmDVDFile &dvd) {
+        press(&dvd, QStringLiteral("New Record"));
+        type(dvd.txtUPCCode, QStringLiteral("555"));
+        type(dvd.txtTitle, QStringLiteral("An Ideal Husband"));
+        type(dvd.txtViewDate, QStringLiteral("05/06/2022"));
+        press(&dvd, QStringLiteral("Save Record"));
+    });
+    inModalWindow<frmVendors>(s, s.main().mnuVendors, [](frmVendors &stores) {
+        press(&stores, QStringLiteral("New Record"));
+        type(stores.txtSource, QStringLiteral("Vinyl Barn"));
+        press(&stores, QStringLiteral("Save Record"));
+    });
+}
+
+// Side A of the first tape recorded from the added album.
+void recordTape(Session &s)
+{
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("J-1"));
+    w.mnuCreateTape->trigger();
+    QPointer<frmCreateTape> tape;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<frmCreateTape *>(top); window && window->isVisible())
+            tape = window;
+    QVERIFY(tape);
+    tape->optTapeMode[0]->click();
+    tape->cboTapeNumber->setCurrentIndex(tape->cboTapeNumber->findText(QStringLiteral("T001")));
+    type(tape->txtTitle[0], QStringLiteral("Night drive"));
+    s.messages.clear();
+    QTest::mouseClick(tape->cmdCreate, Qt::LeftButton);
+    QCOMPARE(s.messages.boxes.size(), 1);
+    QVERIFY2(s.messages.last().text.startsWith(QStringLiteral("Total Time Recorded on side 'A' = 07:45.")),
+             qPrintable(s.boxTexts()));
+    s.messages.answer(vbYes);
+    tape->Return();
+    QVERIFY(w.isVisible());
+}
+
+// The play list of the album on screen, written to the PDF file the test names.
+void playListToPdf(Session &s)
+{
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("J-1"));
+    const QString pdf = qEnvironmentVariable("ZV_JOURNEY_VALUE");
+    SetPdfFileChooser([pdf](const QString &, const QString &) { return pdf; });
+    s.messages.clear();
+    bool chosen = false;
+    s.windows.onShowModal = [&chosen](QWidget *shown) {
+        if (auto *menu = qobject_cast<frmReports *>(shown)) {
+            menu->cboReportNames->setCurrentIndex(
+                menu->cboReportNames->findText(QStringLiteral("CD Play List - Current CD")));
+            chosen = menu->cboReportNames->currentIndex() >= 0;
+            menu->mnuPDF_Click();
+            menu->mnuReturn_Click();
+        }
+        return 0;
+    };
+    press(&w, QStringLiteral("Print Reports"));
+    QVERIFY(chosen);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
+// The database window the start-up shows: the provider picked and the fields typed as given, then
+// the connection built. With useLocalDatabase, the logoff window's "use the local database" is
+// pressed first.
+std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString, QString> fields,
+                                                      bool useLocalDatabase = false)
+{
+    return [provider, fields, useLocalDatabase](Session &s) {
+        s.windows.onShowModal = [provider, fields, useLocalDatabase](QWidget *shown) {
+            if (auto *logoff = qobject_cast<frmLogoff *>(shown); logoff && useLocalDatabase)
+                QTest::mouseClick(logoff->cmdLocalDB, Qt::LeftButton);
+            auto *window = qobject_cast<frmDatabase *>(shown);
+            if (!window)
+                return 0;
+            window->cboDataProvider->setCurrentIndex(window->cboDataProvider->findData(provider));
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                type(window->findChild<QLineEdit *>(it.key()), it.value());
+            QTest::mouseClick(window->cmdBuildConnection, Qt::LeftButton);
+            return 0;
+        };
+    };
+}
+
+QMap<QString, Step> &steps()
+{
+    static QMap<QString, Step> all{
+        {"addAlbum", {{}, addAlbum}},
+        {"seeAlbum", {{}, seeAlbum}},
+        {"seeFirstAlbum", {{}, seeFirstAlbum}},
+        {"findAndDelete", {{}, findAndDelete}},
+        {"dvdAndStore", {{}, dvdAndStore}},
+        {"recordTape", {{}, recordTape}},
+        {"playListToPdf", {{}, playListToPdf}},
+        {"chooseFileThenAddAlbum",
+         {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
+          addAlbum}},
+        {"leaveOldCatalogueThenAddAlbum",
+         {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}, true),
+          addAlbum}},
+        {"chooseServerThenAddAlbum",
+         {chooseInDatabaseWindow(ProviderOdbc, {{"txtServer", qEnvironmentVariable("ZV_MARIADB_HOST")},
+                                               {"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")},
+                                               {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
+                                               {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
+          addAlbum}},
+    };
+    return all;
+}
+
+// One step in the program, as a test of its own so that the checks report as usual.
+class JourneyStep : public QObject {
+    Q_OBJECT
+public:
+    explicit JourneyStep(QString name) : m_name(std::move(name)) {}
+
+private slots:
+    void step()
+    {
+        QVERIFY2(steps().contains(m_name), qPrintable("no step " + m_name));
+        const Step &step = steps()[m_name];
+        Session session;
+        try {
+            if (step.beforeStart)
+                step.beforeStart(session);
+            ConnectSubsystems();
+            Main();
+            QVERIFY2(MainWindowLoaded() && session.main().isVisible(), qPrintable(session.boxTexts()));
+            step.afterStart(session);
+        } catch (const ProgramEnded &e) {
+            QFAIL(qPrintable(QStringLiteral("the program ended with %1 after these messages:\n").arg(e.exitCode) +
+                             session.boxTexts()));
+        }
+        if (MainWindowLoaded())
+            delete MainWindow().widget();
+    }
+
+private:
+    QString m_name;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The test: the journeys.
+
+// A fresh copy of the delivered program folder with this executable as the program.
+class Journey {
+public:
+    Journey() : m_program(QCoreApplication::applicationFilePath()) {}
+
+    QString folder() const { return m_program.folder.path(); }
+    QString file(const QString &name) const { return m_program.folder.filePath(name); }
+    QString catalogue() const { return file(QStringLiteral("ZorvaksDB.mdb")); }
+
+    // Starts the program and runs a step in it; false with what it wrote.
+    bool start(QString *output, const QString &step, const QString &value = QString())
+    {
+        auto run = m_program.start(QString(), {{"ZV_JOURNEY_STEP", step}, {"ZV_JOURNEY_VALUE", value}});
+        const bool ended = run->waitForFinished(120000);
+        *output = step + ": " + QString::fromUtf8(run->readAllStandardOutput() + run->readAllStandardError());
+        return ended && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
+    }
+
+    // The albums of the test fixture in a catalogue file.
+    static void addAlbums(const QString &catalogue, const QString &programFolder)
+    {
+        QDir(programFolder).mkdir(QStringLiteral("Graphics"));
+        OpenCatalogue(catalogue);
+        AddFixtureAlbums(programFolder);
+        CloseCatalogue();
+    }
+
+    // Runs a statement on a catalogue file through a connection of the test's own; the first column
+    // of its rows.
+    static QStringList rows(const QString &catalogue, const QString &sql)
+    {
+        QStringList result;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journey"));
+            db.setDatabaseName(catalogue);
+            if (db.open()) {
+                QSqlQuery query(sql, db);
+                while (query.next())
+                    result << query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("journey"));
+        return result;
+    }
+    QStringList rows(const QString &sql) const { return rows(catalogue(), sql); }
+
+private:
+    ProgramUnderTest m_program;
+};
+
+#define START(journey, ...)                                                                                       \
+    do {                                                                                                          \
+        QString output_;                                                                                          \
+        QVERIFY2((journey).start(&output_, __VA_ARGS__), qPrintable(output_));                                    \
+    } while (false)
+
+const QString AlbumRow = QStringLiteral("SELECT IFNULL(ArticleTitle, '') || '|' || Title || '|' || [Artist/Composer] || '|' || "
+                                        "[#Disks] FROM ZORVAK WHERE CDNumber = 'J-1'");
+const QString TrackRows = QStringLiteral("SELECT DiscNumber || '|' || TrackNumber || '|' || SelectionName FROM "
+                                         "CDTitles WHERE CDNumber = 'J-1' ORDER BY DiscNumber, TrackNumber");
+const QStringList StoredTracks{"1|1|Dawn", "2|1|Noon"};
+
+} // namespace
+
+class TestJourneys : public QObject {
+    Q_OBJECT
+private slots:
+    // First start on the delivered, empty catalogue: the album is saved, and seen after a restart.
+    void addAlbumOnTheDeliveredCatalogue()
+    {
+        Journey journey;
+        START(journey, "addAlbum");
+        QCOMPARE(journey.rows(AlbumRow), QStringList{"|First Light|Mira|2"});
+        QCOMPARE(journey.rows(TrackRows), StoredTracks);
+        QCOMPARE(journey.rows("SELECT Price FROM MyCDs WHERE CDNumber = 'J-1'"), QStringList{"9.99"});
+        START(journey, "seeAlbum");
+    }
+
+    // A user who brings a catalogue: its first album shows from the first start on.
+    void catalogueWithAlbumsShowsTheFirst()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "seeFirstAlbum");
+        START(journey, "seeFirstAlbum");
+    }
+
+    // A stored catalogue elsewhere of an older version: the notice offers the local catalogue,
+    // which the user picks in the database window; the main window, loaded on the old catalogue,
+    // now works on the chosen one.
+    void olderCatalogueLeftForTheLocalOne()
+    {
+        Journey journey;
+        const QString old = journey.file("elsewhere/Old.mdb");
+        QVERIFY(QDir().mkpath(journey.file("elsewhere")));
+        QVERIFY(QFile::copy(journey.catalogue(), old));
+        Journey::addAlbums(old, journey.folder());
+        journey.rows(old, "UPDATE INIFile SET Version = '1.00.0000'");
+        QString error;
+        QVERIFY2(StoreConnection(journey.file("zorvaks.CFG"), ProviderJet40, LocalFileConnectString(ProviderJet40, old),
+                                 &error),
+                 qPrintable(error));
+        START(journey, "leaveOldCatalogueThenAddAlbum", journey.catalogue());
+        QCOMPARE(journey.rows(AlbumRow), QStringList{"|First Light|Mira|2"});
+        QCOMPARE(Journey::rows(old, AlbumRow), QStringList());
+        START(journey, "seeAlbum");
+    }
+
+    // The same on the catalogue on a MariaDB server: reached through the connection stored in the
+    // control file, or chosen in the database window at the first start (the window's connection
+    // names no port: a relay carries the driver's default port to the test server).
+    void addAlbumOnTheServer_data()
+    {
+        QTest::addColumn<bool>("databaseWindow");
+        QTest::newRow("stored connection") << false;
+        QTest::newRow("database window") << true;
+    }
+    void addAlbumOnTheServer()
+    {
+        QFETCH(bool, databaseWindow);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        std::unique_ptr<TcpRelay> relay;
+        if (databaseWindow && server.port != QLatin1String("3306")) {
+            relay = std::make_unique<TcpRelay>(3306, server.host, server.port.toUShort());
+            if (!relay->isListening())
+                QSKIP(qPrintable("the database window's connection needs the port 3306: " + relay->errorString()));
+        }
+        FreshMariaDb fresh(server);
+        QVERIFY(fresh.created());
+        QString error;
+        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
+        Journey journey;
+        const QString cfg = journey.file("zorvaks.CFG");
+        QVERIFY2(WriteDataProviders(cfg,
+                                    {{2, "Local Database File (Jet 4.0)", true},
+                                     {5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}},
+                                    &error),
+                 qPrintable(error));
+        if (databaseWindow) {
+            START(journey, "chooseServerThenAddAlbum", fresh.server().database);
+        } else {
+            QVERIFY2(StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), &error), qPrintable(error));
+            START(journey, "addAlbum");
+        }
+        QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', IFNULL(ArticleTitle, ''), Title, `Artist/Composer`, `#Disks`) "
+                            "FROM ZORVAK WHERE CDNumber = 'J-1'"),
+                 QStringList{"|First Light|Mira|2"});
+        QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', DiscNumber, TrackNumber, SelectionName) FROM CDTitles "
+                            "WHERE CDNumber = 'J-1' ORDER BY DiscNumber, TrackNumber"),
+                 StoredTracks);
+        START(journey, "seeAlbum");
+    }
+
+    void findByTrackTitleAndDelete()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        journey.rows("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                     "VALUES ('A200', 1, 1, 'Dusk Till Dawn')");
+        START(journey, "findAndDelete");
+        for (const char *table : {"ZORVAK", "CDTitles", "MyCDs"})
+            QVERIFY2(journey.rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDNumber = 'A100'").arg(table)) ==
+                         QStringList{"0"},
+                     table);
+        QCOMPARE(journey.rows("SELECT COUNT(*) FROM ZORVAK"), QStringList{"3"});
+    }
+
+    void dvdAndStoreThroughTheirWindows()
+    {
+        Journey journey;
+        START(journey, "dvdAndStore");
+        QCOMPARE(journey.rows("SELECT Title || '|' || IFNULL(ArticleTitle, '') FROM DVDs WHERE UPCCode = '555'"),
+                 QStringList{"Ideal Husband|3"});
+        QCOMPARE(journey.rows("SELECT substr(LastViewed, 1, 10) FROM LastViewed WHERE UPCCode = '555'"),
+                 QStringList{"2022-05-06"});
+        QCOMPARE(journey.rows("SELECT Description FROM CDSTORE"), QStringList{"Vinyl Barn"});
+    }
+
+    // An added album's tracks recorded on a tape, then its play list printed to a PDF file.
+    void tapeAndPlayList()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "addAlbum");
+        START(journey, "recordTape");
+        QCOMPARE(journey.rows("SELECT Side || '|' || TrackNumber || '|' || SelectionName FROM TapeTitles "
+                              "WHERE TapeNumber = 'T001' ORDER BY Side, TrackNumber"),
+                 (QStringList{"1|1|Dawn", "1|2|Noon"}));
+        QCOMPARE(journey.rows("SELECT SideTitle FROM Tapes WHERE TapeNumber = 'T001' AND Side = 1"),
+                 QStringList{"Night drive"});
+
+        if (!PdfToolsInstalled())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = journey.file("play list.pdf");
+        START(journey, "playListToPdf", pdf);
+        const QString text = ReadPdfFile(pdf).text;
+        for (const char *expected : {"First Light", "Dawn", "Noon"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + ("\n--- not in ---\n" + text)));
+        QVERIFY2(!text.contains("Owl"), qPrintable(text));
+    }
+
+    // No catalogue in the program folder, or a stored connection to one that is gone: the
+    // catalogue is chosen in the database window, then used to the end.
+    void catalogueChosenInTheDatabaseWindow_data()
+    {
+        QTest::addColumn<bool>("storedConnectionFails");
+        QTest::newRow("catalogue missing from the program folder") << false;
+        QTest::newRow("stored connection fails") << true;
+    }
+    void catalogueChosenInTheDatabaseWindow()
+    {
+        QFETCH(bool, storedConnectionFails);
+        Journey journey;
+        const QString chosen = journey.file("elsewhere/Music.mdb");
+        QVERIFY(QDir().mkpath(journey.file("elsewhere")));
+        QVERIFY(QFile::rename(journey.catalogue(), chosen));
+        if (storedConnectionFails) {
+            QString error;
+            QVERIFY2(StoreConnection(journey.file("zorvaks.CFG"), ProviderJet40,
+                                     LocalFileConnectString(ProviderJet40, journey.file("gone/Music.mdb")), &error),
+                     qPrintable(error));
+        }
+        START(journey, "chooseFileThenAddAlbum", chosen);
+        QCOMPARE(Journey::rows(chosen, AlbumRow), QStringList{"|First Light|Mira|2"});
+        QCOMPARE(Journey::rows(chosen, TrackRows), StoredTracks);
+        START(journey, "seeAlbum");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QString step = qEnvironmentVariable("ZV_JOURNEY_STEP");
+    if (step.isEmpty()) {
+        QApplication app(argc, argv);
+        TestJourneys test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    ZorvaksApplication app(argc, argv);
+    NameApplication();
+    JourneyStep run(step);
+    return QTest::qExec(&run, QStringList{QCoreApplication::arguments().value(0)});
+}
+
+#include "tst_journeys.moc"
