@@ -56,10 +56,10 @@ private slots:
         // A second start with the same database leaves the folder settings alone. The file's time
         // is set back first, so that writing it again within the same second shows too.
         const QDateTime written = QFileInfo(program.userFile()).lastModified().addSecs(-3600);
-        QFile settings(program.userFile());
-        QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(settings.setFileTime(written, QFileDevice::FileModificationTime));
-        settings.close();
+        QFile directories(program.userFile());
+        QVERIFY(directories.open(QIODevice::ReadOnly));
+        QVERIFY(directories.setFileTime(written, QFileDevice::FileModificationTime));
+        directories.close();
         const QByteArray content = program.fileContent("config/zorvaks/registry.ini");
         const QString again = program.run();
         QVERIFY2(again.contains("main window shown"), qPrintable(again));
