@@ -3,13 +3,13 @@
 // tracks match, read through QSqlQuery), on a catalogue of the delivered schema: in the catalogue
 // file and, when the ZV_MARIADB_* variables name a server, in the same run on that server.
 //   bench_find [albums] [tracks per album] [text]     (default: 100000 12 "river song")
-// Prints the median time of both (five runs each, taking turns) and their ratio per back end.
+// Prints the median time of both (five runs each, taking turns) and their ratio per back end, and
+// in a row of its own the search with the pauses the program makes for the user.
 #include "benchcatalogue.h"
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "framework/frmsearch.h"
-#include "platform/dbsession.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -78,12 +78,10 @@ int main(int argc, char **argv)
             auto window = std::make_unique<MainMenu>();
             window->load();
             window->showMainWindow();
-            // The server gets the statement the program's layer sends it: text parameters trimmed.
             const QString pattern = u'%' + text + u'%';
-            const QString sql = backEnd == BenchBackEnd::MariaDB
-                                    ? trimTextParameters(TrackSearchQuery(SearchSelectionName), {pattern})
-                                    : TrackSearchQuery(SearchSelectionName);
+            const QString sql = TrackSearchQuery(SearchSelectionName);
             RatioRow row{backEnd, {}, {}};
+            RatioRow paused{backEnd, {}, {}, QStringLiteral("with pauses")};
             QString first;
             int found = 0;
             for (int run = 0; run < 5; ++run) {
@@ -96,14 +94,18 @@ int main(int argc, char **argv)
                     for (found = 0; albumsFound.next(); ++found)
                         albumsFound.value(0).toString();
                 });
-                window->RecordData(1);
-                row.measured << timed([&] {
+                paused.baseline << row.baseline.last();
+                const auto find = [&] {
                     window->mnuFindFirst->trigger();
                     first = window->cdPage->txtCDNumber->text();
-                });
+                };
+                window->RecordData(1);
+                row.measured << timed(find);
+                window->RecordData(1);
+                paused.measured << timedWithPauses(find);
             }
             out << backEndName(backEnd) << ": albums found " << found << ", first album " << first << Qt::endl;
-            rows << row;
+            rows << row << paused;
         }
         QSqlDatabase::removeDatabase(rawName);
     }

@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace zorvaks::bench {
 
@@ -212,9 +213,18 @@ void BenchCatalogue::open(BenchBackEnd backEnd)
 
 QSqlDatabase BenchCatalogue::rawDatabase(BenchBackEnd backEnd, const QString &name) const
 {
-    const bool server = backEnd == BenchBackEnd::MariaDB;
-    QSqlDatabase db = QSqlDatabase::addDatabase(server ? QStringLiteral("QODBC") : QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(server ? connectString(backEnd) : cataloguePath());
+    if (backEnd == BenchBackEnd::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(cataloguePath());
+        return db;
+    }
+    const test::MariaDbServer &server = m_server->server();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.setHostName(server.host);
+    db.setPort(server.port.toInt());
+    db.setDatabaseName(server.database);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
     return db;
 }
 
@@ -232,12 +242,20 @@ void PrintRatioTable(int albums, int tracks, const QString &baseline, const QStr
     out << "|---|---|---|---|---|---|\n";
     for (const RatioRow &row : rows)
         out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
-                   .arg(backEndName(row.backEnd))
+                   .arg(row.what.isEmpty() ? backEndName(row.backEnd) : backEndName(row.backEnd) + u' ' + row.what)
                    .arg(albums)
                    .arg(qint64(albums) * tracks)
                    .arg(median(row.baseline), 0, 'f', 1)
                    .arg(median(row.measured), 0, 'f', 1)
                    .arg(median(row.measured) / median(row.baseline), 0, 'f', 2);
+}
+
+double timedWithPauses(const std::function<void()> &run)
+{
+    const FrameworkPauses none = std::exchange(gFrameworkPauses, FrameworkPauses());
+    const double ms = timed(run);
+    gFrameworkPauses = none;
+    return ms;
 }
 
 double timed(const std::function<void()> &run)

@@ -37,8 +37,8 @@ public:
     QList<BenchBackEnd> backEnds() const;
     // Opens the program's connection and shared recordsets on the back end, as the program does.
     void open(BenchBackEnd backEnd);
-    // A plain QtSql connection of its own on the back end's catalogue, for the raw baselines; the
-    // caller removes it by its name.
+    // A plain QtSql connection of its own on the back end's catalogue, through the driver the
+    // program uses, for the raw baselines; the caller removes it by its name.
     QSqlDatabase rawDatabase(BenchBackEnd backEnd, const QString &name) const;
 
 private:
@@ -51,10 +51,12 @@ private:
 
 double median(QVector<double> times);
 
-// The medians of one back end's baseline and measured runs.
+// The medians of one back end's baseline and measured runs; what, when given, follows the back
+// end's name in the table ("with pauses").
 struct RatioRow {
     BenchBackEnd backEnd;
     QVector<double> baseline, measured;
+    QString what = QString();
 };
 // Prints a benchmark's table: a row per back end with the albums, tracks, the medians of the
 // baseline and of the measured work in milliseconds under their captions, and their ratio.
@@ -62,5 +64,9 @@ void PrintRatioTable(int albums, int tracks, const QString &baseline, const QStr
                      const QList<RatioRow> &rows);
 // Milliseconds the call took.
 double timed(const std::function<void()> &run);
+// Milliseconds the call took with the program's pauses for the user (the wait after the field
+// rules, the one per status text) as the program has them; the benchmark runs without them
+// otherwise.
+double timedWithPauses(const std::function<void()> &run);
 
 } // namespace zorvaks::bench

@@ -5,6 +5,7 @@
 #include "framework/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
+#include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,8 +105,7 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
 
 MainMenu::~MainMenu()
 {
-    if (m_listReader)
-        m_listReader->wait();
+    delete m_listReader; // breaks the reading off
     ForgetMainWindow();
 }
 

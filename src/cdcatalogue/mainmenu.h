@@ -21,7 +21,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QTabWidget;
-class QThread;
 class QToolBar;
 
 namespace zorvaks {
@@ -37,6 +36,7 @@ class Recordset;
 struct RowValues;
 class StatusBar;
 struct TypeAheadRows;
+class TypeAheadReader;
 class TracksPage;
 
 // The pages, numbered as their tabs and record slots.
@@ -66,6 +66,10 @@ public:
     // window is activated again and its messages carry its own title.
     void returnFromWindow(const std::function<void()> &command);
     void mnuExit_Click();
+    // Reads the type-ahead lists (again: a reading under way is broken off) and fills them once
+    // read; true while they are read.
+    void readTypeAheadLists();
+    bool typeAheadListsReading() const;
     void ShowLoadingStatus(const QString &title);
 
     // The album recordset: views, sort order, category, moves.
@@ -294,7 +298,7 @@ private:
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
     QString m_shownTrackTime;           // the time box as Modify filled it
-    QThread *m_listReader = nullptr;
+    TypeAheadReader *m_listReader = nullptr;
 };
 
 // Registers the main window with the core so that its first use creates it.

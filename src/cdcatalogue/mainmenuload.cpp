@@ -96,7 +96,7 @@ void MainMenu::Form_Load()
         gMP3RootDirectory = GetMyMusicDirectory();
         LoadFields(LoadFieldsInitial);
         // The type-ahead lists only serve typing: they are read once the first album is shown.
-        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+        readTypeAheadLists();
         gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
         gErrorLogFile = ErrorLogPath();
         gReturnCode = OfferTroubleReport() ? -1 : 0;
@@ -117,11 +117,7 @@ void MainMenu::catalogueReplaced()
     try {
         loadStep([this] { fillCombos(); });
         LoadFields(LoadFieldsInitial);
-        if (m_listReader) {
-            m_listReader->wait();
-            delete m_listReader;
-        }
-        m_listReader = ReadTypeAheadLists(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+        readTypeAheadLists();
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -129,14 +125,18 @@ void MainMenu::catalogueReplaced()
     }
 }
 
+void MainMenu::readTypeAheadLists()
+{
+    delete m_listReader;
+    m_listReader = new TypeAheadReader(this, [this](const TypeAheadRows &rows) { fillTypeAheadLists(rows); });
+}
+
 void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
     try {
         if (rows.error)
             std::rethrow_exception(rows.error);
-        const std::array<QListWidget *, 5> lists{lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist};
-        for (std::size_t i = 0; i < lists.size(); ++i)
-            FillDistinctList(lists[i], rows.lists[i].texts);
+        FillTypeAheadLists({lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist}, rows);
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -208,6 +208,11 @@ void MainMenu::ShowLoadingStatus(const QString &title)
     ShowStatus(this, QStringLiteral("Please select an item from the menu bar"));
 }
 
+bool MainMenu::typeAheadListsReading() const
+{
+    return m_listReader && m_listReader->isReading();
+}
+
 void MainMenu::mnuExit_Click()
 {
     frame().slot().setIndex(gFormIndex);
@@ -217,6 +222,9 @@ void MainMenu::mnuExit_Click()
 bool MainMenu::returnStep()
 {
     MMControl1->Command(QStringLiteral("Close"));
+    // The program ends now, however busy the type-ahead reading is.
+    if (m_listReader)
+        m_listReader->finish();
     DoEvents();
     // Files and the control database first, then the catalogue, then the windows.
     CloseAllDatabases();

@@ -26,12 +26,14 @@ void OwnQuery::open(const QString &jetStatement)
     records.Open(CleanSQL(jetStatement), connection, adOpenStatic, adLockReadOnly);
 }
 
-ListRows ReadDistinctRows(const QString &table, const QString &column)
+ListRows ReadDistinctRows(const QString &table, const QString &column, const std::function<void(Connection &)> &opened)
 {
     ListRows rows;
     try {
         OwnQuery query;
         rows.connected = true;
+        if (opened)
+            opened(query.connection);
         query.open(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") + table +
                    QStringLiteral(" WHERE ") + column + QStringLiteral(" >= '!' ORDER BY ") + column + u';');
         Recordset &rs = query.records;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 namespace zorvaks {
 
@@ -32,8 +33,10 @@ struct ListRows {
 };
 
 // The distinct values of table.column that sort from "!" on, trimmed, in order; result -1 when
-// there is none (the list then keeps what it holds).
-ListRows ReadDistinctRows(const QString &table, const QString &column);
+// there is none (the list then keeps what it holds). opened, when given, receives the query's own
+// connection once it is open (to break the reading off from another thread).
+ListRows ReadDistinctRows(const QString &table, const QString &column,
+                          const std::function<void(Connection &)> &opened = {});
 
 // The non-empty display texts of a query with their keys (keyColumn Null: no keys). A key that is
 // no number gives 0; a Null key ends the rows with result -1.

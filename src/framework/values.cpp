@@ -138,7 +138,8 @@ QString ValidateDate(QString &entry)
         entry.clear();
         ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
     }
-    const std::optional<QDate> date = ParseUserDate(entry);
+    // Read as a save reads it: a box left again in its own shown form keeps its date in any locale.
+    const std::optional<QDate> date = DateOfBoxText(entry);
     if (!date) {
         gReturnCode = -1;
         return QString();

@@ -30,10 +30,18 @@ enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2, adEditD
 enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
 enum BookmarkEnum { adBookmarkCurrent = 0, adBookmarkFirst = 1, adBookmarkLast = 2 };
 
-// Back ends a connection can reach.
-enum class BackEnd { None, Jet, Odbc };
+// Back ends a connection can reach: a local SQLite file, a MariaDB or MySQL server through Qt's
+// own driver for it, any other server through ODBC.
+enum class BackEnd { None, Jet, MySql, Odbc };
+
+// A database server (MySql or Odbc): it takes the statements as written and native values.
+inline bool isServerBackEnd(BackEnd backEnd)
+{
+    return backEnd == BackEnd::MySql || backEnd == BackEnd::Odbc;
+}
 
 class DbSession;
+class StatementInterrupt;
 
 // What Recordset::Bookmark hands out (inside a QVariant): opaque to the program, comparable with ==.
 struct RecordBookmark {
@@ -59,15 +67,20 @@ public:
     //     "Mode=Read" or the file is write-protected (no write right at all); a missing file is
     //     an error naming it and is never created. The time-out is how long a locked file is
     //     waited for.
-    //   DRIVER=... or DSN=...: QODBC through unixODBC with the string as given (a trailing ";"
-    //     dropped); the time-out is the login time-out.
+    //   DRIVER=<a MariaDB or MySQL ODBC driver>: the server through Qt's MariaDB driver (QMYSQL),
+    //     with SERVER, PORT, DATABASE (DB), UID (USER), PWD (PASSWORD), SOCKET and CONN_TIMEOUT
+    //     read from the string and OPTION (ODBC's own behaviour flags) left aside; a string with
+    //     any other key (SSL settings, say) goes through ODBC as before. The time-out is the
+    //     connect time-out.
+    //   Any other DRIVER=... or DSN=...: QODBC through unixODBC with the string as given (a
+    //     trailing ";" dropped); the time-out is the login time-out.
     //   Provider=MSDAORA: fails at once (not available on Linux).
     void Open(const QString &connectString = QString(), const QString &userId = QString(),
               const QString &password = QString());
     void Close();
     int State() const;
     BackEnd backEnd() const;
-    // The ODBC driver name of a "DRIVER=" connection ("MariaDB Unicode"), else "".
+    // The driver a "DRIVER=" connection string names ("MariaDB Unicode"), else "".
     QString driverName() const;
     // The DBMS as the driver reports it ("MySQL", "MariaDB", "SQLite", ...).
     QString dbmsName() const;
@@ -76,6 +89,10 @@ public:
     bool isReadOnly() const;
     // A local database file that another program holds locked at this moment; never waits.
     bool isLocked() const;
+
+    // Breaks off the connection's statements from another thread (see StatementInterrupt);
+    // nullptr while the connection is closed.
+    std::shared_ptr<StatementInterrupt> interrupter() const;
 
     // Runs a statement; returns the rows affected (-1 for a statement that returns rows).
     int Execute(const QString &sql);

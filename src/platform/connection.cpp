@@ -70,6 +70,11 @@ BackEnd Connection::backEnd() const
     return d->session ? d->session->backEnd() : BackEnd::None;
 }
 
+std::shared_ptr<StatementInterrupt> Connection::interrupter() const
+{
+    return d->session ? d->session->interrupter() : nullptr;
+}
+
 QString Connection::driverName() const
 {
     return d->session ? d->session->driverName() : QString();
@@ -143,7 +148,7 @@ void Connection::RollbackTrans()
 
 QString Connection::prepareStatement(const QString &sql) const
 {
-    return backEnd() == BackEnd::Odbc ? sql : JetToSqlite(sql);
+    return isServerBackEnd(backEnd()) ? sql : JetToSqlite(sql);
 }
 
 QSqlDatabase Connection::database() const

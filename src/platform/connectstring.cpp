@@ -65,6 +65,14 @@ const ConnectString::Pair *ConnectString::find(const QString &key) const
     return nullptr;
 }
 
+QStringList ConnectString::keys() const
+{
+    QStringList keys;
+    for (const Pair &pair : m_pairs)
+        keys << pair.key;
+    return keys;
+}
+
 bool ConnectString::contains(const QString &key) const
 {
     return find(key) != nullptr;

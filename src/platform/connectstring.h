@@ -3,6 +3,7 @@
 // braces ("{SQL Server}", "PWD={a;b}", "}}" standing for one "}") may hold ";".
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zorvaks {
 
@@ -16,6 +17,8 @@ public:
     // The same as it stands in the text: braces and blanks kept.
     QString rawValue(const QString &key) const;
     const QString &text() const { return m_text; }
+    // The keys in the order they stand.
+    QStringList keys() const;
 
 private:
     struct Pair {

@@ -8,6 +8,7 @@
 #include "platform/sqlitehandles.h"
 #include "platform/sqlitereader.h"
 #include "platform/sqltokens.h"
+#include "platform/statementinterrupt.h"
 #include "platform/storageforms.h"
 #include "platform/vberror.h"
 
@@ -18,8 +19,10 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QUrl>
+#include <algorithm>
 #include <climits>
 #include <sqlite3.h>
+#include <utility>
 
 namespace zorvaks {
 
@@ -36,6 +39,30 @@ QString uniqueConnectionName()
 {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("zorvaks-db-%1").arg(++counter);
+}
+
+// A connection string for a MariaDB or MySQL ODBC driver that Qt's own driver for those servers
+// reads whole. A string with any other key (SSL settings, say) keeps going through ODBC, which
+// knows what it means.
+bool opensThroughMySqlDriver(const ConnectString &cs)
+{
+    const QString driver = cs.value(QStringLiteral("DRIVER"));
+    if (!driver.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) &&
+        !driver.contains(QStringLiteral("MySQL"), Qt::CaseInsensitive))
+        return false;
+    static const QStringList known{
+        QStringLiteral("DRIVER"),   QStringLiteral("SERVER"), QStringLiteral("PORT"),   QStringLiteral("DATABASE"),
+        QStringLiteral("DB"),       QStringLiteral("UID"),    QStringLiteral("USER"),   QStringLiteral("PWD"),
+        QStringLiteral("PASSWORD"), QStringLiteral("SOCKET"), QStringLiteral("OPTION"), QStringLiteral("CONN_TIMEOUT")};
+    const QStringList keys = cs.keys();
+    return std::all_of(keys.begin(), keys.end(),
+                       [](const QString &key) { return known.contains(key, Qt::CaseInsensitive); });
+}
+
+// The value of the first of the keys the string holds.
+QString valueOf(const ConnectString &cs, const QString &key, const QString &alias)
+{
+    return cs.contains(key) ? cs.value(key) : cs.value(alias);
 }
 
 } // namespace
@@ -64,6 +91,8 @@ std::shared_ptr<DbSession> DbSession::open(const QString &connectString, const O
     } else if (provider.startsWith(QStringLiteral("MSDAORA"), Qt::CaseInsensitive)) {
         fail(QStringLiteral("The Oracle back end (provider MSDAORA) is not available on Linux. Choose a local "
                             "database file or an ODBC data source."));
+    } else if (opensThroughMySqlDriver(cs)) {
+        session->openMySql(cs, options);
     } else if (cs.contains(QStringLiteral("DRIVER")) || cs.contains(QStringLiteral("DSN"))) {
         session->openOdbc(cs, options);
     } else if (!provider.isEmpty()) {
@@ -93,14 +122,69 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     // mode=rw (or ro) makes SQLite refuse to create a file that vanished since the check above.
     db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
                        (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
-    const int busyMs = options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
-    m_busyMs = busyMs;
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs) +
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI") +
                          (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db.open())
         fail(QStringLiteral("Could not open file '%1': %2").arg(path, db.lastError().text()));
     if (!registerJetFunctions(db))
         fail(QStringLiteral("Could not register the Jet functions on '%1'.").arg(path));
+    // Another program's lock is waited for up to the time-out, unless the wait is interrupted.
+    sqlite3 *handle = sqliteHandle(db);
+    m_interrupt->busyMs =
+        options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
+    sqlite3_busy_handler(handle, &StatementInterrupt::busyWait, m_interrupt.get());
+    m_interrupt->attachSqlite(handle);
+}
+
+void DbSession::openMySql(const ConnectString &cs, const Options &options)
+{
+    m_backEnd = BackEnd::MySql;
+    m_driverName = cs.value(QStringLiteral("DRIVER"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+    if (!db.isValid())
+        fail(QStringLiteral("Qt's MariaDB driver (QMYSQL) is not installed: install the package libqt6sql6-mysql."));
+    db.setHostName(cs.value(QStringLiteral("SERVER")));
+    if (const int port = cs.value(QStringLiteral("PORT")).toInt(); port > 0)
+        db.setPort(port);
+    db.setDatabaseName(valueOf(cs, QStringLiteral("DATABASE"), QStringLiteral("DB")));
+    // A user and password handed to Open win over those in the string.
+    db.setUserName(options.userId.isEmpty() ? valueOf(cs, QStringLiteral("UID"), QStringLiteral("USER"))
+                                            : options.userId);
+    db.setPassword(options.password.isEmpty() ? valueOf(cs, QStringLiteral("PWD"), QStringLiteral("PASSWORD"))
+                                              : options.password);
+    QStringList connectOptions;
+    const int timeout = cs.contains(QStringLiteral("CONN_TIMEOUT")) ? cs.value(QStringLiteral("CONN_TIMEOUT")).toInt()
+                                                                    : options.connectionTimeout;
+    if (timeout > 0)
+        connectOptions << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(timeout);
+    if (const QString socket = cs.value(QStringLiteral("SOCKET")); !socket.isEmpty())
+        connectOptions << QStringLiteral("UNIX_SOCKET=") + socket;
+    db.setConnectOptions(connectOptions.join(u';'));
+    if (!db.open())
+        fail(db.lastError().text());
+    QSqlQuery server(db);
+    if (!server.exec(QStringLiteral("SELECT VERSION(), CONNECTION_ID()")) || !server.next())
+        raiseDatabaseError(server.lastError(), m_backEnd, ConnectionErrorSource);
+    m_dbmsName = server.value(0).toString().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
+                     ? QStringLiteral("MariaDB")
+                     : QStringLiteral("MySQL");
+    // A statement is broken off by killing it from a second connection of the same account.
+    m_interrupt->attachServerKill([host = db.hostName(), port = db.port(), user = db.userName(),
+                                   password = db.password(), options = db.connectOptions(),
+                                   id = server.value(1).toLongLong()] {
+        const QString name = uniqueConnectionName();
+        {
+            QSqlDatabase killer = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+            killer.setHostName(host);
+            killer.setPort(port);
+            killer.setUserName(user);
+            killer.setPassword(password);
+            killer.setConnectOptions(options);
+            if (killer.open())
+                QSqlQuery(killer).exec(QStringLiteral("KILL QUERY %1").arg(id));
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 void DbSession::openOdbc(const ConnectString &cs, const Options &options)
@@ -130,6 +214,7 @@ void DbSession::openOdbc(const ConnectString &cs, const Options &options)
 
 DbSession::~DbSession()
 {
+    m_interrupt->detach();
     if (m_name.isEmpty() || !QSqlDatabase::contains(m_name))
         return;
     {
@@ -156,14 +241,14 @@ bool DbSession::isLocked() const
     sqlite3 *handle = sqliteHandle(database());
     if (!handle)
         return false;
-    sqlite3_busy_timeout(handle, 0);
+    const int busyMs = std::exchange(m_interrupt->busyMs, 0);
     // A reader needs a shared lock, a writer the reserved one as well.
     const bool readOnly = isReadOnly();
     const int rc = sqlite3_exec(handle, readOnly ? "SELECT count(*) FROM sqlite_master" : "BEGIN IMMEDIATE", nullptr,
                                 nullptr, nullptr);
     if (rc == SQLITE_OK && !readOnly)
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(handle, m_busyMs);
+    m_interrupt->busyMs = busyMs;
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
@@ -187,6 +272,7 @@ QVariantList DbSession::storedValues(const QVariantList &values) const
 
 QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
 {
+    throwWhenInterrupted(source);
     QSqlQuery query(database());
     query.setForwardOnly(true);
     const bool ok = values.isEmpty() ? query.exec(sql) : [&] {
@@ -214,6 +300,7 @@ int DbSession::execute(const QString &sql, const QVariantList &boundValues, cons
     const QSqlQuery query = run(statements.last(), storedValues(boundValues), source);
     if (insertId) {
         if (m_backEnd == BackEnd::Odbc && isMySqlFamily()) {
+            // QODBC has no last insert id.
             QSqlQuery id(database());
             *insertId = id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next() ? id.value(0) : QVariant();
         } else {
@@ -225,8 +312,15 @@ int DbSession::execute(const QString &sql, const QVariantList &boundValues, cons
     return handle ? int(sqlite3_total_changes64(handle) - before) : query.numRowsAffected();
 }
 
+void DbSession::throwWhenInterrupted(const QString &source) const
+{
+    if (m_interrupt->interrupted())
+        throw VbError(VbErr::ProviderFailure, QStringLiteral("The statement was interrupted."), source);
+}
+
 ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues, const QString &source) const
 {
+    throwWhenInterrupted(source);
     const QStringList statements = statementsFor(sql);
     for (int i = 0; i + 1 < statements.size(); ++i)
         run(statements[i], QVariantList(), source);
@@ -237,7 +331,13 @@ ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues
     const QSqlRecord record = query.record();
     QVector<bool> unsignedInt;
     for (int c = 0; c < record.count(); ++c) {
-        rows.columns.append({record.fieldName(c), fieldKindFromMetaType(record.field(c).metaType())});
+        const QSqlField field = record.field(c);
+        // Qt's MariaDB driver hands a TIME out as text; the field's own type is the server's.
+        constexpr int mySqlTime = 11; // MYSQL_TYPE_TIME
+        const FieldKind kind = m_backEnd == BackEnd::MySql && field.typeID() == mySqlTime
+                                   ? FieldKind::Time
+                                   : fieldKindFromMetaType(field.metaType());
+        rows.columns.append({record.fieldName(c), kind});
         // QODBC reads TINYINT as unsigned: a yes/no -1 would come as 4294967295.
         unsignedInt << (record.field(c).metaType().id() == QMetaType::UInt);
     }
@@ -256,10 +356,41 @@ QString DbSession::quoteName(const QString &name) const
     return db.driver() ? db.driver()->escapeIdentifier(name, QSqlDriver::FieldName) : name;
 }
 
+QVector<QStringList> DbSession::mySqlUniqueKeys(const QString &table) const
+{
+    // The primary key comes first in the server's list of indexes; each index's columns in order.
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    QVector<QStringList> keys;
+    if (!query.exec(QStringLiteral("SHOW INDEX FROM %1 WHERE Non_unique = 0").arg(quoteName(table))))
+        return keys;
+    const QSqlRecord record = query.record();
+    const int keyName = record.indexOf(QStringLiteral("Key_name"));
+    const int column = record.indexOf(QStringLiteral("Column_name"));
+    QString index;
+    QStringList columns;
+    const auto flush = [&] {
+        if (!columns.isEmpty() && !keys.contains(columns))
+            keys << columns;
+        columns.clear();
+    };
+    while (query.next()) {
+        if (const QString name = query.value(keyName).toString(); name != index) {
+            flush();
+            index = name;
+        }
+        columns << query.value(column).toString();
+    }
+    flush();
+    return keys;
+}
+
 QVector<QStringList> DbSession::uniqueKeys(const QString &table) const
 {
     if (m_backEnd == BackEnd::Odbc)
         return odbcUniqueKeys(database(), table);
+    if (m_backEnd == BackEnd::MySql)
+        return mySqlUniqueKeys(table);
     QVector<QStringList> keys;
     QSqlQuery query(database());
     QMap<int, QString> primary;

@@ -5,6 +5,7 @@
 #include "platform/adodb.h"
 #include "platform/connectstring.h"
 #include "platform/resultrows.h"
+#include "platform/statementinterrupt.h"
 
 #include <QSqlQuery>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     // (or, when it may write, from writing it) at this moment. Does not wait.
     bool isLocked() const;
 
+    // Breaks off this connection's statements from another thread.
+    std::shared_ptr<StatementInterrupt> interrupter() const { return m_interrupt; }
+
     // A name quoted as an identifier for this back end.
     QString quoteName(const QString &name) const;
     // The columns of the table's primary key, then of each unique index.
@@ -62,16 +66,19 @@ public:
 
 private:
     DbSession() = default;
+    void throwWhenInterrupted(const QString &source) const;
     QSqlQuery run(const QString &sql, const QVariantList &values, const QString &source) const;
     QVariantList storedValues(const QVariantList &values) const;
     void openJet(const ConnectString &cs, const Options &options);
+    void openMySql(const ConnectString &cs, const Options &options);
     void openOdbc(const ConnectString &cs, const Options &options);
+    QVector<QStringList> mySqlUniqueKeys(const QString &table) const;
 
     QString m_name;
     BackEnd m_backEnd = BackEnd::None;
     QString m_driverName;
     QString m_dbmsName;
-    int m_busyMs = 0; // how long a local database file's lock is waited for
+    std::shared_ptr<StatementInterrupt> m_interrupt = std::make_shared<StatementInterrupt>();
 };
 
 } // namespace zorvaks

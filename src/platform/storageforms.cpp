@@ -259,7 +259,7 @@ QVariant toStoredValue(const QVariant &value, FieldKind kind, BackEnd backEnd)
     if (!hasDate)
         date = kZeroDate;
     // Server back ends get native values through the driver; SQLite files keep ISO text.
-    const bool native = backEnd == BackEnd::Odbc;
+    const bool native = isServerBackEnd(backEnd);
     switch (kind) {
     case FieldKind::Date:
         return native ? QVariant(date) : QVariant(isoDateText(date));

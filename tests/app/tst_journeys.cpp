@@ -101,7 +101,7 @@ void press(QWidget *window, const QString &caption)
 {
     for (QToolBar *bar : window->findChildren<QToolBar *>()) {
         for (QAction *action : bar->actions()) {
-            if (action->toolTip() != caption)
+            if (action->text() != caption)
                 continue;
             QVERIFY2(action->isEnabled(), qPrintable(caption + " is disabled"));
             QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);

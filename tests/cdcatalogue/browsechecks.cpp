@@ -2,16 +2,24 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
+#include "core/controldb.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmselecttype.h"
 #include "framework/statusbar.h"
+#include "platform/adodb.h"
+#include "platform/windowservice.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 
@@ -29,6 +37,46 @@ QString shownAlbum(MainMenu &w)
 }
 
 namespace {
+
+// Another session holding the catalogue's albums and tracks locked against reading: the whole
+// database file, or the two tables on a server. Released when it goes.
+class CatalogueLock {
+public:
+    CatalogueLock()
+    {
+        m_cn.Open(gConnectString);
+        QSqlQuery lock(m_cn.database());
+        QVERIFY2(lock.exec(file() ? QStringLiteral("BEGIN EXCLUSIVE")
+                                  : QStringLiteral("LOCK TABLES ZORVAK WRITE, CDTitles WRITE")),
+                 qPrintable(lock.lastError().text()));
+        m_connections = QSqlDatabase::connectionNames().size();
+    }
+    ~CatalogueLock()
+    {
+        QSqlQuery(m_cn.database()).exec(file() ? QStringLiteral("ROLLBACK") : QStringLiteral("UNLOCK TABLES"));
+    }
+    CatalogueLock(const CatalogueLock &) = delete;
+    CatalogueLock &operator=(const CatalogueLock &) = delete;
+
+    // True once a statement of another session waits for the lock; on a file, where the wait
+    // cannot be seen from outside, once another connection has opened since the lock was taken.
+    bool othersWait()
+    {
+        if (file())
+            return QSqlDatabase::connectionNames().size() > m_connections;
+        QSqlQuery list(m_cn.database());
+        list.exec(QStringLiteral("SHOW PROCESSLIST"));
+        while (list.next())
+            if (list.value(QStringLiteral("State")).toString().contains(QStringLiteral("lock"), Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+private:
+    bool file() const { return m_cn.backEnd() == BackEnd::Jet; }
+    Connection m_cn;
+    qsizetype m_connections = 0;
+};
 
 } // namespace
 
@@ -51,6 +99,33 @@ void pickCategory(MainMenuFixture &f, const QString &category)
         return picker->result();
     };
     f.window().mnuViewType_Click();
+}
+
+void BrowseTests::exitWhileListsAreRead_data()
+{
+    QTest::addColumn<int>("run");
+    for (int run = 1; run <= 3; ++run)
+        QTest::addRow("run %d", run) << run;
+}
+
+void BrowseTests::exitWhileListsAreRead()
+{
+    MainMenu &w = loadWithAlbums();
+    QTRY_COMPARE(w.lstTitle->count(), 3);
+    {
+        CatalogueLock lock;
+        w.readTypeAheadLists();
+        // Unstopped, the reading would wait half a minute per list on a file, a day on a server.
+        QTRY_VERIFY_WITH_TIMEOUT(lock.othersWait(), 10000);
+        QVERIFY(w.typeAheadListsReading());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
+        QVERIFY(!w.typeAheadListsReading());
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+    // The lists keep what they held.
+    QCOMPARE(w.lstTitle->count(), 3);
 }
 
 void BrowseTests::sortOrders()

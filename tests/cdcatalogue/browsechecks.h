@@ -1,7 +1,8 @@
 #pragma once
 // Browsing checks that must hold on every back end: both sort orders and the view label, the
 // position texts with a beep at either end, the album kept across reloads, a category without the
-// album on screen, a CD number holding a quote, and the purchase data shown. A test of a back end
+// album on screen, a CD number holding a quote, the purchase data shown, and File > Exit while the
+// type-ahead lists wait for a catalogue another session holds locked. A test of a back end
 // derives from BrowseTests and makes the fixture in its init().
 #include "cdcatalogue/mainmenu.h"
 #include "mainmenufixture.h"
@@ -31,6 +32,8 @@ private slots:
     void categories();
     void purchaseData();
     void quotedCDNumber();
+    void exitWhileListsAreRead_data();
+    void exitWhileListsAreRead();
 };
 
 } // namespace zorvaks::test

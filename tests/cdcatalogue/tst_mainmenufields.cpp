@@ -8,6 +8,7 @@
 #include "cdcatalogue/mainmenuwindows.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
+#include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrules.h"
@@ -156,6 +157,28 @@ private slots:
         SetToolbarState(&w, false, PageMyCDs);
         QTest::keyClicks(w.purchasePage->txtReview, QStringLiteral("ok"));
         QVERIFY(gDataChanged);
+    }
+
+    void typeAheadListsFillInSlices()
+    {
+        // Large lists go in a slice at a time, so that the window answers between slices; a list
+        // without texts keeps what it holds.
+        std::array<std::unique_ptr<QListWidget>, 5> lists;
+        for (auto &list : lists)
+            list = std::make_unique<QListWidget>();
+        lists[3]->addItem(QStringLiteral("kept"));
+        TypeAheadRows rows;
+        for (int i = 0; i < 5000; ++i)
+            rows.lists[0].texts << QStringLiteral("Title %1").arg(i, 4, 10, QLatin1Char('0'));
+        rows.lists[1].texts = QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        FillTypeAheadLists({lists[0].get(), lists[1].get(), lists[2].get(), lists[3].get(), lists[4].get()}, rows);
+        QVERIFY(lists[0]->count() < 5000);
+        QCOMPARE(lists[1]->count(), 2);
+        QTRY_COMPARE(lists[0]->count(), 5000);
+        for (int i : {0, 1999, 2000, 4999})
+            QCOMPARE(lists[0]->item(i)->text(), rows.lists[0].texts.at(i));
+        QCOMPARE(lists[3]->count(), 1);
+        QCOMPARE(lists[2]->count(), 0);
     }
 
     void typeAhead()

@@ -77,6 +77,18 @@ private slots:
                                  << ""
                                  << "13/45/2012" << -1 << false;
     }
+    // A box left twice in a day-first locale keeps its date: the second leave reads the shown form.
+    void validateDateTwiceDayFirst()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+        QString entry = QStringLiteral("3/4/2020");
+        const QString shown = ValidateDate(entry);
+        QString again = shown;
+        const QString second = ValidateDate(again);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shown, QStringLiteral("04/03/2020"));
+        QCOMPARE(second, shown);
+    }
     void validateDate()
     {
         QFETCH(QString, entry);

@@ -12,28 +12,38 @@ using namespace zorvaks;
 using zorvaks::test::MariaDbServer;
 using zorvaks::test::vbErrorOf;
 
-// The layer against a server back end through QODBC and the MariaDB driver.
+// The layer against a MariaDB server: through Qt's own driver for it, which the string of a MariaDB
+// ODBC driver opens, and through ODBC, which the same string with a key only ODBC knows keeps.
 class TestOdbcMariaDb : public QObject {
     Q_OBJECT
 
     const QString table = QStringLiteral("zv_layer_roundtrip");
 
 private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<BackEnd>("backEnd");
+        // ODBC's driver refuses a DSN-less string that ends with ";": the layer drops it.
+        QTest::newRow("native driver") << QStringLiteral(";") << BackEnd::MySql;
+        QTest::newRow("ODBC") << QStringLiteral(";CHARSET=utf8mb4;") << BackEnd::Odbc;
+    }
     void roundTrip()
     {
+        QFETCH(QString, extra);
+        QFETCH(BackEnd, backEnd);
         const MariaDbServer server = MariaDbServer::fromEnvironment();
         ZV_REQUIRE_MARIADB(server);
         Connection cn;
-        // The driver refuses a DSN-less string that ends with ";": the layer drops it.
-        cn.Open(server.odbcConnectString() + QStringLiteral(";"));
-        QCOMPARE(cn.backEnd(), BackEnd::Odbc);
+        cn.Open(server.odbcConnectString() + extra);
+        QCOMPARE(cn.backEnd(), backEnd);
         QCOMPARE(cn.driverName(), server.odbcDriver);
         QVERIFY2(cn.dbmsName().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive) ||
                      cn.dbmsName().contains(QStringLiteral("MySQL"), Qt::CaseInsensitive),
                  qPrintable(cn.dbmsName()));
         cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
         cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(60) UNIQUE, "
-                                  "Bought DATE, Flag TINYINT, Price DOUBLE)")
+                                  "Bought DATE, Played TIME, Flag TINYINT, Price DOUBLE)")
                        .arg(table));
 
         // Add: the autonumber key and the stored forms come back.
@@ -43,12 +53,17 @@ private slots:
         rs.AddNew();
         rs.setField(QStringLiteral("name"), QStringLiteral("It's True \\ & False"));
         rs.setField(QStringLiteral("Bought"), QDate(2026, 3, 7));
+        rs.setField(QStringLiteral("Played"), QStringLiteral("4:35"));
         rs.setField(QStringLiteral("Flag"), true);
         rs.Update();
         const int id = rs.Fields(QStringLiteral("ID")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("It's True \\ & False"));
         QCOMPARE(rs.Fields(QStringLiteral("Bought")), QVariant(QDate(2026, 3, 7)));
+        QCOMPARE(rs.Fields(QStringLiteral("Flag")).toInt(), -1);
+        rs.Requery();
+        QCOMPARE(rs.Fields(QStringLiteral("Bought")), QVariant(QDate(2026, 3, 7)));
+        QCOMPARE(rs.Fields(QStringLiteral("Played")), QVariant(QTime(4, 35)));
         QCOMPARE(rs.Fields(QStringLiteral("Flag")).toInt(), -1);
         // Bound text arrives whole, without a terminating NUL.
         QCOMPARE(cn.Execute(QStringLiteral("UPDATE %1 SET Price = 1 WHERE LENGTH(Name) = 19 AND Name = ?").arg(table),
