@@ -1,13 +1,17 @@
 // Report 7 (albums by title) to a PDF file through the report engine, against a plain QPainter
-// loop that writes the same lines of the same rows to a PDF in the same run.
+// loop that writes the same lines of the same rows to a PDF in the same run. The catalogue has
+// tracks (12 for four albums in five) and a cover file for two albums in three, so the layout's
+// per-row checks of artwork and track titles find both answers.
 //   bench_reports [albums...]        (default: 10000 100000)
 // Prints, per catalogue size, the median times of both sides and their ratio; with BENCH_PHASES
-// set, also the engine's layout and PDF times of each run.
+// set, also the engine's layout and PDF times of each run. BENCH_TURNS sets how often each side
+// runs (5, 3 from 50,000 albums).
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "core/upperlayers.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "reports/activereport.h"
 #include "reports/reportcatalogue.h"
@@ -15,6 +19,7 @@
 #include "reports/reportpainter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -30,20 +35,25 @@ using namespace zorvaks;
 
 namespace {
 
-// Albums with a category, and purchase data with a store for every other one.
+constexpr int kTracksPerAlbum = 12;
+
+// Albums with a category, purchase data with a store for every other one, tracks for four in
+// five.
 bool fillCatalogue(const QString &path, int albums)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
     db.setDatabaseName(path);
     bool ok = db.open() && db.transaction();
     {
-        QSqlQuery album(db), purchase(db), store(db);
+        QSqlQuery album(db), purchase(db), store(db), track(db);
         ok = ok && store.exec(QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Records'), "
                                              "(2, 'Mail Order')"));
         album.prepare(QStringLiteral("INSERT INTO ZORVAK (CDNumber, UPCCode, ArticleTitle, Title, "
                                      "[Artist/Composer], Label, Type, [#Disks]) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"));
         purchase.prepare(QStringLiteral("INSERT INTO MyCDs (CDNumber, Price, PurchaseDate, StoreID) VALUES (?, ?, "
                                         "?, ?)"));
+        track.prepare(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
+                                     "TrackTime) VALUES (?, 1, ?, ?, '00:04:00')"));
         for (int i = 0; ok && i < albums; ++i) {
             const QString number = QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
             album.addBindValue(number);
@@ -61,6 +71,12 @@ bool fillCatalogue(const QString &path, int albums)
                 purchase.addBindValue(1 + i % 2);
                 ok = purchase.exec();
             }
+            for (int t = 1; ok && i % 5 != 0 && t <= kTracksPerAlbum; ++t) {
+                track.addBindValue(number);
+                track.addBindValue(t);
+                track.addBindValue(QStringLiteral("Song %1 of album %2").arg(t).arg(i));
+                ok = track.exec();
+            }
         }
     }
     ok = ok && db.commit();
@@ -68,6 +84,29 @@ bool fillCatalogue(const QString &path, int albums)
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
     return ok;
+}
+
+// Empty cover files in the program folder's artwork folder: named after the UPC code for one
+// album in three, after the CD number (extensions of every case) for another, none for the third.
+bool addCoverFiles(const QString &programFolder, int albums)
+{
+    if (!QDir(programFolder).mkpath(QStringLiteral("Graphics")))
+        return false;
+    const QString folder = programFolder + QStringLiteral("/Graphics/");
+    static const char *const extensions[] = {".jpg", ".GIF", ".bmp", ".tif"};
+    for (int i = 0; i < albums; ++i) {
+        QString name;
+        if (i % 3 == 0)
+            name = QStringLiteral("0746469%1").arg(i, 5, 10, QLatin1Char('0'));
+        else if (i % 3 == 1)
+            name = QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
+        else
+            continue;
+        QFile file(folder + name + QLatin1String(extensions[i % 4]));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
 }
 
 std::shared_ptr<ActiveReport> report7()
@@ -81,8 +120,14 @@ std::shared_ptr<ActiveReport> report7()
     return report;
 }
 
+// What one engine run printed: its pages and the rows whose artwork (P *) and track titles (T *)
+// boxes are checked.
+struct EngineResult {
+    int pages = 0, pictures = 0, titles = 0;
+};
+
 // The engine: query, layout with every control of the list frame, and the PDF.
-int engineRun(const QString &file)
+EngineResult engineRun(const QString &file)
 {
     auto report = report7();
     QElapsedTimer t;
@@ -92,7 +137,14 @@ int engineRun(const QString &file)
     SavePdfFile(report->document(), file, QStringLiteral("bench"));
     if (qEnvironmentVariableIsSet("BENCH_PHASES"))
         QTextStream(stderr) << "run " << run << " ms, pdf " << t.elapsed() - run << " ms\n";
-    return int(report->document().pages.size());
+    EngineResult result{int(report->document().pages.size())};
+    // chkPicture (at 10080) stands left of chkTitles (at 10530) on the line.
+    const double titlesLeft = report->Margins.Left + 10300;
+    for (const ReportPage &page : report->document().pages)
+        for (const DisplayItem &item : page.items)
+            if (item.kind == DisplayItem::CheckBox && item.checked)
+                ++(item.rect.left() < titlesLeft ? result.pictures : result.titles);
+    return result;
 }
 
 // The plain loop: the same rows, the same six texts per row at fixed places, a new page when the
@@ -164,28 +216,39 @@ int main(int argc, char **argv)
         const QString catalogue = dir.filePath(QStringLiteral("ZorvaksDB.mdb"));
         if (!QFile::copy(QStringLiteral(ZV_PROGRAM_DIR "/ZorvaksDB.mdb"), catalogue) ||
             !QFile::setPermissions(catalogue, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            !fillCatalogue(catalogue, albums)) {
+            !fillCatalogue(catalogue, albums) || !addCoverFiles(dir.path(), albums)) {
             out << "cannot make the catalogue\n";
             return 1;
         }
         gAppDir = dir.path() + u'/';
-        gConnectString = LocalFileConnectString(2, catalogue);
-        SetSQLGlobals();
-        int enginePages = 0, plainPages = 0;
+        // The catalogue connection of the program, which the layout's per-row checks use.
+        test::OpenCatalogue(catalogue);
+        EngineResult printed;
+        int plainPages = 0;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        const int repeats = albums > 50000 ? 3 : 5;
+        const int repeats = qEnvironmentVariableIntValue("BENCH_TURNS") > 0 ? qEnvironmentVariableIntValue("BENCH_TURNS")
+                            : albums > 50000                                ? 3
+                                                                            : 5;
         // The two sides take turns, so both meet the same machine load.
         std::vector<double> engine, plain;
         for (int i = 0; i < repeats; ++i) {
             plain.push_back(medianMs([&] { plainPages = plainLoop(pdf); }, 1));
-            engine.push_back(medianMs([&] { enginePages = engineRun(pdf); }, 1));
+            engine.push_back(medianMs([&] { printed = engineRun(pdf); }, 1));
         }
+        test::CloseCatalogue();
         std::sort(engine.begin(), engine.end());
         std::sort(plain.begin(), plain.end());
         const double e = engine[engine.size() / 2], p = plain[plain.size() / 2];
-        out << "| " << albums << " | " << enginePages << " (" << plainPages << ") | " << QString::number(p, 'f', 0)
+        out << "| " << albums << " | " << printed.pages << " (" << plainPages << ") | " << QString::number(p, 'f', 0)
             << " | " << QString::number(e, 'f', 0) << " | " << QString::number(e / p, 'f', 2) << " |\n";
         out.flush();
+        // Every album is listed: two in three with a picture, four in five with track titles.
+        const int pictures = albums - albums / 3, titles = albums - (albums + 4) / 5;
+        if (printed.pages < 1 || plainPages < 1 || printed.pictures != pictures || printed.titles != titles) {
+            QTextStream(stderr) << "the report checked " << printed.pictures << " pictures and " << printed.titles
+                                << " track lists, not " << pictures << " and " << titles << '\n';
+            return 1;
+        }
     }
     return 0;
 }

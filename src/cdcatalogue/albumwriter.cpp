@@ -1,4 +1,5 @@
 #include "cdcatalogue/albumwriter.h"
+#include "framework/refusedwrite.h"
 #include "framework/values.h"
 #include "platform/adodb.h"
 #include "platform/storageforms.h"
@@ -252,26 +253,13 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
 void WriteRow(Recordset &records, Connection &connection, const RowValues &row, bool isNew,
               const std::function<void()> &alsoWritten)
 {
-    ScopedTransaction transaction(connection);
-    bool written = false;
-    try {
-        if (isNew)
-            records.AddNew();
-        for (const auto &[column, value] : row.columns)
-            records.setField(column, value);
-        records.Update();
-        written = true;
-        if (alsoWritten)
-            alsoWritten();
-        transaction.commit();
-    } catch (...) {
-        if (records.EditMode() != adEditNone)
-            records.CancelUpdate();
-        // The recordset holds the row as written; the table no longer does.
-        if (written)
-            records.Requery();
-        throw;
-    }
+    WriteRecord(
+        records, connection, isNew,
+        [&] {
+            for (const auto &[column, value] : row.columns)
+                records.setField(column, value);
+        },
+        alsoWritten);
 }
 
 bool AlbumExists(Connection &connection, const QString &cdNumber)

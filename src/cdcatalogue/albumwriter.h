@@ -71,7 +71,7 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew);
 
 // Writes the values into a new row of the recordset, or into its current one, and runs
 // alsoWritten in the same transaction. On any error the row's change is cancelled, nothing is
-// kept, and the error goes on to the caller (3022 for a key in use).
+// kept, and the error goes on to the caller (3022 for a key in use). See WriteRecord.
 void WriteRow(Recordset &records, Connection &connection, const RowValues &row, bool isNew,
               const std::function<void()> &alsoWritten = {});
 

@@ -1,7 +1,10 @@
 #pragma once
-// The error handling of the main window's event handlers: what a handler does not handle itself
-// ends the program under the handler's location.
+// The error handling of the main window's event handlers: a refusal of the catalogue (locked,
+// read-only, connection lost, ...) is told to the user; anything else a handler does not handle
+// itself ends the program under the handler's location.
 #include "core/fatalerror.h"
+#include "framework/frameworkglobals.h"
+#include "framework/refusedwrite.h"
 #include "platform/windowservice.h"
 
 #include <QString>
@@ -15,7 +18,7 @@ template <typename Body> void guarded(const QObject *window, const QString &proc
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
-        ReportFatalError(WindowLocation(window, procedure));
+        ReportRefusalOrFatal(gFormIndex, WindowLocation(window, procedure));
     }
 }
 

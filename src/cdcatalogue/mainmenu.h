@@ -261,6 +261,9 @@ private:
     bool writeTrack();
     bool writePurchase();
     void findSavedRow(int page, bool wasNew, const QString &cdNumber);
+    // After a save refused because another user changed or deleted the record: the page's record
+    // as now stored, in view mode.
+    void showStoredRecord(int page);
     bool refused(const RowValues &row);
     void duplicateRefused();
     // False after a key in use was refused.

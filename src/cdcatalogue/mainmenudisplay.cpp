@@ -8,6 +8,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "framework/refusedwrite.h"
 #include "framework/artworkdisplay.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrulelogic.h"
@@ -59,7 +60,7 @@ void MainMenu::DisplayFields(int &page)
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields, TabNumber:") + SignedNumberText(page)));
+        ReportRefusalOrFatal(slot, WindowLocation(this, QStringLiteral("DisplayFields, TabNumber:") + SignedNumberText(page)));
     }
 }
 

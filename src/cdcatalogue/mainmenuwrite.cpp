@@ -10,6 +10,7 @@
 #include "core/fatalerror.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
+#include "framework/refusedwrite.h"
 #include "framework/frameworkglobals.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
@@ -39,6 +40,7 @@ QVariant selectedKey(const QComboBox *combo)
 
 void MainMenu::UpdateFields()
 {
+    int page = gFormIndex;
     try {
         if (cdPage->txtUPCCode->text().size() > UPCCodeLength) {
             gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
@@ -47,7 +49,6 @@ void MainMenu::UpdateFields()
             return;
         }
         gReturnCode = 0;
-        int page = gFormIndex;
         const bool isNew = RecordModeOf(page) == RecordModeNew;
         const QString cdNumber = cdPage->txtCDNumber->text();
         bool written = false;
@@ -71,9 +72,22 @@ void MainMenu::UpdateFields()
         gReturnCode = 0;
     } catch (const ProgramEnded &) {
         throw;
+    } catch (const VbError &error) {
+        // The edit stays on screen, in its mode, unless the user asks for the stored record.
+        if (!IsChangedByAnotherUser(error))
+            ReportRefusalOrFatal(page, WindowLocation(this, QStringLiteral("UpdateFields")));
+        else if (AskShowStoredRecord(error))
+            showStoredRecord(page);
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
     }
+}
+
+void MainMenu::showStoredRecord(int page)
+{
+    if (Recordset *records = pageRecordset(page); records && records->State() == adStateOpen)
+        ReloadStoredRecord(*records, page);
+    DisplayFields(page);
 }
 
 bool MainMenu::refused(const RowValues &row)

@@ -64,18 +64,23 @@ void waitWhileLocked(const Connection &cn)
     ShowStatusOnActiveWindow(QString());
 }
 
+QString connectValue(const char *key)
+{
+    return UnquoteConnectValue(ParseDBConnect(gConnectString, QLatin1String(key)));
+}
+
 // The error of an open as the user reads it: where the catalogue is, and what stopped it.
 QString openFailure(const VbError &e)
 {
     QString cause = e.description();
     if (e.number() == VbErr::TableNotFound)
         cause += CrLf + QStringLiteral("The database does not hold the catalogue's tables.");
-    const QString server = UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Server=")));
-    if (server.isEmpty())
+    else if (e.number() == VbErr::DatabaseDamaged)
+        cause = QStringLiteral("The file '%1' is damaged or is not a catalogue database.").arg(connectValue("Data Source=")) +
+                CrLf + QStringLiteral("Choose another catalogue, or restore this one from a backup.");
+    if (connectValue("Server=").isEmpty())
         return cause;
-    const QString database = UnquoteConnectValue(ParseDBConnect(gConnectString, QStringLiteral("Database=")));
-    return QStringLiteral("The catalogue database '%1' on the server '%2' cannot be used:").arg(database, server) +
-           CrLf + cause;
+    return QStringLiteral("The catalogue database %1 cannot be used:").arg(CatalogueName()) + CrLf + cause;
 }
 
 void closeQuietly()
@@ -88,6 +93,19 @@ void closeQuietly()
 }
 
 } // namespace
+
+QString CatalogueName()
+{
+    const QString server = connectValue("Server=");
+    if (server.isEmpty())
+        return u'\'' + connectValue("Data Source=") + u'\'';
+    return QStringLiteral("'%1' on the server '%2'").arg(connectValue("Database="), server);
+}
+
+bool CatalogueIsReadOnly()
+{
+    return cnZorvaks && cnZorvaks->isReadOnly();
+}
 
 void GetDatabaseVersion()
 {

@@ -29,6 +29,12 @@ bool CatalogueOpenOn(const QString &connectString);
 // ends the program).
 int rtnOpenDatabase();
 
+// The open catalogue as messages name it: its file, or its database and server, in quotes.
+QString CatalogueName();
+
+// The open catalogue refuses every write (a write-protected file, or one opened read-only).
+bool CatalogueIsReadOnly();
+
 // gDatabaseVersion from the catalogue's own version row, when it can be read.
 void GetDatabaseVersion();
 

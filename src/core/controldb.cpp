@@ -215,7 +215,7 @@ int OpenControlDatabase()
         return 0;
     } catch (const VbError &error) {
         // The file may be held by a copy of the program that is still running.
-        if (error.number() == VbErr::ProviderFailure)
+        if (error.number() == VbErr::ProviderFailure || error.number() == VbErr::DatabaseLocked)
             ActivatePrevInstance();
         ReportFatalError(QStringLiteral("OpenControlDatabase"));
     }

@@ -19,6 +19,7 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/upccodes.h"
@@ -584,7 +585,7 @@ void frmDVDFile::DisplayFields()
         lstViewDate->setVisible(true);
         EnableDisableFormFields(this, false, s, false);
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields")));
+        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("DisplayFields")));
     }
 }
 
@@ -604,7 +605,7 @@ void frmDVDFile::UpdateFields()
     const int s = slot();
     Recordset &records = dvds();
     DvdValues values;
-    const DvdEntries entries{txtDiscs->text(),         txtTime->text(),  txtReleaseYear->text(),
+    const DvdEntries entries{txtDiscs->text(),        txtTime->text(),  txtReleaseYear->text(),
                              txtPurchaseDate->text(), txtPrice->text(), txtViewDate->text()};
     std::optional<EntryProblem> problem = CheckDvdTitle(txtTitle->text());
     if (!problem)
@@ -617,52 +618,52 @@ void frmDVDFile::UpdateFields()
         return;
     }
     try {
-        ScopedTransaction transaction(CatalogueConnection());
         try {
-            if (RecordModeOf(s) == RecordModeNew)
-                records.AddNew();
-            // A changed title is split the same way as a new one.
-            const ArticleSplit split = SplitArticleTitle(txtTitle->text());
-            records.setField(QStringLiteral("ArticleTitle"), split.articleTitle.isNull()
-                                                                 ? QVariant(QMetaType::fromType<int>())
-                                                                 : split.articleTitle);
-            records.setField(QStringLiteral("Title"), split.title);
-            records.setField(QStringLiteral("UPCCode"), txtUPCCode->text());
-            records.setField(QStringLiteral("Stars"), txtStars->text());
-            records.setField(QStringLiteral("Label"), txtLabel->text());
-            const auto comboValue = [](QComboBox *combo) {
-                const QVariant value = GetComboValue(combo);
-                return value.isValid() ? value : QVariant(QMetaType::fromType<int>());
-            };
-            records.setField(QStringLiteral("Type"), comboValue(cboType));
-            records.setField(QStringLiteral("Discs"), values.discs);
-            if (values.time.isValid())
-                records.setField(QStringLiteral("Time"), values.time);
-            records.setField(QStringLiteral("ReleaseYear"), values.releaseYear);
-            records.setField(QStringLiteral("RatingID"), comboValue(cboRating));
-            const auto flag = [](QCheckBox *box) { return IsChecked(box) ? -1 : 0; };
-            records.setField(QStringLiteral("WideScreen"), flag(chkWideScreen));
-            records.setField(QStringLiteral("B&W"), flag(chkBW));
-            if (records.HasField(QStringLiteral("BlueRay")))
-                records.setField(QStringLiteral("BlueRay"), flag(chkBlueRay));
-            if (records.HasField(QStringLiteral("Mono")))
-                records.setField(QStringLiteral("Mono"), flag(chkMono));
-            records.setField(QStringLiteral("PurchaseDate"), values.purchaseDate);
-            // The box shows the price to the cent: left as shown, the stored price stays.
-            if (RecordModeOf(s) == RecordModeNew || txtPrice->text() != m_shownPrice)
-                records.setField(QStringLiteral("Price"), values.price);
-            records.setField(QStringLiteral("StoreID"), comboValue(cboStore));
-            records.Update();
-            if (values.viewDate.isValid())
-                gReturnCode = CatalogueConnection().Execute(
-                    QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
-                    {txtUPCCode->text(), values.viewDate});
-            transaction.commit();
+            WriteRecord(
+                records, CatalogueConnection(), RecordModeOf(s) == RecordModeNew,
+                [&] {
+                    // A changed title is split the same way as a new one.
+                    const ArticleSplit split = SplitArticleTitle(txtTitle->text());
+                    records.setField(QStringLiteral("ArticleTitle"), split.articleTitle.isNull()
+                                                                         ? QVariant(QMetaType::fromType<int>())
+                                                                         : split.articleTitle);
+                    records.setField(QStringLiteral("Title"), split.title);
+                    records.setField(QStringLiteral("UPCCode"), txtUPCCode->text());
+                    records.setField(QStringLiteral("Stars"), txtStars->text());
+                    records.setField(QStringLiteral("Label"), txtLabel->text());
+                    const auto comboValue = [](QComboBox *combo) {
+                        const QVariant value = GetComboValue(combo);
+                        return value.isValid() ? value : QVariant(QMetaType::fromType<int>());
+                    };
+                    records.setField(QStringLiteral("Type"), comboValue(cboType));
+                    records.setField(QStringLiteral("Discs"), values.discs);
+                    if (values.time.isValid())
+                        records.setField(QStringLiteral("Time"), values.time);
+                    records.setField(QStringLiteral("ReleaseYear"), values.releaseYear);
+                    records.setField(QStringLiteral("RatingID"), comboValue(cboRating));
+                    const auto flag = [](QCheckBox *box) { return IsChecked(box) ? -1 : 0; };
+                    records.setField(QStringLiteral("WideScreen"), flag(chkWideScreen));
+                    records.setField(QStringLiteral("B&W"), flag(chkBW));
+                    if (records.HasField(QStringLiteral("BlueRay")))
+                        records.setField(QStringLiteral("BlueRay"), flag(chkBlueRay));
+                    if (records.HasField(QStringLiteral("Mono")))
+                        records.setField(QStringLiteral("Mono"), flag(chkMono));
+                    records.setField(QStringLiteral("PurchaseDate"), values.purchaseDate);
+                    // The box shows the price to the cent: left as shown, the stored price stays.
+                    if (RecordModeOf(s) == RecordModeNew || txtPrice->text() != m_shownPrice)
+                        records.setField(QStringLiteral("Price"), values.price);
+                    records.setField(QStringLiteral("StoreID"), comboValue(cboStore));
+                },
+                [&] {
+                    if (values.viewDate.isValid())
+                        gReturnCode = CatalogueConnection().Execute(
+                            QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
+                            {txtUPCCode->text(), values.viewDate});
+                });
         } catch (const VbError &e) {
             if (!IsDuplicateKey(e))
                 throw;
             DuplicateRecordMessage();
-            records.CancelUpdate();
             return;
         }
         txtViewDate->clear();
@@ -674,8 +675,14 @@ void frmDVDFile::UpdateFields()
             records.setBookmark(RecordBookmarkOf(s));
         }
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
+    } catch (const VbError &error) {
+        // The edit stays on screen, in its mode, unless the user asks for the stored record.
+        if (!IsChangedByAnotherUser(error)) {
+            ReportRefusalOrFatal(s, WindowLocation(this, QStringLiteral("UpdateFields")));
+        } else if (AskShowStoredRecord(error)) {
+            ReloadStoredRecord(records, s);
+            DisplayFields();
+        }
     }
 }
 
@@ -771,7 +778,7 @@ void frmDVDFile::RecordData(int action)
             DisplayFields();
         ShowStatus(this, position);
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral(" RecordData")));
+        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral(" RecordData")));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
@@ -225,7 +226,7 @@ void frmVendors::DisplayFields()
         ShowRecordPosition(this, VendorsSlot);
         SetHourglass(false);
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields")));
+        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("DisplayFields")));
     }
 }
 
@@ -234,19 +235,19 @@ void frmVendors::UpdateFields()
     try {
         const bool adding = RecordModeOf(VendorsSlot) == RecordModeNew;
         try {
-            if (adding) {
-                rsVendors.AddNew();
-                int dateBased = 0;
-                rsVendors.setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
-            }
-            rsVendors.setField(QStringLiteral("Description"), txtSource->text());
-            rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-            rsVendors.Update();
+            WriteRecord(rsVendors, CatalogueConnection(), adding, [&] {
+                if (adding) {
+                    int dateBased = 0;
+                    rsVendors.setField(QStringLiteral("ID"),
+                                       GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
+                }
+                rsVendors.setField(QStringLiteral("Description"), txtSource->text());
+                rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+            });
         } catch (const VbError &e) {
             if (!IsDuplicateStore(e))
                 throw;
             DuplicateRecordMessage();
-            rsVendors.CancelUpdate();
             return;
         }
         if (adding)
@@ -258,8 +259,14 @@ void frmVendors::UpdateFields()
             CountFromFirstRecord(VendorsSlot);
         }
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
+    } catch (const VbError &error) {
+        // The edit stays on screen, in its mode, unless the user asks for the stored record.
+        if (!IsChangedByAnotherUser(error)) {
+            ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("UpdateFields")));
+        } else if (AskShowStoredRecord(error)) {
+            ReloadStoredRecord(rsVendors, VendorsSlot);
+            DisplayFields();
+        }
     }
 }
 
@@ -336,7 +343,7 @@ void frmVendors::mnuDelete_Click()
             CountDeletedRecord(slot);
     } catch (const VbError &e) {
         if (e.number() != VbErr::NoCurrentRecord)
-            ReportFatalError(WindowLocation(this, QStringLiteral("mnuDelete_Click")));
+            ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("mnuDelete_Click")));
     }
     DisplayFields();
 }
@@ -351,7 +358,7 @@ void frmVendors::RecordData(int action)
             DisplayFields();
         ShowStatus(this, position);
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral(" RecordData")));
+        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral(" RecordData")));
     }
 }
 

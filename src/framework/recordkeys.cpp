@@ -3,6 +3,7 @@
 #include "core/fatalerror.h"
 #include "framework/frameworkglobals.h"
 #include "framework/listrows.h"
+#include "framework/refusedwrite.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -45,26 +46,8 @@ int GenerateID(const QString &table, const QString &keyColumn, int &dateBased)
     }
 }
 
-bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
+void StepOffDeletedRecord(Recordset &recordset, int slot)
 {
-    gMessageText = prompt.isEmpty() ? QStringLiteral("Are you sure you want to delete this record?") : prompt;
-    gReturnCode = MsgBox(gMessageText, vbQuestion | vbYesNo | vbDefaultButton1, gMessageTitle);
-    if (gReturnCode == vbNo)
-        return false;
-
-    try {
-        recordset.Delete();
-    } catch (const VbError &e) {
-        if (e.number() != VbErr::NoCurrentRecord) {
-            // A delete the database refuses (a reference from another table, a lost connection)
-            // leaves the record in place.
-            gMessageText = QStringLiteral("The record could not be deleted.\r\n") + e.description();
-            gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
-            return false;
-        }
-        RecordModeOf(slot) = RecordModeEmpty;
-    }
-
     try {
         if (recordset.Eof())
             recordset.MovePrevious();
@@ -78,6 +61,35 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
             ReportFatalError(QStringLiteral("rtnDeleteRecord"));
         RecordModeOf(slot) = RecordModeEmpty;
     }
+}
+
+bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
+{
+    gMessageText = prompt.isEmpty() ? QStringLiteral("Are you sure you want to delete this record?") : prompt;
+    gReturnCode = MsgBox(gMessageText, vbQuestion | vbYesNo | vbDefaultButton1, gMessageTitle);
+    if (gReturnCode == vbNo)
+        return false;
+
+    try {
+        recordset.Delete();
+    } catch (const VbError &e) {
+        if (e.number() == VbErr::RowDeleted) {
+            // Another user deleted it first: it leaves this recordset as well.
+            ReportCatalogueRefusal(e, slot);
+            recordset.Resync();
+        } else if (e.number() != VbErr::NoCurrentRecord) {
+            // A delete the database refuses (a reference from another table, a lost connection)
+            // leaves the record in place.
+            if (!ReportCatalogueRefusal(e, slot)) {
+                gMessageText = QStringLiteral("The record could not be deleted.\r\n") + e.description();
+                gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+            }
+            return false;
+        } else {
+            RecordModeOf(slot) = RecordModeEmpty;
+        }
+    }
+    StepOffDeletedRecord(recordset, slot);
 
     QThread::msleep(800);
     DoEvents();

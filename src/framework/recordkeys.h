@@ -21,4 +21,8 @@ int GenerateID(const QString &table, const QString &keyColumn, int &dateBased);
 // for the slot. False when the user declines or the database refuses the delete.
 bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt);
 
+// After the current record left the recordset: the next record (the previous one after the last)
+// becomes current and its bookmark the slot's; none left puts the slot in empty mode.
+void StepOffDeletedRecord(Recordset &recordset, int slot);
+
 } // namespace zorvaks

@@ -1,4 +1,5 @@
 #include "framework/toolbar.h"
+#include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
@@ -112,6 +113,9 @@ void SetToolbarMode(QWidget *window, int recordMode, int slot)
     if (masks->saveFollowsChanged)
         EnableDisableToolbars(window, gDataChanged, tbSave, slot);
     EnableDisableToolbars(window, false, masks->off, slot);
+    // A catalogue that cannot be written offers no edit command.
+    if (CatalogueIsReadOnly())
+        EnableDisableToolbars(window, false, tbNew | tbModify | tbDelete | tbSave, slot);
 }
 
 void EnableDisableToolbars(QWidget *window, bool state, int mask, int slot)

@@ -9,9 +9,11 @@
 // a move past BOF/EOF, MoveFirst/MoveLast on an empty recordset); 3022 duplicate key; 3265 no
 // field of that name; 3704 the recordset or connection is closed; 3705 Open on an open object;
 // 3001 a bad bookmark, position or Find criterion; 3251 a write to a read-only recordset or a
-// computed field; 13 text that is no date for a date column; -2147217864 the row to update or
-// delete is no longer in its table; on SQLite 3078 missing table, 3061 missing column; every
-// other back-end failure -2147467259 with the back end's text.
+// computed field; 13 text that is no date for a date column; -2147217864 the row to update was
+// changed by another user since it was read, -2147217885 it was deleted; on SQLite 3078 missing
+// table, 3061 missing column; a locked, read-only, full, vanished or damaged database or a lost
+// server connection as the numbers refusalOf (dberror.h) gives; every other back-end failure
+// -2147467259 with the back end's text.
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
@@ -65,8 +67,8 @@ public:
     // driver as the connection's own fields, never spliced into the string.
     //   Provider=Microsoft.Jet.OLEDB.*: the SQLite file named by "Data Source=", read-write unless
     //     "Mode=Read" or the file is write-protected (no write right at all); a missing file is
-    //     an error naming it and is never created. The time-out is how long a locked file is
-    //     waited for.
+    //     an error naming it and is never created. A statement waits for another program's lock
+    //     for the time-out, at most two seconds, then fails as locked.
     //   DRIVER=<a MariaDB or MySQL ODBC driver>: the server through Qt's MariaDB driver (QMYSQL),
     //     with SERVER, PORT, DATABASE (DB), UID (USER), PWD (PASSWORD), SOCKET and CONN_TIMEOUT
     //     read from the string and OPTION (ODBC's own behaviour flags) left aside; a string with
@@ -187,11 +189,19 @@ public:
     void AddNew();
     // Writes the added or changed row back to its table by its key with bound parameters; a unique
     // index hit raises 3022. The row stays current with its values read back (an autonumber key
-    // is then visible).
+    // is then visible). A changed row is written only while the table still holds the values read
+    // for the columns it changes: RowDeleted when another user deleted it since, RowNotFound when
+    // another user changed one of those columns (the change stays pending; CancelUpdate or
+    // Resync drops it).
     void Update();
     void CancelUpdate();
     // Deletes the current row from its table; the row stays current (deleted) until a move.
+    // RowDeleted when another user deleted it already.
     void Delete();
+    // Drops any pending change and reads the current row again as its table holds it now; a row
+    // another user deleted leaves the recordset (the position then is as after Delete). Returns
+    // false in that case.
+    bool Resync();
 
     QString Source() const;
 

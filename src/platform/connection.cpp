@@ -112,9 +112,12 @@ void Connection::BeginTrans()
         d->runSavepointStatement(QStringLiteral("SAVEPOINT ") + d->savepoint());
         return;
     }
+    d->open().beginTransaction();
     QSqlDatabase db = d->open().database();
-    if (!db.transaction())
+    if (!db.transaction()) {
+        d->open().endTransaction();
         raiseDatabaseError(db.lastError(), backEnd(), ConnectionErrorSource);
+    }
     d->transactionDepth = 1;
 }
 
@@ -127,6 +130,7 @@ void Connection::CommitTrans()
     }
     QSqlDatabase db = d->open().database();
     d->transactionDepth = 0;
+    d->open().endTransaction();
     if (!db.commit())
         raiseDatabaseError(db.lastError(), backEnd(), ConnectionErrorSource);
 }
@@ -142,6 +146,7 @@ void Connection::RollbackTrans()
     }
     QSqlDatabase db = d->open().database();
     d->transactionDepth = 0;
+    d->open().endTransaction();
     if (!db.rollback())
         raiseDatabaseError(db.lastError(), backEnd(), ConnectionErrorSource);
 }

@@ -4,6 +4,7 @@
 #include "platform/vberror.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zorvaks {
 
@@ -38,6 +39,55 @@ bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd)
     return codes.contains(QStringLiteral("1062"));
 }
 
+int refusalOf(const QSqlError &error, BackEnd backEnd)
+{
+    const QStringList codes = nativeCodes(error);
+    const auto any = [&](std::initializer_list<int> wanted) {
+        return std::any_of(codes.cbegin(), codes.cend(), [&](const QString &code) {
+            bool ok = false;
+            const int n = code.toInt(&ok);
+            return ok && std::find(wanted.begin(), wanted.end(), n) != wanted.end();
+        });
+    };
+    if (backEnd == BackEnd::Jet) {
+        // SQLITE_READONLY_DBMOVED: the file was deleted or renamed under the open connection.
+        if (any({1032}))
+            return VbErr::CouldNotFindFile;
+        for (const QString &code : codes) {
+            switch (code.toInt() & 0xff) {
+            case 5: // SQLITE_BUSY
+            case 6: // SQLITE_LOCKED
+                return VbErr::DatabaseLocked;
+            case 8: // SQLITE_READONLY
+                return VbErr::DatabaseReadOnly;
+            case 13: // SQLITE_FULL
+                return VbErr::DiskFull;
+            case 11: // SQLITE_CORRUPT
+            case 26: // SQLITE_NOTADB
+                return VbErr::DatabaseDamaged;
+            default:
+                break;
+            }
+        }
+        return 0;
+    }
+    // Client: server gone away, lost during a query, lost (extended), cannot connect (socket,
+    // TCP), network read or write failed (MariaDB's client); server: connection killed,
+    // disconnected for inactivity.
+    if (any({2006, 2013, 2055, 2002, 2003, 5013, 5014, 1927, 4031}))
+        return VbErr::ConnectionLost;
+    // Lock wait time-out, deadlock.
+    if (any({1205, 1213}))
+        return VbErr::DatabaseLocked;
+    // A server running read-only, a table opened read-only, an account without the right.
+    if (any({1290, 1036, 1142}))
+        return VbErr::DatabaseReadOnly;
+    // Disk full, table full.
+    if (any({1021, 1114}))
+        return VbErr::DiskFull;
+    return 0;
+}
+
 void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source)
 {
     const QString text = backEndText(error);
@@ -66,6 +116,8 @@ void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &
         static const QRegularExpression table(QStringLiteral("Table '(?:[^'.]*\\.)?([^']+)'"));
         throw tableNotFound(table.match(text).captured(1));
     }
+    if (const int refusal = refusalOf(error, backEnd))
+        throw VbError(refusal, text, source);
     throw VbError(VbErr::ProviderFailure, text, source);
 }
 

@@ -12,9 +12,16 @@ enum class BackEnd;
 // when its text names a unique or primary key; MariaDB / MySQL: 1062.
 bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd);
 
+// What stopped a statement, when it is something the user can act on: VbErr::DatabaseLocked,
+// DatabaseReadOnly, DiskFull, DatabaseDamaged, CouldNotFindFile (a database file that vanished
+// while open) or ConnectionLost; 0 for anything else. By the back end's native code: SQLite's
+// (extended) result codes, MariaDB / MySQL server and client error numbers, whichever Qt driver
+// reports them.
+int refusalOf(const QSqlError &error, BackEnd backEnd);
+
 // Raises the error as a VbError: 3022 for a duplicate key (its text holds "duplicate values" and
 // the back end's own text); 3078 for a missing table; on SQLite 3061 for a missing column;
-// otherwise VbErr::ProviderFailure. The description always carries the back end's text.
+// the number refusalOf gives; otherwise VbErr::ProviderFailure. The description always carries the back end's text.
 [[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source);
 
 } // namespace zorvaks

@@ -41,6 +41,8 @@ QString uniqueConnectionName()
     return QStringLiteral("zorvaks-db-%1").arg(++counter);
 }
 
+constexpr int MaxLockWaitMs = 2000;
+
 // A connection string for a MariaDB or MySQL ODBC driver that Qt's own driver for those servers
 // reads whole. A string with any other key (SSL settings, say) keeps going through ODBC, which
 // knows what it means.
@@ -128,10 +130,13 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
         fail(QStringLiteral("Could not open file '%1': %2").arg(path, db.lastError().text()));
     if (!registerJetFunctions(db))
         fail(QStringLiteral("Could not register the Jet functions on '%1'.").arg(path));
-    // Another program's lock is waited for up to the time-out, unless the wait is interrupted.
+    // Another program's lock is waited for up to the time-out, at most briefly (the window would
+    // stand still meanwhile; the caller then says the catalogue is in use), unless the wait is
+    // interrupted.
     sqlite3 *handle = sqliteHandle(db);
-    m_interrupt->busyMs =
-        options.connectionTimeout > 0 ? qMin(options.connectionTimeout, INT_MAX / 1000) * 1000 : INT_MAX;
+    m_interrupt->busyMs = options.connectionTimeout > 0 && options.connectionTimeout < MaxLockWaitMs / 1000
+                              ? options.connectionTimeout * 1000
+                              : MaxLockWaitMs;
     sqlite3_busy_handler(handle, &StatementInterrupt::busyWait, m_interrupt.get());
     m_interrupt->attachSqlite(handle);
 }
@@ -162,6 +167,12 @@ void DbSession::openMySql(const ConnectString &cs, const Options &options)
     db.setConnectOptions(connectOptions.join(u';'));
     if (!db.open())
         fail(db.lastError().text());
+    attachServerInterrupt();
+}
+
+void DbSession::attachServerInterrupt()
+{
+    QSqlDatabase db = database();
     QSqlQuery server(db);
     if (!server.exec(QStringLiteral("SELECT VERSION(), CONNECTION_ID()")) || !server.next())
         raiseDatabaseError(server.lastError(), m_backEnd, ConnectionErrorSource);
@@ -270,21 +281,67 @@ QVariantList DbSession::storedValues(const QVariantList &values) const
     return stored;
 }
 
+bool DbSession::tryRun(QSqlQuery &query, const QString &sql, const QVariantList &values) const
+{
+    query = QSqlQuery(database());
+    query.setForwardOnly(true);
+    if (values.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool DbSession::reconnect() const
+{
+    QSqlDatabase db = database();
+    db.close();
+    if (!db.open())
+        return false;
+    // The server gave the new connection a new number: breaking off its statements kills that one.
+    if (m_backEnd == BackEnd::MySql) {
+        try {
+            const_cast<DbSession *>(this)->attachServerInterrupt();
+        } catch (const VbError &) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
 {
     throwWhenInterrupted(source);
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    const bool ok = values.isEmpty() ? query.exec(sql) : [&] {
-        if (!query.prepare(m_backEnd == BackEnd::Odbc && isMySqlFamily() ? trimTextParameters(sql, values) : sql))
-            return false;
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        return query.exec();
-    }();
-    if (!ok)
-        raiseDatabaseError(query.lastError(), m_backEnd, source);
-    return query;
+    QSqlQuery query;
+    if (tryRun(query, sql, values))
+        return query;
+    QSqlError error = query.lastError();
+    // A connection whose reconnect failed earlier stays closed until one succeeds.
+    const bool lost = refusalOf(error, m_backEnd) == VbErr::ConnectionLost || !database().isOpen();
+    if (m_backEnd != BackEnd::Jet && lost) {
+        if (m_inTransaction) {
+            // The server has undone the transaction with the connection: nothing of it is kept.
+            reconnect();
+        } else if (!reconnect()) {
+            error = database().lastError();
+            // Whatever the driver says of the failed reconnect, the connection is what was lost.
+            throw VbError(VbErr::ConnectionLost, error.text().trimmed(), source);
+        } else if (tryRun(query, sql, values)) {
+            return query;
+        } else {
+            error = query.lastError();
+        }
+    }
+    raiseDatabaseError(error, m_backEnd, source);
+}
+
+void DbSession::beginTransaction() const
+{
+    if (m_backEnd != BackEnd::Jet)
+        run(QStringLiteral("SELECT 1"), QVariantList(), ConnectionErrorSource);
+    m_inTransaction = true;
 }
 
 int DbSession::execute(const QString &sql, const QVariantList &boundValues, const QString &source,

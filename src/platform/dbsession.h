@@ -59,6 +59,13 @@ public:
     // Breaks off this connection's statements from another thread.
     std::shared_ptr<StatementInterrupt> interrupter() const { return m_interrupt; }
 
+    // A server connection that was lost is made again once, by the same driver with the same
+    // settings, before a statement outside a transaction fails; inside one the statement fails
+    // (the server has undone the transaction) and the next statement reconnects. A transaction
+    // begins on a connection checked (and made again when lost) first.
+    void beginTransaction() const;
+    void endTransaction() const { m_inTransaction = false; }
+
     // A name quoted as an identifier for this back end.
     QString quoteName(const QString &name) const;
     // The columns of the table's primary key, then of each unique index.
@@ -68,9 +75,13 @@ private:
     DbSession() = default;
     void throwWhenInterrupted(const QString &source) const;
     QSqlQuery run(const QString &sql, const QVariantList &values, const QString &source) const;
+    bool tryRun(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
+    bool reconnect() const;
     QVariantList storedValues(const QVariantList &values) const;
     void openJet(const ConnectString &cs, const Options &options);
     void openMySql(const ConnectString &cs, const Options &options);
+    // Learns the server's number for this connection and lets the interrupter kill its statements.
+    void attachServerInterrupt();
     void openOdbc(const ConnectString &cs, const Options &options);
     QVector<QStringList> mySqlUniqueKeys(const QString &table) const;
 
@@ -78,6 +89,7 @@ private:
     BackEnd m_backEnd = BackEnd::None;
     QString m_driverName;
     QString m_dbmsName;
+    mutable bool m_inTransaction = false;
     std::shared_ptr<StatementInterrupt> m_interrupt = std::make_shared<StatementInterrupt>();
 };
 

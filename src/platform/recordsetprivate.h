@@ -81,6 +81,7 @@ struct Recordset::Private {
     void insertRow();
     void updateRow();
     void deleteRow();
+    void resyncRow();
     // The row as the table now holds it (defaults, autonumbers), or row when it cannot be read.
     QVector<QVariant> readBack(const DbSession &s, const QVector<QVariant> &row) const;
 };

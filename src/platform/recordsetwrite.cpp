@@ -20,6 +20,13 @@ namespace {
                   RecordsetErrorSource);
 }
 
+[[noreturn]] void rowDeleted(const QString &table)
+{
+    throw VbError(VbErr::RowDeleted,
+                  QStringLiteral("The row was deleted from %1 by another user since it was read.").arg(table),
+                  RecordsetErrorSource);
+}
+
 [[noreturn]] void rowNotFound(const QString &why)
 {
     throw VbError(VbErr::RowNotFound,
@@ -101,14 +108,19 @@ void Recordset::Private::requireWritable(int column)
 
 namespace {
 
-// "WHERE" condition that finds a row by its key (or by all its values when the table has none).
-QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVariant> &row, QVariantList *binds)
+// "WHERE" condition that finds a row by its key (or by all its values when the table has none),
+// and, when alsoUnchanged is given, only while the columns it marks still hold the row's values.
+QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVariant> &row, QVariantList *binds,
+                     const QVector<bool> &alsoUnchanged = {})
 {
     QVector<int> fields = t.keyFields;
     if (fields.isEmpty())
         for (int c = 0; c < t.baseColumns.size(); ++c)
             if (!t.baseColumns[c].isEmpty())
                 fields << c;
+    for (int c = 0; c < alsoUnchanged.size(); ++c)
+        if (alsoUnchanged[c] && !t.baseColumns[c].isEmpty() && !fields.contains(c))
+            fields << c;
     QStringList parts;
     for (int f : fields) {
         const QString column = s.quoteName(t.baseColumns[f]);
@@ -201,16 +213,22 @@ void Recordset::Private::updateRow()
         discardChange();
         return;
     }
+    // Optimistic: the row is written only while the columns this change writes still hold what
+    // was read, so a change another user saved meanwhile is never overwritten unseen.
     const QVector<QVariant> original = currentRow();
     QVariantList keyBinds;
-    const QString where = rowCondition(*s, target, original, &keyBinds);
+    const QString where = rowCondition(*s, target, original, &keyBinds, changed);
     requireSingleRow(*s, target, where, keyBinds);
     const int rows = s->execute(QStringLiteral("UPDATE ") + s->quoteName(target.table) + QStringLiteral(" SET ") +
                                     sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
                                 binds + keyBinds, RecordsetErrorSource);
     // MySQL and MariaDB count only rows whose values changed: a change to the same values is 0.
-    if (rows == 0 && !(s->isMySqlFamily() && countRows(*s, target, where, keyBinds) == 1))
-        rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
+    if (rows == 0 && !(s->isMySqlFamily() && countRows(*s, target, where, keyBinds) == 1)) {
+        QVariantList binds;
+        if (!target.keyFields.isEmpty() && countRows(*s, target, rowCondition(*s, target, original, &binds), binds) == 0)
+            rowDeleted(target.table);
+        rowNotFound(QStringLiteral("another user changed this row of %1 since it was read").arg(target.table));
+    }
     const QVector<QVariant> row = readBack(*s, edit);
     cells.replaceRow(order[pos], row);
     editMode = adEditNone;
@@ -231,7 +249,26 @@ void Recordset::Private::deleteRow()
         s->execute(QStringLiteral("DELETE FROM ") + s->quoteName(target.table) + QStringLiteral(" WHERE ") + where,
                    binds, RecordsetErrorSource);
     if (rows == 0)
-        rowNotFound(QStringLiteral("no row of %1 has this key any more").arg(target.table));
+        rowDeleted(target.table);
+    order.remove(pos);
+    currentDeleted = true;
+}
+
+void Recordset::Private::resyncRow()
+{
+    requireCurrent();
+    requireWritable(-1);
+    discardChange();
+    const auto s = liveSession();
+    QVariantList binds;
+    const QString where = rowCondition(*s, target, currentRow(), &binds);
+    const ResultRows rows = s->select(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ") +
+                                          target.fromText + QStringLiteral(" WHERE ") + where,
+                                      binds, RecordsetErrorSource);
+    if (rows.rowCount() == 1) {
+        cells.replaceRow(order[pos], rows.cells.row(0));
+        return;
+    }
     order.remove(pos);
     currentDeleted = true;
 }
@@ -288,6 +325,13 @@ void Recordset::CancelUpdate()
 {
     d->requireOpen();
     d->discardChange();
+}
+
+bool Recordset::Resync()
+{
+    d->requireOpen();
+    d->resyncRow();
+    return !d->currentDeleted;
 }
 
 void Recordset::Delete()

@@ -18,7 +18,7 @@ constexpr int NoSuchMember = 438;       // the object has no such property or me
 constexpr int BadArguments = 3001;
 constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
-constexpr int CouldNotFindFile = 3024;
+constexpr int CouldNotFindFile = 3024;   // also: the database file vanished while open
 constexpr int CannotOpenFile = 3051;     // Jet: the file is held by another user or may not be read
 constexpr int SyntaxError = 3061; // Jet's "Too few parameters": also a column the table lacks
 constexpr int TableNotFound = 3078;
@@ -35,7 +35,14 @@ constexpr int MailUnknownRecipient = 32014;
 constexpr int DialogCancelled = 32755;
 constexpr int InetTimeout = 35761;
 constexpr int ProviderFailure = -2147467259; // &H80004005
-constexpr int RowNotFound = -2147217864;    // &H80040E38: the row to update or delete is gone
+constexpr int RowNotFound = -2147217864;    // &H80040E38: the row to update is gone or was changed since it was read
+constexpr int RowDeleted = -2147217885;     // &H80040E23: the row to update or delete was deleted since it was read
+// The back end refused a write or a read for a reason the user can act on.
+constexpr int DiskFull = 3026;         // no space left for the database file
+constexpr int DatabaseReadOnly = 3027; // the database (file or account) may not be written
+constexpr int DatabaseDamaged = 3049;  // the file is damaged or no database of its kind
+constexpr int ConnectionLost = 3151;   // the server connection is gone and could not be made again
+constexpr int DatabaseLocked = 3218;   // another program or user holds the database locked
 } // namespace VbErr
 
 class VbError : public std::exception {

@@ -7,12 +7,14 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
+#include "framework/refusedwrite.h"
 #include "framework/frameworkglobals.h"
 #include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "recordings/tapestore.h"
 #include "reports/modprintreports.h"
@@ -240,6 +242,7 @@ void frmCreateTape::cboTapeNumber_Click()
     const bool chosen = cboTapeNumber->currentIndex() >= 0;
     cmdCreate->setEnabled(chosen);
     gCurrentTapeNumber = chosen ? cboTapeNumber->currentText() : QString();
+    m_shownSides.clear();
     if (!mNewTape)
         DisplayTape();
 }
@@ -249,6 +252,7 @@ void frmCreateTape::DisplayTape()
     try {
         mTapeNumber = cboTapeNumber->currentText();
         const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+        m_shownSides = sides;
         int slot = recordSlot();
         for (const TapeSide &side : sides) {
             // The window has fields for sides 1 and 2; the program writes no other side row.
@@ -261,7 +265,7 @@ void frmCreateTape::DisplayTape()
             SetComboElement(cboNoiseReduction[e], side.noiseReduction, slot);
         }
     } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayTape")));
+        ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("DisplayTape")));
     }
 }
 
@@ -286,6 +290,14 @@ void frmCreateTape::cmdCreate_Click()
         int report = 3;
         QString name = QStringLiteral("Cassette Tape Liner");
         PrintReports(report, name);
+    } catch (const VbError &error) {
+        SetHourglass(false);
+        // A refusal of the catalogue is told; the window keeps the entries, nothing was written.
+        if (!IsChangedByAnotherUser(error))
+            ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")));
+        else if (AskShowStoredRecord(error))
+            DisplayTape();
+        return;
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
     }
@@ -326,6 +338,7 @@ bool frmCreateTape::createPlayList()
     write.tapeNumber = mTapeNumber;
     write.continuing = !mNewTape;
     write.sides = sides;
+    write.shown = m_shownSides;
     write.tapeManufacturer = firstSide.tapeManufacturer;
     TapePosition start;
     if (write.continuing) {

@@ -4,6 +4,7 @@
 // gives each side a title, a recording date and a noise-reduction method; Create Playlist writes
 // the play list, prints the insert card and returns to the main window.
 #include "recordings/recordingwindow.h"
+#include "recordings/tapestore.h"
 
 #include <QString>
 #include <array>
@@ -53,6 +54,8 @@ public:
     // The tape being built, and whether it is a new one (also before a mode is chosen).
     QString mTapeNumber;
     bool mNewTape = true;
+    // The side rows of a continued tape as the window shows them; the write finds them so again.
+    QVector<TapeSide> m_shownSides;
 
 protected:
     void loadFields() override;

@@ -1,6 +1,9 @@
 #include "recordings/tapestore.h"
 #include "core/sqldialect.h"
 #include "platform/adodb.h"
+#include "platform/vberror.h"
+
+#include <algorithm>
 
 namespace zorvaks {
 
@@ -11,8 +14,51 @@ QVariant nullIfInvalid(const QVariant &value)
     return value.isValid() ? value : QVariant();
 }
 
+int countRows(Connection &connection, const QString &where, const QVariantList &values)
+{
+    Recordset count;
+    count.Open(CleanSQL(QStringLiteral("SELECT COUNT(*) AS N FROM Tapes WHERE ") + where), connection, adOpenStatic,
+               adLockReadOnly, values);
+    return count.Fields(QStringLiteral("N")).toInt();
+}
+
+// The side row as the window showed it must still be there with the values it showed, in every
+// column the write changes.
+void requireSideAsShown(Connection &connection, const TapeWrite &write, int side)
+{
+    const auto shown = std::find_if(write.shown.cbegin(), write.shown.cend(),
+                                    [side](const TapeSide &row) { return row.side == side; });
+    if (shown == write.shown.cend())
+        return;
+    const QString key = QStringLiteral("TapeNumber = ? AND Side = ?");
+    QString where = key;
+    QVariantList values{write.tapeNumber, side};
+    const std::pair<const char *, QVariant> columns[] = {{"SideTitle", shown->sideTitle},
+                                                         {"DateRecorded", shown->dateRecorded},
+                                                         {"NoiseReduction", shown->noiseReduction},
+                                                         {"UseSongwriter", shown->useSongwriter}};
+    for (const auto &[column, value] : columns) {
+        if (value.isNull()) {
+            where += QStringLiteral(" AND %1 IS NULL").arg(QLatin1String(column));
+        } else {
+            where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+            values << value;
+        }
+    }
+    if (countRows(connection, where, values) == 1)
+        return;
+    if (countRows(connection, key, {write.tapeNumber, side}) == 0)
+        throw VbError(VbErr::RowDeleted,
+                      QStringLiteral("Side %1 of tape %2 was deleted by another user.").arg(side).arg(write.tapeNumber),
+                      QStringLiteral("WriteTapePlayList"));
+    throw VbError(VbErr::RowNotFound,
+                  QStringLiteral("Side %1 of tape %2 was changed by another user.").arg(side).arg(write.tapeNumber),
+                  QStringLiteral("WriteTapePlayList"));
+}
+
 void writeSide(Connection &connection, const TapeWrite &write, int side)
 {
+    requireSideAsShown(connection, write, side);
     const TapeSideEntry &entry = write.entries.at(std::size_t(side - 1));
     const QVariant songwriter = write.playList.useSongwriter ? -1 : 0;
     const QVariant noise = nullIfInvalid(entry.noiseReduction);
@@ -52,7 +98,7 @@ QVector<TapeSide> LoadTapes(Connection &connection, const QString &tapeNumber)
         sides.append({records.Fields(QStringLiteral("Side")).toInt(),
                       records.Fields(QStringLiteral("TapeManufacturer")), records.Fields(QStringLiteral("SideTitle")),
                       records.Fields(QStringLiteral("DateRecorded")), records.Fields(QStringLiteral("NoiseReduction")),
-                      records.Fields(QStringLiteral("MinutesSide")),
+                      records.Fields(QStringLiteral("UseSongwriter")), records.Fields(QStringLiteral("MinutesSide")),
                       records.Fields(QStringLiteral("Counter10MinReading")),
                       records.Fields(QStringLiteral("Counter20MinReading"))});
     return sides;

@@ -22,6 +22,7 @@ struct TapeSide {
     QVariant sideTitle;
     QVariant dateRecorded;
     QVariant noiseReduction;
+    QVariant useSongwriter;
     QVariant minutesSide;
     QVariant counter10MinReading;
     QVariant counter20MinReading;
@@ -53,12 +54,15 @@ struct TapeWrite {
     QVector<RecordedTapeRow> reindexed; // existing rows of the last side with their new index
     TapePlayList playList;
     QVector<TapeSide> sides;   // the side rows as read
+    QVector<TapeSide> shown;   // the side rows as the window showed them (none: not shown)
     QVariant tapeManufacturer; // the make a missing side row gets
     std::array<TapeSideEntry, 2> entries;
 };
 
 // Writes the play list in one transaction: the new indexes and, for a continued tape, the removal
-// of every filler row first; then the rows and sides 1 and 2. Nothing stays written on failure.
+// of every filler row first; then the rows and sides 1 and 2. A side row that another user changed
+// or deleted since the window showed it (in the columns written) refuses the whole write
+// (VbErr::RowNotFound / RowDeleted). Nothing stays written on failure.
 void WriteTapePlayList(Connection &connection, const TapeWrite &write);
 
 } // namespace zorvaks

@@ -31,6 +31,7 @@ struct DisplayItem {
     QRectF rect;         // box of the text, shape, picture or check box
     QLineF line;         // Line only
     QString text;        // Text, and the caption of a check box
+    double advance = -1; // the text's width on one line when the layout measured it, else -1
     ReportFont font;
     int alignment = AlignLeft;
     bool wordWrap = true;

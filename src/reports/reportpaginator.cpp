@@ -423,7 +423,7 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
     Laid laid;
     const auto &controls = section.controls();
     const size_t n = controls.size();
-    std::vector<double> growth(n, 0);
+    std::vector<double> growth(n, 0), advances(n, -1);
     std::vector<std::unique_ptr<ReportPaginator>> strips(n);
     for (size_t i = 0; i < n; ++i) {
         ReportControl &c = *controls[i];
@@ -431,7 +431,7 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
             continue;
         if (c.kind == ControlKind::Field && c.CanGrow && section.CanGrow)
             // Grows by the lines the text wraps onto; a box lower than one line stays as designed.
-            growth[i] = qMax(0.0, TextHeightTwips(c.Font, c.Text, c.Width) -
+            growth[i] = qMax(0.0, TextHeightTwips(c.Font, c.Text, c.Width, &advances[i]) -
                                       qMax(c.Height, TextHeightTwips(c.Font, QString(), c.Width)));
         if (c.kind == ControlKind::SubReport && c.Report && !c.Report->isUnloaded()) {
             strips[i] = std::make_unique<ReportPaginator>(*c.Report, c.Width, c.ColumnHeight);
@@ -485,6 +485,7 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
             break;
         case ControlKind::Field:
             item.text = c.Text;
+            item.advance = advances[i];
             item.angle = c.Angle;
             if (c.summaryType == SummaryType::PageCount) {
                 laid.pageCounts.append(laid.items.size());

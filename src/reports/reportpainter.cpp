@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace zorvaks {
@@ -30,14 +32,49 @@ QString fontKey(const ReportFont &font)
            QChar(font.italic ? u'i' : u'-') + QChar(font.underline ? u'u' : u'-');
 }
 
-const QFontMetricsF &reportMetrics(const ReportFont &font)
+// A font's metrics, and the widths of the texts measured in it lately: a list repeats most of
+// its texts (labels, prices, dates, captions), and shaping a text costs far more than looking
+// its width up.
+class FontMeasure {
+public:
+    explicit FontMeasure(const QFont &font) : metrics(font) {}
+
+    const QFontMetricsF metrics;
+
+    // The width of a text without line breaks on one line.
+    double oneLine(const QString &text)
+    {
+        if (const auto it = m_widths.constFind(text); it != m_widths.constEnd())
+            return *it;
+        if (m_widths.size() >= kKept)
+            m_widths.clear();
+        return *m_widths.insert(text, metrics.horizontalAdvance(text));
+    }
+
+private:
+    static constexpr qsizetype kKept = 8192;
+    QHash<QString, double> m_widths;
+};
+
+bool sameFont(const ReportFont &a, const ReportFont &b)
 {
-    static QHash<QString, QFontMetricsF> cache;
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
+FontMeasure &reportMeasure(const ReportFont &font)
+{
+    static QHash<QString, std::shared_ptr<FontMeasure>> cache;
+    // Runs of texts share their font: the last one is at hand without building its key.
+    static std::optional<std::pair<ReportFont, FontMeasure *>> last;
+    if (last && sameFont(last->first, font))
+        return *last->second;
     const QString key = fontKey(font);
     auto it = cache.constFind(key);
     if (it == cache.constEnd())
-        it = cache.insert(key, QFontMetricsF(ReportQFont(font)));
-    return *it;
+        it = cache.insert(key, std::make_shared<FontMeasure>(ReportQFont(font)));
+    last.emplace(font, it->get());
+    return **it;
 }
 
 int alignmentFlags(int alignment)
@@ -58,8 +95,7 @@ struct PaintState {
 
     void useFont(QPainter &painter, const ReportFont &wanted)
     {
-        if (font && font->name == wanted.name && font->size == wanted.size && font->bold == wanted.bold &&
-            font->italic == wanted.italic && font->underline == wanted.underline)
+        if (font && sameFont(*font, wanted))
             return;
         painter.setFont(ReportQFont(wanted));
         font = wanted;
@@ -79,6 +115,12 @@ struct PaintState {
     }
 };
 
+// Letters and digits only: no place to break the line.
+bool oneWord(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
 {
     if (item.text.isEmpty())
@@ -88,9 +130,15 @@ void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
     const int flags = alignmentFlags(item.alignment) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0);
     if (item.angle == 0) {
         // Most texts are one line that fits: placed directly, without a layout of their lines.
-        const QFontMetricsF &metrics = reportMetrics(item.font);
-        const double advance = item.text.contains(u'\n') ? 1e12 : metrics.horizontalAdvance(item.text);
-        if (advance > item.rect.width()) {
+        FontMeasure &measure = reportMeasure(item.font);
+        const QFontMetricsF &metrics = measure.metrics;
+        const double advance = item.advance >= 0               ? item.advance
+                               : item.text.contains(u'\n') ? 1e12
+                                                           : measure.oneLine(item.text);
+        // A line too long for its box stays one line when it cannot wrap: cut off at the box, as
+        // a laid-out text would be, without the cost of laying it out.
+        const bool clipped = advance > item.rect.width();
+        if (advance >= 1e12 || (clipped && item.wordWrap && !oneWord(item.text))) {
             painter.drawText(item.rect, flags, item.text);
             return;
         }
@@ -99,7 +147,13 @@ void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
             x = item.rect.right() - advance;
         else if (item.alignment == AlignCenter)
             x = item.rect.left() + (item.rect.width() - advance) / 2;
+        if (clipped) {
+            painter.save();
+            painter.setClipRect(item.rect, Qt::IntersectClip);
+        }
         painter.drawText(QPointF(x, item.rect.top() + metrics.ascent()), item.text);
+        if (clipped)
+            painter.restore();
         return;
     }
     // Turned text runs along the box's long side from its centre.
@@ -142,10 +196,14 @@ QFont ReportQFont(const ReportFont &font)
     return cache.insert(key, qfont).value();
 }
 
-double TextHeightTwips(const ReportFont &font, const QString &text, double width)
+double TextHeightTwips(const ReportFont &font, const QString &text, double width, double *advance)
 {
-    const QFontMetricsF &metrics = reportMetrics(font);
-    if (text.isEmpty() || (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width))
+    FontMeasure &measure = reportMeasure(font);
+    const QFontMetricsF &metrics = measure.metrics;
+    const double oneLine = text.isEmpty() || text.contains(u'\n') ? -1 : measure.oneLine(text);
+    if (advance)
+        *advance = oneLine;
+    if (text.isEmpty() || (oneLine >= 0 && oneLine <= width))
         return metrics.height();
     return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text).height();
 }
@@ -195,10 +253,14 @@ void PaintPage(QPainter &painter, const ReportPage &page)
                 painter.drawLine(box.topLeft() + QPointF(side * 0.45, side * 0.8),
                                  box.topLeft() + QPointF(side * 0.85, side * 0.2));
             }
+            // The caption beside the box, when its room holds its first character: a narrower
+            // room (a box sized to the square alone) could show only a sliver of a letter.
             DisplayItem caption = item;
             caption.kind = DisplayItem::Text;
             caption.rect.setLeft(box.right() + 60);
-            paintText(painter, caption, state);
+            if (!caption.text.isEmpty() &&
+                caption.rect.width() >= reportMeasure(caption.font).oneLine(caption.text.left(1)))
+                paintText(painter, caption, state);
             break;
         }
         }

@@ -15,8 +15,9 @@ namespace zorvaks {
 // label's Avalon with Liberation Serif.
 QFont ReportQFont(const ReportFont &font);
 
-// Height in twips that text needs in a box of the given width (word wrap on).
-double TextHeightTwips(const ReportFont &font, const QString &text, double width);
+// Height in twips that text needs in a box of the given width (word wrap on). With advance
+// given, the width of a text without line breaks on one line goes there (-1 for other texts).
+double TextHeightTwips(const ReportFont &font, const QString &text, double width, double *advance = nullptr);
 
 // Paints a page; the painter's logical unit must be a twip.
 void PaintPage(QPainter &painter, const ReportPage &page);

@@ -11,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -110,6 +112,23 @@ const QList<StartCase> &startCases()
          0,
          {kAsked, "message: You have not selected a database location", kGivenUp},
          {"zorvaks.CFG"}},
+        {"catalogue of garbage",
+         [](ProgramUnderTest &p) {
+             writeFile(p.folder.filePath("ZorvaksDB.mdb"), QByteArray(8192, 'x'));
+         },
+         {},
+         0,
+         {"ZorvaksDB.mdb' is damaged or is not a catalogue database", kGivenUp},
+         {"ZorvaksDB.mdb"}},
+        {"truncated catalogue",
+         [](ProgramUnderTest &p) {
+             QFile file(p.folder.filePath("ZorvaksDB.mdb"));
+             file.resize(file.size() / 3);
+         },
+         {},
+         0,
+         {"ZorvaksDB.mdb' is damaged or is not a catalogue database", kGivenUp},
+         {"ZorvaksDB.mdb"}},
         {"control file made read-only",
          [](ProgramUnderTest &p) {
              QFile::setPermissions(p.folder.filePath("zorvaks.CFG"), QFileDevice::ReadOwner | QFileDevice::ReadUser |
@@ -194,6 +213,9 @@ private slots:
             at = out.indexOf(line, at);
             QVERIFY2(at >= 0, qPrintable(line + "\n--- not in ---\n" + out));
         }
+        // Each message once: the answer to one is never the same message again.
+        const QStringList messages = out.split(u'\n').filter(QRegularExpression("^message: "));
+        QCOMPARE(QSet<QString>(messages.cbegin(), messages.cend()).size(), messages.size());
         for (const QString &file : c.unchangedFiles)
             QVERIFY2(program.fileContent(file) == before.value(file), qPrintable(file));
         // Never a move to the per-user folder while the program folder can be written.

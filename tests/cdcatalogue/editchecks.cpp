@@ -116,6 +116,104 @@ void EditTests::duplicateNewAlbum()
              QStringLiteral("Copy"));
 }
 
+// Two users of one catalogue: the older screen never overwrites what the other saved.
+void EditTests::albumChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A300"));
+    const QString label = w.cdPage->txtLabelName->text();
+    w.mnuModify_Click();
+    Connection other;
+    other.Open(gConnectString);
+    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = 'Theirs' WHERE CDNumber = 'A300'")));
+    w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo); // no disc to read now
+    f.messages.answer(vbNo); // keep my edit on screen
+    w.mnuSave_Click();
+    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '")),
+             qPrintable(f.messages.last().text));
+    QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Theirs"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
+
+    // Asked again, the user takes the stored album, then makes the change on it.
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    f.messages.answer(vbYes);
+    w.mnuSave_Click();
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QVERIFY2(w.cdPage->txtTitle->text().endsWith(QStringLiteral("Theirs")), qPrintable(w.cdPage->txtTitle->text()));
+    w.mnuModify_Click();
+    w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Theirs"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("My Label"));
+
+    // An album another user deleted meanwhile: shown again, the list goes on without it.
+    const int albums = RecordCountOf(PageCD);
+    w.mnuModify_Click();
+    other.Execute(CleanSQL(QStringLiteral("DELETE FROM ZORVAK WHERE CDNumber = 'A300'")));
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    f.messages.answer(vbYes);
+    w.mnuSave_Click();
+    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has deleted this record")),
+             qPrintable(f.messages.last().text));
+    QCOMPARE(RecordCountOf(PageCD), albums - 1);
+    QVERIFY(w.cdPage->txtCDNumber->text() != QStringLiteral("A300"));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+}
+
+// The purchase row with a price in cents and a date: a save of what was read is no conflict on
+// either back end; a review another user saved meanwhile is.
+void EditTests::purchaseChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    f.exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, UPCCode, Price, PurchaseDate, Review) "
+                          "VALUES ('A200', '', ?, ?, 'Fine')"),
+           {12.99, QDate(2024, 2, 28)});
+    showAlbum(w, QStringLiteral("A200"));
+    showPage(w, PageMyCDs);
+    w.mnuModify_Click();
+    w.purchasePage->txtReview->setPlainText(QStringLiteral("Mine"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    QVERIFY2(f.messages.boxes.isEmpty(), qPrintable(f.messages.boxes.value(0).text));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
+             QStringLiteral("Mine"));
+
+    w.mnuModify_Click();
+    Connection other;
+    other.Open(gConnectString);
+    other.Execute(CleanSQL(QStringLiteral("UPDATE MyCDs SET Review = 'Theirs' WHERE CDNumber = 'A200'")));
+    w.purchasePage->txtReview->setPlainText(QStringLiteral("Mine again"));
+    markChanged(w);
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record")),
+             qPrintable(f.messages.last().text));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeModify));
+    QCOMPARE(w.purchasePage->txtReview->toPlainText(), QStringLiteral("Mine again"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
+             QStringLiteral("Theirs"));
+}
+
 void EditTests::refusedEntryKeepsMode()
 {
     MainMenu &w = loadWithAlbums();

@@ -30,6 +30,8 @@ private slots:
     void newAlbum();
     void duplicateNewAlbum();
     void refusedEntryKeepsMode();
+    void albumChangedByAnotherUser();
+    void purchaseChangedByAnotherUser();
     void newAndChangedTrack();
     void purchaseRow();
     void priceShownWholeAndKept();

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace zorvaks;
@@ -250,6 +252,55 @@ private slots:
         QCOMPARE(f->value("SELECT Price FROM DVDs WHERE UPCCode = '111'").toDouble(), 1234.5678);
         QCOMPARE(w->txtTitle->text(), QStringLiteral("The Matrix"));
         QCOMPARE(items(w->lstViewDate), (QStringList{"12/24/2022", "03/04/2021", "01/05/2020"}));
+    }
+
+    // What another user or program did meanwhile refuses the save in words; the edit stays.
+    void saveRefused_data()
+    {
+        QTest::addColumn<QString>("otherUser");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("changed, edit kept") << "UPDATE DVDs SET Stars = 'Theirs' WHERE UPCCode = '111'"
+                                            << "Another user has changed this record" << int(vbNo) << "Mine";
+        QTest::newRow("changed, stored shown") << "UPDATE DVDs SET Stars = 'Theirs' WHERE UPCCode = '111'"
+                                               << "Another user has changed this record" << int(vbYes) << "Theirs";
+        QTest::newRow("deleted, the rest shown") << "DELETE FROM DVDs WHERE UPCCode = '111'"
+                                                 << "Another user has deleted this record" << int(vbYes)
+                                                 << "Michael Caine";
+        QTest::newRow("locked by another program") << "BEGIN EXCLUSIVE" << "The catalogue '" << int(vbOK) << "Mine";
+    }
+    void saveRefused()
+    {
+        QFETCH(QString, otherUser);
+        QFETCH(QString, said);
+        QFETCH(int, answer);
+        QFETCH(QString, shownAfter);
+        open();
+        w->RecordData(4);
+        w->RecordData(2); // The Matrix
+        w->mnuModify_Click();
+        w->txtStars->setText(QStringLiteral("Mine"));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(f->folder.filePath(QStringLiteral("ZorvaksDB.mdb")));
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec(otherUser));
+            f->messages.clear();
+            f->messages.answer(answer);
+            w->mnuSave_Click();
+            query.exec(QStringLiteral("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY2(f->messages.last().text.startsWith(said), qPrintable(f->messages.last().text));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtStars->text(), shownAfter);
+        QCOMPARE(gRecordMode[0], int(shownAfter == u"Mine" ? RecordModeModify : RecordModeView));
+        QVERIFY(f->value("SELECT Stars FROM DVDs WHERE Stars = 'Mine'").isNull());
+        if (said.startsWith(u"Another user has deleted"))
+            QCOMPARE(gRecordCount[0], 3);
     }
 
     void deleteLowersCount()

@@ -7,6 +7,7 @@
 #include "dvdfixture.h"
 #include "standincommands.h"
 #include "framework/toolbar.h"
+#include "platform/adodb.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -66,6 +67,32 @@ private slots:
         QCOMPARE(gRecordCount[0], 1);
         QCOMPARE(w->txtID->text(), QStringLiteral("1"));
         QCOMPARE(w->txtUpdateDate->text(), today());
+    }
+
+    // Another user renamed the store since it was shown: said, the edit kept until the user asks
+    // for the stored store.
+    void storeChangedByAnotherUser()
+    {
+        f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00')");
+        open();
+        w->mnuModify_Click();
+        w->txtSource->setText("Mine");
+        Connection other;
+        other.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                   f->folder.filePath(QStringLiteral("ZorvaksDB.mdb")));
+        other.Execute(QStringLiteral("UPDATE CDSTORE SET Description = 'Theirs' WHERE ID = 2"));
+        f->messages.clear();
+        f->messages.answer(vbNo);
+        w->mnuSave_Click();
+        QVERIFY2(f->messages.last().text.startsWith(QStringLiteral("Another user has changed this record")),
+                 qPrintable(f->messages.last().text));
+        QCOMPARE(gRecordMode[0], int(RecordModeModify));
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Mine"));
+        f->messages.answer(vbYes);
+        w->mnuSave_Click();
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Theirs"));
+        QCOMPARE(f->value("SELECT Description FROM CDSTORE WHERE ID = 2").toString(), QStringLiteral("Theirs"));
     }
 
     // Entering a text box selects its text, however the focus came; the web items of the Help menu

@@ -4,7 +4,10 @@
 #include "sqlitefixture.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -126,7 +129,76 @@ private slots:
         Connection cn;
         cn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Mode=Read").arg(fixture->path()));
         QCOMPARE(scalar(cn, QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 3);
-        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("DELETE FROM ZORVAK")); }), VbErr::ProviderFailure);
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("DELETE FROM ZORVAK")); }), VbErr::DatabaseReadOnly);
+    }
+
+    // What stops a write or a read of a catalogue file in daily use arrives as its own number, so
+    // that the windows can say it in words instead of ending the program.
+    void refusalsOfTheFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::newRow("locked by another program") << "locked" << VbErr::DatabaseLocked;
+        QTest::newRow("write-protected file") << "read-only" << VbErr::DatabaseReadOnly;
+        QTest::newRow("disk full") << "full" << VbErr::DiskFull;
+        QTest::newRow("file deleted while open") << "deleted" << VbErr::CouldNotFindFile;
+        QTest::newRow("garbage pages") << "garbage" << VbErr::DatabaseDamaged;
+        QTest::newRow("truncated") << "truncated" << VbErr::DatabaseDamaged;
+        QTest::newRow("constraint is no refusal") << "not null" << VbErr::ProviderFailure;
+    }
+    void refusalsOfTheFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        const QString write = QStringLiteral("UPDATE ZORVAK SET Title = 'New' WHERE CDNumber = 'A1'");
+        QString sql = write;
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(fixture->path());
+        QVERIFY(holder.open());
+        {
+            QSqlQuery lock(holder);
+            Connection cn;
+            cn.ConnectionTimeout = 30; // the catalogue's: a lock is still waited for only briefly
+            if (fault == u"read-only")
+                QVERIFY(QFile::setPermissions(fixture->path(), QFile::ReadOwner | QFile::ReadGroup));
+            cn.Open(fixture->connectString());
+            if (fault == u"locked") {
+                QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            } else if (fault == u"full") {
+                QSqlQuery pragma(cn.database());
+                QVERIFY(pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next());
+                QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pragma.value(0).toInt())));
+                sql = QStringLiteral("UPDATE ZORVAK SET Title = '%1'").arg(QString(20000, u'x'));
+            } else if (fault == u"deleted") {
+                QVERIFY(QFile::remove(fixture->path()));
+            } else if (fault == u"garbage" || fault == u"truncated") {
+                holder.close();
+                cn.Close();
+                QFile file(fixture->path());
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                if (fault == u"garbage") {
+                    file.write(QByteArray(int(file.size()), '\x5a'));
+                } else {
+                    QVERIFY(file.resize(600));
+                }
+                file.close();
+                cn.Open(fixture->connectString());
+                sql = QStringLiteral("SELECT COUNT(*) FROM ZORVAK");
+            } else if (fault == u"not null") {
+                QVERIFY(holder.exec(QStringLiteral("CREATE TABLE Strict (A TEXT NOT NULL)")).lastError().type() ==
+                        QSqlError::NoError);
+                sql = QStringLiteral("INSERT INTO Strict (A) VALUES (NULL)");
+            }
+            QElapsedTimer waited;
+            waited.start();
+            QCOMPARE(vbErrorOf([&] { cn.Execute(sql); }), number);
+            // Never the window frozen for the 30 s of the connection time-out.
+            QVERIFY2(waited.elapsed() < 15000, qPrintable(QString::number(waited.elapsed())));
+            if (fault == u"locked")
+                lock.exec(QStringLiteral("ROLLBACK"));
+        }
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
 
     void statementErrorsCarryTheBackEndText_data()
@@ -330,7 +402,7 @@ private slots:
             cn.Open(fixture->connectString());
             QString text;
             QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("UPDATE ZORVAK SET Type = 3")); }, &text),
-                     VbErr::ProviderFailure);
+                     VbErr::DatabaseLocked);
             QVERIFY2(text.contains(QStringLiteral("locked")), qPrintable(text));
         }
         lock.exec(QStringLiteral("ROLLBACK"));

@@ -20,6 +20,57 @@ class TestOdbcMariaDb : public QObject {
     const QString table = QStringLiteral("zv_layer_roundtrip");
 
 private slots:
+    // A connection the server dropped (restarted, timed out, killed) is made again once: a plain
+    // read goes on; a transaction it took with it is refused as a lost connection, nothing kept,
+    // and the next save works.
+    void lostConnectionIsMadeAgainOnce_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("native driver") << QString();
+        QTest::newRow("ODBC") << QStringLiteral(";CHARSET=utf8mb4");
+    }
+    void lostConnectionIsMadeAgainOnce()
+    {
+        QFETCH(QString, extra);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn, admin;
+        cn.Open(server.odbcConnectString() + extra);
+        admin.Open(server.odbcConnectString());
+        const QString lost = QStringLiteral("zv_layer_lost");
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + lost);
+        cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY, Name VARCHAR(20))").arg(lost));
+        cn.Execute(QStringLiteral("INSERT INTO %1 VALUES (1, 'one')").arg(lost));
+        const auto dropConnection = [&] {
+            Recordset id;
+            id.Open(QStringLiteral("SELECT CONNECTION_ID()"), cn);
+            admin.Execute(QStringLiteral("KILL %1").arg(id.Fields(0).toLongLong()));
+        };
+        dropConnection();
+        Recordset rows;
+        rows.Open(QStringLiteral("SELECT Name FROM %1").arg(lost), cn);
+        QCOMPARE(rows.Fields(0).toString(), QStringLiteral("one"));
+
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("INSERT INTO %1 VALUES (2, 'two')").arg(lost));
+        dropConnection();
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("INSERT INTO %1 VALUES (3, 'three')").arg(lost)); }),
+                 VbErr::ConnectionLost);
+        vbErrorOf([&] { cn.RollbackTrans(); });
+        Recordset count;
+        count.Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(lost), admin);
+        QCOMPARE(count.Fields(0).toInt(), 1);
+
+        dropConnection();
+        ScopedTransaction save(cn);
+        cn.Execute(QStringLiteral("INSERT INTO %1 VALUES (2, 'two')").arg(lost));
+        save.commit();
+        Recordset after;
+        after.Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(lost), admin);
+        QCOMPARE(after.Fields(0).toInt(), 2);
+        cn.Execute(QStringLiteral("DROP TABLE ") + lost);
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("extra");

@@ -445,6 +445,77 @@ private slots:
         QCOMPARE(vbErrorOf([&] { rs.Bookmark(); }), VbErr::NoCurrentRecord);
     }
 
+    // Two users on one catalogue: a save finds the row as it was read, at least in the columns it
+    // writes, and says whether another user changed or deleted it meanwhile.
+    void saveFindsTheRowAsItWasRead_data()
+    {
+        QTest::addColumn<QString>("otherUser");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("storedTitle");
+        QTest::newRow("changed a column this save writes")
+            << "UPDATE ZORVAK SET Title = 'Theirs' WHERE CDNumber = 'A1'" << VbErr::RowNotFound << "Theirs";
+        QTest::newRow("changed only a column this save leaves")
+            << "UPDATE ZORVAK SET UPCCode = '777' WHERE CDNumber = 'A1'" << 0 << "Mine";
+        QTest::newRow("set a column this save writes that was Null")
+            << "UPDATE ZORVAK SET Comment = 'theirs' WHERE CDNumber = 'A1'" << VbErr::RowNotFound << "Abbey Road";
+        QTest::newRow("wrote the values as they were")
+            << "UPDATE ZORVAK SET Title = 'Abbey Road', Price = 12.5 WHERE CDNumber = 'A1'" << 0 << "Mine";
+        QTest::newRow("deleted the row") << "DELETE FROM ZORVAK WHERE CDNumber = 'A1'" << VbErr::RowDeleted << "";
+    }
+    void saveFindsTheRowAsItWasRead()
+    {
+        QFETCH(QString, otherUser);
+        QFETCH(int, error);
+        QFETCH(QString, storedTitle);
+        Recordset albums;
+        albums.Open(kAlbums, *cn, adOpenKeyset, adLockOptimistic);
+        Connection other;
+        other.Open(fixture->connectString());
+        other.Execute(otherUser);
+        // The page writes every column it shows, changed or not.
+        albums.setField(QStringLiteral("Title"), QStringLiteral("Mine"));
+        albums.setField(QStringLiteral("ReleaseDate"), albums.Fields(QStringLiteral("ReleaseDate")));
+        albums.setField(QStringLiteral("Price"), albums.Fields(QStringLiteral("Price")));
+        albums.setField(QStringLiteral("Comment"), albums.Fields(QStringLiteral("Comment")));
+        QCOMPARE(vbErrorOf([&] { albums.Update(); }), error);
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A1'")).toString(),
+                 storedTitle);
+        if (error == 0) {
+            QCOMPARE(albums.Fields(QStringLiteral("Title")).toString(), QStringLiteral("Mine"));
+            return;
+        }
+        // The refused change stays pending until dropped; Resync shows the row as stored now.
+        QCOMPARE(albums.EditMode(), int(adEditInProgress));
+        const int count = albums.RecordCount();
+        QCOMPARE(albums.Resync(), error != VbErr::RowDeleted);
+        QCOMPARE(albums.EditMode(), int(adEditNone));
+        if (error == VbErr::RowDeleted) {
+            QCOMPARE(albums.RecordCount(), count - 1);
+            QCOMPARE(vbErrorOf([&] { albums.Fields(0); }), VbErr::NoCurrentRecord);
+            albums.MoveNext();
+            QCOMPARE(albums.Fields(QStringLiteral("CDNumber")).toString(), QStringLiteral("B2"));
+            QCOMPARE(vbErrorOf([&] { albums.Delete(); albums.MovePrevious(); }), 0);
+        } else {
+            QCOMPARE(albums.Fields(QStringLiteral("Title")).toString(), storedTitle);
+            QCOMPARE(albums.Fields(QStringLiteral("Comment")).toString(),
+                     fixture->scalar(QStringLiteral("SELECT Comment FROM ZORVAK WHERE CDNumber = 'A1'")).toString());
+            // Once shown, the stored row can be changed.
+            albums.setField(QStringLiteral("Title"), QStringLiteral("Mine after all"));
+            albums.Update();
+        }
+    }
+
+    void deletingARowAnotherUserDeleted()
+    {
+        Recordset albums;
+        albums.Open(kAlbums, *cn, adOpenKeyset, adLockOptimistic);
+        Connection other;
+        other.Open(fixture->connectString());
+        other.Execute(QStringLiteral("DELETE FROM ZORVAK WHERE CDNumber = 'A1'"));
+        QCOMPARE(vbErrorOf([&] { albums.Delete(); }), VbErr::RowDeleted);
+        QCOMPARE(albums.Fields(QStringLiteral("CDNumber")).toString(), QStringLiteral("A1"));
+    }
+
     void keyFromAUniqueIndexOrFromAllValues()
     {
         Recordset codes;

@@ -227,6 +227,52 @@ private slots:
                  (QStringList{"1|2|Side one|<null>|<null>|0", "2|2|Old side|<null>|<null>|0"}));
     }
 
+    // Another user changed or deleted a side row of the continued tape since the window showed it:
+    // said, nothing written, the window and its entries stay.
+    void sideChangedByAnotherUser_data()
+    {
+        QTest::addColumn<QString>("otherUser");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("only a column the write leaves") << "UPDATE Tapes SET TapeManufacturer = 2 WHERE Side = 2" << "";
+        QTest::newRow("changed") << "UPDATE Tapes SET SideTitle = 'Theirs' WHERE TapeNumber = 'C1' AND Side = 2"
+                                 << "Another user has changed this record";
+        QTest::newRow("Null column set") << "UPDATE Tapes SET NoiseReduction = 1 WHERE TapeNumber = 'C1' AND Side = 2"
+                                         << "Another user has changed this record";
+        QTest::newRow("deleted") << "DELETE FROM Tapes WHERE TapeNumber = 'C1' AND Side = 2"
+                                 << "Another user has deleted this record";
+    }
+    void sideChangedByAnotherUser()
+    {
+        QFETCH(QString, otherUser);
+        QFETCH(QString, said);
+        f->addAlbum("A1", {5, 5});
+        addTape("C1");
+        f->exec("INSERT INTO Tapes (TapeNumber, Side, TapeManufacturer, SideTitle, DateRecorded) "
+                "VALUES ('C1', 2, 1, 'Mine', '2025-05-05')");
+        addTapeTitle("C1", 1, 1, "Song", "05:00:00", 7);
+        addTapeTitle("C1", 1, 2, "Blank Tape", "25:00:00", 53);
+        open("A1");
+        choose(1, "C1");
+        QCOMPARE(w->txtTitle[1]->text(), QStringLiteral("Mine"));
+        f->exec(otherUser);
+        const QStringList before = f->rows(TapeRows, {"C1"});
+        const QStringList sidesBefore = f->rows(SideRows, {"C1"});
+        f->messages.clear();
+        f->messages.answer(vbNo); // keep the entries on screen
+        w->cmdCreate_Click();
+        if (said.isEmpty()) {
+            for (const ShownBox &box : std::as_const(f->messages.boxes))
+                QVERIFY2(!box.text.startsWith(QStringLiteral("Another user")), qPrintable(box.text));
+            QVERIFY(f->rows(TapeRows, {"C1"}) != before);
+            return;
+        }
+        QVERIFY2(f->messages.last().text.startsWith(said), qPrintable(f->messages.last().text));
+        QCOMPARE(f->rows(TapeRows, {"C1"}), before);
+        QCOMPARE(f->rows(SideRows, {"C1"}), sidesBefore);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->txtTitle[0]->text(), QStringLiteral("Side one"));
+    }
+
     void failedWriteLeavesTheTapeAsItWas()
     {
         f->addAlbum("A1", {5, 5, 5});

@@ -317,6 +317,36 @@ private slots:
         QVERIFY(fonts.waitForFinished(30000));
         QVERIFY(QString::fromUtf8(fonts.readAllStandardOutput()).contains(QLatin1String("LiberationSans")));
     }
+
+    // What a page paints of texts that do not fit: a check box caption shows only when its room
+    // beside the square holds a character; a word too long for its box is cut off at the box,
+    // a longer text wraps within it.
+    void textsThatDoNotFit()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ReportDocument document;
+        document.pages.resize(1);
+        auto add = [&](DisplayItem::Kind kind, const QString &text, QRectF rect) {
+            DisplayItem item;
+            item.kind = kind;
+            item.text = text;
+            item.rect = rect;
+            document.pages[0].items << item;
+        };
+        add(DisplayItem::CheckBox, QStringLiteral("Squeezed"), {1440, 1440, 270, 270});
+        add(DisplayItem::CheckBox, QStringLiteral("Roomy"), {1440, 2160, 1440, 270});
+        add(DisplayItem::Text, QStringLiteral("Unbreakable"), {1440, 2880, 300, 270});
+        add(DisplayItem::Text, QStringLiteral("Two words"), {1440, 3600, 500, 270});
+        const QString path = m_folder->filePath(QStringLiteral("fit.pdf"));
+        SavePdfFile(document, path, QStringLiteral("Fit"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(!out.contains(QLatin1String("Squeezed")), qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("Roomy Unbreakable Two words")), qPrintable(out));
+    }
 };
 
 ZV_TEST_MAIN(TestReportEngine)

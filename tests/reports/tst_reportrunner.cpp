@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zorvaks;
@@ -366,22 +367,55 @@ private slots:
 
     void recordChecks()
     {
-        QVERIFY(!HasPicture(QStringLiteral("123"), QStringLiteral("CD1"))); // no artwork folder yet
+        QVERIFY(!RecordChecks().HasPicture(QStringLiteral("123"), QStringLiteral("CD1"))); // no artwork folder yet
         QVERIFY(QDir(gAppDir).mkdir(QStringLiteral("GRAPHICS")));
         for (const char *name : {"O'NEIL 1.TIF", "123456.jpg"}) {
             QFile file(gAppDir + QStringLiteral("GRAPHICS/") + QString::fromLatin1(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QVERIFY(HasPicture(QVariant(), QStringLiteral("O'NEIL 1")));
-        QVERIFY(HasPicture(QString(), QStringLiteral("o'neil 1")));
-        QVERIFY(HasPicture(QStringLiteral("123456"), QStringLiteral("CD1")));
-        QVERIFY(!HasPicture(QStringLiteral("999"), QStringLiteral("CD1")));
+        RecordChecks checks;
+        QVERIFY(checks.HasPicture(QVariant(), QStringLiteral("O'NEIL 1")));
+        QVERIFY(checks.HasPicture(QString(), QStringLiteral("o'neil 1")));
+        QVERIFY(checks.HasPicture(QStringLiteral("123456"), QStringLiteral("CD1")));
+        QVERIFY(!checks.HasPicture(QStringLiteral("999"), QStringLiteral("CD1")));
 
         addAlbum(QStringLiteral("O'NEIL 1"), QStringLiteral("Kiwi"), 2);
         addAlbum(QStringLiteral("CD2"), QStringLiteral("Mango"), 0);
-        QVERIFY(HasTitles(QStringLiteral("O'NEIL 1")));
-        QVERIFY(!HasTitles(QStringLiteral("CD2")));
-        QVERIFY(!HasTitles(QStringLiteral("O'NEIL 1' OR ''='")));
+        // Tracks keyed in another letter case belong to the album, as the catalogue compares keys;
+        // tracks without an album make no album of their own.
+        addAlbum(QStringLiteral("Cd3"), QStringLiteral("Lime"), 0);
+        exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber) VALUES ('CD3', 1, 1), "
+                            "('CD4', 1, 1)"));
+        QVERIFY(checks.HasTitles(QStringLiteral("O'NEIL 1")));
+        QVERIFY(checks.HasTitles(QStringLiteral("Cd3")));
+        QVERIFY(!checks.HasTitles(QStringLiteral("CD2")));
+        QVERIFY(!checks.HasTitles(QStringLiteral("CD4")));
+        QVERIFY(!checks.HasTitles(QStringLiteral("O'NEIL 1' OR ''='")));
+
+        // One look-up per run: the folder is listed and the albums read once.
+        QFile(gAppDir + QStringLiteral("GRAPHICS/CD2.gif")).open(QIODevice::WriteOnly);
+        exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber) VALUES ('CD2', 1, 1)"));
+        QVERIFY(!checks.HasPicture(QVariant(), QStringLiteral("CD2")));
+        QVERIFY(!checks.HasTitles(QStringLiteral("CD2")));
+        RecordChecks nextRun;
+        QVERIFY(nextRun.HasPicture(QVariant(), QStringLiteral("CD2")));
+        QVERIFY(nextRun.HasTitles(QStringLiteral("CD2")));
+    }
+
+    // The track check's statement searches the tracks by their key: one probe per album, never a
+    // pass over every track.
+    void recordCheckPlan()
+    {
+        Recordset plan;
+        plan.Open(QStringLiteral("EXPLAIN QUERY PLAN ") + AlbumsWithTitlesQuery(), *cnZorvaks, adOpenForwardOnly,
+                  adLockReadOnly);
+        QStringList steps;
+        for (; !plan.Eof(); plan.MoveNext())
+            steps << plan.Fields(QStringLiteral("detail")).toString();
+        QVERIFY2(steps.filter(QRegularExpression(QStringLiteral("^SEARCH CDTitles .*\\(CDNumber=\\?\\)"))).size() == 1,
+                 qPrintable(steps.join(u'\n')));
+        QVERIFY2(steps.filter(QRegularExpression(QStringLiteral("^SCAN (?!ZORVAK\\b)"))).isEmpty(),
+                 qPrintable(steps.join(u'\n')));
     }
 
     void reportMenuEntry()

@@ -69,34 +69,49 @@ bool NothingToReport(ActiveReport &report)
     return true;
 }
 
-bool HasPicture(const QVariant &upcCode, const QString &cdNumber)
+bool RecordChecks::HasPicture(const QVariant &upcCode, const QString &cdNumber)
 {
-    const QString folder = ArtworkFolder();
-    if (folder.isEmpty())
-        return false;
-    const QDir dir(folder);
-    if (!dir.isReadable()) {
-        // A search that fails counts as a picture, so an album is never listed as lacking artwork
-        // only because its folder could not be searched; the log says why.
-        WriteLog(QStringLiteral("HasPicture: the artwork folder ") + folder + QStringLiteral(" cannot be read"));
-        return true;
+    if (m_folder == Folder::Unlisted) {
+        const QString folder = ArtworkFolder();
+        if (folder.isEmpty()) {
+            m_folder = Folder::Missing;
+        } else if (const QDir dir(folder); !dir.isReadable()) {
+            // A search that fails counts as a picture, so an album is never listed as lacking
+            // artwork only because its folder could not be searched; the log says why.
+            WriteLog(QStringLiteral("HasPicture: the artwork folder ") + folder + QStringLiteral(" cannot be read"));
+            m_folder = Folder::Unreadable;
+        } else {
+            m_artwork = ArtworkIndex(dir.entryList(QDir::Files));
+            m_folder = Folder::Listed;
+        }
     }
-    const ArtworkIndex index(dir.entryList(QDir::Files));
+    if (m_folder != Folder::Listed)
+        return m_folder == Folder::Unreadable;
     const QString upc = upcCode.toString();
-    return (!upc.isEmpty() && index.has(upc)) || index.has(cdNumber);
+    return (!upc.isEmpty() && m_artwork.has(upc)) || m_artwork.has(cdNumber);
 }
 
-bool HasTitles(const QString &cdNumber)
+QString AlbumsWithTitlesQuery()
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT Count(ZORVAK.CDNumber) AS RCnt FROM ZORVAK RIGHT JOIN CDTitles ON "
-                           "ZORVAK.CDNumber = CDTitles.CDNumber WHERE CDTitles.CDNumber Is Not Null AND "
-                           "ZORVAK.CDNumber = ?"),
-            *cnZorvaks, adOpenStatic, adLockOptimistic, {cdNumber});
-    rs.MoveFirst();
-    const bool has = rs.Fields(QStringLiteral("RCnt")).toInt() > 0;
-    rs.Close();
-    return has;
+    return QStringLiteral("SELECT ZORVAK.CDNumber FROM ZORVAK WHERE EXISTS (SELECT CDTitles.CDNumber FROM CDTitles "
+                          "WHERE CDTitles.CDNumber = ZORVAK.CDNumber)");
+}
+
+bool RecordChecks::HasTitles(const QString &cdNumber)
+{
+    if (!m_withTitles) {
+        // The albums' keys as stored: the lists pass each row's own key, and the key is unique
+        // under the catalogue's comparison, so finding it here is the catalogue's own match of
+        // the album to its tracks.
+        QSet<QString> albums;
+        Recordset rs;
+        rs.Open(AlbumsWithTitlesQuery(), *cnZorvaks, adOpenForwardOnly, adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            albums.insert(rs.Fields(0).toString());
+        rs.Close();
+        m_withTitles = std::move(albums);
+    }
+    return m_withTitles->contains(cdNumber);
 }
 
 QString TrackTimeText(const QVariant &trackTime)
@@ -225,6 +240,7 @@ ReportControl &ListLayout::addDetailCheck(const QString &name, const QString &da
 
 void ListLayout::ReportStart()
 {
+    m_checks = RecordChecks();
     // Each step on its own: a failing one is passed over.
     try {
         if (NothingToReport(*this))

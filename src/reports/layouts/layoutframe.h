@@ -7,6 +7,7 @@
 
 #include <QVariant>
 #include <initializer_list>
+#include <optional>
 
 namespace zorvaks {
 
@@ -30,11 +31,27 @@ private:
 // At ReportStart: with no record, "Nothing to report" and the layout closes. True when it closed.
 bool NothingToReport(ActiveReport &report);
 
-// Whether an artwork file of any extension exists for the UPC code (when not empty), else the CD
-// number. False, and a line in the log, when the folder cannot be searched.
-bool HasPicture(const QVariant &upcCode, const QString &cdNumber);
-// Whether the album has track rows.
-bool HasTitles(const QString &cdNumber);
+// The two record checks of the lists, for the rows of one run. Each looks its answers up once, at
+// its first use: the artwork check lists the artwork folder, the track check reads which albums
+// have track rows; every later row is answered from memory, so a list costs one folder listing
+// and one query however long it is.
+class RecordChecks {
+public:
+    // Whether an artwork file of any extension exists for the UPC code (when not empty), else the
+    // CD number. True, and a line in the log (once), when the folder cannot be searched.
+    bool HasPicture(const QVariant &upcCode, const QString &cdNumber);
+    // Whether the album of this CD number, as the catalogue stores it, has track rows.
+    bool HasTitles(const QString &cdNumber);
+
+private:
+    enum class Folder { Unlisted, Missing, Unreadable, Listed };
+    Folder m_folder = Folder::Unlisted;
+    ArtworkIndex m_artwork{QStringList()};
+    std::optional<QSet<QString>> m_withTitles;
+};
+
+// The statement of the track check: the CD numbers of the albums joined to track rows.
+QString AlbumsWithTitlesQuery();
 
 // The layouts' one face.
 inline ReportFont Arial(double size, bool bold = false, bool italic = false)
@@ -106,6 +123,9 @@ public:
 
 protected:
     void ReportStart() override;
+
+    // The record checks of the detail rows; a new run looks its answers up afresh.
+    RecordChecks m_checks;
 };
 
 // Covers, liners and labels: on Letter paper, most of them cut out along a blue border.

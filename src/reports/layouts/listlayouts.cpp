@@ -134,8 +134,8 @@ rptCDsByTitle::rptCDsByTitle()
     Detail.Format = [this, &titleArtist, &picture, &titles] {
         const QString cdNumber = DataControl1.value(QStringLiteral("CDNumber")).toString();
         titleArtist.Text = artistAndTitle(DataControl1, false);
-        picture.Value = HasPicture(DataControl1.value(QStringLiteral("UPCCode")), cdNumber);
-        titles.Value = HasTitles(cdNumber);
+        picture.Value = m_checks.HasPicture(DataControl1.value(QStringLiteral("UPCCode")), cdNumber);
+        titles.Value = m_checks.HasTitles(cdNumber);
     };
 }
 
@@ -154,7 +154,7 @@ rptCDsMissingArtwork::rptCDsMissingArtwork()
     heading(*this, "Label41", "T *", 10440, 630, 360, 270, AlignRight);
     ReportControl &titles = addDetailCheck(QStringLiteral("chkTitles"), QString(), 10530);
     Detail.Format = [this, &titles] {
-        titles.Value = HasTitles(DataControl1.value(QStringLiteral("CDNumber")).toString());
+        titles.Value = m_checks.HasTitles(DataControl1.value(QStringLiteral("CDNumber")).toString());
     };
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// What the catalogue refuses in daily use (a record another user changed or deleted, a locked,
+// read-only, full, vanished or damaged catalogue, a lost server connection), told to the user in
+// plain words naming the catalogue, so that the window and the edit on it stay.
+#include <QString>
+#include <functional>
+
+namespace zorvaks {
+
+class Connection;
+class Recordset;
+class VbError;
+
+// A window's save: setFields sets the fields of a new row (isNew) or of the current one, the row
+// is written, then alsoWritten runs, all in one transaction. On any error the change is
+// cancelled, nothing of it is kept, the recordset holds the row as stored, and the error goes on
+// to the caller (3022 for a key in use, the refusals below).
+void WriteRecord(Recordset &records, Connection &connection, bool isNew, const std::function<void()> &setFields,
+                 const std::function<void()> &alsoWritten = {});
+
+// A save or delete that found the record no longer as it was read.
+bool IsChangedByAnotherUser(const VbError &error);
+
+// Says that the save was not made because another user changed or deleted the record, and asks
+// whether to show the record as now stored. True: show it (the edit on screen is then dropped).
+bool AskShowStoredRecord(const VbError &error);
+
+// Drops the pending change and reads the slot's current record again; a record another user
+// deleted leaves the recordset, the count goes down by one and the next record (else the
+// previous one) becomes current.
+void ReloadStoredRecord(Recordset &records, int slot);
+
+// Tells the user what the catalogue refused, naming it; when the slot is in New or Modify, also
+// that the changes are still on screen. False (nothing shown) for any other error.
+bool ReportCatalogueRefusal(const VbError &error, int slot);
+
+// Inside a catch block: a refusal of the catalogue is reported and the handler goes on; anything
+// else ends the program under the location.
+void ReportRefusalOrFatal(int slot, const QString &location);
+
+} // namespace zorvaks
