@@ -39,8 +39,6 @@ namespace zorvaks {
 
 namespace {
 
-constexpr int NotSupported = 438;
-
 QLabel *blueLabel(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
@@ -247,7 +245,7 @@ void frmReports::SetToolbars()
         Toolbar1->setMovable(false);
         Toolbar1->setFloatable(false);
     } catch (const VbError &error) {
-        if (error.number() != NotSupported)
+        if (error.number() != VbErr::NoSuchMember)
             ReportFatalError(QStringLiteral("SetToolbars"));
     }
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmReports::Toolbar1_ButtonClick);
