@@ -1,7 +1,6 @@
 // The main window's album recordset: views, sort order, category, moves, and the page switch and
 // toolbar that drive them.
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -10,8 +9,10 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmselecttype.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
+#include "framework/toolbarcommands.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/mcicontrol.h"
@@ -36,7 +37,7 @@ AlbumOrder MainMenu::checkedOrder() const
 
 void MainMenu::LoadFields(int mode)
 {
-    guarded(this, QStringLiteral("LoadFields"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("LoadFields"), [&] {
         WriteLog(QStringLiteral("MainMenu:LoadFields Called"));
         AlbumView view{0, QString(), checkedOrder()};
         if (mode == LoadFieldsByType) {
@@ -67,7 +68,7 @@ void MainMenu::LoadFields(int mode)
 
 void MainMenu::RecordData(int action)
 {
-    guarded(this, QStringLiteral("RecordData"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("RecordData"), [&] {
         SetHourglass(false);
         if (!AbandonChanges(this, gFormIndex))
             return;
@@ -115,7 +116,7 @@ void MainMenu::mnuViewType_Click()
 
 void MainMenu::SSTab1_Click(int previousTab)
 {
-    guarded(this, QStringLiteral("SSTab1"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("SSTab1"), [&] {
         MMControl1->Command(QStringLiteral("Close"));
         const int tab = SSTab1->currentIndex();
         if (mnuCancel->isEnabled() || gDataChanged) {
@@ -157,26 +158,16 @@ void MainMenu::SSTab1_Click(int previousTab)
 
 void MainMenu::Toolbar1_ButtonClick(QAction *button)
 {
-    if (!isVisible())
-        return;
-    static const QHash<QString, int> moves{{QStringLiteral("movefirst"), DataActionFirst},
-                                           {QStringLiteral("moveprior"), DataActionPrevious},
-                                           {QStringLiteral("movenext"), DataActionNext},
-                                           {QStringLiteral("movelast"), DataActionLast}};
-    const QString key = button->objectName();
-    if (moves.contains(key)) {
-        RecordData(moves.value(key));
-        return;
-    }
-    const QHash<QString, QAction *> commands{
-        {QStringLiteral("new"), mnuNew},           {QStringLiteral("modify"), mnuModify},
-        {QStringLiteral("save"), mnuSave},         {QStringLiteral("cancel"), mnuCancel},
-        {QStringLiteral("delete"), mnuDelete},     {QStringLiteral("search"), mnuFindFirst},
-        {QStringLiteral("findnext"), mnuFindNext}, {QStringLiteral("print"), mnuPrint},
-        {QStringLiteral("help"), mnuContents},     {QStringLiteral("return"), mnuReturn},
-        {QStringLiteral("exit"), mnuExit}};
-    if (QAction *command = commands.value(key))
-        command->trigger();
+    const auto run = [](QAction *command) { return [command] { command->trigger(); }; };
+    ToolbarCommands commands = RecordToolbarCommands({run(mnuNew), run(mnuModify), run(mnuSave), run(mnuCancel),
+                                                      run(mnuDelete), run(mnuReturn),
+                                                      [this](int action) { RecordData(action); }});
+    commands.insert({{QStringLiteral("search"), run(mnuFindFirst)},
+                     {QStringLiteral("findnext"), run(mnuFindNext)},
+                     {QStringLiteral("print"), run(mnuPrint)},
+                     {QStringLiteral("help"), run(mnuContents)},
+                     {QStringLiteral("exit"), run(mnuExit)}});
+    RunToolbarCommand(this, commands, button);
 }
 
 } // namespace zorvaks

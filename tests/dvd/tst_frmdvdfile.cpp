@@ -8,8 +8,7 @@
 #include "framework/frmsearch.h"
 #include "framework/dialogresults.h"
 #include "framework/toolbar.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
+#include "framework/windowseams.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -303,6 +302,23 @@ private slots:
             QCOMPARE(gRecordCount[0], 3);
     }
 
+    // A Modify adds no row: without a row to return to, the save shows the first DVD and the
+    // count stays.
+    void modifyWithoutBookmarkKeepsCount()
+    {
+        open();
+        w->RecordData(3);
+        w->mnuModify_Click();
+        gRecordBookmark[0] = QVariant();
+        w->txtStars->setText("Changed");
+        w->mnuSave_Click();
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE Stars = 'Changed'").toInt(), 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(gRecordCount[0], 4);
+        QCOMPARE(gRecordPosition[0], 1);
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+    }
+
     void deleteLowersCount()
     {
         open();
@@ -445,12 +461,12 @@ private slots:
         gCurrentTapeNumber = QStringLiteral("T7");
         QString form;
         QString tape = QStringLiteral("unchanged");
-        SetReportMenu([&form, &tape] {
+        windowSeams().reportMenu = [&form, &tape] {
             form = gReportForm;
             tape = gCurrentTapeNumber;
-        });
+        };
         w->mnuPrint_Click();
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         QCOMPARE(form, QStringLiteral("frmDVDFile"));
         QVERIFY(tape.isEmpty());
         QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
