@@ -1,9 +1,10 @@
 #include "reports/frmselecttape.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
+#include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
-#include "framework/dialogresults.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -71,8 +72,7 @@ void frmSelectTape::LoadFiles()
     cboTapeNumber->setCurrentIndex(-1);
     m_hasTapes = cboTapeNumber->count() > 0;
     if (!m_hasTapes) {
-        gMessageText = QStringLiteral("No Tapes Numbers have been recorded");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        Tell(QStringLiteral("No Tapes Numbers have been recorded"), vbInformation);
     }
 }
 
