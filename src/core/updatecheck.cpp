@@ -51,10 +51,10 @@ QString fetchText(const QString &address, bool *notThere = nullptr)
     }
 }
 
-void showUnlessSilent(bool silent, int style)
+void showUnlessSilent(bool silent, int icon)
 {
     if (!silent)
-        Tell(gMessageText, style);
+        Tell(gMessageText, icon);
 }
 
 void reportNoConnection(bool silent)
