@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/tellask.h"
 #include "platform/messages.h"
+#include "platform/serviceslot.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "reports/activereport.h"
@@ -61,13 +62,7 @@ public:
     }
 };
 
-DesktopPrinter &desktopPrinter()
-{
-    static DesktopPrinter printer;
-    return printer;
-}
-
-ReportPrinter *g_printer = nullptr;
+ServiceSlot<ReportPrinter, DesktopPrinter> g_printer;
 
 } // namespace
 
@@ -95,12 +90,12 @@ void SavePdfFile(const ReportDocument &document, const QString &path, const QStr
 
 ReportPrinter &reportPrinter()
 {
-    return g_printer ? *g_printer : desktopPrinter();
+    return g_printer.get();
 }
 
 void setReportPrinter(ReportPrinter *printer)
 {
-    g_printer = printer;
+    g_printer.install(printer);
 }
 
 bool DefaultPrinterReady()
