@@ -8,6 +8,7 @@
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
+#include "core/tellask.h"
 #include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -225,9 +226,8 @@ int rtnOpenDatabase()
     } catch (const VbError &e) {
         // A connection that opened on what is no usable catalogue does not count as open.
         closeQuietly();
-        gMessageText = openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
-        gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
-        if (gReturnCode == vbCancel)
+        if (Ask(openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program"),
+                vbOKCancel + vbExclamation) == vbCancel)
             TerminatedByUser(ProgramCancelled);
         return e.number() != 0 ? e.number() : VbErr::ProviderFailure;
     }

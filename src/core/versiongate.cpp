@@ -3,13 +3,14 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/upperlayers.h"
 #include "core/mainwindow.h"
 #include "core/networkupdate.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
 #include "core/startup.h"
+#include "core/tellask.h"
+#include "core/upperlayers.h"
 #include "core/versioncheck.h"
 #include "platform/adodb.h"
 #include "platform/mail.h"
@@ -98,8 +99,7 @@ void useLocalDatabase()
 
 bool endWithNotice(const QString &notice)
 {
-    gMessageText = notice;
-    gReturnCode = MsgBox(gMessageText, vbExclamation + vbOKOnly, gMessageTitle);
+    Tell(notice, vbExclamation);
     return EndProgramOrderly();
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/controls.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
@@ -317,17 +318,15 @@ bool frmCreateTape::createPlayList()
     const float minutesPerSide = sides.isEmpty() ? 0.0f : sides.first().minutesSide.toFloat();
     if (sides.isEmpty() || sides.first().tapeManufacturer.isNull() || minutesPerSide <= 0) {
         SetHourglass(false);
-        gMessageText = QStringLiteral("The make or the length of tape ") + mTapeNumber +
-                       QStringLiteral(" is not recorded.") + CrLf +
-                       QStringLiteral("Creation of Tape Play List canceled");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("The make or the length of tape ") + mTapeNumber + QStringLiteral(" is not recorded.") +
+                 CrLf + QStringLiteral("Creation of Tape Play List canceled"),
+             vbExclamation);
         return false;
     }
     const QVector<TapeTrack> tracks = ReadAlbumTracks(CatalogueConnection(), gCurrentCDNumber);
     if (tracks.isEmpty()) {
         SetHourglass(false);
-        gMessageText = noTracksText();
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(noTracksText(), vbExclamation);
         return false;
     }
     const TapeSide &firstSide = sides.first();
@@ -349,12 +348,11 @@ bool frmCreateTape::createPlayList()
     write.playList = BuildPlayList(start, minutesPerSide, readings, tracks);
     if (write.playList.lastSide() > 2) {
         SetHourglass(false);
-        gMessageText = QStringLiteral("The tracks of this CD need %1 sides of tape; the insert card lists "
-                                      "sides 1 and 2 only.")
-                           .arg(write.playList.lastSide()) +
-                       CrLf + QStringLiteral("Do you want to create the play list anyway?");
-        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton2, gMessageTitle);
-        if (gReturnCode != vbYes)
+        if (Ask(QStringLiteral("The tracks of this CD need %1 sides of tape; the insert card lists "
+                               "sides 1 and 2 only.")
+                        .arg(write.playList.lastSide()) +
+                    CrLf + QStringLiteral("Do you want to create the play list anyway?"),
+                vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
             return false;
         SetHourglass(true);
     }

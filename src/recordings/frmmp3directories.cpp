@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/tellask.h"
 #include "corewindows/corewindows.h"
 #include "framework/dialogresults.h"
 #include "framework/duplicaterecord.h"
@@ -360,11 +361,11 @@ QString frmMP3Directories::GetDirectory(bool &chosen)
             } else {
                 // A folder elsewhere has no place relative to the music folder: the row stays.
                 chosen = false;
-                gMessageText = QStringLiteral("The folder of '") + file +
-                               QStringLiteral("' does not lie below the music folder '") + gMP3RootDirectory +
-                               QStringLiteral("'.") + CrLf +
-                               QStringLiteral("Please choose the cover file of an album folder below it.");
-                gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+                Tell(QStringLiteral("The folder of '") + file +
+                         QStringLiteral("' does not lie below the music folder '") + gMP3RootDirectory +
+                         QStringLiteral("'.") + CrLf +
+                         QStringLiteral("Please choose the cover file of an album folder below it."),
+                     vbExclamation);
             }
         }
     } catch (const ProgramEnded &) {

@@ -1,6 +1,7 @@
 #include "reports/frmselecttape.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
@@ -70,8 +71,7 @@ void frmSelectTape::LoadFiles()
     cboTapeNumber->setCurrentIndex(-1);
     m_hasTapes = cboTapeNumber->count() > 0;
     if (!m_hasTapes) {
-        gMessageText = QStringLiteral("No Tapes Numbers have been recorded");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        Tell(QStringLiteral("No Tapes Numbers have been recorded"), vbInformation);
     }
 }
 

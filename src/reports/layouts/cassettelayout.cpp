@@ -1,6 +1,7 @@
 #include "reports/layouts/cassettelayout.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/tellask.h"
 #include "framework/values.h"
 #include "platform/messages.h"
 #include "platform/storageforms.h"
@@ -142,7 +143,7 @@ void rptCassetteLiner::ReportEnd()
                         FormatSeconds(m_sideLength - m_recordedSeconds[side], true) + QStringLiteral(" minutes.") +
                         CrLf;
     }
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    Tell(gMessageText, vbInformation);
 }
 
 } // namespace zorvaks
