@@ -1,5 +1,6 @@
 #include "framework/datawindow.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldrules.h"
