@@ -5,6 +5,7 @@
 // toolbar, the header and the foot, and steers the pages through the album recordset.
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
+#include "cdcatalogue/recordpage.h"
 #include "core/mainwindow.h"
 #include "framework/windowbase.h"
 #include "platform/iconstore.h"
@@ -42,7 +43,7 @@ class TracksPage;
 // The pages, numbered as their tabs and record slots.
 enum MainMenuPage : int { PageCD = 0, PageTracks = 1, PageMyCDs = 2 };
 
-class MainMenu : public MainWindowBase, public IMainWindow {
+class MainMenu : public MainWindowBase, public IMainWindow, private PageHost {
     Q_OBJECT
 public:
     explicit MainMenu(QWidget *parent = nullptr);
@@ -226,8 +227,6 @@ public:
     int mCoverTop = 0;
     QString mPictureName;
     QString mLastSQL;
-    int mLastDiscNumber = 0;
-    int mLastTrackNumber = 0;
     int mPlayTrack = 0;
     bool mPlayAll = false;
     bool mUnknownManufacturer = false;
@@ -252,29 +251,32 @@ private:
     void connectEditing();
     void offerMissingDiscs(const QString &cdNumber);
     void newRecord();
-    void modifyAlbum();
-    void modifyTrack();
-    void deleteAlbum();
-    void deleteTrack();
-    bool findSelectedTrack();
-    bool writeAlbum();
-    bool writeTrack();
-    bool writePurchase();
     void findSavedRow(int page, bool wasNew, const QString &cdNumber);
     // After a save refused because another user changed or deleted the record: the page's record
     // as now stored, in view mode.
     void showStoredRecord(int page);
-    bool refused(const RowValues &row);
-    void duplicateRefused();
-    // False after a key in use was refused.
-    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
-                  const std::function<void()> &alsoWritten = {});
-    Recordset *pageRecordset(int page) const;
+    // The page of a tab or record slot; nullptr for none.
+    RecordPage *page(int index) const;
+    Recordset *pageRecordset(int index) const;
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
-    void showAlbumPage(int &page);
-    void showTracksPage();
     void showCover(const QString &alternative);
+
+    // PageHost
+    QWidget *form() override { return this; }
+    QString albumNumber() const override { return mCDNumber; }
+    QString albumUPCCode() const override { return mUPCCode; }
+    bool refused(const RowValues &row) override;
+    void duplicateRefused() override;
+    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
+                  const std::function<void()> &alsoWritten = {}) override;
+    void albumShown(const AlbumFields &album) override;
+    void albumOffers() override { offerRippedAlbumFiles(); }
+    void modifyLookup() override { ModifyDiscLookup(); }
+    void importFromDisc() override { cmdImport_Click(); }
+    bool &unknownManufacturer() override { return mUnknownManufacturer; }
+    void loadAlbumTracks() override { LoadTracks(mCDNumber); }
+    void setUpPlayer() override { SetUpPlayer(); }
     AlbumOrder checkedOrder() const;
     void connectMP3();
     void buildPlayer();
@@ -300,7 +302,6 @@ private:
     std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
-    QString m_shownTrackTime;           // the time box as Modify filled it
     TypeAheadReader *m_listReader = nullptr;
 };
 

@@ -61,8 +61,8 @@ void MainMenu::LoadTracks(const QString &cdNumber)
         PlayTimes times;
         if (!rsCDTitles->Eof()) {
             rsCDTitles->MoveLast();
-            mLastDiscNumber = rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt();
-            mLastTrackNumber = rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt();
+            tracksPage->setLastTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt(),
+                                     rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt());
             for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
                 times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
                                rsCDTitles->Fields(QStringLiteral("NewTrackTime")));

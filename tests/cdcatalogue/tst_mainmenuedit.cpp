@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(w.cdPage->lblMore[0]->text(), QStringLiteral("(see tracks...)"));
         QVERIFY(w.cdPage->cmdImport->isHidden());
         QVERIFY(!w.mnuImport->isVisible());
-        QCOMPARE(w.mLastDiscNumber, 2);
-        QCOMPARE(w.mLastTrackNumber, 1);
+        QCOMPARE(w.tracksPage->lastDisc(), 2);
+        QCOMPARE(w.tracksPage->lastTrack(), 1);
         QCOMPARE(RecordCountOf(PageTracks), 4);
 
         // The grid: seven columns with their captions, the length as h:mm:ss.
