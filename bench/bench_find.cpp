@@ -97,7 +97,7 @@ int main(int argc, char **argv)
                 paused.baseline << row.baseline.last();
                 const auto find = [&] {
                     window->mnuFindFirst->trigger();
-                    first = window->cdPage->txtCDNumber->text();
+                    first = window->cdInformation()->txtCDNumber->text();
                 };
                 window->RecordData(1);
                 row.measured << timed(find);

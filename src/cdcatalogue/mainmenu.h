@@ -139,61 +139,82 @@ public:
     void MMControl1_PlayClick();
     void MMControl1_Done(int notifyCode);
 
-    // Header over the pages.
-    QLabel *lblTitleHdr = nullptr;
+    // The pages, each with the controls of its own fields.
+    CDPage *cdInformation() const { return cdPage; }
+    TracksPage *trackInformation() const { return tracksPage; }
+    PurchasePage *myCDs() const { return purchasePage; }
+
+    // Controls and values the window's helpers and the tests reach.
     QLineEdit *txtTitleHdr = nullptr;
-    QLabel *lblCompSortHdr = nullptr;
     QLineEdit *txtCompSortHdr = nullptr;
-
     QTabWidget *SSTab1 = nullptr;
-    CDPage *cdPage = nullptr;
-    TracksPage *tracksPage = nullptr;
-    PurchasePage *purchasePage = nullptr;
-
     QToolBar *Toolbar1 = nullptr;
     StatusBar *StatusBar1 = nullptr;
-    // Foot of the window: kind of database (right-aligned) and its location.
     std::array<QLabel *, 2> lblDatabase{};
-
-    // Hidden type-ahead lists.
     QListWidget *lstLabelName = nullptr;
     QListWidget *lstTitle = nullptr;
     QListWidget *lstCompSort = nullptr;
     QListWidget *lstConductor = nullptr;
     QListWidget *lstArtist = nullptr;
-
-    // File menu.
-    QMenu *mnuFile = nullptr;
     QAction *mnuDVDs = nullptr;
     QAction *mnuNew = nullptr;
-    QAction *mnuModify = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuSave = nullptr;
-    QAction *mnuCancel = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuReturn = nullptr;
     QAction *mnuExit = nullptr;
-    // Hidden menu "Database".
-    QMenu *mnuDatabase = nullptr;
-    std::array<QAction *, 3> mnuDatabaseOption{};
-    // Hidden Find menu.
-    QMenu *mnuFind = nullptr;
     QAction *mnuFindFirst = nullptr;
     QAction *mnuFindNext = nullptr;
-    // View menu: elements 1 and 2 are the sort orders, 3 is never shown.
-    QMenu *mnuViewHD = nullptr;
     std::array<QAction *, 4> mnuView{};
-    QAction *mnuViewType = nullptr;
-    // Tools menu.
-    QMenu *mnuTools = nullptr;
     QAction *mnuCreateTape = nullptr;
     QAction *mnuCreateCD = nullptr;
     QAction *mnuImport = nullptr;
     QAction *mnuVendors = nullptr;
     QAction *mnuCDLookup = nullptr;
-    QAction *mnuD11 = nullptr;
     QAction *mnuDiscIDs = nullptr;
     QAction *mnuDiscID = nullptr;
+    QAction *mnuReleaseContents = nullptr;
+    QAction *mnuDocument = nullptr;
+    QAction *mnuAbout = nullptr;
+    Inet *Inet1 = nullptr;
+    MciControl *MMControl1 = nullptr;
+    MciButtons *MMControl1Buttons = nullptr; // the player's buttons, on the tracks page
+    QString mCDNumber;
+    QString mUPCCode;
+    int mCoverWidth = 0;
+    QString mPictureName;
+    int mPlayTrack = 0;
+    bool mPlayAll = false;
+    bool mUnknownManufacturer = false;
+
+protected:
+    // Return is Exit: the program ends.
+    bool returnStep() override;
+
+private:
+    // Header over the pages.
+    QLabel *lblTitleHdr = nullptr;
+    QLabel *lblCompSortHdr = nullptr;
+
+    CDPage *cdPage = nullptr;
+    TracksPage *tracksPage = nullptr;
+    PurchasePage *purchasePage = nullptr;
+
+    // File menu.
+    QMenu *mnuFile = nullptr;
+    QAction *mnuModify = nullptr;
+    QAction *mnuCancel = nullptr;
+    // Hidden menu "Database".
+    QMenu *mnuDatabase = nullptr;
+    std::array<QAction *, 3> mnuDatabaseOption{};
+    // Hidden Find menu.
+    QMenu *mnuFind = nullptr;
+    // View menu: elements 1 and 2 are the sort orders, 3 is never shown.
+    QMenu *mnuViewHD = nullptr;
+    QAction *mnuViewType = nullptr;
+    // Tools menu.
+    QMenu *mnuTools = nullptr;
+    QAction *mnuD11 = nullptr;
     // Help menu.
     QMenu *mnuHelp = nullptr;
     QAction *mnuContents = nullptr;
@@ -201,44 +222,26 @@ public:
     QAction *mnuSearchHelp = nullptr;
     QAction *mnuUpdateCheck = nullptr;
     QAction *mnuAutoUpdate = nullptr;
-    QAction *mnuReleaseContents = nullptr;
-    QAction *mnuDocument = nullptr;
     QAction *mnuWeb1 = nullptr;
     QAction *mnuWeb2 = nullptr;
     QAction *mnuSupport = nullptr;
-    QAction *mnuAbout = nullptr;
 
     // Hidden frame holding the program's picture store.
     QFrame *fraImages = nullptr;
     IconStore imgPicture;
 
     // Controls hosted for the whole program.
-    Inet *Inet1 = nullptr;
-    MciControl *MMControl1 = nullptr;
-    MciButtons *MMControl1Buttons = nullptr; // the player's buttons, on the tracks page
     QFileDialog *CommonDialog1 = nullptr;
 
     // Window-level values shared by the window's routines.
-    QString mCDNumber;
-    QString mUPCCode;
     int mCoverHeight = 0;
-    int mCoverWidth = 0;
     int mCoverLeft = 0;
     int mCoverTop = 0;
-    QString mPictureName;
     QString mLastSQL;
-    int mPlayTrack = 0;
-    bool mPlayAll = false;
-    bool mUnknownManufacturer = false;
 
     // The view last opened (category and order), which a refresh opens again.
     AlbumView mLastView;
 
-protected:
-    // Return is Exit: the program ends.
-    bool returnStep() override;
-
-private:
     void buildHeader();
     void buildPages();
     void buildFoot();

@@ -84,7 +84,7 @@ MainMenu &ProgramJourney::window()
 void ProgramJourney::changeTitleAndSave(const QString &title)
 {
     MainMenu &w = window();
-    w.cdPage->txtTitle->setText(title);
+    w.cdInformation()->txtTitle->setText(title);
     markChanged(w);
     messages.clear();
     messages.answer(vbNo); // no disc to read now

@@ -125,10 +125,10 @@ void addAlbum(Session &s)
 {
     MainMenu &w = s.main();
     press(&w, QStringLiteral("New Record"));
-    type(w.cdPage->txtCDNumber, QStringLiteral("J-1"));
-    type(w.cdPage->txtTitle, QStringLiteral("First Light"));
-    type(w.cdPage->txtCompSort, QStringLiteral("Mira"));
-    type(w.cdPage->txtDiscs, QStringLiteral("2"));
+    type(w.cdInformation()->txtCDNumber, QStringLiteral("J-1"));
+    type(w.cdInformation()->txtTitle, QStringLiteral("First Light"));
+    type(w.cdInformation()->txtCompSort, QStringLiteral("Mira"));
+    type(w.cdInformation()->txtDiscs, QStringLiteral("2"));
     save(s, {vbNo}); // no disc in the drive to read its identifier from
     QCOMPARE(s.boxTexts().section(u'\n', -1), QStringLiteral("Be sure to add 'My CD' information for your new CD"));
 
@@ -136,17 +136,17 @@ void addAlbum(Session &s)
     const QStringList tracks[] = {{"1", "Dawn", "4:35"}, {"2", "Noon", "3:10"}};
     for (const QStringList &track : tracks) {
         press(&w, QStringLiteral("New Record"));
-        type(w.tracksPage->txtDisc, track[0]);
-        type(w.tracksPage->txtTrack, QStringLiteral("1"));
-        type(w.tracksPage->txtSelection, track[1]);
-        type(w.tracksPage->txtTime, track[2]);
+        type(w.trackInformation()->txtDisc, track[0]);
+        type(w.trackInformation()->txtTrack, QStringLiteral("1"));
+        type(w.trackInformation()->txtSelection, track[1]);
+        type(w.trackInformation()->txtTime, track[2]);
         save(s);
         QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
     }
     showPage(w, PageMyCDs);
     press(&w, QStringLiteral("New Record"));
-    type(w.purchasePage->txtPrice, QStringLiteral("$9.99"));
-    type(w.purchasePage->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    type(w.myCDs()->txtPrice, QStringLiteral("$9.99"));
+    type(w.myCDs()->txtPurchaseDate, QStringLiteral("06/01/2024"));
     save(s);
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
@@ -166,11 +166,11 @@ void seeAlbum(Session &s)
 {
     MainMenu &w = s.main();
     browseTo(w, QStringLiteral("J-1"));
-    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("J-1"));
-    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("First Light"));
-    QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("07:45"));
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("J-1"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("First Light"));
+    QCOMPARE(w.cdInformation()->txtTotalTime->text(), QStringLiteral("07:45"));
     showPage(w, PageMyCDs);
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$9.99"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$9.99"));
 }
 
 // The first album in title order of the fixture's catalogue, ready to change.
@@ -178,7 +178,7 @@ void seeFirstAlbum(Session &s)
 {
     MainMenu &w = s.main();
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-    QCOMPARE(w.cdPage->txtCompSort->text(), QStringLiteral("Bo"));
+    QCOMPARE(w.cdInformation()->txtCompSort->text(), QStringLiteral("Bo"));
     for (QAction *action : w.findChild<QToolBar *>()->actions())
         if (action->toolTip() == QStringLiteral("Modify Record") || action->toolTip() == QStringLiteral("Delete Record"))
             QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(program.messages.boxes.size(), 2); // the disc question, then this
         QVERIFY(w.isVisible());
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Not stored"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Not stored"));
         other.reset();
         if (fault == u"deleted")
             QVERIFY(QFile::rename(program.catalogue() + QStringLiteral(".moved"), program.catalogue()));

@@ -51,7 +51,7 @@ private slots:
         otherCopySavesTitle(program.connectString(), QStringLiteral("A300"), QStringLiteral("Their Title"));
 
         // This copy changes only the label: refused, said, kept on screen.
-        w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+        w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
         markChanged(w);
         program.messages.clear();
         program.messages.answer(vbNo); // no disc to read now
@@ -63,7 +63,7 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Do you want to see the record as it is stored now?")));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("My Label"));
+        QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
         QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
                  QStringLiteral("Their Title"));
         QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
@@ -75,10 +75,10 @@ private slots:
         program.messages.answer(vbYes);
         w.mnuSave_Click();
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Their Title"));
-        QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("Blue Hour"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Their Title"));
+        QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Blue Hour"));
         w.mnuModify_Click();
-        w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+        w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
         markChanged(w);
         program.messages.clear();
         program.messages.answer(vbNo);
