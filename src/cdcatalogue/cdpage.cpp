@@ -2,6 +2,7 @@
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/albumwriter.h"
+#include "cdcatalogue/tracklist.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
@@ -245,6 +246,28 @@ void CDPage::chkMP3_Click()
     if (main->isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
         SetToolbarState(main, true, gFormIndex);
     SetMP3DirectoryFields();
+}
+
+QString CDPage::cdNumber() const
+{
+    return txtCDNumber->text();
+}
+
+QString CDPage::upcCode() const
+{
+    return txtUPCCode->text();
+}
+
+void CDPage::showTrackCount(int tracks)
+{
+    const bool hasTracks = tracks > 0;
+    imgMore[0]->setVisible(hasTracks);
+    lblMore[0]->setVisible(hasTracks);
+    lblMore[0]->setText(hasTracks ? QStringLiteral("(see tracks...)") : QString());
+    cmdImport->setVisible(!hasTracks);
+    if (!hasTracks)
+        cmdImport->setEnabled(false);
+    txtTracks->setText(TrackCountText(tracks));
 }
 
 Recordset *CDPage::records() const

@@ -28,6 +28,12 @@ public:
     void showMP3Directories(int folderCount, const QString &firstFolder);
     // Shows the MP3 folder row and its button for a ripped album, hides them otherwise.
     void SetMP3DirectoryFields();
+    // The album's number and UPC code as the boxes hold them.
+    QString cdNumber() const;
+    QString upcCode() const;
+    // The album's number of tracks, with the marker that leads to them or, without tracks, the
+    // import button (disabled until a UPC code is entered).
+    void showTrackCount(int tracks);
 
     // RecordPage
     Recordset *records() const override;

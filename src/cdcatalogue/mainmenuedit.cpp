@@ -63,7 +63,7 @@ void MainMenu::mnuModify_Click()
 void MainMenu::mnuSave_Click()
 {
     gReturnCode = -1;
-    const QString cdNumber = cdPage->txtCDNumber->text();
+    const QString cdNumber = cdPage->cdNumber();
     if (RecordModeOf(PageCD) == RecordModeNew && !cdNumber.isEmpty() && !IsValidCDNumber(cdNumber)) {
         gMessageText = QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)");
         gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);

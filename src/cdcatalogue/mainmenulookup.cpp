@@ -59,12 +59,12 @@ Inet &MainMenuLookup::lookupInet()
 
 QString MainMenuLookup::cdNumber() const
 {
-    return m_window.cdInformation()->txtCDNumber->text();
+    return m_window.cdInformation()->cdNumber();
 }
 
 QString MainMenuLookup::upcCode() const
 {
-    return m_window.cdInformation()->txtUPCCode->text();
+    return m_window.cdInformation()->upcCode();
 }
 
 void MainMenuLookup::setAlbumBoxes(const AlbumBoxes &boxes)
@@ -216,7 +216,7 @@ void MainMenu::mnuDiscID_Click()
 void MainMenu::ModifyDiscLookup()
 {
     try {
-        const QString upc = cdPage->txtUPCCode->text();
+        const QString upc = cdPage->upcCode();
         if (upc.size() == UPCALength && cdPage->imgMore[0]->isHidden() && mnuCDLookup->isChecked())
             OfferDiscLookup(*m_lookup, upc, DiscLookupOffer::Modify);
     } catch (const ProgramEnded &) {

@@ -14,7 +14,7 @@ namespace zorvaks {
 void MainMenu::mnuCreateTape_Click()
 {
     try {
-        gCurrentCDNumber = cdPage->txtCDNumber->text();
+        gCurrentCDNumber = cdPage->cdNumber();
         ShowCreateTape(*this, {cdPage->txtTitle->text(), cdPage->txtCompSort->text()});
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("mnuCreateTape_Click")));

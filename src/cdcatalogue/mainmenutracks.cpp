@@ -79,17 +79,11 @@ void MainMenu::LoadTracks(const QString &cdNumber)
         tracksPage->grdTracks->setVisible(times.tracks > 0 && isVisible());
 
         const bool hasTracks = times.tracks > 0;
-        cdPage->imgMore[0]->setVisible(hasTracks);
-        cdPage->lblMore[0]->setVisible(hasTracks);
-        cdPage->lblMore[0]->setText(hasTracks ? QStringLiteral("(see tracks...)") : QString());
-        cdPage->cmdImport->setVisible(!hasTracks);
+        cdPage->showTrackCount(times.tracks);
         mnuImport->setVisible(!hasTracks);
         // The UPC entry enables the offer to import from the web.
-        if (!hasTracks) {
-            cdPage->cmdImport->setEnabled(false);
+        if (!hasTracks)
             mnuImport->setEnabled(false);
-        }
-        cdPage->txtTracks->setText(TrackCountText(times.tracks));
         gReturnCode = 0;
     } catch (const ProgramEnded &) {
         throw;

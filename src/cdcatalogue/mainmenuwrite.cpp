@@ -32,7 +32,7 @@ void MainMenu::UpdateFields()
 {
     int page = gFormIndex;
     try {
-        if (cdPage->txtUPCCode->text().size() > UPCCodeLength) {
+        if (cdPage->upcCode().size() > UPCCodeLength) {
             gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
             cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
@@ -40,7 +40,7 @@ void MainMenu::UpdateFields()
         }
         gReturnCode = 0;
         const bool isNew = RecordModeOf(page) == RecordModeNew;
-        const QString cdNumber = cdPage->txtCDNumber->text();
+        const QString cdNumber = cdPage->cdNumber();
         RecordPage *shown = this->page(page);
         const bool written = shown && shown->write();
         if (!written)

@@ -107,8 +107,8 @@ bool PurchasePage::write()
 {
     const bool isNew = RecordModeOf(FormIndexMyCDs) == RecordModeNew;
     PurchaseEntry purchase;
-    purchase.cdNumber = m_album->txtCDNumber->text();
-    purchase.upcCode = m_album->txtUPCCode->text();
+    purchase.cdNumber = m_album->cdNumber();
+    purchase.upcCode = m_album->upcCode();
     purchase.price = txtPrice->text();
     purchase.review = txtReview->toPlainText();
     purchase.purchaseDate = txtPurchaseDate->text();

@@ -165,6 +165,31 @@ QString TracksPage::currentCell(int column) const
     return cell ? cell->text() : QString();
 }
 
+int TracksPage::rowCount() const
+{
+    return grdTracks->model() ? grdTracks->model()->rowCount() : 0;
+}
+
+int TracksPage::currentTrackNumber() const
+{
+    constexpr int TrackColumn = 2;
+    const QModelIndex current = grdTracks->currentIndex();
+    const QAbstractItemModel *rows = grdTracks->model();
+    return current.isValid() && rows ? int(Val(rows->index(current.row(), TrackColumn).data().toString())) : 0;
+}
+
+void TracksPage::showPlayingRow(int row)
+{
+    grdTracks->selectRow(row);
+    grdTracks->viewport()->update();
+}
+
+void TracksPage::placePlayer(QWidget *buttons)
+{
+    if (auto *page = qobject_cast<QVBoxLayout *>(layout()))
+        page->insertWidget(page->indexOf(grdTracks), buttons);
+}
+
 Recordset *TracksPage::records() const
 {
     return rsCDTitles.get();

@@ -28,6 +28,12 @@ public:
     void ShowTrackEditRow(bool visible);
     // The grid's current row: its disc and track cells ("" without a row).
     QString currentCell(int column) const;
+    // The grid's rows; the track number of its current row (0 without one); the row of the track
+    // playing, selected and shown; the player's buttons, placed above the grid.
+    int rowCount() const;
+    int currentTrackNumber() const;
+    void showPlayingRow(int row);
+    void placePlayer(QWidget *buttons);
     // The album's last track, which New goes on from.
     void setLastTrack(int disc, int track)
     {
