@@ -10,7 +10,6 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "core/upperlayers.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "reports/activereport.h"

@@ -1,21 +1,14 @@
 #include "app/startup.h"
+#include "app/programstart.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/mainmenuwindows.h"
 #include "core/appglobals.h"
-#include "core/cataloguedb.h"
-#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
-#include "core/sqldialect.h"
 #include "core/upperlayers.h"
-#include "core/versiongate.h"
 #include "corewindows/corewindows.h"
 #include "corewindows/frmdatabase.h"
-#include "corewindows/programstart.h"
-#include "disclookup/lookupsettings.h"
 #include "dvd/dvdwindows.h"
-#include "framework/artwork.h"
-#include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
 #include "reports/frmreports.h"
 
@@ -117,17 +110,8 @@ void ConnectSubsystems()
     mainMenuWindows().dvdFile = ShowDVDWindow;
     mainMenuWindows().vendors = ShowVendorsWindow;
     RegisterReportMenu();
-    // The start-up steps that the window framework owns.
-    upperLayers().SetHelpFile = SetHelpFile;
-    upperLayers().LoadGraphicFiles = LoadGraphicFiles;
     RegisterCoreWindows();
-    upperLayers().TestDatabaseStatus = [] { TestDatabaseStatus(); };
-    // The catalogue connection, its opening and the database window.
-    upperLayers().rtnOpenDatabase = rtnOpenDatabase;
     upperLayers().showDatabaseWindow = ShowDatabaseWindow;
-    upperLayers().GetDefaultDatabase = GetDefaultDatabase;
-    upperLayers().ParseDBConnect = ParseDBConnect;
-    upperLayers().SetSQLGlobals = [] { SetSQLGlobals(); };
 }
 
 int RunProgram(QApplication &app)
@@ -137,9 +121,6 @@ int RunProgram(QApplication &app)
     ConnectSubsystems();
     reportBoxesIfAsked();
     Main();
-    // The cross-reference settings hold a password: others lose their rights to them at once, not
-    // only at the first look-up.
-    KeepCrossRefSettingsPrivate();
     exitWhenShownIfAsked();
     return app.exec();
 }

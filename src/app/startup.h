@@ -2,8 +2,8 @@
 class QApplication;
 
 namespace zorvaks {
-// Connects the subsystems: the main window, the windows its menus open, and the start-up steps
-// that the windows' subsystems own.
+// Connects the subsystems: the main window, the windows its menus open, and the windows and
+// status line the core reaches upwards.
 void ConnectSubsystems();
 // The application and organisation names the per-user settings are kept under.
 void NameApplication();

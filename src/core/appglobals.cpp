@@ -1,8 +1,6 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
 #include "core/fatalerror.h"
-#include "core/startup.h"
-#include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 #include "platform/vberror.h"
@@ -124,12 +122,6 @@ int InitAppGlobals()
     gProgramName = exe.completeBaseName();
     gProgramTitle = QStringLiteral(ZV_PROGRAM_TITLE);
     gProgramDate = FormatDateTime(exe.lastModified(), QStringLiteral("MM/DD/YYYY"));
-    // A copy already running takes over; this one ends here, before it shows or writes anything.
-    RunStartupStep(QStringLiteral("ActivatePrevInstance"), [] {
-        ActivatePrevInstance();
-        ListenForLaterCopies();
-    });
-    RunStartupStep(QStringLiteral("SetHelpFile"), [] { upperLayers().SetHelpFile(); });
     return 0;
 }
 

@@ -48,4 +48,10 @@ QString BuildConnectionString(int providerId, QString &dataSource, const QString
     }
 }
 
+QString LocalFileConnectString(int providerId, const QString &path)
+{
+    QString dataSource = path;
+    return BuildConnectionString(providerId, dataSource, QString(), QString(), QString(), QString());
+}
+
 } // namespace zorvaks

@@ -29,4 +29,7 @@ QString ParseDBConnect(const QString &connectString, const QString &key);
 QString BuildConnectionString(int providerId, QString &dataSource, const QString &password, const QString &server,
                               const QString &login, const QString &driverName);
 
+// The connection string of a local database file for the Jet provider types 1 and 2.
+QString LocalFileConnectString(int providerId, const QString &path);
+
 } // namespace zorvaks

@@ -7,8 +7,8 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
+#include "core/sqldialect.h"
 #include "core/startup.h"
-#include "core/upperlayers.h"
 #include "platform/vberror.h"
 
 #include <QFile>
@@ -107,18 +107,17 @@ void readSettingsRow()
 // The catalogue connection as the settings give it, or the default database when they give none.
 void prepareCatalogueConnection()
 {
-    UpperLayers &steps = upperLayers();
     gDatabaseLocation.clear();
     if (gINIdbConnect.isEmpty()) {
         gConnectString.clear();
-        steps.GetDefaultDatabase();
+        GetDefaultDatabase();
     } else {
         gConnectString = ResolveLocalDataSource(gINIdbConnect);
         gProviderID = gINIProviderIndex;
     }
     // A server back end names its database with "database="; that wins over "Data Source=".
     for (const QString &key : {QStringLiteral("Data Source="), QStringLiteral("database=")}) {
-        const QString value = UnquoteConnectValue(steps.ParseDBConnect(gConnectString, key));
+        const QString value = UnquoteConnectValue(ParseDBConnect(gConnectString, key));
         if (!value.isEmpty())
             gDatabaseLocation = value;
     }
@@ -209,7 +208,7 @@ int OpenControlDatabase()
             gWebName2 = BuiltInWebName();
         }
         prepareCatalogueConnection();
-        upperLayers().SetSQLGlobals();
+        SetSQLGlobals();
         WriteLog(QStringLiteral("Product Family: ") + gINIProductFamily);
         WriteLog(QStringLiteral("Control Database Opened Successfully"));
         return 0;

@@ -1,13 +1,16 @@
 #include "core/startup.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
+#include "core/sqldialect.h"
 #include "core/upperlayers.h"
 #include "core/usersettings.h"
+#include "core/versiongate.h"
 #include "platform/messages.h"
 #include "platform/singleinstance.h"
 #include "platform/vberror.h"
@@ -68,14 +71,13 @@ void RunStartupStep(const QString &name, const std::function<void()> &step)
 
 DatabasePlace DatabasePlaceOf(const QString &connectString)
 {
-    const auto &parse = upperLayers().ParseDBConnect;
     DatabasePlace place;
-    place.value = parse(connectString, QStringLiteral("Server="));
+    place.value = ParseDBConnect(connectString, QStringLiteral("Server="));
     if (!place.value.isEmpty()) {
         place.kind = DatabasePlace::Server;
         return place;
     }
-    place.value = UnquoteConnectValue(parse(connectString, QStringLiteral("Data Source=")));
+    place.value = UnquoteConnectValue(ParseDBConnect(connectString, QStringLiteral("Data Source=")));
     if (isNetworkPath(place.value)) {
         place.kind = DatabasePlace::NetworkPath;
         place.folder = upToLastSlash(place.value);
@@ -88,12 +90,11 @@ DatabasePlace DatabasePlaceOf(const QString &connectString)
 
 int rtnOpenNetworkDatabase()
 {
-    UpperLayers &steps = upperLayers();
     try {
         WriteLog(QStringLiteral("Opening Network Database..."));
         for (;;) {
             if (!gDatabaseLocation.isEmpty()) {
-                if (steps.rtnOpenDatabase() == 0)
+                if (rtnOpenDatabase() == 0)
                     break;
                 if (!gConnectString.isEmpty()) {
                     gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + CrLf +
@@ -101,7 +102,7 @@ int rtnOpenNetworkDatabase()
                                          vbCritical + vbOKOnly, gMessageTitle);
                 }
             }
-            steps.showDatabaseWindow();
+            upperLayers().showDatabaseWindow();
             if (gDatabaseLocation.isEmpty()) {
                 gReturnCode =
                     MsgBox(QStringLiteral("You have not selected a database location") + CrLf +
@@ -114,7 +115,7 @@ int rtnOpenNetworkDatabase()
         SaveINIValues();
         // A database shared from elsewhere may belong to another version of the program.
         if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
-            steps.TestDatabaseStatus();
+            TestDatabaseStatus();
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
     }
@@ -127,7 +128,7 @@ void SaveINIValues()
         gINIdbConnect = gConnectString;
         gINIProviderIndex = qint16(gProviderID);
         gReturnCode = rtnSaveINIData(INIGroupConnection, 0);
-        upperLayers().SetSQLGlobals();
+        SetSQLGlobals();
 
         const DatabasePlace place = DatabasePlaceOf(gConnectString);
         IMainWindow &main = MainWindow();

@@ -1,9 +1,9 @@
 #pragma once
 // What the core asks of the layers above it, in one place: the main window, the user's active
-// window (its status line and its unsaved changes), the core's own windows (the database window,
-// the logoff warning) and the start-up steps that the framework or the catalogue connection own.
-// src/app fills the entries in at start, tests fill in what they drive; each entry has a default
-// that does the least that lets the core work without windows (on its bundled catalogue).
+// window (its status line and its unsaved changes) and the core's own windows (the database
+// window, the logoff warning). The core calls its own routines directly; only what lives above it
+// is reached through here. src/app fills the entries in at start, tests fill in the windows they
+// drive; each entry has a default that does the least that lets the core work without windows.
 #include <QString>
 #include <functional>
 
@@ -24,28 +24,9 @@ struct UpperLayers {
     // The logoff warning window, modal, with its notice in gMessageText. It ends the program or
     // returns with gReturnCode -1 ("Use Local DB"). Default: none (error 424 on use).
     std::function<void()> showLogoffWarning;
-
-    // Start-up steps.
-    // Opens the catalogue database on gConnectString and labels the main window (which loads it).
-    // 0 on success, else the error number after the user was told (Cancel has ended the program).
-    // Default: opens the connection and keeps it.
-    std::function<int()> rtnOpenDatabase;
     // Shows the database window modally; it leaves gConnectString, gDatabaseLocation and
     // gProviderID set after a connection. Default: there is no such window, nothing changes.
     std::function<void()> showDatabaseWindow;
-    // The catalogue's version gate, for a database outside the program folder. Default: passes.
-    std::function<void()> TestDatabaseStatus;
-    // Connects to the local default catalogue when it is the only sensible choice. Default: one
-    // supported local-file provider and ZorvaksDB.mdb in the program folder.
-    std::function<void()> GetDefaultDatabase;
-    // The value of a key ("Data Source=", any letter case) up to the next ";".
-    std::function<QString(const QString &connectString, const QString &key)> ParseDBConnect;
-    // The SQL dialect of gConnectString. Default: nothing to set.
-    std::function<void()> SetSQLGlobals;
-    // Chooses the help file. Default: none.
-    std::function<void()> SetHelpFile;
-    // Makes sure the artwork folder exists. Default: creates "Graphics" in the program folder.
-    std::function<void()> LoadGraphicFiles;
 };
 
 UpperLayers &upperLayers();
@@ -56,8 +37,5 @@ void ResetUpperLayers();
 void ShowStatusOnActiveWindow(const QString &text);
 bool AbandonChangesOnActiveWindow();
 void ShowLogoffWarning();
-
-// The connection string of a local database file for the Jet provider types 1 and 2.
-QString LocalFileConnectString(int providerId, const QString &path);
 
 } // namespace zorvaks

@@ -1,4 +1,5 @@
 #include "journey.h"
+#include "app/programstart.h"
 #include "app/startup.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenuwindows.h"
@@ -10,7 +11,6 @@
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
 #include "core/upperlayers.h"
-#include "corewindows/programstart.h"
 #include "editchecks.h"
 #include "framework/frameworkglobals.h"
 #include "mainmenufixture.h"

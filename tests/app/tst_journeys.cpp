@@ -4,6 +4,7 @@
 // (typing, the toolbar, the menus), with message boxes answered from a script. The test then reads
 // what was stored through a connection of its own.
 #include "app/application.h"
+#include "app/programstart.h"
 #include "app/startup.h"
 #include "browsechecks.h"
 #include "cdcatalogue/cdpage.h"
@@ -15,10 +16,8 @@
 #include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
-#include "core/upperlayers.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/frmlogoff.h"
-#include "corewindows/programstart.h"
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
 #include "editchecks.h"

@@ -2,6 +2,7 @@
 // database loaded from the delivered file, the program's start-up opening it through the stored
 // connection, then the main window and the windows it opens working on it. The rows are read back
 // in a session of their own, so that only what was committed counts.
+#include "app/programstart.h"
 #include "app/startup.h"
 #include "browsechecks.h"
 #include "cdcatalogue/albumsearch.h"
@@ -18,7 +19,6 @@
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
 #include "core/upperlayers.h"
-#include "corewindows/programstart.h"
 #include "dvd/frmdvdfile.h"
 #include "editchecks.h"
 #include "findchecks.h"

@@ -9,7 +9,6 @@
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
-#include "core/upperlayers.h"
 #include "fakemainwindow.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -50,6 +49,10 @@ QStringList Rows(const QString &path, const QString &sql)
     return rows;
 }
 
+// The local file and the server back end both offered.
+const QList<DataProvider> kChoiceOfBackEnds{{ProviderJet40, "Local Database File", true},
+                                            {ProviderOdbc, "MariaDB Server", true, "MariaDB Unicode"}};
+
 } // namespace
 
 class TestCatalogueDb : public QObject {
@@ -67,8 +70,9 @@ private slots:
         m_messages = std::make_unique<ScriptedMessages>();
         m_windows = std::make_unique<RecordingWindows>();
         m_mainWindow = std::make_unique<FakeMainWindowFactory>();
-        // The control database as the start-up leaves it, without its default-database rule.
-        upperLayers().GetDefaultDatabase = [] {};
+        // The control database as the start-up leaves it on an installation that offers a choice
+        // of back ends, where no default catalogue is taken.
+        setProviders(kChoiceOfBackEnds);
         QCOMPARE(OpenControlDatabase(), 0);
         gMessageTitle = "Zorvaks Test - Initialization";
     }

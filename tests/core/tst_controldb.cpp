@@ -4,7 +4,6 @@
 #include "core/mainwindow.h"
 #include "core/scrambler.h"
 #include "core/settingsrow.h"
-#include "core/upperlayers.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
@@ -110,8 +109,9 @@ private slots:
         folder = std::make_unique<test::TestProgramFolder>();
         boxes = std::make_unique<test::ScriptedMessages>();
         windowsShown = std::make_unique<test::RecordingWindows>();
-        // No catalogue here: the default-database rule is the connection tests' business.
-        upperLayers().GetDefaultDatabase = [] {};
+        // No catalogue here, so the default-database rule finds nothing to open: that rule is the
+        // connection tests' business.
+        QVERIFY(QFile::remove(folder->filePath("ZorvaksDB.mdb")));
     }
     void cleanup()
     {

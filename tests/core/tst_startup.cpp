@@ -1,5 +1,7 @@
 // The catalogue location loop, the saving of a working connection and the folder settings.
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
@@ -10,10 +12,13 @@
 #include "platform/vberror.h"
 #include "fakemainwindow.h"
 #include "recordingwindows.h"
+#include "runlogtext.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zorvaks;
@@ -69,7 +74,10 @@ private slots:
         ForgetMainWindow();
         upperLayers().makeMainWindow = [this] { return &main; };
         gMessageTitle = "Zorvaks Test - Initialization";
+        // The control database opens the program folder's catalogue by the default-database rule;
+        // each test starts with no catalogue open.
         QCOMPARE(OpenControlDatabase(), 0);
+        CloseDatabase();
         boxes->clear();
     }
     void cleanup()
@@ -151,9 +159,9 @@ private slots:
         QFETCH(QString, ndir);
         gConnectString = connect;
         gProviderID = 5;
-        gDatabaseLocation = upperLayers().ParseDBConnect(connect, "database=");
+        gDatabaseLocation = ParseDBConnect(connect, "database=");
         if (gDatabaseLocation.isEmpty())
-            gDatabaseLocation = upperLayers().ParseDBConnect(connect, "Data Source=");
+            gDatabaseLocation = ParseDBConnect(connect, "Data Source=");
         SaveINIValues();
         QCOMPARE(main.labels[0], label0);
         QCOMPARE(main.labels[1], label1);
@@ -195,51 +203,53 @@ private slots:
         QCOMPARE(settings->writes, QStringList({"DDIR=" + folder->path()}));
     }
 
-    // The loop of the location: which windows and messages each case brings.
+    // The loop of the location: which windows and messages each case brings. The database window
+    // (when it connects) chooses the program folder's catalogue.
     void locationLoop_data()
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("connect");
-        QTest::addColumn<QList<int>>("openResults"); // results of the successive opens
+        QTest::addColumn<bool>("windowConnects");
         QTest::addColumn<QList<int>>("answers");
-        QTest::addColumn<QStringList>("shownBoxes");
+        QTest::addColumn<QStringList>("shownBoxes"); // "<open failed>": the open's own question
         QTest::addColumn<int>("databaseWindows");
-        QTest::addColumn<int>("opens");
 
         const QString noLocation =
             "You have not selected a database location\r\nRespond 'OK' to try again or 'CANCEL' to exit program";
         const QString unavailable =
             "Network Database is not available\r\nPlease supply the database connection information";
+        const QString missing = kJet + "<folder>Nowhere/ZorvaksDB.mdb;Mode=ReadWrite";
         QTest::newRow("opens at once") << "<folder>ZorvaksDB.mdb" << kJet + "<folder>ZorvaksDB.mdb;Mode=ReadWrite"
-                                       << QList<int>{0} << QList<int>{} << QStringList{} << 0 << 1;
-        QTest::newRow("server down, then up") << "dbhost"
-                                              << "DRIVER=x;SERVER=dbhost;DATABASE=z;" << QList<int>{-2147467259, 0}
-                                              << QList<int>{} << QStringList{unavailable} << 1 << 2;
+                                       << true << QList<int>{} << QStringList{} << 0;
+        QTest::newRow("unavailable, then chosen in the window")
+            << "<folder>Nowhere/ZorvaksDB.mdb" << missing << true << QList<int>{vbOK}
+            << QStringList{"<open failed>", unavailable} << 1;
         QTest::newRow("failed open without a connection string")
             << "somewhere"
-            << "" << QList<int>{3024, 0} << QList<int>{} << QStringList{} << 1 << 2;
+            << "" << true << QList<int>{vbOK} << QStringList{"<open failed>"} << 1;
         QTest::newRow("no location: OK, then cancel")
             << ""
-            << "" << QList<int>{} << QList<int>{vbOK, vbCancel}
-            << QStringList{noLocation, noLocation, "Program terminated by user"} << 2 << 0;
+            << "" << false << QList<int>{vbOK, vbCancel}
+            << QStringList{noLocation, noLocation, "Program terminated by user"} << 2;
     }
     void locationLoop()
     {
         QFETCH(QString, location);
         QFETCH(QString, connect);
-        QFETCH(QList<int>, openResults);
+        QFETCH(bool, windowConnects);
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, shownBoxes);
         QFETCH(int, databaseWindows);
-        QFETCH(int, opens);
 
         gDatabaseLocation = location.replace("<folder>", folder->path());
         gConnectString = connect.replace("<folder>", folder->path());
-        int opened = 0;
+        const QString chosen = kJet + folder->path() + "ZorvaksDB.mdb;Mode=ReadWrite";
         int windowsShownCount = 0;
-        UpperLayers &steps = upperLayers();
-        steps.rtnOpenDatabase = [&] { return openResults.value(opened++, 0); };
-        steps.showDatabaseWindow = [&] { ++windowsShownCount; };
+        upperLayers().showDatabaseWindow = [&] {
+            ++windowsShownCount;
+            if (windowConnects)
+                chooseInDatabaseWindow(chosen, folder->path() + "ZorvaksDB.mdb");
+        };
         for (int answer : answers)
             boxes->answer(answer);
 
@@ -251,31 +261,30 @@ private slots:
         }
         QStringList texts;
         for (const auto &box : boxes->boxes) {
-            texts << box.text;
+            const bool openFailed = box.text.endsWith("Respond 'OK' to try again, or 'CANCEL' to exit program");
+            texts << (openFailed ? "<open failed>" : box.text);
             QCOMPARE(box.title, gMessageTitle);
         }
         QCOMPARE(texts, shownBoxes);
         QCOMPARE(windowsShownCount, databaseWindows);
-        QCOMPARE(opened, opens);
         QCOMPARE(ended, answers.contains(vbCancel));
+        QCOMPARE(CatalogueOpenOn(chosen), !ended);
     }
 
     void databaseWindowThatConnects()
     {
+        const QString elsewhere = placeCatalogueElsewhere();
         gDatabaseLocation.clear();
-        int opened = 0;
-        upperLayers().rtnOpenDatabase = [&] { return ++opened, 0; };
-        upperLayers().showDatabaseWindow = [this] {
-            gConnectString = kJet + "/srv/cat/ZorvaksDB.mdb;Mode=ReadWrite";
-            gDatabaseLocation = "/srv/cat/ZorvaksDB.mdb";
+        upperLayers().showDatabaseWindow = [&] {
+            chooseInDatabaseWindow(kJet + elsewhere + ";Mode=ReadWrite", elsewhere);
             gProviderID = 2;
         };
         QCOMPARE(rtnOpenNetworkDatabase(), 0);
-        // Opened again after the window, even when the window had opened it already.
-        QCOMPARE(opened, 1);
+        // Opened after the window, even when the window had opened it already.
+        QVERIFY(CatalogueOpenOn(gConnectString));
         QCOMPARE(boxes->boxes.size(), 0);
         QCOMPARE(main.labels[0], "Using Local Database");
-        QCOMPARE(gDatabaseLocation, "/srv/cat/");
+        QCOMPARE(gDatabaseLocation, QFileInfo(elsewhere).path() + '/');
     }
 
     void versionGateOnlyOutsideTheProgramFolder_data()
@@ -284,20 +293,38 @@ private slots:
         QTest::addColumn<bool>("gate");
         QTest::newRow("program folder") << "<folder>ZorvaksDB.mdb" << false;
         QTest::newRow("program folder, other letter case") << "<FOLDER>ZorvaksDB.mdb" << false;
-        QTest::newRow("elsewhere") << "/srv/cat/ZorvaksDB.mdb" << true;
+        QTest::newRow("elsewhere") << "<elsewhere>" << true;
     }
     void versionGateOnlyOutsideTheProgramFolder()
     {
         QFETCH(QString, file);
         QFETCH(bool, gate);
-        file.replace("<folder>", folder->path()).replace("<FOLDER>", folder->path().toUpper());
+        const QString elsewhere = placeCatalogueElsewhere();
+        file.replace("<folder>", folder->path())
+            .replace("<FOLDER>", folder->path().toUpper())
+            .replace("<elsewhere>", elsewhere);
         gDatabaseLocation = file;
-        gConnectString = kJet + file + ";Mode=ReadWrite";
-        bool gated = false;
-        upperLayers().rtnOpenDatabase = [] { return 0; };
-        upperLayers().TestDatabaseStatus = [&] { gated = true; };
+        gConnectString = kJet + QString(file).replace(folder->path().toUpper(), folder->path()) + ";Mode=ReadWrite";
         rtnOpenNetworkDatabase();
-        QCOMPARE(gated, gate);
+        QVERIFY(CatalogueOpenOn(gConnectString));
+        QCOMPARE(test::ReadRunLog().contains("Testing Database Status..."), gate);
+    }
+
+private:
+    // What the database window leaves after a connection.
+    static void chooseInDatabaseWindow(const QString &connect, const QString &location)
+    {
+        gConnectString = connect;
+        gDatabaseLocation = location;
+    }
+    // A copy of the delivered catalogue outside the program folder; its file path.
+    QString placeCatalogueElsewhere()
+    {
+        const QString path = folder->path() + "shared/cat/ZorvaksDB.mdb";
+        QDir().mkpath(QFileInfo(path).path());
+        if (!QFileInfo::exists(path))
+            QFile::copy(folder->filePath("ZorvaksDB.mdb"), path);
+        return path;
     }
 };
 

@@ -95,8 +95,7 @@ private slots:
         gFrameworkPauses = {0, 0};
         SetFieldColors();
         m_mainWindow = std::make_unique<FakeMainWindowFactory>();
-        // The catalogue is each test's business.
-        upperLayers().GetDefaultDatabase = [] {};
+        // A choice of back ends: no default catalogue is opened, the catalogue is each test's business.
         setProviders(kProviders);
         gConnectString.clear();
         gDatabaseLocation.clear();

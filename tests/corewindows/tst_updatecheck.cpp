@@ -4,7 +4,6 @@
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "core/settingsrow.h"
-#include "core/upperlayers.h"
 #include "core/updatecheck.h"
 #include "core/versiongate.h"
 #include "corewindows/corewindows.h"

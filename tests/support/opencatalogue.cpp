@@ -1,8 +1,8 @@
 #include "opencatalogue.h"
 #include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
-#include "core/upperlayers.h"
 
 namespace zorvaks::test {
 

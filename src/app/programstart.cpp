@@ -1,4 +1,4 @@
-#include "corewindows/programstart.h"
+#include "app/programstart.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
@@ -6,6 +6,8 @@
 #include "core/startup.h"
 #include "core/upperlayers.h"
 #include "corewindows/splashscreen.h"
+#include "disclookup/lookupsettings.h"
+#include "framework/artwork.h"
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/windowsetup.h"
@@ -20,8 +22,9 @@ namespace zorvaks {
 void OpenCatalogueAndShowMainWindow()
 {
     RunStartupStep(QStringLiteral("FieldColors"), [] { SetFieldColors(); });
-    // OpenControlDatabase reports its own errors and ends the program; only a result other than 0
-    // (or an error escaping it) is this routine's to report.
+    // OpenControlDatabase reads the settings row and prepares the catalogue connection it names
+    // (or the local default catalogue); it reports its own errors and ends the program. Only a
+    // result other than 0 (or an error escaping it) is this routine's to report.
     try {
         if (OpenControlDatabase() != 0)
             ReportFatalError(QStringLiteral("MAIN"), ErrorDetails());
@@ -31,7 +34,7 @@ void OpenCatalogueAndShowMainWindow()
         NoteStartupFailure(QStringLiteral("OpenControlDatabase"));
         ReportFatalError(QStringLiteral("MAIN"));
     }
-    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { upperLayers().LoadGraphicFiles(); });
+    RunStartupStep(QStringLiteral("LoadGraphicFiles"), [] { LoadGraphicFiles(); });
     RunStartupStep(QStringLiteral("rtnOpenNetworkDatabase"), [] { gReturnCode = rtnOpenNetworkDatabase(); });
     RunStartupStep(QStringLiteral("MainMenu.Show"), [] { MainWindow().showMainWindow(); });
 }
@@ -39,6 +42,12 @@ void OpenCatalogueAndShowMainWindow()
 void Main()
 {
     RunStartupStep(QStringLiteral("InitAppGlobals"), [] { gReturnCode = InitAppGlobals(); });
+    // A copy already running takes over; this one ends here, before it shows or writes anything.
+    RunStartupStep(QStringLiteral("ActivatePrevInstance"), [] {
+        ActivatePrevInstance();
+        ListenForLaterCopies();
+    });
+    RunStartupStep(QStringLiteral("SetHelpFile"), [] { SetHelpFile(); });
     if (DebugStopActive())
         DebugStop(QStringLiteral("MAIN"));
     // The maker word names the registry path and titles windows from the first window set-up on.
@@ -67,6 +76,9 @@ void Main()
     RunStartupStep(QStringLiteral("DoEvents"), [] { DoEvents(); });
     RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(false); });
     RunStartupStep(QStringLiteral("SplashScreen.Unload"), [&] { windows().unload(splash); });
+    // The cross-reference settings hold a password: others lose their rights to them at once, not
+    // only at the first look-up.
+    KeepCrossRefSettingsPrivate();
 }
 
 } // namespace zorvaks
