@@ -4,12 +4,14 @@
 // file and, when the ZV_MARIADB_* variables name a server, in the same run on that server.
 //   bench_find [albums] [tracks per album] [text]     (default: 100000 12 "river song")
 // Prints the median time of both (five runs each, taking turns) and their ratio per back end, and
-// in a row of its own the search with the pauses the program makes for the user.
+// in a row of its own the search with the pauses the program makes for the user. A text that is
+// found nowhere measures the search to its "not found" message, answered as the user would.
 #include "benchcatalogue.h"
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "framework/frmsearch.h"
+#include "platform/messages.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
@@ -27,17 +29,26 @@ using namespace zorvaks::bench;
 
 namespace {
 
-// Answers the search dialog with the track-title option and the text, as a user would.
+// Answers the search dialog with the track-title option and the text, as a user would. Shown again
+// in the same Find (nothing was found), it is closed as the user would, which ends the Find.
 class SearchAnswers : public QtWindowService {
 public:
     explicit SearchAnswers(QString text) : m_text(std::move(text)) { setWindows(this); }
     ~SearchAnswers() override { setWindows(nullptr); }
+
+    // The next showing of the dialog starts a Find.
+    void newFind() { m_answered = false; }
 
     int showModal(QWidget *window) override
     {
         auto *search = qobject_cast<frmSearch *>(window);
         if (!search)
             return QtWindowService::showModal(window);
+        if (m_answered) {
+            search->cmdReturn->click();
+            return 0;
+        }
+        m_answered = true;
         search->cboSearchOption->setCurrentIndex(search->cboSearchOption->findData(int(SearchSelectionName)));
         search->SearchText->setText(m_text);
         search->cmdOption[2]->click();
@@ -46,6 +57,27 @@ public:
 
 private:
     QString m_text;
+    bool m_answered = false;
+};
+
+// Takes the default button of every message box at once (the "not found" one of a search that
+// finds nothing); the rest is left to the program's own service.
+class DefaultAnswers : public Messages {
+public:
+    DefaultAnswers() : m_program(messages()) { setMessages(this); }
+    ~DefaultAnswers() override { setMessages(nullptr); }
+
+    int msgBox(const QString &, int style, const QString &) override { return defaultAnswerOfStyle(style); }
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    {
+        return m_program.inputBox(prompt, title, defaultText);
+    }
+    void beep() override { m_program.beep(); }
+    void setHourglass(bool on) override { m_program.setHourglass(on); }
+    void yield() override { m_program.yield(); }
+
+private:
+    Messages &m_program;
 };
 
 } // namespace
@@ -65,6 +97,7 @@ int main(int argc, char **argv)
         return 1;
 
     SearchAnswers answers(text);
+    DefaultAnswers boxes;
     QList<RatioRow> rows;
     for (const BenchBackEnd backEnd : catalogue.backEnds()) {
         catalogue.open(backEnd);
@@ -96,6 +129,7 @@ int main(int argc, char **argv)
                 });
                 paused.baseline << row.baseline.last();
                 const auto find = [&] {
+                    answers.newFind();
                     window->mnuFindFirst->trigger();
                     first = window->cdInformation()->txtCDNumber->text();
                 };
@@ -104,7 +138,7 @@ int main(int argc, char **argv)
                 window->RecordData(1);
                 paused.measured << timedWithPauses(find);
             }
-            out << backEndName(backEnd) << ": albums found " << found << ", first album " << first << Qt::endl;
+            out << backEndName(backEnd) << ": albums found " << found << ", album shown " << first << Qt::endl;
             rows << row << paused;
         }
         QSqlDatabase::removeDatabase(rawName);

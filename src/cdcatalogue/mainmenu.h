@@ -158,6 +158,7 @@ public:
     QListWidget *lstArtist = nullptr;
     QAction *mnuDVDs = nullptr;
     QAction *mnuNew = nullptr;
+    QAction *mnuModify = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuSave = nullptr;
     QAction *mnuPrint = nullptr;
@@ -202,7 +203,6 @@ private:
 
     // File menu.
     QMenu *mnuFile = nullptr;
-    QAction *mnuModify = nullptr;
     QAction *mnuCancel = nullptr;
     // Hidden menu "Database".
     QMenu *mnuDatabase = nullptr;

@@ -12,12 +12,15 @@
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
 #include "controltables.h"
+#include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/frmlogoff.h"
+#include "framework/frameworkglobals.h"
+#include "framework/toolbar.h"
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
 #include "editchecks.h"
@@ -41,8 +44,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,11 +55,35 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
+#include <cstdio>
+#include <optional>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
 
 namespace {
+
+// Runs a statement on a catalogue file through a connection of its own (never the program's); the
+// first column of its rows.
+QStringList storedRows(const QString &catalogue, const QString &sql)
+{
+    QStringList result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journey"));
+        db.setDatabaseName(catalogue);
+        if (db.open()) {
+            QSqlQuery query(sql, db);
+            while (query.next())
+                result << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("journey"));
+    return result;
+}
+
+// The line a step writes when the test must act (another program's part of the journey) before
+// the step goes on; the test answers with an empty line once it has.
+constexpr char AskTest[] = "ZV_JOURNEY_ASK ";
 
 // ---------------------------------------------------------------------------------------------
 // In the program: the steps of the journeys.
@@ -283,6 +312,130 @@ void playListToPdf(Session &s)
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
+// Asks the test to act now and waits until it has.
+void askTest(const char *request)
+{
+    std::printf("\n%s%s\n", AskTest, request);
+    std::fflush(stdout);
+    char answer[8];
+    QVERIFY(std::fgets(answer, sizeof answer, stdin));
+}
+
+// The catalogue file in this copy's program folder, and its album's title and label as stored.
+QString ownCatalogue()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ZorvaksDB.mdb"));
+}
+QStringList storedTitleAndLabel(const QString &cdNumber)
+{
+    return storedRows(ownCatalogue(),
+                      QStringLiteral("SELECT Title || '|' || IFNULL(Label, '') FROM ZORVAK WHERE CDNumber = '%1'")
+                          .arg(cdNumber));
+}
+
+// The other user: a new title for the album A300.
+void changeTitle(Session &s)
+{
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("A300"));
+    press(&w, QStringLiteral("Modify Record"));
+    type(w.cdInformation()->txtTitle, QStringLiteral("Their Title"));
+    save(s, {vbNo}); // no disc to read now
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+}
+
+// This user, whose screen shows the album since before the other user's save, changes only its
+// label: the save is refused and said, the edit stays; on Yes the stored album shows, and the
+// change made on it is saved with the other user's.
+void olderScreenSavesLabel(Session &s)
+{
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("A300"));
+    press(&w, QStringLiteral("Modify Record"));
+    askTest("the other user saves a new title");
+    QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|Blue Hour"});
+
+    type(w.cdInformation()->txtLabelName, QStringLiteral("My Label"));
+    save(s, {vbNo, vbNo}); // no disc to read now; keep my changes on screen
+    const QString text = s.messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '") +
+                             ownCatalogue() + u'\''),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Do you want to see the record as it is stored now?")), qPrintable(text));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|Blue Hour"});
+
+    save(s, {vbNo, vbYes});
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Their Title"));
+    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Blue Hour"));
+    press(&w, QStringLiteral("Modify Record"));
+    type(w.cdInformation()->txtLabelName, QStringLiteral("My Label"));
+    save(s, {vbNo});
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|My Label"});
+}
+
+// A read-only catalogue: nothing on the toolbar or the menu offers an edit.
+void readOnlyOffersNoEdit(Session &s)
+{
+    MainMenu &w = s.main();
+    for (const char *command : {"new", "modify", "delete", "save"})
+        QVERIFY2(!ToolbarButton(&w, QLatin1String(command))->isEnabled(), command);
+    for (QAction *item : {w.mnuNew, w.mnuModify, w.mnuDelete})
+        QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+}
+
+// A save the catalogue refuses (the test makes the fault the step's value names): the window, the
+// mode and the entry stay, the message names the catalogue and what is wrong, nothing is written.
+// Once the fault is gone, the same edit saves.
+void saveRefused(Session &s)
+{
+    const QString fault = qEnvironmentVariable("ZV_JOURNEY_VALUE");
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("A300"));
+    const QStringList stored = storedTitleAndLabel(QStringLiteral("A300"));
+    // A read-only catalogue offers neither Modify nor Save: their commands, as a script would still
+    // run them.
+    const bool offered = fault != u"read-only";
+    if (offered)
+        press(&w, QStringLiteral("Modify Record"));
+    else
+        w.mnuModify_Click();
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    if (offered)
+        askTest("make the fault");
+    type(w.cdInformation()->txtTitle, QStringLiteral("Not stored"));
+    if (offered) {
+        save(s, {vbNo}); // no disc to read now
+    } else {
+        s.messages.clear();
+        s.messages.answer(vbNo);
+        w.mnuSave_Click();
+    }
+    const QString said = fault == u"read-only" ? QStringLiteral("' is read-only")
+                         : fault == u"locked"  ? QStringLiteral("' is in use by another program")
+                                               : QStringLiteral("' is no longer there");
+    const QString text = s.messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The catalogue ")) && text.contains(ownCatalogue() + said),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("still on screen")), qPrintable(text));
+    QCOMPARE(s.messages.boxes.size(), 2); // the disc question, then this
+    QVERIFY(w.isVisible());
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Not stored"));
+    if (!offered)
+        return;
+    askTest("end the fault");
+    QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), stored);
+    if (fault != u"locked")
+        return;
+    save(s, {vbNo});
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+}
+
 // The database window the start-up shows: the provider picked and the fields typed as given, then
 // the connection built. With useLocalDatabase, the logoff window's "use the local database" is
 // pressed first.
@@ -315,6 +468,10 @@ QMap<QString, Step> &steps()
         {"dvdAndStore", {{}, dvdAndStore}},
         {"recordTape", {{}, recordTape}},
         {"playListToPdf", {{}, playListToPdf}},
+        {"changeTitle", {{}, changeTitle}},
+        {"olderScreenSavesLabel", {{}, olderScreenSavesLabel}},
+        {"readOnlyOffersNoEdit", {{}, readOnlyOffersNoEdit}},
+        {"saveRefused", {{}, saveRefused}},
         {"chooseFileThenAddAlbum",
          {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
           addAlbum}},
@@ -374,12 +531,33 @@ public:
     QString file(const QString &name) const { return m_program.folder.filePath(name); }
     QString catalogue() const { return file(QStringLiteral("ZorvaksDB.mdb")); }
 
-    // Starts the program and runs a step in it; false with what it wrote.
-    bool start(QString *output, const QString &step, const QString &value = QString())
+    // Starts the program and runs a step in it, doing what the step asks of the test on the way;
+    // false with what it wrote.
+    bool start(QString *output, const QString &step, const QString &value = QString(),
+               const std::function<void(const QString &request)> &act = {})
     {
         auto run = m_program.start(QString(), {{"ZV_JOURNEY_STEP", step}, {"ZV_JOURNEY_VALUE", value}});
-        const bool ended = run->waitForFinished(120000);
-        *output = step + ": " + QString::fromUtf8(run->readAllStandardOutput() + run->readAllStandardError());
+        const QDeadlineTimer deadline(120000);
+        QByteArray written;
+        qsizetype answered = 0;
+        bool running = true;
+        while (running && !deadline.hasExpired()) {
+            running = run->waitForReadyRead(int(deadline.remainingTime())) || run->state() != QProcess::NotRunning;
+            written += run->readAllStandardOutput();
+            for (qsizetype ask; (ask = written.indexOf(AskTest, answered)) >= 0;) {
+                const qsizetype end = written.indexOf('\n', ask);
+                if (end < 0)
+                    break;
+                const qsizetype from = ask + qsizetype(sizeof AskTest) - 1;
+                if (act)
+                    act(QString::fromUtf8(written.mid(from, end - from)));
+                run->write("\n");
+                run->waitForBytesWritten();
+                answered = end + 1;
+            }
+        }
+        const bool ended = run->state() == QProcess::NotRunning || run->waitForFinished(int(deadline.remainingTime()));
+        *output = step + ": " + QString::fromUtf8(written + run->readAllStandardOutput() + run->readAllStandardError());
         return ended && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0;
     }
 
@@ -392,34 +570,47 @@ public:
         CloseCatalogue();
     }
 
-    // Runs a statement on a catalogue file through a connection of the test's own; the first column
-    // of its rows.
-    static QStringList rows(const QString &catalogue, const QString &sql)
-    {
-        QStringList result;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journey"));
-            db.setDatabaseName(catalogue);
-            if (db.open()) {
-                QSqlQuery query(sql, db);
-                while (query.next())
-                    result << query.value(0).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("journey"));
-        return result;
-    }
+    // Runs a statement on a catalogue file through a connection of the test's own.
+    static QStringList rows(const QString &catalogue, const QString &sql) { return storedRows(catalogue, sql); }
     QStringList rows(const QString &sql) const { return rows(catalogue(), sql); }
 
 private:
     ProgramUnderTest m_program;
 };
 
+// Also ends the test function when what the test did for the step failed.
 #define START(journey, ...)                                                                                       \
     do {                                                                                                          \
         QString output_;                                                                                          \
-        QVERIFY2((journey).start(&output_, __VA_ARGS__), qPrintable(output_));                                    \
+        const bool started_ = (journey).start(&output_, __VA_ARGS__);                                             \
+        QVERIFY2(started_, qPrintable(output_));                                                                  \
+        if (QTest::currentTestFailed())                                                                           \
+            return;                                                                                               \
     } while (false)
+
+// Another program writing to a catalogue file, from construction to destruction.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        m_locked = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~OtherWriter()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("other"), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    bool m_locked = false;
+};
 
 const QString AlbumRow = QStringLiteral("SELECT IFNULL(ArticleTitle, '') || '|' || Title || '|' || [Artist/Composer] || '|' || "
                                         "[#Disks] FROM ZORVAK WHERE CDNumber = 'J-1'");
@@ -593,7 +784,88 @@ private slots:
         QCOMPARE(Journey::rows(chosen, TrackRows), StoredTracks);
         START(journey, "seeAlbum");
     }
+
+    // Two users of one catalogue file, each with a copy of the program in a folder of its own (the
+    // other's stored connection names this catalogue). Both show the same album; the other saves
+    // a new title; this one, opened earlier, then changes only the label: never lost unseen.
+    void twoUsersSaveOneAlbum()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        Journey other;
+        QString error;
+        QVERIFY2(StoreConnection(other.file("zorvaks.CFG"), ProviderJet40,
+                                 LocalFileConnectString(ProviderJet40, journey.catalogue()), &error),
+                 qPrintable(error));
+        START(journey, "olderScreenSavesLabel", QString(), [&other](const QString &) { START(other, "changeTitle"); });
+        QCOMPARE(journey.rows("SELECT Title || '|' || Label FROM ZORVAK WHERE CDNumber = 'A300'"),
+                 QStringList{"Their Title|My Label"});
+    }
+
+    // A catalogue file that is read-only from the first start on: no edit is offered.
+    void readOnlyCatalogueOffersNoEdit()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        QVERIFY(QFile::setPermissions(journey.catalogue(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        START(journey, "readOnlyOffersNoEdit");
+    }
+
+    // A save the catalogue file refuses: read-only, held by another program, or deleted while the
+    // program has it open (the test makes the fault when the step asks, and ends it when asked).
+    void saveRefused_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("read-only file") << "read-only";
+        QTest::newRow("locked by another program") << "locked";
+        QTest::newRow("file deleted while open") << "deleted";
+    }
+    void saveRefused()
+    {
+        QFETCH(QString, fault);
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        const QStringList stored = journey.rows("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'");
+        const QString moved = journey.catalogue() + QStringLiteral(".moved");
+        if (fault == u"read-only")
+            QVERIFY(QFile::setPermissions(journey.catalogue(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        std::optional<OtherWriter> other;
+        START(journey, "saveRefused", fault, [&](const QString &request) {
+            if (request == u"end the fault") {
+                other.reset();
+                QVERIFY(fault != u"deleted" || QFile::rename(moved, journey.catalogue()));
+            } else if (fault == u"locked") {
+                other.emplace(journey.catalogue());
+                QVERIFY(other->locked());
+            } else {
+                QVERIFY(QFile::rename(journey.catalogue(), moved));
+            }
+        });
+        QCOMPARE(journey.rows("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'"),
+                 fault == u"locked" ? QStringList{"Not stored"} : stored);
+    }
 };
+
+// With ZV_JOURNEY_SHARD=n/m, only every m-th journey from the n-th on runs, so that m tests
+// share the journeys out and run side by side; without it, all (or those named as arguments).
+QStringList journeysOfShard(const QObject &test, const QStringList &arguments)
+{
+    const QStringList shard = qEnvironmentVariable("ZV_JOURNEY_SHARD").split(u'/');
+    const int index = shard.value(0).toInt() - 1;
+    const int count = shard.value(1).toInt();
+    if (arguments.size() > 1 || count < 1 || index < 0)
+        return arguments;
+    QStringList chosen{arguments.value(0)};
+    const QMetaObject *meta = test.metaObject();
+    for (int i = meta->methodOffset(), journey = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Slot || method.name().endsWith("_data"))
+            continue;
+        if (journey++ % count == index)
+            chosen << QString::fromLatin1(method.name());
+    }
+    return chosen;
+}
 
 int main(int argc, char **argv)
 {
@@ -601,7 +873,7 @@ int main(int argc, char **argv)
     if (step.isEmpty()) {
         QApplication app(argc, argv);
         TestJourneys test;
-        return QTest::qExec(&test, argc, argv);
+        return QTest::qExec(&test, journeysOfShard(test, QCoreApplication::arguments()));
     }
     ZorvaksApplication app(argc, argv);
     NameApplication();
