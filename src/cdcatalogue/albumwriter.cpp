@@ -250,18 +250,6 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
     return row.take();
 }
 
-void WriteRow(Recordset &records, Connection &connection, const RowValues &row, bool isNew,
-              const std::function<void()> &alsoWritten)
-{
-    WriteRecord(
-        records, connection, isNew,
-        [&] {
-            for (const auto &[column, value] : row.columns)
-                records.setField(column, value);
-        },
-        alsoWritten);
-}
-
 bool AlbumExists(Connection &connection, const QString &cdNumber)
 {
     Recordset albums;

@@ -2,6 +2,8 @@
 // What a save of the main window writes, without the window: the entries of a page read into the
 // values of their columns by the columns' rules, refused when a column cannot store one, and
 // written as one row in one transaction; the album's delete with everything that hangs on it.
+#include "framework/rowvalues.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -54,26 +56,9 @@ struct PurchaseEntry {
     QString shownPrice; // what the price box showed of the stored row: left as it is, the price stays
 };
 
-// An entry its column cannot store: the field's control and caption, and the message.
-struct Refusal {
-    QString control;
-    QString message;
-};
-
-// The columns to write, in order, or the first entry refused.
-struct RowValues {
-    QVector<std::pair<QString, QVariant>> columns;
-    std::optional<Refusal> refusal;
-};
 RowValues AlbumRow(const AlbumEntry &entry, bool isNew);
 RowValues TrackRow(const TrackEntry &entry, bool isNew);
 RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew);
-
-// Writes the values into a new row of the recordset, or into its current one, and runs
-// alsoWritten in the same transaction. On any error the row's change is cancelled, nothing is
-// kept, and the error goes on to the caller (3022 for a key in use). See WriteRecord.
-void WriteRow(Recordset &records, Connection &connection, const RowValues &row, bool isNew,
-              const std::function<void()> &alsoWritten = {});
 
 // True when an album has this CD number.
 bool AlbumExists(Connection &connection, const QString &cdNumber);

@@ -14,6 +14,7 @@
 #include "framework/frmselecttype.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
+#include "framework/toolbarcommands.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/mcicontrol.h"
@@ -157,26 +158,16 @@ void MainMenu::SSTab1_Click(int previousTab)
 
 void MainMenu::Toolbar1_ButtonClick(QAction *button)
 {
-    if (!isVisible())
-        return;
-    static const QHash<QString, int> moves{{QStringLiteral("movefirst"), DataActionFirst},
-                                           {QStringLiteral("moveprior"), DataActionPrevious},
-                                           {QStringLiteral("movenext"), DataActionNext},
-                                           {QStringLiteral("movelast"), DataActionLast}};
-    const QString key = button->objectName();
-    if (moves.contains(key)) {
-        RecordData(moves.value(key));
-        return;
-    }
-    const QHash<QString, QAction *> commands{
-        {QStringLiteral("new"), mnuNew},           {QStringLiteral("modify"), mnuModify},
-        {QStringLiteral("save"), mnuSave},         {QStringLiteral("cancel"), mnuCancel},
-        {QStringLiteral("delete"), mnuDelete},     {QStringLiteral("search"), mnuFindFirst},
-        {QStringLiteral("findnext"), mnuFindNext}, {QStringLiteral("print"), mnuPrint},
-        {QStringLiteral("help"), mnuContents},     {QStringLiteral("return"), mnuReturn},
-        {QStringLiteral("exit"), mnuExit}};
-    if (QAction *command = commands.value(key))
-        command->trigger();
+    const auto run = [](QAction *command) { return [command] { command->trigger(); }; };
+    ToolbarCommands commands = RecordToolbarCommands({run(mnuNew), run(mnuModify), run(mnuSave), run(mnuCancel),
+                                                      run(mnuDelete), run(mnuReturn),
+                                                      [this](int action) { RecordData(action); }});
+    commands.insert({{QStringLiteral("search"), run(mnuFindFirst)},
+                     {QStringLiteral("findnext"), run(mnuFindNext)},
+                     {QStringLiteral("print"), run(mnuPrint)},
+                     {QStringLiteral("help"), run(mnuContents)},
+                     {QStringLiteral("exit"), run(mnuExit)}});
+    RunToolbarCommand(this, commands, button);
 }
 
 } // namespace zorvaks

@@ -199,17 +199,40 @@ bool IsDuplicateStore(const VbError &error)
            error.description().contains(QLatin1String("duplicate values in the index"), Qt::CaseInsensitive);
 }
 
-void CountDeletedRecord(int slot)
+RowValues DvdRow(const DvdFields &fields, const DvdValues &values, bool writePrice)
 {
-    if (RecordCountOf(slot) > 0)
-        RecordCountOf(slot) -= 1;
-    if (RecordPositionOf(slot) > RecordCountOf(slot))
-        RecordPositionOf(slot) = RecordCountOf(slot);
-}
-
-void CountFromFirstRecord(int slot)
-{
-    RecordPositionOf(slot) = RecordCountOf(slot) > 0 ? 1 : 0;
+    const QVariant nullKey(QMetaType::fromType<int>());
+    const auto key = [&nullKey](const QVariant &value) { return value.isValid() ? value : nullKey; };
+    const auto flag = [](bool on) { return on ? -1 : 0; };
+    RowValues row;
+    const auto set = [&row](const char *column, const QVariant &value) {
+        row.columns.append({QString::fromLatin1(column), value});
+    };
+    // A changed title is split the same way as a new one.
+    const ArticleSplit split = SplitArticleTitle(fields.title);
+    set("ArticleTitle", split.articleTitle.isNull() ? nullKey : split.articleTitle);
+    set("Title", split.title);
+    set("UPCCode", fields.upcCode);
+    set("Stars", fields.stars);
+    set("Label", fields.label);
+    set("Type", key(fields.type));
+    set("Discs", values.discs);
+    if (values.time.isValid())
+        set("Time", values.time);
+    set("ReleaseYear", values.releaseYear);
+    set("RatingID", key(fields.rating));
+    set("WideScreen", flag(fields.wideScreen));
+    set("B&W", flag(fields.blackAndWhite));
+    if (fields.hasBlueRayColumn)
+        set("BlueRay", flag(fields.blueRay));
+    if (fields.hasMonoColumn)
+        set("Mono", flag(fields.mono));
+    set("PurchaseDate", values.purchaseDate);
+    // The box shows the price to the cent: left as shown, the stored price stays.
+    if (writePrice)
+        set("Price", values.price);
+    set("StoreID", key(fields.store));
+    return row;
 }
 
 } // namespace zorvaks

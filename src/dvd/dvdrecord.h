@@ -2,6 +2,7 @@
 // The rules of a DVD record, free of any window: the title with its leading article, the running
 // time as typed and shown, the UPC entry rule, the list query, the entries checked before a save,
 // the find criteria and the store window's duplicate-key test.
+#include "framework/rowvalues.h"
 #include "framework/values.h"
 
 #include <QDate>
@@ -60,6 +61,18 @@ struct DvdValues {
     double price = 0;
     QVariant viewDate;     // QDate; invalid QVariant: no viewing date to add
 };
+// What the DVD window's boxes hold for a save, beside the checked values.
+struct DvdFields {
+    QString title, upcCode, stars, label;
+    QVariant type, rating, store; // the combos' keys; invalid for none
+    bool wideScreen = false, blackAndWhite = false, blueRay = false, mono = false;
+    // Catalogues of older layouts have no Blue Ray or Mono column.
+    bool hasBlueRayColumn = true, hasMonoColumn = true;
+};
+// The columns of a DVD row in the order they are written; the price only when writePrice (a new
+// DVD, or a price changed from the one shown).
+RowValues DvdRow(const DvdFields &fields, const DvdValues &values, bool writePrice);
+
 // The first entry that cannot be saved: the name of its control and the message; nothing when
 // every entry is fine.
 struct EntryProblem {
@@ -83,10 +96,5 @@ QString DvdFindCriteria(int option, QString &argument);
 // The store window's duplicate-key refusal of a save: any duplicate key, or "duplicate values in
 // the index" (without regard to case).
 bool IsDuplicateStore(const VbError &error);
-
-// The slot after a record of its list was deleted: one record fewer, the position within them.
-void CountDeletedRecord(int slot);
-// The slot after a save moved its list back to the first record.
-void CountFromFirstRecord(int slot);
 
 } // namespace zorvaks

@@ -5,7 +5,6 @@
 #include "core/sqldialect.h"
 #include "corewindows/frmabout.h"
 #include "dvd/dvdrecord.h"
-#include "dvd/toolbarcommands.h"
 #include "framework/artworkdisplay.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
@@ -18,8 +17,6 @@
 #include "framework/dialogresults.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
-#include "framework/recordkeys.h"
-#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/upccodes.h"
@@ -42,7 +39,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStackedLayout>
-#include <QToolBar>
 
 namespace zorvaks {
 
@@ -89,7 +85,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, bool rightAligned = false)
 
 } // namespace
 
-frmDVDFile::frmDVDFile(QWidget *parent) : MainWindowBase(parent)
+frmDVDFile::frmDVDFile(QWidget *parent) : DataWindow(parent)
 {
     setObjectName(QStringLiteral("frmDVDFile"));
     setWindowTitle(QStringLiteral("DVD Library"));
@@ -109,20 +105,9 @@ frmDVDFile::frmDVDFile(QWidget *parent) : MainWindowBase(parent)
         gMessageTitle = DVDFileTitle;
         LoadRules();
         frame().setUp(1, DvdToolbarMask);
-        m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
-                      {QStringLiteral("modify"), [this] { mnuModify_Click(); }},
-                      {QStringLiteral("save"), [this] { mnuSave_Click(); }},
-                      {QStringLiteral("cancel"), [this] { mnuCancel_Click(); }},
-                      {QStringLiteral("delete"), [this] { mnuDelete_Click(); }},
-                      {QStringLiteral("search"), [this] { mnuFindFirst_Click(); }},
-                      {QStringLiteral("findnext"), [this] { mnuFindNext_Click(); }},
-                      {QStringLiteral("movefirst"), [this] { RecordData(DataActionFirst); }},
-                      {QStringLiteral("moveprior"), [this] { RecordData(DataActionPrevious); }},
-                      {QStringLiteral("movenext"), [this] { RecordData(DataActionNext); }},
-                      {QStringLiteral("movelast"), [this] { RecordData(DataActionLast); }},
-                      {QStringLiteral("print"), [this] { mnuPrint_Click(); }},
-                      {QStringLiteral("return"), [this] { Return(); }}};
-        connect(WindowToolbar(this), &QToolBar::actionTriggered, this, &frmDVDFile::toolbarButton);
+        connectToolbarCommands({{QStringLiteral("search"), [this] { mnuFindFirst_Click(); }},
+                                {QStringLiteral("findnext"), [this] { mnuFindNext_Click(); }},
+                                {QStringLiteral("print"), [this] { mnuPrint_Click(); }}});
         LoadLookupCombos();
         LoadDistinctList(QStringLiteral("DVDs"), QStringLiteral("Label"), lstLabel);
         LoadFields(0);
@@ -367,16 +352,16 @@ void frmDVDFile::wireFields()
         m_fields->routeFieldKeys(box);
         m_fields->selectTextOnEntry(box);
         if (box != txtLabel)
-            connect(box, &QLineEdit::textChanged, this, &frmDVDFile::markChanged);
+            connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
     }
     m_fields->routeFieldKeys(chkBlueRay);
     m_fields->routeFieldKeys(chkMono);
     for (QComboBox *combo : {cboType, cboRating, cboStore}) {
         m_fields->routeComboKeys(combo);
-        connect(combo, &QComboBox::currentIndexChanged, this, &frmDVDFile::markChanged);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { markChanged(); });
     }
     for (QCheckBox *check : {chkBlueRay, chkWideScreen, chkBW, chkMono})
-        connect(check, &QCheckBox::stateChanged, this, &frmDVDFile::markChanged);
+        connect(check, &QCheckBox::stateChanged, this, [this] { markChanged(); });
     connect(txtLabel, &QLineEdit::textChanged, this, [this] {
         if (marking() && !txtLabel->isReadOnly())
             rtnTypeOMatic(txtLabel, lstLabel);
@@ -410,7 +395,7 @@ bool frmDVDFile::eventFilter(QObject *watched, QEvent *event)
                 txtPrice->setText(PriceText(*price));
         }
     }
-    return MainWindowBase::eventFilter(watched, event);
+    return DataWindow::eventFilter(watched, event);
 }
 
 void frmDVDFile::upcCodeLeft()
@@ -422,18 +407,6 @@ void frmDVDFile::upcCodeLeft()
         txtUPCCode->setText(code);
     if (txtLabel->text().isEmpty() && frame().slot().mode() == RecordModeNew)
         txtLabel->setText(GetManufacturer(txtUPCCode->text()));
-}
-
-bool frmDVDFile::marking() const
-{
-    const int mode = RecordModeOf(recordSlot());
-    return isVisible() && mode != RecordModeView && mode != RecordModeEmpty;
-}
-
-void frmDVDFile::markChanged()
-{
-    if (marking())
-        SetToolbarState(this, true, slot());
 }
 
 void frmDVDFile::LoadRules()
@@ -456,15 +429,6 @@ void frmDVDFile::LoadLookupCombos()
         combo->setCurrentIndex(-1);
 }
 
-void frmDVDFile::showEvent(QShowEvent *event)
-{
-    MainWindowBase::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        Form_Activate();
-    }
-}
-
 void frmDVDFile::Form_Activate()
 {
     gMessageTitle = DVDFileTitle;
@@ -474,19 +438,12 @@ void frmDVDFile::Form_Activate()
     if (mode == RecordModeNew || mode == RecordModeModify)
         return;
     SetToolbarState(this, false, slot());
-    ShowLoadingStatus(DVDFileTitle);
+    ShowLoadingStatus(this, DVDFileTitle);
     frame().slot().setMode(RecordModeView);
     LoadRules();
     LoadFields(slot());
     EnableDisableFormFields(this, false, slot(), false);
     SetHourglass(false);
-}
-
-void frmDVDFile::ShowLoadingStatus(const QString &title)
-{
-    SetHourglass(true);
-    ShowStatus(this, QStringLiteral("Loading ") + title + QStringLiteral(" Screen"));
-    ShowStatus(this, QStringLiteral("Please select an item from the menu bar"));
 }
 
 void frmDVDFile::showChildModal(QWidget *child)
@@ -523,70 +480,54 @@ void frmDVDFile::LoadFields(int viewOption)
     }
 }
 
-void frmDVDFile::DisplayFields()
+void frmDVDFile::showRecord(Recordset &records)
 {
-    const int s = slot();
-    Recordset &records = dvds();
-    try {
-        ClearFormFields(this, s);
-        RecordBookmarkOf(s) = QVariant();
-        bool shown = false;
-        if (RecordModeOf(s) != RecordModeEmpty) {
-            try {
-                RecordBookmarkOf(s) = records.Bookmark();
-                const auto field = [&records](const char *name) {
-                    const QString column = QString::fromLatin1(name);
-                    return records.HasField(column) ? records.Fields(column) : QVariant();
-                };
-                txtTitle->setText(ArticleTitleText(field("ArticleTitle"), field("Title")));
-                txtUPCCode->setText(field("UPCCode").toString());
-                txtStars->setText(field("Stars").toString());
-                txtLabel->setText(field("Label").toString());
-                int slotNumber = s;
-                SetComboElement(cboType, field("Type"), slotNumber);
-                txtDiscs->setText(field("Discs").toString());
-                txtTime->setText(RunningTimeText(field("Time")));
-                txtReleaseYear->setText(field("ReleaseYear").toString());
-                SetComboElement(cboRating, field("RatingID"), slotNumber);
-                const auto tick = [&field](QCheckBox *box, const char *column) {
-                    box->setChecked(field(column).toInt() != 0);
-                };
-                tick(chkWideScreen, "WideScreen");
-                tick(chkBW, "B&W");
-                tick(chkBlueRay, "BlueRay");
-                tick(chkMono, "Mono");
-                const QVariant purchased = field("PurchaseDate");
-                txtPurchaseDate->setText(purchased.isNull() ? QString()
-                                                            : Format(purchased, QStringLiteral("MM/DD/YYYY")));
-                txtPrice->setText(PriceText(field("Price")));
-                m_shownPrice = txtPrice->text();
-                SetComboElement(cboStore, field("StoreID"), slotNumber);
-                DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop,
-                                   txtUPCCode->text(), QString());
-                lblMore[1]->setVisible(false);
-                gCurrentUPCCode = txtUPCCode->text();
-                RecordModeOf(s) = RecordModeView;
-                shown = true;
-            } catch (const VbError &e) {
-                if (e.number() != VbErr::NoCurrentRecord)
-                    throw;
-                RecordModeOf(s) = RecordModeEmpty;
-            }
-        } else if (isVisible()) {
-            // The load before the window shows reads the list once more at its activation: the
-            // box comes once.
-            NoRecordsMessage();
-        }
-        txtViewDate->setVisible(false);
-        if (shown)
-            LoadViewDates(records.Fields(QStringLiteral("UPCCode")).toString());
-        else
-            lstViewDate->clear();
-        lstViewDate->setVisible(true);
-        EnableDisableFormFields(this, false, s, false);
-    } catch (const VbError &) {
-        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("DisplayFields")));
-    }
+    const auto field = [&records](const char *name) {
+        const QString column = QString::fromLatin1(name);
+        return records.HasField(column) ? records.Fields(column) : QVariant();
+    };
+    int slotNumber = slot();
+    txtTitle->setText(ArticleTitleText(field("ArticleTitle"), field("Title")));
+    txtUPCCode->setText(field("UPCCode").toString());
+    txtStars->setText(field("Stars").toString());
+    txtLabel->setText(field("Label").toString());
+    SetComboElement(cboType, field("Type"), slotNumber);
+    txtDiscs->setText(field("Discs").toString());
+    txtTime->setText(RunningTimeText(field("Time")));
+    txtReleaseYear->setText(field("ReleaseYear").toString());
+    SetComboElement(cboRating, field("RatingID"), slotNumber);
+    const auto tick = [&field](QCheckBox *box, const char *column) { box->setChecked(field(column).toInt() != 0); };
+    tick(chkWideScreen, "WideScreen");
+    tick(chkBW, "B&W");
+    tick(chkBlueRay, "BlueRay");
+    tick(chkMono, "Mono");
+    const QVariant purchased = field("PurchaseDate");
+    txtPurchaseDate->setText(purchased.isNull() ? QString() : Format(purchased, QStringLiteral("MM/DD/YYYY")));
+    txtPrice->setText(PriceText(field("Price")));
+    m_shownPrice = txtPrice->text();
+    SetComboElement(cboStore, field("StoreID"), slotNumber);
+    DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop, txtUPCCode->text(),
+                       QString());
+    lblMore[1]->setVisible(false);
+    gCurrentUPCCode = txtUPCCode->text();
+}
+
+void frmDVDFile::showEmptyList()
+{
+    // The load before the window shows reads the list once more at its activation: the box comes
+    // once.
+    if (isVisible())
+        NoRecordsMessage();
+}
+
+void frmDVDFile::displayed(bool shown)
+{
+    txtViewDate->setVisible(false);
+    if (shown)
+        LoadViewDates(dvds().Fields(QStringLiteral("UPCCode")).toString());
+    else
+        lstViewDate->clear();
+    lstViewDate->setVisible(true);
 }
 
 void frmDVDFile::LoadViewDates(const QString &upcCode)
@@ -600,9 +541,8 @@ void frmDVDFile::LoadViewDates(const QString &upcCode)
     dates.Close();
 }
 
-void frmDVDFile::UpdateFields()
+bool frmDVDFile::UpdateFields()
 {
-    const int s = slot();
     Recordset &records = dvds();
     DvdValues values;
     const DvdEntries entries{txtDiscs->text(),        txtTime->text(),  txtReleaseYear->text(),
@@ -615,171 +555,66 @@ void frmDVDFile::UpdateFields()
         gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
         if (auto *control = findChild<QWidget *>(problem->control))
             control->setFocus();
-        return;
+        return false;
     }
-    try {
-        try {
-            WriteRecord(
-                records, CatalogueConnection(), RecordModeOf(s) == RecordModeNew,
-                [&] {
-                    // A changed title is split the same way as a new one.
-                    const ArticleSplit split = SplitArticleTitle(txtTitle->text());
-                    records.setField(QStringLiteral("ArticleTitle"), split.articleTitle.isNull()
-                                                                         ? QVariant(QMetaType::fromType<int>())
-                                                                         : split.articleTitle);
-                    records.setField(QStringLiteral("Title"), split.title);
-                    records.setField(QStringLiteral("UPCCode"), txtUPCCode->text());
-                    records.setField(QStringLiteral("Stars"), txtStars->text());
-                    records.setField(QStringLiteral("Label"), txtLabel->text());
-                    const auto comboValue = [](QComboBox *combo) {
-                        const QVariant value = GetComboValue(combo);
-                        return value.isValid() ? value : QVariant(QMetaType::fromType<int>());
-                    };
-                    records.setField(QStringLiteral("Type"), comboValue(cboType));
-                    records.setField(QStringLiteral("Discs"), values.discs);
-                    if (values.time.isValid())
-                        records.setField(QStringLiteral("Time"), values.time);
-                    records.setField(QStringLiteral("ReleaseYear"), values.releaseYear);
-                    records.setField(QStringLiteral("RatingID"), comboValue(cboRating));
-                    const auto flag = [](QCheckBox *box) { return IsChecked(box) ? -1 : 0; };
-                    records.setField(QStringLiteral("WideScreen"), flag(chkWideScreen));
-                    records.setField(QStringLiteral("B&W"), flag(chkBW));
-                    if (records.HasField(QStringLiteral("BlueRay")))
-                        records.setField(QStringLiteral("BlueRay"), flag(chkBlueRay));
-                    if (records.HasField(QStringLiteral("Mono")))
-                        records.setField(QStringLiteral("Mono"), flag(chkMono));
-                    records.setField(QStringLiteral("PurchaseDate"), values.purchaseDate);
-                    // The box shows the price to the cent: left as shown, the stored price stays.
-                    if (RecordModeOf(s) == RecordModeNew || txtPrice->text() != m_shownPrice)
-                        records.setField(QStringLiteral("Price"), values.price);
-                    records.setField(QStringLiteral("StoreID"), comboValue(cboStore));
-                },
-                [&] {
-                    if (values.viewDate.isValid())
-                        gReturnCode = CatalogueConnection().Execute(
-                            QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
-                            {txtUPCCode->text(), values.viewDate});
-                });
-        } catch (const VbError &e) {
-            if (!IsDuplicateKey(e))
-                throw;
-            DuplicateRecordMessage();
-            return;
-        }
+    const bool adding = frame().slot().mode() == RecordModeNew;
+    DvdFields fields;
+    fields.title = txtTitle->text();
+    fields.upcCode = txtUPCCode->text();
+    fields.stars = txtStars->text();
+    fields.label = txtLabel->text();
+    fields.type = GetComboValue(cboType);
+    fields.rating = GetComboValue(cboRating);
+    fields.store = GetComboValue(cboStore);
+    fields.wideScreen = IsChecked(chkWideScreen);
+    fields.blackAndWhite = IsChecked(chkBW);
+    fields.blueRay = IsChecked(chkBlueRay);
+    fields.mono = IsChecked(chkMono);
+    fields.hasBlueRayColumn = records.HasField(QStringLiteral("BlueRay"));
+    fields.hasMonoColumn = records.HasField(QStringLiteral("Mono"));
+    const RowValues row = DvdRow(fields, values, adding || txtPrice->text() != m_shownPrice);
+    const bool saved = saveRecord(
+        [&] { SetRowFields(records, row); },
+        [&] {
+            if (values.viewDate.isValid())
+                gReturnCode = CatalogueConnection().Execute(
+                    QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
+                    {txtUPCCode->text(), values.viewDate});
+        },
+        IsDuplicateKey);
+    if (saved)
         txtViewDate->clear();
-        if (RecordModeOf(s) == RecordModeNew || RecordBookmarkOf(s).isNull()) {
-            RecordCountOf(s) += 1;
-            records.MoveFirst();
-            CountFromFirstRecord(s);
-        } else {
-            records.setBookmark(RecordBookmarkOf(s));
-        }
-        DisplayFields();
-    } catch (const VbError &error) {
-        // The edit stays on screen, in its mode, unless the user asks for the stored record.
-        if (!IsChangedByAnotherUser(error)) {
-            ReportRefusalOrFatal(s, WindowLocation(this, QStringLiteral("UpdateFields")));
-        } else if (AskShowStoredRecord(error)) {
-            ReloadStoredRecord(records, s);
-            DisplayFields();
-        }
-    }
+    return saved;
 }
 
-void frmDVDFile::toolbarButton(QAction *button)
+Recordset *frmDVDFile::records()
 {
-    RunToolbarCommand(this, m_commands, button);
+    return &dvds();
 }
 
-void frmDVDFile::mnuNew_Click()
+QWidget *frmDVDFile::firstField() const
 {
-    if (!frame().abandonChanges())
-        return;
-    const int s = slot();
-    try {
-        frame().slot().setMode(RecordModeNew);
-        ClearFormFields(this, s);
-        chkWideScreen->setChecked(true);
-        imgMore[0]->setVisible(false);
-        imgMore[1]->setVisible(false);
-        imgFrontCover->setVisible(false);
-        lblMore[0]->clear();
-        lblMore[1]->clear();
-        lstViewDate->setVisible(false);
-        txtViewDate->setVisible(true);
-        try {
-            RecordBookmarkOf(s) = dvds().Bookmark();
-        } catch (const VbError &e) {
-            if (e.number() != VbErr::NoCurrentRecord)
-                throw;
-            RecordCountOf(s) = 0;
-        }
-        txtUPCCode->setFocus();
-        EnableDisableFormFields(this, true, s, false);
-        // Ticking Wide Screen is an edit like any other.
-        SetToolbarState(this, true, s);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuNew_Click")));
-    }
+    return txtUPCCode;
 }
 
-void frmDVDFile::mnuModify_Click()
+bool frmDVDFile::clearForNew()
 {
-    if (!frame().abandonChanges())
-        return;
-    const int s = slot();
-    try {
-        lstViewDate->setVisible(false);
-        txtViewDate->setVisible(true);
-        frame().slot().setMode(RecordModeModify);
-        EnableDisableFormFields(this, true, s, false);
-        try {
-            RecordBookmarkOf(s) = dvds().Bookmark();
-        } catch (const VbError &e) {
-            if (e.number() != VbErr::NoCurrentRecord)
-                throw;
-        }
-        txtUPCCode->setFocus();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral(" mnuModify")));
-    }
+    chkWideScreen->setChecked(true);
+    imgMore[0]->setVisible(false);
+    imgMore[1]->setVisible(false);
+    imgFrontCover->setVisible(false);
+    lblMore[0]->clear();
+    lblMore[1]->clear();
+    lstViewDate->setVisible(false);
+    txtViewDate->setVisible(true);
+    // Ticking Wide Screen is an edit like any other.
+    return true;
 }
 
-void frmDVDFile::mnuSave_Click()
+void frmDVDFile::beginModify()
 {
-    gReturnCode = -1;
-    if (ValidFields(this, slot()))
-        UpdateFields();
-}
-
-void frmDVDFile::mnuCancel_Click()
-{
-    if (!frame().abandonChanges())
-        return;
-    DisplayFields();
-}
-
-void frmDVDFile::mnuDelete_Click()
-{
-    int s = slot();
-    if (rtnDeleteRecord(dvds(), s, QString()))
-        CountDeletedRecord(s);
-    DisplayFields();
-}
-
-void frmDVDFile::RecordData(int action)
-{
-    SetHourglass(false);
-    if (!frame().abandonChanges())
-        return;
-    try {
-        const QString position = DataControl(action, dvds(), slot());
-        if (!position.isEmpty())
-            DisplayFields();
-        ShowStatus(this, position);
-    } catch (const VbError &) {
-        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral(" RecordData")));
-    }
+    lstViewDate->setVisible(false);
+    txtViewDate->setVisible(true);
 }
 
 void frmDVDFile::mnuPrint_Click()

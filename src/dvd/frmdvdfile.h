@@ -3,8 +3,7 @@
 // dates and cover picture; New, Modify, Save, Cancel, Delete, the moves, Find First and Find
 // Next, Print through the report menu, Return and Exit. It works in the record slot of the main
 // window's current page and puts that slot back as it found it when it closes.
-#include "dvd/toolbarcommands.h"
-#include "framework/windowbase.h"
+#include "framework/datawindow.h"
 
 #include <array>
 
@@ -21,18 +20,13 @@ namespace zorvaks {
 
 class FieldEventRouter;
 
-class frmDVDFile : public MainWindowBase {
+class frmDVDFile : public DataWindow {
     Q_OBJECT
 public:
     explicit frmDVDFile(QWidget *parent = nullptr);
     ~frmDVDFile() override;
 
-    // The commands of the toolbar and menus.
-    void mnuNew_Click();
-    void mnuModify_Click();
-    void mnuSave_Click();
-    void mnuCancel_Click();
-    void mnuDelete_Click();
+    // The window's own commands of the toolbar and menus (the record commands are the base's).
     void mnuPrint_Click();
     void mnuExit_Click();
     void mnuView_Click(int index);
@@ -40,9 +34,7 @@ public:
     void mnuFindFirst_Click();
     void mnuFindNext_Click();
     void mnuHelpAbout_Click();
-    void RecordData(int action);
-    // The window becomes the user's window again (after its load and after a modal child).
-    void Form_Activate();
+    void Form_Activate() override;
 
     QFrame *fraDVDs = nullptr;
     QLineEdit *txtUPCCode = nullptr;
@@ -79,8 +71,15 @@ public:
 
 protected:
     bool returnStep() override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    Recordset *records() override;
+    void showRecord(Recordset &records) override;
+    void showEmptyList() override;
+    void displayed(bool shown) override;
+    bool UpdateFields() override;
+    bool clearForNew() override;
+    void beginModify() override;
+    QWidget *firstField() const override;
 
 private:
     void buildControls();
@@ -89,26 +88,17 @@ private:
     void LoadLookupCombos();
     void LoadRules();
     void LoadFields(int viewOption);
-    void DisplayFields();
     void LoadViewDates(const QString &upcCode);
-    void UpdateFields();
-    void ShowLoadingStatus(const QString &title);
-    void markChanged();
-    bool marking() const;
     void upcCodeLeft();
     void showChildModal(QWidget *child);
-    void toolbarButton(QAction *button);
-    int slot() const { return recordSlot(); }
 
     FieldEventRouter *m_fields = nullptr;
-    ToolbarCommands m_commands;
     QString m_shownPrice; // the price box as the display left it
     // The cover box as designed, in twips (every picture is fitted into it).
     int m_coverHeight = 0;
     int m_coverWidth = 0;
     int m_coverLeft = 0;
     int m_coverTop = 0;
-    bool m_activated = false;
     // Find Next repeats a criterion only once this window has searched itself.
     bool m_ownSearch = false;
 };

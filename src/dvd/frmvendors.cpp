@@ -6,7 +6,6 @@
 #include "core/shell.h"
 #include "dvd/dvdrecord.h"
 #include "dvd/storerecord.h"
-#include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -27,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace zorvaks {
 
@@ -46,7 +44,7 @@ QAction *addItem(QMenu *menu, const char *name, const char *caption)
 
 } // namespace
 
-frmVendors::frmVendors(QWidget *parent) : MainWindowBase(parent)
+frmVendors::frmVendors(QWidget *parent) : DataWindow(parent)
 {
     setObjectName(QStringLiteral("frmVendors"));
     setWindowTitle(QStringLiteral("Vendor Purchase Information"));
@@ -93,7 +91,7 @@ frmVendors::frmVendors(QWidget *parent) : MainWindowBase(parent)
     for (QLineEdit *box : {txtID, txtSource, txtUpdateDate}) {
         m_fields->routeFieldKeys(box);
         m_fields->selectTextOnEntry(box);
-        connect(box, &QLineEdit::textChanged, this, &frmVendors::markChanged);
+        connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
     }
     txtUpdateDate->installEventFilter(this);
 
@@ -103,17 +101,7 @@ frmVendors::frmVendors(QWidget *parent) : MainWindowBase(parent)
         gMessageTitle = VendorsTitle;
         LoadFieldsDisabled(this);
         frame().setUp(0, VendorsToolbarMask);
-        m_commands = {{QStringLiteral("new"), [this] { mnuNew_Click(); }},
-                      {QStringLiteral("modify"), [this] { mnuModify_Click(); }},
-                      {QStringLiteral("save"), [this] { mnuSave_Click(); }},
-                      {QStringLiteral("cancel"), [this] { mnuCancel_Click(); }},
-                      {QStringLiteral("delete"), [this] { mnuDelete_Click(); }},
-                      {QStringLiteral("movefirst"), [this] { RecordData(DataActionFirst); }},
-                      {QStringLiteral("moveprior"), [this] { RecordData(DataActionPrevious); }},
-                      {QStringLiteral("movenext"), [this] { RecordData(DataActionNext); }},
-                      {QStringLiteral("movelast"), [this] { RecordData(DataActionLast); }},
-                      {QStringLiteral("return"), [this] { Return(); }}};
-        connect(WindowToolbar(this), &QToolBar::actionTriggered, this, &frmVendors::toolbarButton);
+        connectToolbarCommands();
         LoadFields();
     } catch (const VbError &) {
         ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
@@ -126,13 +114,13 @@ frmVendors::~frmVendors() = default;
 void frmVendors::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addItem(file, "mnuNew", "&New Record"), &QAction::triggered, this, &frmVendors::mnuNew_Click);
-    connect(addItem(file, "mnuModify", "&Modify Record"), &QAction::triggered, this, &frmVendors::mnuModify_Click);
+    connect(addItem(file, "mnuNew", "&New Record"), &QAction::triggered, this, [this] { mnuNew_Click(); });
+    connect(addItem(file, "mnuModify", "&Modify Record"), &QAction::triggered, this, [this] { mnuModify_Click(); });
     QAction *remove = addItem(file, "mnuDelete", "Delete Record");
     remove->setVisible(false);
-    connect(remove, &QAction::triggered, this, &frmVendors::mnuDelete_Click);
-    connect(addItem(file, "mnuSave", "&Save Record"), &QAction::triggered, this, &frmVendors::mnuSave_Click);
-    connect(addItem(file, "mnuCancel", "&Cancel Changes"), &QAction::triggered, this, &frmVendors::mnuCancel_Click);
+    connect(remove, &QAction::triggered, this, [this] { mnuDelete_Click(); });
+    connect(addItem(file, "mnuSave", "&Save Record"), &QAction::triggered, this, [this] { mnuSave_Click(); });
+    connect(addItem(file, "mnuCancel", "&Cancel Changes"), &QAction::triggered, this, [this] { mnuCancel_Click(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuD1"));
     connect(addItem(file, "mnuReturn", "&Return"), &QAction::triggered, this, [this] { Return(); });
 
@@ -160,23 +148,7 @@ bool frmVendors::eventFilter(QObject *watched, QEvent *event)
         if (date != txtUpdateDate->text())
             txtUpdateDate->setText(date);
     }
-    return MainWindowBase::eventFilter(watched, event);
-}
-
-void frmVendors::markChanged()
-{
-    const int mode = RecordModeOf(VendorsSlot);
-    if (isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
-        SetToolbarState(this, true, VendorsSlot);
-}
-
-void frmVendors::showEvent(QShowEvent *event)
-{
-    MainWindowBase::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        Form_Activate();
-    }
+    return DataWindow::eventFilter(watched, event);
 }
 
 void frmVendors::Form_Activate()
@@ -201,127 +173,47 @@ void frmVendors::LoadFields()
     }
 }
 
-void frmVendors::DisplayFields()
+void frmVendors::showRecord(Recordset &records)
 {
-    try {
-        ClearFormFields(this, VendorsSlot);
-        if (RecordModeOf(VendorsSlot) != RecordModeEmpty) {
-            try {
-                RecordBookmarkOf(VendorsSlot) = rsVendors.Bookmark();
-                txtID->setText(rsVendors.Fields(QStringLiteral("ID")).toString());
-                txtSource->setText(rsVendors.Fields(QStringLiteral("Description")).toString());
-                const QVariant updated = rsVendors.Fields(QStringLiteral("UpdateDate"));
-                txtUpdateDate->setText(updated.isNull() ? QString() : Format(updated, QStringLiteral("MM/DD/YYYY")));
-                RecordModeOf(VendorsSlot) = RecordModeView;
-            } catch (const VbError &e) {
-                if (e.number() != VbErr::NoCurrentRecord)
-                    throw;
-                if (RecordModeOf(VendorsSlot) == RecordModeModify)
-                    ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields:RecordMode")));
-                RecordModeOf(VendorsSlot) = RecordModeEmpty;
-            }
-        }
-        SetToolbarState(this, false, VendorsSlot);
-        EnableDisableFormFields(this, false, VendorsSlot, false);
-        ShowRecordPosition(this, VendorsSlot);
-        SetHourglass(false);
-    } catch (const VbError &) {
-        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("DisplayFields")));
-    }
+    txtID->setText(records.Fields(QStringLiteral("ID")).toString());
+    txtSource->setText(records.Fields(QStringLiteral("Description")).toString());
+    const QVariant updated = records.Fields(QStringLiteral("UpdateDate"));
+    txtUpdateDate->setText(updated.isNull() ? QString() : Format(updated, QStringLiteral("MM/DD/YYYY")));
 }
 
-void frmVendors::UpdateFields()
+void frmVendors::rowMissing()
 {
-    try {
-        const bool adding = RecordModeOf(VendorsSlot) == RecordModeNew;
-        try {
-            WriteRecord(rsVendors, CatalogueConnection(), adding, [&] {
-                if (adding) {
-                    int dateBased = 0;
-                    rsVendors.setField(QStringLiteral("ID"),
-                                       GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
-                }
-                rsVendors.setField(QStringLiteral("Description"), txtSource->text());
-                rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-            });
-        } catch (const VbError &e) {
-            if (!IsDuplicateStore(e))
-                throw;
-            DuplicateRecordMessage();
-            return;
-        }
-        if (adding)
-            RecordCountOf(VendorsSlot) += 1;
-        if (!adding && !RecordBookmarkOf(VendorsSlot).isNull()) {
-            rsVendors.setBookmark(RecordBookmarkOf(VendorsSlot));
-        } else {
-            rsVendors.MoveFirst();
-            CountFromFirstRecord(VendorsSlot);
-        }
-        DisplayFields();
-    } catch (const VbError &error) {
-        // The edit stays on screen, in its mode, unless the user asks for the stored record.
-        if (!IsChangedByAnotherUser(error)) {
-            ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("UpdateFields")));
-        } else if (AskShowStoredRecord(error)) {
-            ReloadStoredRecord(rsVendors, VendorsSlot);
-            DisplayFields();
-        }
-    }
+    if (frame().slot().mode() == RecordModeModify)
+        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields:RecordMode")));
 }
 
-void frmVendors::toolbarButton(QAction *button)
+void frmVendors::displayed(bool)
 {
-    RunToolbarCommand(this, m_commands, button);
-}
-
-void frmVendors::mnuNew_Click()
-{
-    if (!frame().abandonChanges())
-        return;
-    ClearFormFields(this, VendorsSlot);
-    try {
-        RecordBookmarkOf(VendorsSlot) = rsVendors.Bookmark();
-    } catch (const VbError &) {
-        RecordBookmarkOf(VendorsSlot) = QVariant();
-    }
-    RecordModeOf(VendorsSlot) = RecordModeNew;
-    EnableDisableFormFields(this, true, VendorsSlot, false);
-    txtSource->setFocus();
-}
-
-void frmVendors::mnuModify_Click()
-{
-    if (!frame().abandonChanges())
-        return;
-    txtSource->setFocus();
-    RecordModeOf(VendorsSlot) = RecordModeModify;
-    EnableDisableFormFields(this, true, VendorsSlot, false);
-}
-
-void frmVendors::mnuSave_Click()
-{
-    if (ValidFields(this, VendorsSlot))
-        UpdateFields();
-}
-
-void frmVendors::mnuCancel_Click()
-{
-    if (!frame().abandonChanges())
-        return;
-    try {
-        if (RecordModeOf(VendorsSlot) == RecordModeNew && !RecordBookmarkOf(VendorsSlot).isNull())
-            rsVendors.setBookmark(RecordBookmarkOf(VendorsSlot));
-    } catch (const VbError &) {
-        // The store shown before New is gone; the list shows where it stands.
-    }
-    if (rsVendors.RecordCount() < 1)
-        RecordModeOf(VendorsSlot) = RecordModeEmpty;
-    DisplayFields();
     ShowRecordPosition(this, VendorsSlot);
+    SetHourglass(false);
 }
 
-void frmVendors::mnuDelete_Click()
+bool frmVendors::UpdateFields()
+{
+    const bool adding = frame().slot().mode() == RecordModeNew;
+    return saveRecord(
+        [&] {
+            if (adding) {
+                int dateBased = 0;
+                rsVendors.setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
+            }
+            rsVendors.setField(QStringLiteral("Description"), txtSource->text());
+            rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        },
+        {}, IsDuplicateStore);
+}
+
+QWidget *frmVendors::firstField() const
+{
+    return txtSource;
+}
+
+bool frmVendors::deleteRecord()
 {
     int slot = VendorsSlot;
     try {
@@ -329,37 +221,19 @@ void frmVendors::mnuDelete_Click()
         // cleared, in one transaction, once the user has agreed.
         const QVariant id = rsVendors.Fields(QStringLiteral("ID"));
         const StoreReferences references = CountStoreReferences(CatalogueConnection(), id);
-        bool deleted = false;
-        if (!references.any()) {
-            deleted = rtnDeleteRecord(rsVendors, slot, QString());
-        } else {
-            ScopedTransaction transaction(CatalogueConnection());
-            ClearStoreReferences(CatalogueConnection(), id);
-            deleted = rtnDeleteRecord(rsVendors, slot, StoreInUsePrompt(references));
-            if (deleted)
-                transaction.commit();
-        }
+        if (!references.any())
+            return rtnDeleteRecord(rsVendors, slot, QString());
+        ScopedTransaction transaction(CatalogueConnection());
+        ClearStoreReferences(CatalogueConnection(), id);
+        const bool deleted = rtnDeleteRecord(rsVendors, slot, StoreInUsePrompt(references));
         if (deleted)
-            CountDeletedRecord(slot);
+            transaction.commit();
+        return deleted;
     } catch (const VbError &e) {
         if (e.number() != VbErr::NoCurrentRecord)
             ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral("mnuDelete_Click")));
     }
-    DisplayFields();
-}
-
-void frmVendors::RecordData(int action)
-{
-    if (!frame().abandonChanges())
-        return;
-    try {
-        const QString position = DataControl(action, rsVendors, VendorsSlot);
-        if (!position.isEmpty())
-            DisplayFields();
-        ShowStatus(this, position);
-    } catch (const VbError &) {
-        ReportRefusalOrFatal(VendorsSlot, WindowLocation(this, QStringLiteral(" RecordData")));
-    }
+    return false;
 }
 
 bool frmVendors::returnStep()

@@ -1,8 +1,7 @@
 #pragma once
 // The stores and vendors window: the stores in name order, one at a time; a store can be added,
 // renamed or deleted. It works in slot 0 and puts that slot back as it found it when it closes.
-#include "dvd/toolbarcommands.h"
-#include "framework/windowbase.h"
+#include "framework/datawindow.h"
 #include "platform/adodb.h"
 
 class QLineEdit;
@@ -11,19 +10,13 @@ namespace zorvaks {
 
 class FieldEventRouter;
 
-class frmVendors : public MainWindowBase {
+class frmVendors : public DataWindow {
     Q_OBJECT
 public:
     explicit frmVendors(QWidget *parent = nullptr);
     ~frmVendors() override;
 
-    void mnuNew_Click();
-    void mnuModify_Click();
-    void mnuSave_Click();
-    void mnuCancel_Click();
-    void mnuDelete_Click();
-    void RecordData(int action);
-    void Form_Activate();
+    void Form_Activate() override;
 
     QLineEdit *txtID = nullptr;
     QLineEdit *txtSource = nullptr;
@@ -32,21 +25,21 @@ public:
 
 protected:
     bool returnStep() override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    Recordset *records() override { return &rsVendors; }
+    void showRecord(Recordset &records) override;
+    void rowMissing() override;
+    void displayed(bool shown) override;
+    bool UpdateFields() override;
+    QWidget *firstField() const override;
+    bool deleteRecord() override;
 
 private:
     void buildMenus();
     void LoadFields();
-    void DisplayFields();
-    void UpdateFields();
-    void markChanged();
-    void toolbarButton(QAction *button);
 
     Recordset rsVendors;
     FieldEventRouter *m_fields = nullptr;
-    ToolbarCommands m_commands;
-    bool m_activated = false;
 };
 
 } // namespace zorvaks

@@ -222,4 +222,17 @@ void ShowRecordPosition(QWidget *window, int slot)
     }
 }
 
+void CountDeletedRecord(int slot)
+{
+    if (RecordCountOf(slot) > 0)
+        RecordCountOf(slot) -= 1;
+    if (RecordPositionOf(slot) > RecordCountOf(slot))
+        RecordPositionOf(slot) = RecordCountOf(slot);
+}
+
+void CountFromFirstRecord(int slot)
+{
+    RecordPositionOf(slot) = RecordCountOf(slot) > 0 ? 1 : 0;
+}
+
 } // namespace zorvaks

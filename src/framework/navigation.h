@@ -24,6 +24,11 @@ QString DataControl(int action, Recordset &records, int slot);
 // Shows the slot's position text (or "Dataset is Empty") in the window's status line.
 void ShowRecordPosition(QWidget *window, int slot);
 
+// The slot after a record of its list was deleted: one record fewer, the position within them.
+void CountDeletedRecord(int slot);
+// The slot after a save moved its list back to the first record.
+void CountFromFirstRecord(int slot);
+
 // "Record n", with " of m" when the count is above 0.
 QString RecordPositionText(qint32 position, qint32 count);
 

@@ -110,6 +110,7 @@ public:
     }
 
     WindowFrame &frame() { return m_frame; }
+    const WindowFrame &frame() const { return m_frame; }
     // The window's Return: its Return button, menu item and toolbar key run this.
     void Return() { m_frame.Return(); }
     // The window's own unload (after a choice was made, for instance).

@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace zorvaks {
@@ -72,7 +71,7 @@ template <typename Step> void returnStepPart(Step step)
 
 } // namespace
 
-frmMP3Directories::frmMP3Directories(QWidget *parent) : MainWindowBase(parent)
+frmMP3Directories::frmMP3Directories(QWidget *parent) : DataWindow(parent)
 {
     setObjectName(QStringLiteral("frmMP3Directories"));
     setWindowTitle(QStringLiteral("Enter MP3 Directory Information"));
@@ -93,17 +92,7 @@ frmMP3Directories::frmMP3Directories(QWidget *parent) : MainWindowBase(parent)
         gMessageTitle = WindowTitle;
         LoadFieldsDisabled(this);
         frame().setUp(1, MP3DirectoriesToolbarMask);
-        connect(WindowToolbar(this), &QToolBar::actionTriggered, this, [this](QAction *button) {
-            if (!isVisible())
-                return;
-            const QString key = button->objectName();
-            if (key == u"save")
-                mnuSave_Click();
-            else if (key == u"cancel")
-                mnuCancel_Click();
-            else if (key == u"return")
-                Return();
-        });
+        connectToolbarCommands();
         mSavedRecordMode = RecordModeOf(FormIndexCD);
         LoadFields();
         SetHourglass(false);
@@ -178,12 +167,12 @@ void frmMP3Directories::buildFields()
     grid->setRowStretch(row, 1);
     for (QLineEdit *field : {txtCDNumber, txtTitle, txtDiscs}) {
         m_fields->routeFieldKeys(field);
-        connect(field, &QLineEdit::textChanged, this, &frmMP3Directories::markChanged);
+        connect(field, &QLineEdit::textChanged, this, [this] { markChanged(); });
         field->installEventFilter(this);
     }
     for (QLineEdit *field : txtMP3Directory) {
         m_fields->routeFieldKeys(field);
-        connect(field, &QLineEdit::textChanged, this, &frmMP3Directories::markChanged);
+        connect(field, &QLineEdit::textChanged, this, [this] { markChanged(); });
         field->installEventFilter(this);
     }
     auto *page = new QVBoxLayout(central);
@@ -205,21 +194,12 @@ void frmMP3Directories::buildMenus()
     connect(mnuCancel, &QAction::triggered, this, &frmMP3Directories::mnuCancel_Click);
 }
 
-void frmMP3Directories::showEvent(QShowEvent *event)
-{
-    MainWindowBase::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        Form_Activate();
-    }
-}
-
 bool frmMP3Directories::eventFilter(QObject *watched, QEvent *event)
 {
     // A click into a box counts as a change, as typing does.
     if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit *>(watched))
         markChanged();
-    return MainWindowBase::eventFilter(watched, event);
+    return DataWindow::eventFilter(watched, event);
 }
 
 void frmMP3Directories::Form_Activate()
@@ -250,8 +230,8 @@ void frmMP3Directories::LoadFields()
             cmdBrowse[index]->show();
             lblMP3Directory[index]->show();
         }
-        DisplayFields(slot());
-        RecordModeOf(slot()) = RecordModeNew;
+        DisplayFields();
+        frame().slot().setMode(RecordModeNew);
         EnableDisableFormFields(this, true, slot(), true);
     } catch (const ProgramEnded &) {
         throw;
@@ -260,8 +240,9 @@ void frmMP3Directories::LoadFields()
     }
 }
 
-void frmMP3Directories::DisplayFields(int slotIndex)
+void frmMP3Directories::DisplayFields()
 {
+    const int slotIndex = slot();
     try {
         const QString cdNumber = txtCDNumber->text();
         if (!cdNumber.isEmpty()) {
@@ -273,7 +254,7 @@ void frmMP3Directories::DisplayFields(int slotIndex)
                     txtMP3Directory[std::size_t(disc - 1)]->setText(folder.toString());
             }
         }
-        RecordModeOf(slotIndex) = RecordModeView;
+        frame().slot().setMode(RecordModeView);
         SetToolbarState(this, false, slotIndex);
         EnableDisableFormFields(this, false, slotIndex, false);
         SetHourglass(false);
@@ -298,7 +279,7 @@ bool frmMP3Directories::UpdateFields()
         const QString cdNumber = txtCDNumber->text();
         // Rows need the album they belong to.
         if (cdNumber.isEmpty()) {
-            DisplayFields(slot());
+            DisplayFields();
             return true;
         }
         QStringList folders;
@@ -316,7 +297,7 @@ bool frmMP3Directories::UpdateFields()
             DuplicateRecordMessage();
             return false;
         }
-        DisplayFields(slot());
+        DisplayFields();
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -338,7 +319,7 @@ void frmMP3Directories::mnuCancel_Click()
     try {
         if (!frame().abandonChanges())
             return;
-        DisplayFields(slot());
+        DisplayFields();
         ShowRecordPosition(this, slot());
     } catch (const ProgramEnded &) {
         throw;
@@ -357,13 +338,6 @@ bool frmMP3Directories::returnStep()
             MainWindow().widget()->show();
     });
     return true;
-}
-
-void frmMP3Directories::markChanged()
-{
-    const int mode = RecordModeOf(slot());
-    if (isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
-        SetToolbarState(this, true, slot());
 }
 
 void frmMP3Directories::cmdBrowse_Click(int index)

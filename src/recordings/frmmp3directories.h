@@ -4,7 +4,7 @@
 // main window writes the album's number, title and disc count into it and shows it modally; it
 // works in the main window's current slot and hands back nothing but the table's rows.
 #include "framework/filehelpmenus.h"
-#include "framework/windowbase.h"
+#include "framework/datawindow.h"
 
 #include <QStringList>
 #include <array>
@@ -20,16 +20,16 @@ namespace zorvaks {
 class FieldEventRouter;
 class StatusBar;
 
-class frmMP3Directories : public MainWindowBase, public FileHelpMenus {
+class frmMP3Directories : public DataWindow, public FileHelpMenus {
     Q_OBJECT
 public:
     explicit frmMP3Directories(QWidget *parent = nullptr);
     ~frmMP3Directories() override;
 
     // Runs each time the window becomes the user's window again.
-    void Form_Activate();
-    void mnuSave_Click();
-    void mnuCancel_Click();
+    void Form_Activate() override;
+    void mnuSave_Click() override;
+    void mnuCancel_Click() override;
     void cmdBrowse_Click(int index);
 
     QGroupBox *fraMP3Directories = nullptr;
@@ -45,24 +45,20 @@ public:
 
 protected:
     bool returnStep() override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void DisplayFields() override;
 
 private:
     void buildFields();
     void buildMenus();
     void LoadFields();
-    void DisplayFields(int slot);
     // False when the rows were not written (a duplicate row); nothing is left half written.
-    bool UpdateFields();
+    bool UpdateFields() override;
     QString GetDirectory(bool &chosen);
-    void markChanged();
     int shownRows() const;
-    int slot() const { return recordSlot(); }
 
     FieldEventRouter *m_fields = nullptr;
     int mSavedRecordMode = 0;
-    bool m_activated = false;
 };
 
 } // namespace zorvaks

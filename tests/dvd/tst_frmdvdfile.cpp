@@ -303,6 +303,23 @@ private slots:
             QCOMPARE(gRecordCount[0], 3);
     }
 
+    // A Modify adds no row: without a row to return to, the save shows the first DVD and the
+    // count stays.
+    void modifyWithoutBookmarkKeepsCount()
+    {
+        open();
+        w->RecordData(3);
+        w->mnuModify_Click();
+        gRecordBookmark[0] = QVariant();
+        w->txtStars->setText("Changed");
+        w->mnuSave_Click();
+        QCOMPARE(f->value("SELECT COUNT(*) FROM DVDs WHERE Stars = 'Changed'").toInt(), 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(gRecordCount[0], 4);
+        QCOMPARE(gRecordPosition[0], 1);
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+    }
+
     void deleteLowersCount()
     {
         open();

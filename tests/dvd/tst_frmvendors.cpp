@@ -117,6 +117,25 @@ private slots:
         QCOMPARE(opened->value(0), gWebAddress2);
     }
 
+    // A Modify adds no row: without a row to return to, the save shows the first store and the
+    // count stays.
+    void modifyWithoutBookmarkKeepsCount()
+    {
+        f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00'), "
+                "(7, 'Corner Video', '2019-05-06 00:00:00')");
+        open();
+        w->RecordData(3);
+        w->mnuModify_Click();
+        gRecordBookmark[0] = QVariant();
+        w->txtSource->setText("Mail Order Club");
+        w->mnuSave_Click();
+        QCOMPARE(f->value("SELECT COUNT(*) FROM CDSTORE WHERE Description = 'Mail Order Club'").toInt(), 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(gRecordCount[0], 2);
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Record 1 of 2"));
+        QCOMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+    }
+
     void filledTable()
     {
         f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00'), "
