@@ -1,16 +1,23 @@
 #include "app/startup.h"
 #include "app/programstart.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mainmenuwindows.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"
 #include "corewindows/frmdatabase.h"
+#include "disclookup/frmimportdiscid.h"
+#include "disclookup/frmimporttracks.h"
+#include "disclookup/upcentry.h"
 #include "dvd/dvdwindows.h"
+#include "framework/windowseams.h"
 #include "platform/qtmessages.h"
+#include "recordings/frmcreatecd.h"
+#include "recordings/frmcreatetape.h"
+#include "recordings/mp3directorieswindow.h"
 #include "reports/frmreports.h"
+#include "reports/modprintreports.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -97,6 +104,24 @@ void reportBoxesIfAsked()
 
 } // namespace
 
+void ConnectWindowSeams()
+{
+    WindowSeams &seams = windowSeams();
+    seams.reportMenu = ShowReportMenuWindow;
+    seams.printReport = PrintReports;
+    seams.dvdFile = ShowDVDWindow;
+    seams.vendors = ShowVendorsWindow;
+    seams.createTape = ShowCreateTape;
+    seams.createCD = ShowCreateCD;
+    seams.mp3Directories = ShowMP3DirectoriesWindow;
+    seams.importTracks = mnuImport_Click;
+    seams.recordDiscIDs = mnuDiscIDs_Click;
+    seams.captureDiscID = mnuDiscID_Click;
+    seams.upcLeft = txtUPCCode_LostFocus;
+    seams.upcTyped = ProcessUPCCode;
+    seams.offerDiscLookup = OfferDiscLookup;
+}
+
 void NameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("zorvaks"));
@@ -106,10 +131,8 @@ void NameApplication()
 void ConnectSubsystems()
 {
     RegisterMainMenu();
-    // The windows of the program's other parts that the main window's menus open.
-    mainMenuWindows().dvdFile = ShowDVDWindow;
-    mainMenuWindows().vendors = ShowVendorsWindow;
-    RegisterReportMenu();
+    // What the windows of one part open or run in another.
+    ConnectWindowSeams();
     RegisterCoreWindows();
     upperLayers().showDatabaseWindow = ShowDatabaseWindow;
 }

@@ -32,30 +32,6 @@ namespace zorvaks {
 
 namespace {
 
-QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, bool visible = true)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setVisible(visible);
-    return item;
-}
-
-QAction *separator(QMenu *menu, const QString &name, bool visible = true)
-{
-    QAction *item = menu->addSeparator();
-    item->setObjectName(name);
-    item->setVisible(visible);
-    return item;
-}
-
-QMenu *menuHeading(QMenuBar *bar, const QString &name, const QString &caption)
-{
-    QMenu *menu = bar->addMenu(caption);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
 QLineEdit *headerBox(QWidget *parent, const QString &name)
 {
     auto *box = NamedControl<QLineEdit>(parent, name);
@@ -179,20 +155,20 @@ void MainMenu::buildFoot()
 void MainMenu::buildMenus()
 {
     buildFileMenu();
-    mnuDatabase = menuHeading(menuBar(), QStringLiteral("mnuDatabase"), QStringLiteral("&Database"));
+    mnuDatabase = AddMenuHeading(menuBar(), QStringLiteral("mnuDatabase"), QStringLiteral("&Database"));
     const QStringList options = {QStringLiteral("Use &Local Database"), QStringLiteral("Use &Network Database"),
                                  QStringLiteral("&Refresh Local Database")};
     for (int i = 0; i < options.size(); ++i) {
         mnuDatabaseOption[std::size_t(i)] =
-            menuItem(mnuDatabase, QStringLiteral("mnuDatabaseOption_%1").arg(i), options.at(i), false);
+            AddMenuItem(mnuDatabase, QStringLiteral("mnuDatabaseOption_%1").arg(i), options.at(i), false);
         mnuDatabaseOption[std::size_t(i)]->setCheckable(true);
     }
     mnuDatabaseOption[1]->setChecked(true);
     mnuDatabase->menuAction()->setVisible(false);
 
-    mnuFind = menuHeading(menuBar(), QStringLiteral("mnuFind"), QStringLiteral("&Find"));
-    mnuFindFirst = menuItem(mnuFind, QStringLiteral("mnuFindFirst"), QStringLiteral("&Composer"));
-    mnuFindNext = menuItem(mnuFind, QStringLiteral("mnuFindNext"), QStringLiteral("Find &Next"));
+    mnuFind = AddMenuHeading(menuBar(), QStringLiteral("mnuFind"), QStringLiteral("&Find"));
+    mnuFindFirst = AddMenuItem(mnuFind, QStringLiteral("mnuFindFirst"), QStringLiteral("&Composer"));
+    mnuFindNext = AddMenuItem(mnuFind, QStringLiteral("mnuFindNext"), QStringLiteral("Find &Next"));
     mnuFind->menuAction()->setVisible(false);
 
     buildViewAndToolsMenus();
@@ -201,67 +177,67 @@ void MainMenu::buildMenus()
 
 void MainMenu::buildFileMenu()
 {
-    mnuFile = menuHeading(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuDVDs = menuItem(mnuFile, QStringLiteral("mnuDVDs"), QStringLiteral("Enter DVD Library Information"));
-    separator(mnuFile, QStringLiteral("mnuD0"));
+    mnuFile = AddMenuHeading(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuDVDs = AddMenuItem(mnuFile, QStringLiteral("mnuDVDs"), QStringLiteral("Enter DVD Library Information"));
+    AddMenuSeparator(mnuFile, QStringLiteral("mnuD0"));
     // The toolbar set-up shows the record commands it has buttons for.
-    mnuNew = menuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New Record"), false);
-    mnuModify = menuItem(mnuFile, QStringLiteral("mnuModify"), QStringLiteral("&Modify Record"), false);
-    mnuDelete = menuItem(mnuFile, QStringLiteral("mnuDelete"), QStringLiteral("&Delete Record"), false);
-    mnuSave = menuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save Changes"), false);
-    mnuCancel = menuItem(mnuFile, QStringLiteral("mnuCancel"), QStringLiteral("&Cancel Changes"), false);
-    separator(mnuFile, QStringLiteral("mnuD1"), false);
-    mnuPrint = menuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
-    separator(mnuFile, QStringLiteral("mnuD2"));
-    mnuReturn = menuItem(mnuFile, QStringLiteral("mnuReturn"), QStringLiteral("&Return to Main Menu"), false);
-    mnuExit = menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuNew = AddMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New Record"), false);
+    mnuModify = AddMenuItem(mnuFile, QStringLiteral("mnuModify"), QStringLiteral("&Modify Record"), false);
+    mnuDelete = AddMenuItem(mnuFile, QStringLiteral("mnuDelete"), QStringLiteral("&Delete Record"), false);
+    mnuSave = AddMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save Changes"), false);
+    mnuCancel = AddMenuItem(mnuFile, QStringLiteral("mnuCancel"), QStringLiteral("&Cancel Changes"), false);
+    AddMenuSeparator(mnuFile, QStringLiteral("mnuD1"), false);
+    mnuPrint = AddMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    AddMenuSeparator(mnuFile, QStringLiteral("mnuD2"));
+    mnuReturn = AddMenuItem(mnuFile, QStringLiteral("mnuReturn"), QStringLiteral("&Return to Main Menu"), false);
+    mnuExit = AddMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 }
 
 void MainMenu::buildViewAndToolsMenus()
 {
-    mnuViewHD = menuHeading(menuBar(), QStringLiteral("mnuViewHD"), QStringLiteral("&View"));
+    mnuViewHD = AddMenuHeading(menuBar(), QStringLiteral("mnuViewHD"), QStringLiteral("&View"));
     const QStringList sorts = {QString(), QStringLiteral("Sort by Title"), QStringLiteral("Sort by Artist/Composer"),
                                QStringLiteral("????")};
     for (int i = 1; i < sorts.size(); ++i) {
-        mnuView[std::size_t(i)] = menuItem(mnuViewHD, QStringLiteral("mnuView_%1").arg(i), sorts.at(i), i < 3);
+        mnuView[std::size_t(i)] = AddMenuItem(mnuViewHD, QStringLiteral("mnuView_%1").arg(i), sorts.at(i), i < 3);
         mnuView[std::size_t(i)]->setCheckable(true);
     }
     mnuView[1]->setChecked(true);
-    separator(mnuViewHD, QStringLiteral("mnud5"));
-    mnuViewType = menuItem(mnuViewHD, QStringLiteral("mnuViewType"), QStringLiteral("View by Type..."));
+    AddMenuSeparator(mnuViewHD, QStringLiteral("mnud5"));
+    mnuViewType = AddMenuItem(mnuViewHD, QStringLiteral("mnuViewType"), QStringLiteral("View by Type..."));
 
-    mnuTools = menuHeading(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
-    mnuCreateTape = menuItem(mnuTools, QStringLiteral("mnuCreateTape"), QStringLiteral("Create a &Tape from this CD"));
-    mnuCreateCD = menuItem(mnuTools, QStringLiteral("mnuCreateCD"), QStringLiteral("Create a &CD from an LP"), false);
-    mnuImport = menuItem(mnuTools, QStringLiteral("mnuImport"), QStringLiteral("&Import Song Titles from Web"), false);
-    mnuVendors = menuItem(mnuTools, QStringLiteral("mnuVendors"), QStringLiteral("Maintain Vendor Information"));
-    separator(mnuTools, QStringLiteral("mnud10"));
-    mnuCDLookup = menuItem(mnuTools, QStringLiteral("mnuCDLookup"), QStringLiteral("Auto &Lookup CD on UPC Entry"));
+    mnuTools = AddMenuHeading(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
+    mnuCreateTape = AddMenuItem(mnuTools, QStringLiteral("mnuCreateTape"), QStringLiteral("Create a &Tape from this CD"));
+    mnuCreateCD = AddMenuItem(mnuTools, QStringLiteral("mnuCreateCD"), QStringLiteral("Create a &CD from an LP"), false);
+    mnuImport = AddMenuItem(mnuTools, QStringLiteral("mnuImport"), QStringLiteral("&Import Song Titles from Web"), false);
+    mnuVendors = AddMenuItem(mnuTools, QStringLiteral("mnuVendors"), QStringLiteral("Maintain Vendor Information"));
+    AddMenuSeparator(mnuTools, QStringLiteral("mnud10"));
+    mnuCDLookup = AddMenuItem(mnuTools, QStringLiteral("mnuCDLookup"), QStringLiteral("Auto &Lookup CD on UPC Entry"));
     mnuCDLookup->setCheckable(true);
     mnuCDLookup->setChecked(true);
-    mnuD11 = separator(mnuTools, QStringLiteral("mnuD11"), false);
-    mnuDiscIDs = menuItem(mnuTools, QStringLiteral("mnuDiscIDs"), QStringLiteral("Record Missing DiscIDs"), false);
-    mnuDiscID = menuItem(mnuTools, QStringLiteral("mnuDiscID"), QStringLiteral("Capture DiscID for current CD"), false);
+    mnuD11 = AddMenuSeparator(mnuTools, QStringLiteral("mnuD11"), false);
+    mnuDiscIDs = AddMenuItem(mnuTools, QStringLiteral("mnuDiscIDs"), QStringLiteral("Record Missing DiscIDs"), false);
+    mnuDiscID = AddMenuItem(mnuTools, QStringLiteral("mnuDiscID"), QStringLiteral("Capture DiscID for current CD"), false);
 }
 
 void MainMenu::buildHelpMenu()
 {
-    mnuHelp = menuHeading(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuContents = menuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Help &Topics"));
+    mnuHelp = AddMenuHeading(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    mnuContents = AddMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Help &Topics"));
     mnuContents->setShortcut(Qt::Key_F1);
-    mnuIndex = menuItem(mnuHelp, QStringLiteral("mnuIndex"), QStringLiteral("&Index..."), false);
-    mnuSearchHelp = menuItem(mnuHelp, QStringLiteral("mnuSearchHelp"), QStringLiteral("&Search..."), false);
-    separator(mnuHelp, QStringLiteral("mnuD30"));
-    mnuUpdateCheck = menuItem(mnuHelp, QStringLiteral("mnuUpdateCheck"), QStringLiteral("Check for updates"));
-    mnuAutoUpdate = menuItem(mnuHelp, QStringLiteral("mnuAutoUpdate"), QStringLiteral("Disable Automatic Updates"));
+    mnuIndex = AddMenuItem(mnuHelp, QStringLiteral("mnuIndex"), QStringLiteral("&Index..."), false);
+    mnuSearchHelp = AddMenuItem(mnuHelp, QStringLiteral("mnuSearchHelp"), QStringLiteral("&Search..."), false);
+    AddMenuSeparator(mnuHelp, QStringLiteral("mnuD30"));
+    mnuUpdateCheck = AddMenuItem(mnuHelp, QStringLiteral("mnuUpdateCheck"), QStringLiteral("Check for updates"));
+    mnuAutoUpdate = AddMenuItem(mnuHelp, QStringLiteral("mnuAutoUpdate"), QStringLiteral("Disable Automatic Updates"));
     mnuReleaseContents =
-        menuItem(mnuHelp, QStringLiteral("mnuReleaseContents"), QStringLiteral("View Release Contents Report"));
-    mnuDocument = menuItem(mnuHelp, QStringLiteral("mnuDocument"), QStringLiteral("View User Manual"));
-    mnuWeb1 = menuItem(mnuHelp, QStringLiteral("mnuWeb1"), QString(), false);
-    mnuWeb2 = menuItem(mnuHelp, QStringLiteral("mnuWeb2"), QString(), false);
-    mnuSupport = menuItem(mnuHelp, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"), false);
-    separator(mnuHelp, QStringLiteral("mnuD31"));
-    mnuAbout = menuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Program"));
+        AddMenuItem(mnuHelp, QStringLiteral("mnuReleaseContents"), QStringLiteral("View Release Contents Report"));
+    mnuDocument = AddMenuItem(mnuHelp, QStringLiteral("mnuDocument"), QStringLiteral("View User Manual"));
+    mnuWeb1 = AddMenuItem(mnuHelp, QStringLiteral("mnuWeb1"), QString(), false);
+    mnuWeb2 = AddMenuItem(mnuHelp, QStringLiteral("mnuWeb2"), QString(), false);
+    mnuSupport = AddMenuItem(mnuHelp, QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"), false);
+    AddMenuSeparator(mnuHelp, QStringLiteral("mnuD31"));
+    mnuAbout = AddMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Program"));
 }
 
 void MainMenu::connectCommands()

@@ -1,7 +1,6 @@
 // The main window's album recordset: views, sort order, category, moves, and the page switch and
 // toolbar that drive them.
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -12,6 +11,7 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmselecttype.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarcommands.h"
@@ -39,7 +39,7 @@ AlbumOrder MainMenu::checkedOrder() const
 
 void MainMenu::LoadFields(int mode)
 {
-    guarded(this, QStringLiteral("LoadFields"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("LoadFields"), [&] {
         WriteLog(QStringLiteral("MainMenu:LoadFields Called"));
         AlbumView view{0, QString(), checkedOrder()};
         if (mode == LoadFieldsByType) {
@@ -70,7 +70,7 @@ void MainMenu::LoadFields(int mode)
 
 void MainMenu::RecordData(int action)
 {
-    guarded(this, QStringLiteral("RecordData"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("RecordData"), [&] {
         SetHourglass(false);
         if (!AbandonChanges(this, gFormIndex))
             return;
@@ -116,7 +116,7 @@ void MainMenu::mnuViewType_Click()
 
 void MainMenu::SSTab1_Click(int previousTab)
 {
-    guarded(this, QStringLiteral("SSTab1"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("SSTab1"), [&] {
         MMControl1->Command(QStringLiteral("Close"));
         const int tab = SSTab1->currentIndex();
         if (mnuCancel->isEnabled() || gDataChanged) {

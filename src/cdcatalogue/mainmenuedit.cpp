@@ -2,7 +2,6 @@
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -13,6 +12,7 @@
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/recordkeys.h"
 #include "framework/validation.h"
 #include "framework/windowsetup.h"
@@ -33,7 +33,7 @@ namespace zorvaks {
 
 void MainMenu::mnuNew_Click()
 {
-    guarded(this, QStringLiteral("mnuNew_Click"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuNew_Click"), [this] {
         if (AbandonChanges(this, gFormIndex))
             newRecord();
     });
@@ -52,7 +52,7 @@ void MainMenu::newRecord()
 
 void MainMenu::mnuModify_Click()
 {
-    guarded(this, QStringLiteral(" mnuModify"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral(" mnuModify"), [this] {
         if (!AbandonChanges(this, gFormIndex))
             return;
         if (RecordPage *shown = page(gFormIndex))
@@ -76,7 +76,7 @@ void MainMenu::mnuSave_Click()
 
 void MainMenu::mnuCancel_Click()
 {
-    guarded(this, QStringLiteral("mnuCancel_Click"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuCancel_Click"), [this] {
         if (!AbandonChanges(this, gFormIndex))
             return;
         int page = gFormIndex;

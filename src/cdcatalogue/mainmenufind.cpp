@@ -2,7 +2,6 @@
 // the albums themselves or, for the track options, on the list of albums holding a matching track.
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -12,6 +11,7 @@
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
@@ -58,7 +58,7 @@ void returnToAlbum(const QVariant &bookmark)
 
 void MainMenu::mnuFindFirst_Click()
 {
-    guarded(this, QStringLiteral("mnuFindFirst"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuFindFirst"), [this] {
         // A search shows another album: changes the user keeps stop it.
         if (!AbandonChanges(this, gFormIndex))
             return;
@@ -102,7 +102,7 @@ void MainMenu::mnuFindFirst_Click()
 QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
 {
     QString result;
-    guarded(this, QStringLiteral("FindCDNumber"), [&] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("FindCDNumber"), [&] {
         rsSearch->Close();
         rsSearch->Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic, {pattern});
         result = rsSearch->Eof() ? NoAlbumCriterion()
@@ -114,7 +114,7 @@ QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
 
 void MainMenu::mnuFindNext_Click()
 {
-    guarded(this, QStringLiteral("mnuFindNext_Click"), [this] {
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuFindNext_Click"), [this] {
         try {
             if (m_lastSearch.criteria.isEmpty())
                 return;

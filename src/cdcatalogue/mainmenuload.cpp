@@ -13,6 +13,7 @@
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/menuitemhook.h"
 #include "framework/playback.h"
 #include "framework/setuplogic.h"
@@ -72,7 +73,7 @@ bool programFolderHas(const QString &name)
 
 void MainMenu::Form_Load()
 {
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Zorvak");
         loadStep([this] { LoadFieldsDisabled(this); });
@@ -105,24 +106,16 @@ void MainMenu::Form_Load()
         m_freshFromLoad = true;
         // Fixed border: the set-up size, unless the window's fonts need more.
         setFixedSize(size().expandedTo(minimumSizeHint()));
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void MainMenu::catalogueReplaced()
 {
-    try {
+    guarded(this, QStringLiteral("catalogueReplaced"), [&] {
         loadStep([this] { fillCombos(); });
         LoadFields(LoadFieldsInitial);
         readTypeAheadLists();
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("catalogueReplaced")));
-    }
+    });
 }
 
 void MainMenu::readTypeAheadLists()
@@ -133,15 +126,11 @@ void MainMenu::readTypeAheadLists()
 
 void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 {
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         if (rows.error)
             std::rethrow_exception(rows.error);
         FillTypeAheadLists({lstLabelName, lstTitle, lstCompSort, lstConductor, lstArtist}, rows);
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void MainMenu::fillCombos()

@@ -2,12 +2,12 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/fatalerror.h"
-#include "disclookup/frmimportdiscid.h"
-#include "disclookup/frmimporttracks.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
+#include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
@@ -185,12 +185,12 @@ bool MainMenuLookup::eventFilter(QObject *watched, QEvent *event)
 
 void MainMenu::txtUPCCode_LostFocus()
 {
-    zorvaks::txtUPCCode_LostFocus(*m_lookup);
+    OpenSeam(windowSeams().upcLeft, QStringLiteral("UPC look-up"), *m_lookup);
 }
 
 void MainMenu::ProcessUPCCode(const QString &upcCode)
 {
-    zorvaks::ProcessUPCCode(*m_lookup, upcCode);
+    OpenSeam(windowSeams().upcTyped, QStringLiteral("UPC look-up"), *m_lookup, upcCode);
 }
 
 void MainMenu::cmdImport_Click()
@@ -200,30 +200,26 @@ void MainMenu::cmdImport_Click()
 
 void MainMenu::mnuImport_Click()
 {
-    zorvaks::mnuImport_Click(static_cast<IMainWindow &>(*this));
+    OpenSeam(windowSeams().importTracks, QStringLiteral("Import Song Titles from Web"), static_cast<IMainWindow &>(*this));
 }
 
 void MainMenu::mnuDiscIDs_Click()
 {
-    zorvaks::mnuDiscIDs_Click(static_cast<IMainWindow &>(*this));
+    OpenSeam(windowSeams().recordDiscIDs, QStringLiteral("Record Missing DiscIDs"), static_cast<IMainWindow &>(*this));
 }
 
 void MainMenu::mnuDiscID_Click()
 {
-    zorvaks::mnuDiscID_Click(static_cast<IMainWindow &>(*this));
+    OpenSeam(windowSeams().captureDiscID, QStringLiteral("Capture DiscID for current CD"), static_cast<IMainWindow &>(*this));
 }
 
 void MainMenu::ModifyDiscLookup()
 {
-    try {
+    guarded(this, QStringLiteral("mnuModify_Click"), [&] {
         const QString upc = cdPage->upcCode();
         if (upc.size() == UPCALength && cdPage->imgMore[0]->isHidden() && mnuCDLookup->isChecked())
-            OfferDiscLookup(*m_lookup, upc, DiscLookupOffer::Modify);
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuModify_Click")));
-    }
+            OpenSeam(windowSeams().offerDiscLookup, QStringLiteral("Auto Lookup CD on UPC Entry"), *m_lookup, upc, DiscLookupOffer::Modify);
+    });
 }
 
 } // namespace zorvaks

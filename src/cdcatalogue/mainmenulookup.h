@@ -2,8 +2,7 @@
 // The main window's side of the disc look-up and the UPC entry: its transfer control, the album
 // boxes of the CD page that a freedb entry fills, the UPC box's handlers and the import button.
 // Registered with the look-up while the window lives.
-#include "disclookup/lookuphost.h"
-#include "disclookup/upcentry.h"
+#include "framework/lookuppages.h"
 
 #include <QObject>
 

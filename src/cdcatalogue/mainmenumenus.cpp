@@ -1,15 +1,16 @@
 // The main window's menu commands that open another window, a document or the help, and Find.
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/handlerguard.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mainmenuwindows.h"
 #include "cdcatalogue/purchasepage.h"
 #include "core/appglobals.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "framework/dialogresults.h"
 #include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/setuplogic.h"
+#include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -26,9 +27,9 @@ void MainMenu::connectMenuCommands()
     connect(mnuFindNext, &QAction::triggered, this, &MainMenu::mnuFindNext_Click);
 
     connect(mnuDVDs, &QAction::triggered, this, [this] {
-        guarded(this, QStringLiteral("mnuDVDs_Click"), [this] {
+        guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuDVDs_Click"), [this] {
             returnFromWindow(
-                [] { OpenMainMenuWindow(mainMenuWindows().dvdFile, QStringLiteral("Enter DVD Library Information")); });
+                [] { OpenSeam(windowSeams().dvdFile, QStringLiteral("Enter DVD Library Information")); });
         });
     });
     connect(mnuVendors, &QAction::triggered, this, &MainMenu::mnuVendors_Click);
@@ -42,7 +43,7 @@ void MainMenu::connectMenuCommands()
 void MainMenu::mnuVendors_Click()
 {
     returnFromWindow([this] {
-        OpenMainMenuWindow(mainMenuWindows().vendors, QStringLiteral("Maintain Vendor Information"));
+        OpenSeam(windowSeams().vendors, QStringLiteral("Maintain Vendor Information"));
         // The stores may have changed.
         gReturnCode = LoadComboBox(purchasePage->cboStore,
                                    QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),

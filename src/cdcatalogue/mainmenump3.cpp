@@ -15,12 +15,12 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/recordslot.h"
+#include "framework/windowseams.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
-#include "recordings/mp3directorieswindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -108,7 +108,8 @@ void MainMenu::cmdMP3Directories_Click()
         return;
     const SavedSlotState saved(gFormIndex);
     returnFromWindow([this] {
-        ShowMP3DirectoriesWindow(cdPage->cdNumber(), cdPage->txtTitle->text(), cdPage->txtDiscs->text());
+        OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->cdNumber(),
+                 cdPage->txtTitle->text(), cdPage->txtDiscs->text());
         show();
     });
     saved.restore();

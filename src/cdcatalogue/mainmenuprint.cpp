@@ -1,6 +1,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "framework/dialogresults.h"
-#include "reports/modreports.h"
+#include "framework/windowseams.h"
 
 namespace zorvaks {
 

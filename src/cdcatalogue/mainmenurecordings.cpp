@@ -2,8 +2,8 @@
 #include "cdcatalogue/mainmenu.h"
 #include "core/fatalerror.h"
 #include "framework/dialogresults.h"
-#include "recordings/frmcreatecd.h"
-#include "recordings/frmcreatetape.h"
+#include "framework/handlerguard.h"
+#include "framework/windowseams.h"
 
 #include <QLineEdit>
 
@@ -13,21 +13,18 @@ namespace zorvaks {
 
 void MainMenu::mnuCreateTape_Click()
 {
-    try {
+    guarded(this, QStringLiteral("mnuCreateTape_Click"), [&] {
         gCurrentCDNumber = cdPage->cdNumber();
-        ShowCreateTape(*this, {cdPage->txtTitle->text(), cdPage->txtCompSort->text()});
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuCreateTape_Click")));
-    }
+        OpenSeam(windowSeams().createTape, QStringLiteral("Create a Tape from this CD"), static_cast<IMainWindow &>(*this),
+                 TapeAlbum{cdPage->txtTitle->text(), cdPage->txtCompSort->text()});
+    });
 }
 
 void MainMenu::mnuCreateCD_Click()
 {
-    try {
-        ShowCreateCD(*this);
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuCreateCD_Click")));
-    }
+    guarded(this, QStringLiteral("mnuCreateCD_Click"), [&] {
+        OpenSeam(windowSeams().createCD, QStringLiteral("Create a CD from an LP"), static_cast<IMainWindow &>(*this));
+    });
 }
 
 } // namespace zorvaks

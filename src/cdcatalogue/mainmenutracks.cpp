@@ -10,6 +10,7 @@
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
 #include "framework/values.h"
@@ -50,7 +51,7 @@ private:
 
 void MainMenu::LoadTracks(const QString &cdNumber)
 {
-    try {
+    guarded(this, QStringLiteral("LoadTracks"), [&] {
         if (!m_loadingRippedTracks)
             offerMissingDiscs(cdNumber);
         WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
@@ -85,11 +86,7 @@ void MainMenu::LoadTracks(const QString &cdNumber)
         if (!hasTracks)
             mnuImport->setEnabled(false);
         gReturnCode = 0;
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadTracks")));
-    }
+    });
 }
 
 void MainMenu::offerMissingDiscs(const QString &cdNumber)

@@ -3,6 +3,7 @@
 #include "core/runlog.h"
 #include "core/upperlayers.h"
 #include "platform/messages.h"
+#include "platform/serviceslot.h"
 #include "platform/vbformat.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ private:
     }
 };
 
-ProgramStarter *g_starter = nullptr;
+ServiceSlot<ProgramStarter, QProcessStarter> g_starter;
 
 // The command line as a reader of the log would type it.
 QString commandLineText(const QString &program, const QStringList &arguments)
@@ -83,13 +84,12 @@ void showLaunchFailure(const QString &program)
 
 ProgramStarter &programStarter()
 {
-    static QProcessStarter own;
-    return g_starter ? *g_starter : own;
+    return g_starter.get();
 }
 
 void setProgramStarter(ProgramStarter *starter)
 {
-    g_starter = starter;
+    g_starter.install(starter);
 }
 
 qint64 ShellAndWait(const QString &program, const QStringList &arguments, int windowStyle, bool noWait)

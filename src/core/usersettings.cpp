@@ -1,17 +1,12 @@
 #include "core/usersettings.h"
 #include "core/registry.h"
+#include "platform/serviceslot.h"
 #include "platform/vberror.h"
 
 namespace zorvaks {
 
 namespace {
-UserSettingsStore *g_store = nullptr;
-
-RegistryUserSettings &registryStore()
-{
-    static RegistryUserSettings store;
-    return store;
-}
+ServiceSlot<UserSettingsStore, RegistryUserSettings> g_store;
 
 [[noreturn]] void invalidArgument()
 {
@@ -22,12 +17,12 @@ RegistryUserSettings &registryStore()
 
 UserSettingsStore &userSettings()
 {
-    return g_store ? *g_store : registryStore();
+    return g_store.get();
 }
 
 void setUserSettings(UserSettingsStore *store)
 {
-    g_store = store;
+    g_store.install(store);
 }
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)

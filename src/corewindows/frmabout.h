@@ -1,7 +1,7 @@
 #pragma once
 // The about box: program, version, database and maker lines; the licence text when the
 // installation has one; the system information.
-#include <QDialog>
+#include "framework/windowbase.h"
 
 class QFrame;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace zorvaks {
 
-class frmAbout : public QDialog {
+class frmAbout : public CallerOwnedDialog {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget *parent = nullptr);

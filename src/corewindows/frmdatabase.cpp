@@ -12,6 +12,8 @@
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
+#include "framework/pagecontrols.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -166,10 +168,8 @@ void frmDatabase::buildMenus()
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     layout()->setMenuBar(menuBar);
-    auto action = [this](QMenu *menu, const char *name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
+    auto action = [](QMenu *menu, const char *name, const QString &caption) {
+        return AddMenuItem(menu, QLatin1String(name), caption);
     };
 
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
@@ -216,21 +216,19 @@ int frmDatabase::messageBox(const QString &text, int style, const QString &title
 
 void frmDatabase::Form_Load()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Select Database");
         SetupForm(this, 0);
         SetProgramDisplay(this);
         LoadFields();
         SetHourglass(false);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void frmDatabase::LoadFields()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
         // Filling the list selects nothing (Qt would select the first item it gets).
         QSignalBlocker filling(cboDataProvider);
         cboDataProvider->clear();
@@ -258,9 +256,7 @@ void frmDatabase::LoadFields()
             cboDataProvider->setCurrentIndex(0);
         cboDataProvider->setVisible(!single);
         lblDataProvider->setVisible(!single);
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
-    }
+    });
 }
 
 void frmDatabase::cboDataProvider_Click()

@@ -8,7 +8,7 @@
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/entrychooser.h"
 #include "disclookup/freedbpage.h"
-#include "disclookup/lookuphost.h"
+#include "framework/lookuppages.h"
 #include "disclookup/lookupmessages.h"
 #include "disclookup/lookupqueries.h"
 #include "disclookup/lookupsettings.h"
@@ -25,8 +25,6 @@
 namespace zorvaks {
 
 namespace {
-
-DiscLookupHost *g_host = nullptr;
 
 // The transfer control's time-out and redirect rule for one freedb request, put back afterwards
 // (the update check shares the control).
@@ -179,16 +177,6 @@ QString lookUp(DiscLookupHost &host, const QString &discId)
 }
 } // namespace
 
-DiscLookupHost *discLookupHost()
-{
-    return g_host;
-}
-
-void SetDiscLookupHost(DiscLookupHost *host)
-{
-    g_host = host;
-}
-
 QString FreedbRequestAddress(const QString &discId)
 {
     return gFreedbAddress + QStringLiteral("freedb_discid_check.php?discid=") +
@@ -203,9 +191,10 @@ QString getFreeDBEntry(const QString &discId)
     ShowStatusOnActiveWindow(gMessageText);
     QString result;
     try {
-        if (!g_host)
+        DiscLookupHost *host = discLookupHost();
+        if (!host)
             throw VbError(VbErr::ObjectRequired, QStringLiteral("No main window to fill"), QStringLiteral("Module2"));
-        result = lookUp(*g_host, discId);
+        result = lookUp(*host, discId);
     } catch (const std::exception &) {
         // Errors only: a test's stand-in for the program's end passes through.
         ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getFreeDBEntry")));

@@ -9,13 +9,14 @@
 #include "disclookup/lookupservices.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/toolbarlogic.h"
+#include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
-#include "reports/modreports.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -66,7 +67,7 @@ frmImportDiscID::frmImportDiscID(IMainWindow &mainWindow, QWidget *parent)
 
 void frmImportDiscID::Form_Load()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("Form_Load"), [&] {
         if (!loadDrives(tbPrint | tbReturn))
             return;
         // The design's height, or what the fonts need.
@@ -77,9 +78,7 @@ void frmImportDiscID::Form_Load()
         finishLoad(QStringLiteral("This utility will obtain the DiskID of ") +
                    QStringLiteral("Audio CD located in the CD Tray and update this information into the ") +
                    QStringLiteral("affected databases."));
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void frmImportDiscID::setMode()
@@ -90,12 +89,10 @@ void frmImportDiscID::setMode()
 
 void frmImportDiscID::Form_Activate()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("Form_Activate"), [&] {
         selectSavedDrive();
         setMode();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Activate")));
-    }
+    });
 }
 
 void frmImportDiscID::cmdImport_Click()

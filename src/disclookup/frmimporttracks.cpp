@@ -10,6 +10,7 @@
 #include "framework/controls.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
@@ -32,7 +33,7 @@ frmImportTracks::frmImportTracks(IMainWindow &mainWindow, QWidget *parent)
 
 void frmImportTracks::Form_Load()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("Form_Load"), [&] {
         if (!loadDrives(0))
             return;
         // Each drive passed on the way to the saved one is selected in turn, as by the user.
@@ -40,14 +41,12 @@ void frmImportTracks::Form_Load()
         finishLoad(QStringLiteral("This utility will import the Audio CD information using the DiskID of ") +
                    QStringLiteral("Audio CD located in the CD Tray and update this information into the ") +
                    QStringLiteral("currently selected CD Music selection."));
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void frmImportTracks::cmdImport_Click()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("cmdImport"), [&] {
         const std::optional<QString> checked = checkedDrive();
         if (!checked)
             return;
@@ -74,14 +73,12 @@ void frmImportTracks::cmdImport_Click()
         SetHourglass(false);
         if (m_returnAfterRead)
             mnuReturn_Click();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("cmdImport")));
-    }
+    });
 }
 
 void frmImportTracks::ImportData()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("ImportData"), [&] {
         SetHourglass(true);
         for (;;) {
             try {
@@ -114,9 +111,7 @@ void frmImportTracks::ImportData()
             }
             return;
         }
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("ImportData")));
-    }
+    });
 }
 
 void mnuImport_Click(IMainWindow &mainWindow)

@@ -4,6 +4,8 @@
 #include "disclookup/entrychooser.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
+#include "framework/pagecontrols.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
@@ -27,14 +29,6 @@ namespace zorvaks {
 namespace {
 // The Save button of the toolbar set-up.
 constexpr int SaveButtonMask = 2048;
-
-QAction *addItem(QMenu *menu, const char *name, const QString &caption, bool visible = true)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setVisible(visible);
-    return item;
-}
 
 void showInBlue(QWidget *widget)
 {
@@ -97,24 +91,24 @@ QMenuBar *frmSelectCDTitle::buildMenus()
     auto *bar = new QMenuBar(this);
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    addItem(mnuFile, "mnuNew", QStringLiteral("&New"), false);
-    addItem(mnuFile, "mnuModify", QStringLiteral("&Modify"), false);
-    mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"), false);
+    AddMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"), false);
+    AddMenuItem(mnuFile, QStringLiteral("mnuModify"), QStringLiteral("&Modify"), false);
+    mnuSave = AddMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"), false);
     mnuSave->setShortcut(QKeySequence::Save);
-    addItem(mnuFile, "mnuCancel", QStringLiteral("&Cancel"), false);
-    addItem(mnuFile, "mnuDelete", QStringLiteral("&Delete"), false);
-    addItem(mnuFile, "mnuPrint", QStringLiteral("&Print"), false);
-    mnuReturn = addItem(mnuFile, "mnuReturn", QStringLiteral("&Return to Main Menu"));
+    AddMenuItem(mnuFile, QStringLiteral("mnuCancel"), QStringLiteral("&Cancel"), false);
+    AddMenuItem(mnuFile, QStringLiteral("mnuDelete"), QStringLiteral("&Delete"), false);
+    AddMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), false);
+    mnuReturn = AddMenuItem(mnuFile, QStringLiteral("mnuReturn"), QStringLiteral("&Return to Main Menu"));
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(mnuHelp, "mnuContents", QStringLiteral("Help &Topics"));
-    addItem(mnuHelp, "mnuAbout", QStringLiteral("&About Program"));
+    AddMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Help &Topics"));
+    AddMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Program"));
     return bar;
 }
 
 void frmSelectCDTitle::Form_Load()
 {
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Select CD Title to Catalog");
         LoadFieldsDisabled(this);
@@ -131,9 +125,7 @@ void frmSelectCDTitle::Form_Load()
                        QStringLiteral("Please select the title that represents the Audio CD ") +
                        QStringLiteral("that you would like to Catalog and press SAVE.");
         lblMsg->setText(gMessageText);
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void frmSelectCDTitle::setEntry(int index, const QString &caption)

@@ -6,6 +6,7 @@
 #include "corewindows/frmabout.h"
 #include "dvd/dvdrecord.h"
 #include "framework/artworkdisplay.h"
+#include "framework/dialogresults.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
@@ -14,21 +15,22 @@
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/frmselecttype.h"
-#include "framework/dialogresults.h"
+#include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
+#include "framework/toolbarcommands.h"
 #include "framework/toolbarlogic.h"
 #include "framework/upccodes.h"
 #include "framework/validation.h"
 #include "framework/values.h"
+#include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
-#include "reports/modreports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -454,7 +456,7 @@ void frmDVDFile::showChildModal(QWidget *child)
 
 void frmDVDFile::LoadFields(int viewOption)
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
         lblView->clear();
         int typeId = 0;
         if (viewOption == 4) {
@@ -475,9 +477,7 @@ void frmDVDFile::LoadFields(int viewOption)
             records.MoveFirst();
         ShowStatus(this, DataControl(DataActionReset, records, slot()));
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
-    }
+    });
 }
 
 void frmDVDFile::showRecord(Recordset &records)

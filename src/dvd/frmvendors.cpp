@@ -9,6 +9,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
@@ -162,15 +163,13 @@ void frmVendors::Form_Activate()
 
 void frmVendors::LoadFields()
 {
-    try {
+    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
         rsVendors.Close();
         rsVendors.Open(QStringLiteral("SELECT ID, Description, UpdateDate From CDSTORE ORDER BY Description"),
                        CatalogueConnection(), adOpenKeyset, adLockOptimistic);
         ShowStatus(this, DataControl(DataActionReset, rsVendors, VendorsSlot));
         DisplayFields();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
-    }
+    });
 }
 
 void frmVendors::showRecord(Recordset &records)

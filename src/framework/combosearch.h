@@ -13,6 +13,7 @@ void SetSearchClock(SearchClock clock); // an empty function restores the steady
 // The search text after the character typed into the combo box identified by combo, given the
 // gap in seconds within which keys extend the text.
 QString ExtendComboSearch(const void *combo, QChar typed, int gapSeconds);
+// Part of ResetFrameworkGlobals.
 void ResetComboSearch();
 
 // The gap of the incremental search ("Key Press Time", whole seconds). value 0 reads it (and

@@ -24,6 +24,7 @@ extern QString gCurrentTapeNumber;
 // The music folder under which the albums' MP3 folders lie, "/" at the end; set by the main window.
 extern QString gMP3RootDirectory;
 
+// Part of ResetFrameworkGlobals.
 void ResetDialogResults();
 
 } // namespace zorvaks

@@ -1,4 +1,7 @@
 #include "framework/frameworkglobals.h"
+#include "framework/combosearch.h"
+#include "framework/dialogresults.h"
+#include "framework/windowseams.h"
 #include "platform/vberror.h"
 
 namespace zorvaks {
@@ -68,6 +71,9 @@ void ResetFrameworkGlobals()
     gDefaultStatusText.clear();
     gHelpFile.clear();
     gFrameworkPauses = FrameworkPauses();
+    ResetDialogResults();
+    ResetComboSearch();
+    ResetWindowSeams();
 }
 
 } // namespace zorvaks

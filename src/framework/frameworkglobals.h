@@ -66,7 +66,8 @@ qint32 &RecordPositionOf(int slot);
 qint32 &RecordCountOf(int slot);
 QVariant &RecordBookmarkOf(int slot);
 
-// Back to the values at program start (for tests).
+// Every value of the framework back to its state at program start (for tests): the record slots
+// and colours, the dialogs' results, the type-ahead search of the combos and the window seams.
 void ResetFrameworkGlobals();
 
 } // namespace zorvaks

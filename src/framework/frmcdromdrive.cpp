@@ -16,7 +16,7 @@
 namespace zorvaks {
 
 frmCDROMDrive::frmCDROMDrive(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : CallerOwnedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmCDROMDrive"));
     setWindowTitle(QStringLiteral("Select CDROM Drive"));

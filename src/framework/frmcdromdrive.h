@@ -1,7 +1,7 @@
 #pragma once
 // Asks for the drive that holds the media with the program's graphic library and keeps it as the
 // per-user setting SDIR (gSDir; empty when the user cancels).
-#include <QDialog>
+#include "framework/windowbase.h"
 
 class QComboBox;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace zorvaks {
 
-class frmCDROMDrive : public QDialog {
+class frmCDROMDrive : public CallerOwnedDialog {
     Q_OBJECT
 public:
     explicit frmCDROMDrive(QWidget *parent = nullptr);

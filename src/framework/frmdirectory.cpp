@@ -15,7 +15,7 @@
 namespace zorvaks {
 
 frmDirectory::frmDirectory(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : CallerOwnedDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDirectory"));
     setWindowTitle(QStringLiteral("Select Directory"));

@@ -1,7 +1,7 @@
 #pragma once
 // The folder chooser: shows gSelectedDirectory first (when it names a folder) and leaves the
 // chosen folder in gSelectedDirectory when it closes ("" on Cancel or the title bar's close).
-#include <QDialog>
+#include "framework/windowbase.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ namespace zorvaks {
 class DirListBox;
 class DriveListBox;
 
-class frmDirectory : public QDialog {
+class frmDirectory : public CallerOwnedDialog {
     Q_OBJECT
 public:
     explicit frmDirectory(QWidget *parent = nullptr);

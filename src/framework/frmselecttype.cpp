@@ -30,7 +30,7 @@ TypeList CDTypeList()
 }
 
 frmSelectType::frmSelectType(QWidget *parent, const TypeList &list)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : CallerOwnedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_list(list)
 {
     setObjectName(QStringLiteral("frmSelectType"));
@@ -72,7 +72,7 @@ void frmSelectType::LoadFiles()
 
 void frmSelectType::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    CallerOwnedDialog::showEvent(event);
     // Nothing to choose from: the showing ends as if the user had closed the window.
     if (m_noCategories)
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);

@@ -2,7 +2,8 @@
 // The category picker: the categories the catalogue's albums use, or all of them. Create it for
 // each showing; after it closes gSelectedTypeID (-1: all) and gSelectedTypeDescription hold the
 // choice, and keep their values when the user closes it without one.
-#include <QDialog>
+#include "framework/windowbase.h"
+
 #include <QString>
 
 class QComboBox;
@@ -25,7 +26,7 @@ struct TypeList {
 // The album categories in use.
 TypeList CDTypeList();
 
-class frmSelectType : public QDialog {
+class frmSelectType : public CallerOwnedDialog {
     Q_OBJECT
 public:
     explicit frmSelectType(QWidget *parent = nullptr, const TypeList &list = CDTypeList());

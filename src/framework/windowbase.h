@@ -6,7 +6,7 @@
 // Shape: WindowFrame holds all of that once, as one object per window; WindowBase<QtWindow> is a
 // thin template over the Qt class a window needs (QDialog or QMainWindow) that owns the frame
 // and hands Qt's close event (and, for dialogs, Escape) to it. A window derives from DialogBase
-// or MainWindowBase, keeps its own Q_OBJECT, and overrides returnStep() with its part of Return.
+// (CallerOwnedDialog for a dialog its caller owns) or MainWindowBase, keeps its own Q_OBJECT, and overrides returnStep() with its part of Return.
 //
 // Leaving a window:
 // - Return() (the window's Return button, menu item or toolbar key "return"; Escape in a dialog;
@@ -170,6 +170,24 @@ public:
             QDialog::reject();
         else
             Return();
+    }
+};
+
+// The base of a dialog that its caller owns and runs (on the stack, or unloaded by the caller
+// once it has closed): Return, Escape and the close box end it as Cancel does (reject()) and
+// leave it loaded for the caller to read.
+class CallerOwnedDialog : public DialogBase {
+public:
+    explicit CallerOwnedDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {}) : DialogBase(parent, flags)
+    {
+        frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
+    }
+
+protected:
+    bool returnStep() override
+    {
+        reject();
+        return false;
     }
 };
 

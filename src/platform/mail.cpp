@@ -1,4 +1,5 @@
 #include "platform/mail.h"
+#include "platform/serviceslot.h"
 #include "platform/vberror.h"
 
 #include <QEventLoop>
@@ -8,13 +9,7 @@
 namespace zorvaks {
 
 namespace {
-MailSystem *g_mailSystem = nullptr;
-
-XdgEmail &xdgEmail()
-{
-    static XdgEmail system;
-    return system;
-}
+ServiceSlot<MailSystem, XdgEmail> g_mailSystem;
 
 VbError mailFailure(const QString &text)
 {
@@ -69,12 +64,12 @@ void XdgEmail::send(const MailMessage &message)
 
 MailSystem &mailSystem()
 {
-    return g_mailSystem ? *g_mailSystem : xdgEmail();
+    return g_mailSystem.get();
 }
 
 void setMailSystem(MailSystem *system)
 {
-    g_mailSystem = system;
+    g_mailSystem.install(system);
 }
 
 } // namespace zorvaks

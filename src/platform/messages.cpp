@@ -1,16 +1,11 @@
 #include "platform/messages.h"
 #include "platform/qtmessages.h"
+#include "platform/serviceslot.h"
 
 namespace zorvaks {
 
 namespace {
-Messages *g_service = nullptr;
-
-QtMessages &qtService()
-{
-    static QtMessages service;
-    return service;
-}
+ServiceSlot<Messages, QtMessages> g_service;
 } // namespace
 
 QList<int> buttonsOfStyle(int style)
@@ -34,12 +29,12 @@ int defaultAnswerOfStyle(int style)
 
 Messages &messages()
 {
-    return g_service ? *g_service : qtService();
+    return g_service.get();
 }
 
 void setMessages(Messages *service)
 {
-    g_service = service;
+    g_service.install(service);
 }
 
 int MsgBox(const QString &text, int style, const QString &title)

@@ -140,6 +140,11 @@ bool dateTimeParts(const QVariant &value, QDate *date, QTime *time, bool *hasDat
 
 } // namespace
 
+bool IsYes(const QVariant &value)
+{
+    return !value.isNull() && value.toInt() != 0;
+}
+
 bool parseDateTimeText(const QString &text, QDate *date, QTime *time, bool *hasDate, bool *hasTime)
 {
     const QString t = text.simplified();

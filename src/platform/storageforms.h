@@ -21,6 +21,9 @@ FieldKind fieldKindFromDeclaredType(const QString &declaredType);
 // By the type a driver reports for a column (ODBC hands out dates as QDate etc.).
 FieldKind fieldKindFromMetaType(QMetaType type);
 
+// A yes/no value as read: a whole number other than 0 is Yes (stored Yes is -1); 0 and Null are No.
+bool IsYes(const QVariant &value);
+
 // A stored value as the program sees it.
 QVariant fromStoredValue(const QVariant &stored, FieldKind kind);
 // A value from the program in the form it is stored in; text for a date or time column is read

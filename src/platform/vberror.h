@@ -14,6 +14,7 @@ constexpr int FileNotFound = 53;
 constexpr int FileAlreadyOpen = 55;
 constexpr int PathNotFound = 76;
 constexpr int ObjectRequired = 424;
+constexpr int NoSuchMember = 438;       // the object has no such property or method
 constexpr int BadArguments = 3001;
 constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;

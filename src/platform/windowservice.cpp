@@ -1,4 +1,5 @@
 #include "platform/windowservice.h"
+#include "platform/serviceslot.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,23 +11,17 @@
 namespace zorvaks {
 
 namespace {
-WindowService *g_windows = nullptr;
-
-QtWindowService &qtWindows()
-{
-    static QtWindowService service;
-    return service;
-}
+ServiceSlot<WindowService, QtWindowService> g_windows;
 } // namespace
 
 WindowService &windows()
 {
-    return g_windows ? *g_windows : qtWindows();
+    return g_windows.get();
 }
 
 void setWindows(WindowService *service)
 {
-    g_windows = service;
+    g_windows.install(service);
 }
 
 QList<QWidget *> loadedWindowsNewestFirst()

@@ -6,6 +6,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
@@ -119,7 +120,7 @@ void frmCreateCD::cboLPNames_Click()
 void frmCreateCD::cmdCreate_Click()
 {
     SetHourglass(true);
-    try {
+    guarded(this, QStringLiteral("cmdCreate_Click"), [&] {
         if (copyLP()) {
             int slot = recordSlot();
             ClearFormFields(this, slot);
@@ -128,9 +129,7 @@ void frmCreateCD::cmdCreate_Click()
             EnableDisableFormFields(this, true, slot, false);
             SetToolbarState(this, false, slot);
         }
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
-    }
+    });
     SetHourglass(false);
 }
 

@@ -7,17 +7,18 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
-#include "framework/refusedwrite.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/pagecontrols.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
+#include "framework/windowseams.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "recordings/tapestore.h"
-#include "reports/modprintreports.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -249,7 +250,7 @@ void frmCreateTape::cboTapeNumber_Click()
 
 void frmCreateTape::DisplayTape()
 {
-    try {
+    guardedWithRefusals(this, recordSlot(), QStringLiteral("DisplayTape"), [&] {
         mTapeNumber = cboTapeNumber->currentText();
         const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
         m_shownSides = sides;
@@ -264,9 +265,7 @@ void frmCreateTape::DisplayTape()
                                                                    : side.dateRecorded.toDate().toString(DateFormat));
             SetComboElement(cboNoiseReduction[e], side.noiseReduction, slot);
         }
-    } catch (...) {
-        ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("DisplayTape")));
-    }
+    });
 }
 
 void frmCreateTape::cmdTitle_Click(int index)
@@ -289,7 +288,7 @@ void frmCreateTape::cmdCreate_Click()
         SetToolbarState(this, false, recordSlot());
         int report = 3;
         QString name = QStringLiteral("Cassette Tape Liner");
-        PrintReports(report, name);
+        OpenSeam(windowSeams().printReport, name, report, name);
     } catch (const VbError &error) {
         SetHourglass(false);
         // A refusal of the catalogue is told; the window keeps the entries, nothing was written.

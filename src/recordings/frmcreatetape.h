@@ -3,6 +3,7 @@
 // cassette tape, either a new tape or one continued after its last recorded track. The user
 // gives each side a title, a recording date and a noise-reduction method; Create Playlist writes
 // the play list, prints the insert card and returns to the main window.
+#include "framework/windowseams.h"
 #include "recordings/recordingwindow.h"
 #include "recordings/tapestore.h"
 
@@ -19,12 +20,6 @@ class QRadioButton;
 namespace zorvaks {
 
 class FieldEventRouter;
-
-// The main window's album as the "Title from CD" buttons put it on a side.
-struct TapeAlbum {
-    QString title;
-    QString artist;
-};
 
 class frmCreateTape : public RecordingWindow {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
@@ -205,20 +206,16 @@ bool frmMP3Directories::eventFilter(QObject *watched, QEvent *event)
 void frmMP3Directories::Form_Activate()
 {
     gMessageTitle = WindowTitle;
-    try {
+    guarded(this, QStringLiteral("Form_Activate"), [&] {
         LoadFieldsDisabled(this);
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Activate")));
-    }
+    });
     LoadFields();
     SetHourglass(false);
 }
 
 void frmMP3Directories::LoadFields()
 {
-    try {
+    guarded(this, QStringLiteral("LoadFields"), [&] {
         const int discs = DiscCountOf(txtDiscs->text());
         if (discs > MaxMP3DirectoryRows)
             ShowStatus(this, QStringLiteral("This album has %1 discs: MP3 folders are kept for the first %2 of them.")
@@ -233,17 +230,13 @@ void frmMP3Directories::LoadFields()
         DisplayFields();
         frame().slot().setMode(RecordModeNew);
         EnableDisableFormFields(this, true, slot(), true);
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("LoadFields")));
-    }
+    });
 }
 
 void frmMP3Directories::DisplayFields()
 {
     const int slotIndex = slot();
-    try {
+    guarded(this, QStringLiteral("DisplayFields"), [&] {
         const QString cdNumber = txtCDNumber->text();
         if (!cdNumber.isEmpty()) {
             OpenMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
@@ -258,11 +251,7 @@ void frmMP3Directories::DisplayFields()
         SetToolbarState(this, false, slotIndex);
         EnableDisableFormFields(this, false, slotIndex, false);
         SetHourglass(false);
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("DisplayFields")));
-    }
+    });
 }
 
 int frmMP3Directories::shownRows() const
@@ -316,16 +305,12 @@ void frmMP3Directories::mnuSave_Click()
 
 void frmMP3Directories::mnuCancel_Click()
 {
-    try {
+    guarded(this, QStringLiteral("mnuCancel_Click"), [&] {
         if (!frame().abandonChanges())
             return;
         DisplayFields();
         ShowRecordPosition(this, slot());
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuCancel_Click")));
-    }
+    });
 }
 
 bool frmMP3Directories::returnStep()

@@ -5,11 +5,12 @@
 #include "corewindows/corewindows.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
+#include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
-#include "reports/modreports.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -48,7 +49,7 @@ RecordingWindow::RecordingWindow(IMainWindow &mainWindow, const QString &name, i
 
 void RecordingWindow::Form_Load()
 {
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = messageTitle();
         LoadFieldsDisabled(this);
@@ -56,9 +57,7 @@ void RecordingWindow::Form_Load()
         loadFields();
         SetHourglass(false);
         m_mainWindow.widget()->hide();
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 void RecordingWindow::enablePrint()

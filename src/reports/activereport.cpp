@@ -99,7 +99,7 @@ ReportControl &ActiveReport::operator[](const QString &name) const
 {
     ReportControl *found = control(name);
     if (!found)
-        throw VbError(438, QStringLiteral("Object doesn't support this property or method"), Name);
+        throw VbError(VbErr::NoSuchMember, QStringLiteral("Object doesn't support this property or method"), Name);
     return *found;
 }
 

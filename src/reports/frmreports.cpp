@@ -9,6 +9,7 @@
 #include "corewindows/corewindows.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
+#include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/iconstore.h"
@@ -37,8 +38,6 @@
 namespace zorvaks {
 
 namespace {
-
-constexpr int NotSupported = 438;
 
 QLabel *blueLabel(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -164,8 +163,7 @@ void frmReports::buildMenus()
     menuBar->setObjectName(QStringLiteral("menuBar"));
     layout()->setMenuBar(menuBar);
     auto action = [](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys = {}) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
+        QAction *item = AddMenuItem(menu, QLatin1String(name), caption);
         item->setShortcut(keys);
         return item;
     };
@@ -247,7 +245,7 @@ void frmReports::SetToolbars()
         Toolbar1->setMovable(false);
         Toolbar1->setFloatable(false);
     } catch (const VbError &error) {
-        if (error.number() != NotSupported)
+        if (error.number() != VbErr::NoSuchMember)
             ReportFatalError(QStringLiteral("SetToolbars"));
     }
     connect(Toolbar1, &QToolBar::actionTriggered, this, &frmReports::Toolbar1_ButtonClick);
@@ -512,11 +510,6 @@ void ShowReportMenuWindow()
     windows().showModal(menu);
     if (menu && !menu->frame().unloaded())
         windows().unload(menu);
-}
-
-void RegisterReportMenu()
-{
-    SetReportMenu(ShowReportMenuWindow);
 }
 
 } // namespace zorvaks

@@ -96,9 +96,8 @@ private:
     int m_formHeight = HeightWithoutDates;
 };
 
-// Shows the report menu for gReportForm modally (error 364 when it unloaded itself while loading).
+// Shows the report menu for gReportForm modally (error 364 when it unloaded itself while loading):
+// the entry reportMenu of the window seams.
 void ShowReportMenuWindow();
-// Makes ShowReportMenu open the report menu.
-void RegisterReportMenu();
 
 } // namespace zorvaks

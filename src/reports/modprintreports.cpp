@@ -21,7 +21,6 @@ namespace zorvaks {
 namespace {
 
 constexpr int ModalWindowShown = 401;
-constexpr int NotSupported = 438;
 
 // Runs one step of the runner: a preview refused beside a modal window is shown modal; a
 // property the layout lacks or a closed layout skips the step; anything else is fatal.
@@ -37,7 +36,7 @@ void runStep(int &showMode, Step &&step)
                 showMode = 1;
                 continue;
             }
-            if (error.number() == NotSupported || error.number() == VbErr::ObjectClosed)
+            if (error.number() == VbErr::NoSuchMember || error.number() == VbErr::ObjectClosed)
                 return;
             if (DebugStopActive())
                 DebugStop(QStringLiteral("PrintReports"));
@@ -99,7 +98,7 @@ void PrintReports(int &reportNumber, QString &reportName)
         runStep(showMode, [&] {
             Section *footer = layout.section(QStringLiteral("CDFooter"));
             if (!footer)
-                throw VbError(NotSupported, QStringLiteral("Object doesn't support this property or method"));
+                throw VbError(VbErr::NoSuchMember, QStringLiteral("Object doesn't support this property or method"));
             footer->NewPage = reportNumber == 1 ? ddNPAfter : ddNPNone;
         });
     layout.Orientation = definition->orientation;

@@ -21,16 +21,9 @@ namespace zorvaks {
 
 namespace {
 
-ReportMenuHandler g_reportMenu;
 OutputFileChooser g_pdfChooser;
 OutputFileChooser g_textChooser;
 
-
-void reportMenuNotAvailable()
-{
-    gMessageText = QStringLiteral("The report menu is not available in this version.");
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-}
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -117,29 +110,6 @@ OutputFileKind textOutput()
 }
 
 } // namespace
-
-void SetReportMenu(ReportMenuHandler handler)
-{
-    g_reportMenu = std::move(handler);
-}
-
-bool ShowReportMenu(QString &windowName)
-{
-    gReportForm = windowName;
-    try {
-        if (!g_reportMenu) {
-            reportMenuNotAvailable();
-            return false;
-        }
-        g_reportMenu();
-        return true;
-    } catch (const VbError &) {
-        // 364: the menu unloaded itself (no reports for the window); any other error the same.
-        if (DebugStopActive())
-            DebugStop(QStringLiteral("ShowReportMenu"));
-        return false;
-    }
-}
 
 void SetPdfFileChooser(OutputFileChooser chooser)
 {

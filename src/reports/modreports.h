@@ -1,22 +1,12 @@
 #pragma once
-// The entries of the report menu that other windows call: opening the menu from a Print command,
-// and writing a report as a PDF file.
+// Writing a report as a PDF or a text file. (Other windows open the report menu through
+// framework/windowseams.h.)
 #include <QString>
 #include <functional>
 
 namespace zorvaks {
 
 class ActiveReport;
-
-// Shows the report menu for gReportForm modally and returns when it has been closed; raises
-// error 364 when the menu unloaded itself while loading (the window has no reports).
-using ReportMenuHandler = std::function<void()>;
-// Installs the report menu; an empty handler restores the stand-in, which tells the user that
-// the report menu is not available.
-void SetReportMenu(ReportMenuHandler handler);
-
-// Opens the report menu for the window name; true when it was shown and closed again.
-bool ShowReportMenu(QString &windowName);
 
 // Chooses an output file: the dialog's answer for a folder and a proposed name ("" = cancelled).
 using OutputFileChooser = std::function<QString(const QString &folder, const QString &proposedName)>;

@@ -5,7 +5,6 @@ namespace zorvaks {
 int gReportOutput = 0;
 int gReportNumber = 0;
 std::array<QDate, 2> gReportDates;
-QString gReportForm;
 
 void ResetReportGlobals()
 {

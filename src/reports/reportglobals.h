@@ -1,5 +1,7 @@
 #pragma once
 // Values the report menu, the runner and the PDF output hand each other.
+#include "framework/windowseams.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -17,7 +19,6 @@ enum ReportOutput : int {
 extern int gReportOutput;                  // output of the next run; kept between runs, 0 before any
 extern int gReportNumber;                  // number of the last report started
 extern std::array<QDate, 2> gReportDates;  // start and end chosen in the report menu
-extern QString gReportForm;                // window whose Print command opened the report menu
 
 void ResetReportGlobals();
 

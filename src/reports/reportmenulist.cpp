@@ -1,5 +1,6 @@
 #include "reports/reportmenulist.h"
 #include "platform/adodb.h"
+#include "platform/storageforms.h"
 #include "platform/vberror.h"
 
 namespace zorvaks {
@@ -11,12 +12,6 @@ int requiredNumber(const QVariant &value)
     if (value.isNull())
         throw VbError(94, QStringLiteral("Invalid use of Null"));
     return value.toInt();
-}
-
-// A yes/no column; an empty value counts as No.
-bool isYes(const QVariant &value)
-{
-    return !value.isNull() && value.toInt() != 0;
 }
 
 } // namespace
@@ -71,8 +66,8 @@ ReportMenuRows ReadReportMenu(Connection &control, const QString &form, bool has
         if (number < 0 || number >= settings.size())
             throw VbError(9, QStringLiteral("Subscript out of range"));
         ReportDateSetting &setting = settings[number];
-        setting.dateUsage = (isYes(rs.Fields(QStringLiteral("UseStartDate"))) ? 1 : 0) +
-                            (isYes(rs.Fields(QStringLiteral("UseEndDate"))) ? 2 : 0);
+        setting.dateUsage = (IsYes(rs.Fields(QStringLiteral("UseStartDate"))) ? 1 : 0) +
+                            (IsYes(rs.Fields(QStringLiteral("UseEndDate"))) ? 2 : 0);
         setting.dateRange = requiredNumber(rs.Fields(QStringLiteral("DateRange")));
         rows.entries.append({name, number});
     }

@@ -1,6 +1,7 @@
 #include "reports/reportoutput.h"
 #include "core/appglobals.h"
 #include "platform/messages.h"
+#include "platform/serviceslot.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "reports/activereport.h"
@@ -60,13 +61,7 @@ public:
     }
 };
 
-DesktopPrinter &desktopPrinter()
-{
-    static DesktopPrinter printer;
-    return printer;
-}
-
-ReportPrinter *g_printer = nullptr;
+ServiceSlot<ReportPrinter, DesktopPrinter> g_printer;
 
 } // namespace
 
@@ -94,12 +89,12 @@ void SavePdfFile(const ReportDocument &document, const QString &path, const QStr
 
 ReportPrinter &reportPrinter()
 {
-    return g_printer ? *g_printer : desktopPrinter();
+    return g_printer.get();
 }
 
 void setReportPrinter(ReportPrinter *printer)
 {
-    g_printer = printer;
+    g_printer.install(printer);
 }
 
 bool DefaultPrinterReady()

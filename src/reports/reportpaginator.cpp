@@ -39,7 +39,8 @@ Qt::PenStyle penStyleOf(int lineStyle)
     }
 }
 
-bool isTrue(const QVariant &value)
+// A check box's bound value: a number other than 0, or a text that reads as true.
+bool isChecked(const QVariant &value)
 {
     if (value.isNull())
         return false;
@@ -520,7 +521,7 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
         case ControlKind::CheckBox:
             item.kind = DisplayItem::CheckBox;
             item.text = c.Caption;
-            item.checked = isTrue(c.Value);
+            item.checked = isChecked(c.Value);
             laid.items.append(item);
             break;
         case ControlKind::PageBreak: laid.breaks.append(box.top()); break;

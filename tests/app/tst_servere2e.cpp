@@ -8,7 +8,6 @@
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mainmenuwindows.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
 #include "controltables.h"
@@ -24,6 +23,7 @@
 #include "findchecks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
+#include "framework/windowseams.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -166,8 +166,7 @@ private slots:
             delete MainWindow().widget();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetPdfFileChooser({});
-        SetReportMenu({});
-        ResetMainMenuWindows();
+        ResetWindowSeams();
         ResetUpperLayers();
         ResetCatalogueDatabase();
         gControlDB.reset();

@@ -53,10 +53,14 @@ private slots:
         QCOMPARE(program.directory("NDIR"), QString());
         QCOMPARE(program.directory("SDIR"), QString());
 
-        // A second start with the same database leaves the folder settings alone.
-        const QDateTime written = QFileInfo(program.userFile()).lastModified();
+        // A second start with the same database leaves the folder settings alone. The file's time
+        // is set back first, so that writing it again within the same second shows too.
+        const QDateTime written = QFileInfo(program.userFile()).lastModified().addSecs(-3600);
+        QFile directories(program.userFile());
+        QVERIFY(directories.open(QIODevice::ReadOnly));
+        QVERIFY(directories.setFileTime(written, QFileDevice::FileModificationTime));
+        directories.close();
         const QByteArray content = program.fileContent("config/zorvaks/registry.ini");
-        QTest::qWait(1100);
         const QString again = program.run();
         QVERIFY2(again.contains("main window shown"), qPrintable(again));
         QCOMPARE(QFileInfo(program.userFile()).lastModified(), written);

@@ -1,4 +1,5 @@
 #include "mainmenufixture.h"
+#include "app/startup.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
@@ -7,6 +8,7 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
+#include "framework/windowseams.h"
 #include "platform/adodb.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@ namespace zorvaks::test {
 MainMenuFixture::MainMenuFixture(const QString &connectString)
 {
     StartWindowFramework(m_folder);
+    ConnectWindowSeams();
     QString file = m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
     gConnectString = connectString.isEmpty()
                          ? BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString())
@@ -32,6 +35,7 @@ MainMenuFixture::MainMenuFixture(const QString &connectString)
 MainMenuFixture::~MainMenuFixture()
 {
     m_window.reset();
+    ResetWindowSeams();
     ResetCatalogueDatabase();
     gControlDB.reset();
     gConnectString.clear();

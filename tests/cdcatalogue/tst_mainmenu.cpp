@@ -14,8 +14,7 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/values.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
+#include "framework/windowseams.h"
 #include "testmain.h"
 
 #include <QAccessible>
@@ -265,10 +264,10 @@ private slots:
         w.show();
         gCurrentTapeNumber = QStringLiteral("T1");
         QStringList shown;
-        SetReportMenu([&] { shown << gReportForm + u'/' + gCurrentTapeNumber; });
+        windowSeams().reportMenu = [&] { shown << gReportForm + u'/' + gCurrentTapeNumber; };
         w.mnuPrint->trigger();
         ToolbarButton(&w, QStringLiteral("print"))->trigger();
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         QCOMPARE(shown, (QStringList{"MainMenu/", "MainMenu/"}));
     }
 

@@ -5,7 +5,6 @@
 #include "buttonnames.h"
 #include "browsechecks.h"
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/mainmenuwindows.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
@@ -15,8 +14,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
+#include "framework/windowseams.h"
 #include "standincommands.h"
 #include "testmain.h"
 
@@ -94,14 +92,12 @@ class TestMainMenuFields : public QObject {
 private slots:
     void init()
     {
-        ResetMainMenuWindows();
         m_fixture = std::make_unique<MainMenuFixture>();
     }
     void cleanup()
     {
         m_fixture.reset();
-        ResetMainMenuWindows();
-        SetReportMenu(nullptr);
+        ResetWindowSeams();
     }
 
     void viewModeMarksNothing()
@@ -454,6 +450,7 @@ private slots:
     void windowsNotAvailableYet()
     {
         MainMenu &w = loadShown();
+        ResetWindowSeams();
         MainMenuFixture &f = *m_fixture;
         for (QAction *item : {w.mnuDVDs, w.mnuVendors}) {
             f.messages.clear();
@@ -471,7 +468,7 @@ private slots:
     {
         MainMenu &w = loadShown();
         QStringList opened;
-        MainMenuWindows &windows = mainMenuWindows();
+        WindowSeams &windows = windowSeams();
         windows.dvdFile = [&] { opened << QStringLiteral("dvd"); };
         // The stores window adds a store; the store combo is filled again afterwards.
         windows.vendors = [&] {
@@ -479,7 +476,7 @@ private slots:
             m_fixture->exec(QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (3, 'Attic Sale')"));
         };
         gCurrentTapeNumber = QStringLiteral("T1");
-        SetReportMenu([&] { opened << QStringLiteral("reports ") + gReportForm + u'/' + gCurrentTapeNumber; });
+        windowSeams().reportMenu = [&] { opened << QStringLiteral("reports ") + gReportForm + u'/' + gCurrentTapeNumber; };
         w.RecordData(3);
         for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint})
             item->trigger();
@@ -506,10 +503,10 @@ private slots:
             m_fixture->exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) VALUES (?, ?, 0, 0)"),
                             {QStringLiteral("B%1").arg(++added), QStringLiteral("Added Elsewhere")});
         };
-        MainMenuWindows &windows = mainMenuWindows();
+        WindowSeams &windows = windowSeams();
         windows.dvdFile = otherWindow;
         windows.vendors = otherWindow;
-        SetReportMenu([&] { otherWindow(); });
+        windowSeams().reportMenu = [&] { otherWindow(); };
         m_fixture->windows.onShowModal = [&](QWidget *) {
             otherWindow();
             return 0;

@@ -6,7 +6,7 @@
 #include "core/cataloguedb.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/freedblookup.h"
-#include "disclookup/lookuphost.h"
+#include "framework/lookuppages.h"
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
 #include "framework/dialogresults.h"

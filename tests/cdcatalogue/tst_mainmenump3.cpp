@@ -473,9 +473,9 @@ private slots:
         grid->selectRow(1);
         QTest::mouseClick(player->button(MciButtons::Play), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 4, 10000);
-        QTest::qWait(300);
-        QCOMPARE(finished.size(), 4);
+        // Nothing moved on: the window's handler has run, and the player stands on the same file.
         QCOMPARE(finished.last(), QStringLiteral("02 Two.mp3"));
+        QCOMPARE(w.MMControl1->Mode(), int(MciControl::ModeStopped));
 
         // A page switch closes the player.
         w.SSTab1->setCurrentIndex(PageCD);

@@ -4,6 +4,7 @@
 #include "core/registry.h"
 #include "core/startup.h"
 #include "core/versiongate.h"
+#include "recordingstarter.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
@@ -100,6 +101,7 @@ private slots:
         QFETCH(QString, notice);
         if (situation != 2)
             placeSetup("Setup/setup", situation == 1);
+        test::RecordingStarter starter;
         boxes->answer(vbNo);
         bool forceSetup = true;
         UpdateApplication(forceSetup);
@@ -109,8 +111,7 @@ private slots:
             QVERIFY(boxes->last().text.startsWith(notice + networkFolder + "Setup/setup'."));
             QVERIFY(boxes->last().text.endsWith("A full installation must be done manually."));
         }
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(starter.started, QStringList());
     }
 
     void networkFolderFromTheVersionRow()

@@ -13,6 +13,7 @@
 #include "framework/menuitemhook.h"
 #include "loopbackhttpserver.h"
 #include "platform/inet.h"
+#include "recordingstarter.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
@@ -130,11 +131,11 @@ private slots:
         test::StandInCommands commands;
         commands.add("xdg-open");
         site->setResponse(siteFolder() + "version.txt", "2.03.0010\tfull.tar.gz");
+        test::RecordingStarter starter;
         boxes->answer(vbNo);
         mnuUpdateCheck_Click(false);
         QCOMPARE(boxTexts().size(), 1);
-        QTest::qWait(200);
-        QVERIFY(!commands.arguments("xdg-open"));
+        QCOMPARE(starter.started, QStringList());
     }
 
     void addressesOutsideTheUpdateFolderAreRefused()
@@ -142,11 +143,11 @@ private slots:
         test::StandInCommands commands;
         commands.add("xdg-open");
         site->setResponse(siteFolder() + "version.txt", "2.03.0010\thttps://elsewhere.example.com/x\t../secret");
+        test::RecordingStarter starter;
         boxes->answer(vbYes);
         mnuUpdateCheck_Click(false);
         QCOMPARE(boxTexts().size(), 1);
-        QTest::qWait(200);
-        QVERIFY(!commands.arguments("xdg-open"));
+        QCOMPARE(starter.started, QStringList());
         QCOMPARE(site->requests, QStringList{siteFolder() + "version.txt"});
     }
 
@@ -205,14 +206,14 @@ private slots:
         QByteArray tampered = program;
         tampered.replace("touch", "tauch");
         offerAutomaticUpdate(tampered, sign(program));
+        test::RecordingStarter starter;
         boxes->answer(vbYes);
         mnuUpdateCheck_Click(false);
         QVERIFY(!windowsRecord->endedWith);
         QVERIFY(!QFile::exists(folder->filePath("Updates/Update")));
-        // The browser route instead.
+        // The browser route instead; the downloaded program was not started.
+        QCOMPARE(starter.started, QStringList{"xdg-open"});
         QVERIFY(commands.waitForCall("xdg-open"));
-        QTest::qWait(300);
-        QVERIFY(!QFile::exists(marker));
     }
 
     void signedDownloadIsStartedAndTheProgramEnds()
@@ -234,6 +235,7 @@ private slots:
         const QByteArray program = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
         offerAutomaticUpdate(program, sign(program));
         gDataChanged = true;
+        test::RecordingStarter starter;
         boxes->answer(vbYes); // download the update
         boxes->answer(vbNo);  // but keep the changes
         mnuUpdateCheck_Click(false);
@@ -241,8 +243,7 @@ private slots:
         QCOMPARE(boxes->boxes.size(), 2);
         QVERIFY(boxes->last().text.startsWith("The changes that you are currently working on have not been saved"));
         QVERIFY(!windowsRecord->endedWith);
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(starter.started, QStringList());
     }
 
     void withoutPublicKeyNothingIsStarted()

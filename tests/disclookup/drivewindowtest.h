@@ -40,7 +40,6 @@ protected:
         gControlDB = std::make_unique<Connection>();
         gControlDB->Open(ControlDatabaseConnectString(folder->filePath("zorvaks.CFG"), ControlDatabasePassword()));
         ResetFrameworkGlobals();
-        ResetDialogResults();
         ResetDiscLookupGlobals();
         gFrameworkPauses = {0, 0};
         boxes = std::make_unique<ScriptedMessages>();

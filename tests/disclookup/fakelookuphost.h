@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the disc look-up sees it: its transfer control, the album's CD number and UPC
 // code, and what the look-up wrote into the album boxes and the category combo.
-#include "disclookup/lookuphost.h"
+#include "framework/lookuppages.h"
 #include "platform/inet.h"
 
 namespace zorvaks::test {

@@ -19,12 +19,11 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
+#include "framework/windowseams.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 #include "recordingwindows.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -111,7 +110,7 @@ private slots:
     }
     void cleanup()
     {
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         tearDownDriveWindows();
     }
 
@@ -218,7 +217,7 @@ private slots:
     void printOpensTheReportMenu()
     {
         QStringList menus;
-        SetReportMenu([&menus] { menus << gReportForm; });
+        windowSeams().reportMenu = [&menus] { menus << gReportForm; };
         gINIUField0 = "/dev/sr1";
         run(mnuDiscIDs_Click, [](frmImportDiscID &window) {
             QVERIFY(window.mnuPrint->isVisible());

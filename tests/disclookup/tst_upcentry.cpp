@@ -104,7 +104,6 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         OpenCatalogue(folder->filePath("ZorvaksDB.mdb"));
         ResetFrameworkGlobals();
-        ResetDialogResults();
         ResetDiscLookupGlobals();
         boxes = std::make_unique<ScriptedMessages>();
         gMessageTitle = "CD Library";

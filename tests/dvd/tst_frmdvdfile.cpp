@@ -8,8 +8,7 @@
 #include "framework/frmsearch.h"
 #include "framework/dialogresults.h"
 #include "framework/toolbar.h"
-#include "reports/modreports.h"
-#include "reports/reportglobals.h"
+#include "framework/windowseams.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -462,12 +461,12 @@ private slots:
         gCurrentTapeNumber = QStringLiteral("T7");
         QString form;
         QString tape = QStringLiteral("unchanged");
-        SetReportMenu([&form, &tape] {
+        windowSeams().reportMenu = [&form, &tape] {
             form = gReportForm;
             tape = gCurrentTapeNumber;
-        });
+        };
         w->mnuPrint_Click();
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         QCOMPARE(form, QStringLiteral("frmDVDFile"));
         QVERIFY(tape.isEmpty());
         QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));

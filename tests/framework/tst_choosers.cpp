@@ -8,6 +8,7 @@
 #include "framework/frmcdromdrive.h"
 #include "framework/frmdirectory.h"
 #include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -25,7 +26,7 @@ using namespace zorvaks::test;
 class TestChoosers : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ResetDialogResults(); }
+    void init() { ResetFrameworkGlobals(); }
 
     void opticalDevices()
     {

@@ -45,7 +45,6 @@ private slots:
         SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));
         SetRegistryFile(HKEY_CURRENT_USER, m_folder->filePath(QStringLiteral("user.ini")));
         ResetFrameworkGlobals();
-        ResetComboSearch();
         m_now = 100;
         SetSearchClock([this] { return m_now; });
     }

@@ -3,6 +3,7 @@
 #include "framework/fillers.h"
 #include "framework/frmselecttype.h"
 #include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
@@ -52,7 +53,7 @@ private slots:
     {
         m_catalogue = std::make_unique<CatalogueFixture>();
         m_messages = std::make_unique<ScriptedMessages>();
-        ResetDialogResults();
+        ResetFrameworkGlobals();
         gMessageTitle = QStringLiteral("CD Catalogue");
     }
     void cleanup()

@@ -2,6 +2,7 @@
 #include "platform/mcicontrol.h"
 #include "testmain.h"
 
+#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -77,7 +78,10 @@ private slots:
         MciControl control;
         QSignalSpy done(&control, &MciControl::Done);
         PlayMediaFile(control, longTrack);
-        QTest::qWait(200);
+        // Replaced once it is really under way.
+        const auto *player = control.findChild<QMediaPlayer *>();
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 10000);
         PlayMediaFile(control, shortTrack);
         // The long track was stopped, not played out.
         QCOMPARE(done.size(), 1);

@@ -64,7 +64,6 @@ private slots:
     {
         m_messages = new ScriptedMessages;
         m_windows = new RecordingWindows;
-        ResetDialogResults();
         ResetFrameworkGlobals();
         // The wildcards of the local catalogue, as after start-up.
         SetSQLGlobals(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;"));

@@ -123,6 +123,35 @@ private slots:
         QCOMPARE(dialog.isVisible(), !unloaded);
     }
 
+    // A dialog its caller owns (on the stack here) ends rejected by Escape, the close box and
+    // Return, and stays loaded for the caller to read.
+    void callerOwnedDialogEndsRejected_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Escape") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("Return") << 2;
+    }
+    void callerOwnedDialogEndsRejected()
+    {
+        QFETCH(int, way);
+        CallerOwnedDialog dialog;
+        dialog.setObjectName(QStringLiteral("frmOwned"));
+        showAndWait(&dialog);
+        int result = -1;
+        QObject::connect(&dialog, &QDialog::finished, [&result](int r) { result = r; });
+        if (way == 0)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (way == 1)
+            ClickCloseBox(&dialog);
+        else
+            dialog.Return();
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.frame().unloaded());
+        QVERIFY(m_windows->unloaded.isEmpty());
+    }
+
     // The program's own close (ending the program unloads every window) asks nothing and runs no
     // Return; Return that lets the window go unloads it once.
     void programCloseSkipsReturn()

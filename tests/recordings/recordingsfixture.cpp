@@ -1,4 +1,5 @@
 #include "recordingsfixture.h"
+#include "app/startup.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
@@ -7,6 +8,7 @@
 #include "datawindowfixture.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "framework/windowseams.h"
 #include "platform/adodb.h"
 #include "reports/reportglobals.h"
 
@@ -26,6 +28,7 @@ QStringList ComboItems(const QComboBox *combo)
 RecordingsFixture::RecordingsFixture(int mainPage)
 {
     StartWindowFramework(m_folder);
+    ConnectWindowSeams();
     ResetReportGlobals();
     QString file = m_folder.filePath(QStringLiteral("ZorvaksDB.mdb"));
     gConnectString = BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
@@ -44,6 +47,7 @@ RecordingsFixture::RecordingsFixture(int mainPage)
 RecordingsFixture::~RecordingsFixture()
 {
     setReportPrinter(nullptr);
+    ResetWindowSeams();
     ResetCatalogueDatabase();
     gControlDB.reset();
     gConnectString.clear();

@@ -3,6 +3,7 @@
 #include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "opencatalogue.h"
@@ -20,7 +21,7 @@ namespace zorvaks::test {
 LayoutFixture::LayoutFixture() : m_folder(std::make_unique<TestProgramFolder>())
 {
     setReportPrinter(&printer);
-    ResetDialogResults();
+    ResetFrameworkGlobals();
     ResetReportGlobals();
 }
 
@@ -28,7 +29,7 @@ LayoutFixture::~LayoutFixture()
 {
     setReportPrinter(nullptr);
     CloseCatalogue();
-    ResetDialogResults();
+    ResetFrameworkGlobals();
     m_server.reset();
 }
 

@@ -1,5 +1,6 @@
 // The report menu: its date presets, the list it builds from the control table Reports, the
 // states of its date controls, its outputs (the text file among them) and the delivered rows.
+#include "app/startup.h"
 #include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -11,6 +12,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/values.h"
+#include "framework/windowseams.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordingwindows.h"
@@ -158,19 +160,18 @@ private slots:
                                                       ControlDatabasePassword()));
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
         ResetFrameworkGlobals();
-        ResetDialogResults();
         ResetReportGlobals();
         gFrameworkPauses = {0, 0};
         gUserLevel = 0;
         m_printer.printedPages.clear();
         setReportPrinter(&m_printer);
-        RegisterReportMenu();
+        ConnectWindowSeams();
     }
     void cleanup()
     {
         for (QWidget *window : QApplication::topLevelWidgets())
             window->close(); // previews left open
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         SetTextFileChooser({});
         setReportPrinter(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

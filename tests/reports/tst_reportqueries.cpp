@@ -5,6 +5,7 @@
 #include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
 #include "reports/datacontrol.h"
 #include "reports/reportcatalogue.h"
@@ -113,11 +114,11 @@ private slots:
                             "('D1', 2, 'Matrix', 1, 1, 1), ('D''2', 3, 'Alien', 3, 2, NULL), ('D3', NULL, 'Brazil', "
                             "NULL, NULL, NULL)"));
     }
-    void init() { ResetDialogResults(); }
+    void init() { ResetFrameworkGlobals(); }
     void cleanupTestCase()
     {
         CloseCatalogue();
-        ResetDialogResults();
+        ResetFrameworkGlobals();
 #ifdef ZV_REPORTS_ON_MARIADB
         m_catalogue.reset();
 #else

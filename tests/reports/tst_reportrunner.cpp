@@ -5,6 +5,8 @@
 #include "core/controldb.h"
 #include "core/runlog.h"
 #include "framework/dialogresults.h"
+#include "framework/frameworkglobals.h"
+#include "framework/windowseams.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
 #include "recordingwindows.h"
@@ -101,7 +103,7 @@ private slots:
         m_windows = std::make_unique<RecordingWindows>();
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
         exec(QStringLiteral("DELETE FROM Tapes")); // the delivered ones
-        ResetDialogResults();
+        ResetFrameworkGlobals();
         ResetReportGlobals();
         gMessageTitle = QStringLiteral("Reports");
         m_printer.name = QStringLiteral("Office");
@@ -122,7 +124,7 @@ private slots:
             preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetPdfFileChooser({});
-        SetReportMenu({});
+        windowSeams().reportMenu = nullptr;
         setReportPrinter(nullptr);
         cnZorvaks.reset();
         gConnectString.clear();
@@ -426,10 +428,10 @@ private slots:
         QCOMPARE(m_messages->boxes.size(), 1);
 
         QStringList shownFor;
-        SetReportMenu([&] { shownFor << gReportForm; });
+        windowSeams().reportMenu = [&] { shownFor << gReportForm; };
         window = QStringLiteral("frmDVDFile");
         QVERIFY(ShowReportMenu(window));
-        SetReportMenu([] { throw VbError(364, QStringLiteral("Object was unloaded")); });
+        windowSeams().reportMenu = [] { throw VbError(364, QStringLiteral("Object was unloaded")); };
         window = QStringLiteral("frmCreateTape");
         QVERIFY(!ShowReportMenu(window));
         QCOMPARE(shownFor, QStringList{"frmDVDFile"});

@@ -22,7 +22,6 @@ namespace zorvaks::test {
 inline void StartWindowFramework(const TestProgramFolder &folder)
 {
     ResetFrameworkGlobals();
-    ResetDialogResults();
     SetFieldColors();
     gFrameworkPauses = {0, 0};
     gControlDB = std::make_unique<Connection>();

@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "framework/values.h"
 #include "platform/messages.h"
+#include "platform/storageforms.h"
 #include "platform/vbformat.h"
 
 namespace zorvaks {
@@ -16,11 +17,6 @@ const QString sideQuery = QStringLiteral(
     "LEFT JOIN NoiseReduction ON Tapes.NoiseReduction = NoiseReduction.ID) ON TapeManufacturers.ID = "
     "Tapes.TapeManufacturer) ON TapeSize.TapeSize = TapeManufacturers.TapeSize WHERE TapeNumber=? ORDER BY "
     "Tapes.TapeNumber, Tapes.Side");
-
-bool isTrue(const QVariant &value)
-{
-    return !value.isNull() && value.toInt() != 0;
-}
 
 } // namespace
 
@@ -105,7 +101,7 @@ void rptCassetteLiner::fillPageHeader()
         ReportControl &secondTitle = (*this)[QStringLiteral("txtTitle") + n + u'b'];
         secondTitle.Text = blank ? QString() : title.toString();
         // Songwriters before the titles need the smaller type; both columns share it.
-        const bool songwriters = isTrue(sides.Fields(QStringLiteral("UseSongwriter")));
+        const bool songwriters = IsYes(sides.Fields(QStringLiteral("UseSongwriter")));
         secondTitle.Font.size = songwriters ? 7.5 : 10;
         track.Font.size = selection.Font.size = songwriters ? 7.5 : 9;
         Detail.Height = songwriters ? 150 : 225;
@@ -122,7 +118,7 @@ void rptCassetteLiner::formatDetail()
     (*this)[QStringLiteral("txtTrack1")].Text = number.isNull() ? QString() : TrackNumberText(number);
 
     const QVariant name = DataControl1.value(QStringLiteral("SelectionName"));
-    const bool songwriters = isTrue(DataControl1.value(QStringLiteral("UseSongwriter")));
+    const bool songwriters = IsYes(DataControl1.value(QStringLiteral("UseSongwriter")));
     const QVariant time = DataControl1.value(QStringLiteral("TrackTime"));
     (*this)[QStringLiteral("txtSelection1")].Text = TrackLineText(
         name, songwriters ? DataControl1.value(QStringLiteral("SelectionArtist")) : QVariant(), time);

@@ -1,0 +1,49 @@
+#include "framework/windowseams.h"
+#include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+
+namespace zorvaks {
+
+QString gReportForm;
+
+namespace {
+WindowSeams g_seams;
+}
+
+WindowSeams &windowSeams()
+{
+    return g_seams;
+}
+
+void ResetWindowSeams()
+{
+    g_seams = WindowSeams();
+}
+
+void TellNotAvailable(const QString &what)
+{
+    gMessageText = what + QStringLiteral(" is not available in this version.");
+    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+}
+
+bool ShowReportMenu(QString &windowName)
+{
+    gReportForm = windowName;
+    try {
+        if (!g_seams.reportMenu) {
+            TellNotAvailable(QStringLiteral("The report menu"));
+            return false;
+        }
+        g_seams.reportMenu();
+        return true;
+    } catch (const VbError &) {
+        // 364: the menu unloaded itself (no reports for the window); any other error the same.
+        if (DebugStopActive())
+            DebugStop(QStringLiteral("ShowReportMenu"));
+        return false;
+    }
+}
+
+} // namespace zorvaks
