@@ -1,15 +1,7 @@
 #include "cdcatalogue/albumsearch.h"
+#include "platform/findcriteria.h"
 
 namespace zorvaks {
-
-namespace {
-
-QString quoted(const QString &text)
-{
-    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-} // namespace
 
 const QVector<SearchOptionItem> &AlbumSearchOptions()
 {
@@ -34,15 +26,15 @@ QString AlbumSearchCriteria(int option, const QString &pattern)
 {
     switch (option) {
     case SearchCDTitle:
-        return QStringLiteral("Title LIKE ") + quoted(pattern);
+        return QStringLiteral("Title LIKE ") + CriteriaText(pattern);
     case SearchArtistComposer:
-        return QStringLiteral("[Artist/Composer] LIKE ") + quoted(pattern);
+        return QStringLiteral("[Artist/Composer] LIKE ") + CriteriaText(pattern);
     case SearchCDNumber:
-        return QStringLiteral("CDNumber LIKE ") + quoted(pattern);
+        return QStringLiteral("CDNumber LIKE ") + CriteriaText(pattern);
     case SearchUPCCode:
-        return QStringLiteral("UPCCode = ") + quoted(QString(pattern).remove(u'%'));
+        return QStringLiteral("UPCCode = ") + CriteriaText(QString(pattern).remove(u'%'));
     case SearchConductor:
-        return QStringLiteral("Conductor LIKE ") + quoted(pattern);
+        return QStringLiteral("Conductor LIKE ") + CriteriaText(pattern);
     default:
         return QString();
     }

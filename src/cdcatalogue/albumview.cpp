@@ -4,6 +4,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
 #include "platform/adodb.h"
+#include "platform/findcriteria.h"
 #include "platform/vberror.h"
 
 namespace zorvaks {
@@ -35,7 +36,7 @@ QString AlbumView::label() const
 
 QString CDNumberCriterion(const QString &cdNumber)
 {
-    return QStringLiteral("CDNumber = '") + QString(cdNumber).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return QStringLiteral("CDNumber = ") + CriteriaText(cdNumber);
 }
 
 QString OpenAlbums(Recordset &albums, Connection &connection, const QString &query, const QString &cdNumber)

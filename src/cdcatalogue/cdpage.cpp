@@ -347,7 +347,7 @@ bool CDPage::write()
     // under this number.
     if (host().refused(AlbumRow(entry(), isNew)))
         return false;
-    if (isNew && AlbumExists(*cnZorvaks, txtCDNumber->text())) {
+    if (isNew && AlbumExists(CatalogueConnection(), txtCDNumber->text())) {
         host().duplicateRefused();
         return false;
     }
@@ -394,12 +394,12 @@ void CDPage::remove()
     // entered later under the same number must not inherit them.
     QString failure;
     {
-        ScopedTransaction transaction(*cnZorvaks);
+        ScopedTransaction transaction(CatalogueConnection());
         int slot = FormIndexCD;
         if (!rtnDeleteRecord(*rsZorvaks, slot, QString()))
             return;
         try {
-            DeleteAlbumDependants(*cnZorvaks, cdNumber);
+            DeleteAlbumDependants(CatalogueConnection(), cdNumber);
             transaction.commit();
             RecordCountOf(FormIndexCD) = std::max(0, RecordCountOf(FormIndexCD) - 1);
             return;

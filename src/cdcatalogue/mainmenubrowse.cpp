@@ -58,7 +58,7 @@ void MainMenu::LoadFields(int mode)
         }
         cdPage->lblView->setText(view.label());
         const QString query = view.query();
-        ShowStatus(this, OpenAlbums(*rsZorvaks, *cnZorvaks, query, gCurrentCDNumber));
+        ShowStatus(this, OpenAlbums(*rsZorvaks, CatalogueConnection(), query, gCurrentCDNumber));
         mLastSQL = query;
         mLastView = view;
         if (SSTab1->currentIndex() != PageCD)

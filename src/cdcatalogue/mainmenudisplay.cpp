@@ -62,7 +62,7 @@ void MainMenu::albumShown(const AlbumFields &album)
     txtTitleHdr->setText(album.titleHdr);
     txtCompSortHdr->setText(album.composer);
 
-    const int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, album.cdNumber);
+    const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), album.cdNumber);
     cdPage->showMP3Directories(folders, FirstMP3Directory(*rsMP3Directories));
     LoadTracks(album.cdNumber);
     purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);

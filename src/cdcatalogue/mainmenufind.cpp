@@ -104,7 +104,7 @@ QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
     QString result;
     guardedWithRefusals(this, gFormIndex, QStringLiteral("FindCDNumber"), [&] {
         rsSearch->Close();
-        rsSearch->Open(query, *cnZorvaks, adOpenKeyset, adLockOptimistic, {pattern});
+        rsSearch->Open(query, CatalogueConnection(), adOpenKeyset, adLockOptimistic, {pattern});
         result = rsSearch->Eof() ? NoAlbumCriterion()
                                  : CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
         ShowStatus(this, DataControl(DataActionReset, *rsSearch, FormIndexSearch));

@@ -9,14 +9,15 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/supportmail.h"
+#include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrules.h"
-#include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
 #include "framework/menuitemhook.h"
 #include "framework/playback.h"
 #include "framework/setuplogic.h"
+#include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/windowsetup.h"
@@ -135,16 +136,9 @@ void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 
 void MainMenu::fillCombos()
 {
-    gReturnCode = LoadComboBox(cdPage->cboType,
-                               QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE IsInactive = FALSE "
-                                              "ORDER BY Description"),
-                               QStringLiteral("Type"), QStringLiteral("Description"));
-    gReturnCode =
-        LoadComboBox(purchasePage->cboStore, QStringLiteral("SELECT ID, Description FROM CDSTORE ORDER BY Description"),
-                     QStringLiteral("ID"), QStringLiteral("Description"));
-    gReturnCode =
-        LoadComboBox(cdPage->cboSPAR, QStringLiteral("SELECT ID, [SPAR Code] FROM CDSPAR ORDER BY [SPAR Code]"),
-                     QStringLiteral("ID"), QStringLiteral("SPAR Code"));
+    gReturnCode = LoadCDTypeCombo(cdPage->cboType);
+    gReturnCode = LoadStoreCombo(purchasePage->cboStore);
+    gReturnCode = LoadSPARCombo(cdPage->cboSPAR);
 }
 
 void MainMenu::showMainWindow()

@@ -6,10 +6,10 @@
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "framework/dialogresults.h"
-#include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
 #include "framework/setuplogic.h"
+#include "framework/storerecord.h"
 #include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
@@ -45,9 +45,7 @@ void MainMenu::mnuVendors_Click()
     returnFromWindow([this] {
         OpenSeam(windowSeams().vendors, QStringLiteral("Maintain Vendor Information"));
         // The stores may have changed.
-        gReturnCode = LoadComboBox(purchasePage->cboStore,
-                                   QStringLiteral("SELECT ID, Description FROM CDStore ORDER BY Description"),
-                                   QStringLiteral("ID"), QStringLiteral("Description"));
+        gReturnCode = LoadStoreCombo(purchasePage->cboStore);
     });
 }
 

@@ -49,7 +49,7 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
             return 0;
         const RippedAlbum album{cdPage->cdNumber(), cdPage->upcCode()};
         for (int disc = 1; disc <= folderCount; ++disc) {
-            const QString root = ImportMP3Disc(*cnZorvaks, *rsMP3Directories, album, disc);
+            const QString root = ImportMP3Disc(CatalogueConnection(), *rsMP3Directories, album, disc);
             if (root != gMP3RootDirectory) {
                 mPictureName = PictureName(album.upcCode, album.cdNumber);
                 gReturnCode = CheckForGraphic(gMP3RootDirectory, cdPage->txtMP3Directory[0]->text(), album.cdNumber,
@@ -97,7 +97,7 @@ void MainMenu::offerRippedAlbumFiles()
         gReturnCode = CheckForGraphic(gMP3RootDirectory, folder, cdPage->cdNumber(), mPictureName, QString());
     // An album without tracks whose rip has a folder may take its track list from the files.
     if (cdPage->chkMP3->isChecked() && !folder.isEmpty() && RecordCountOf(FormIndexTracks) < 1) {
-        const int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, cdPage->cdNumber());
+        const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdPage->cdNumber());
         gReturnCode = CheckForTracks(folders, false);
     }
 }

@@ -56,8 +56,7 @@ void MainMenu::LoadTracks(const QString &cdNumber)
             offerMissingDiscs(cdNumber);
         WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
         rsCDTitles->Close();
-        rsCDTitles->Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
-                         *cnZorvaks, adOpenKeyset, adLockOptimistic, {cdNumber});
+        OpenAlbumTracks(*rsCDTitles, CatalogueConnection(), cdNumber);
         DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
         PlayTimes times;
         if (!rsCDTitles->Eof()) {
@@ -91,7 +90,7 @@ void MainMenu::LoadTracks(const QString &cdNumber)
 
 void MainMenu::offerMissingDiscs(const QString &cdNumber)
 {
-    const std::optional<DiscCoverage> coverage = ReadDiscCoverage(*cnZorvaks, cdNumber);
+    const std::optional<DiscCoverage> coverage = ReadDiscCoverage(CatalogueConnection(), cdNumber);
     if (!coverage || !coverage->lacksDiscs())
         return;
     gMessageText = MissingDiscsQuestion(*coverage);
@@ -100,10 +99,10 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
         return;
     // The album's tracks give way to the import only once it has brought every disc that had some.
     const QScopedValueRollback<bool> importing(m_loadingRippedTracks, true);
-    const bool replaced = ReplaceTracks(*cnZorvaks, cdNumber, [&] {
+    const bool replaced = ReplaceTracks(CatalogueConnection(), cdNumber, [&] {
         WriteLog(QStringLiteral("Deleting existing Track information for ") + cdNumber);
-        cnZorvaks->Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = ?"), {cdNumber});
-        int folders = LoadMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
+        DeleteAlbumTracks(CatalogueConnection(), cdNumber);
+        int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
         bool silent = true;
         gReturnCode = CheckForTracks(folders, silent);
     });

@@ -83,7 +83,7 @@ bool MainMenu::refused(const RowValues &row)
 bool MainMenu::writeRow(Recordset &records, const RowValues &row, bool isNew, const std::function<void()> &alsoWritten)
 {
     try {
-        WriteRow(records, *cnZorvaks, row, isNew, alsoWritten);
+        WriteRow(records, CatalogueConnection(), row, isNew, alsoWritten);
         return true;
     } catch (const VbError &error) {
         if (error.number() != VbErr::DuplicateKey)

@@ -60,7 +60,7 @@ PurchasePage::PurchasePage(QWidget *parent) : QWidget(parent)
 
 void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
 {
-    const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, *cnZorvaks, cdNumber);
+    const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, CatalogueConnection(), cdNumber);
     m_shownPrice.clear();
     if (!row) {
         chkMyList->setChecked(false);

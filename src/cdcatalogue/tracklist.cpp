@@ -92,4 +92,15 @@ bool ReplaceTracks(Connection &connection, const QString &cdNumber, const std::f
     return true;
 }
 
+void OpenAlbumTracks(Recordset &tracks, Connection &connection, const QString &cdNumber)
+{
+    tracks.Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
+                connection, adOpenKeyset, adLockOptimistic, {cdNumber});
+}
+
+void DeleteAlbumTracks(Connection &connection, const QString &cdNumber)
+{
+    connection.Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = ?"), {cdNumber});
+}
+
 } // namespace zorvaks

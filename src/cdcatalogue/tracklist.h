@@ -10,6 +10,7 @@
 namespace zorvaks {
 
 class Connection;
+class Recordset;
 
 // Seconds of a NewTrackTime value; 0 for Null or a value whose text has no two colons.
 int TrackSeconds(const QVariant &newTrackTime);
@@ -50,5 +51,10 @@ QList<int> DiscsWithTracks(Connection &connection, const QString &cdNumber);
 // Runs replace, which deletes the album's tracks and imports others, in one transaction that is
 // kept only when every disc that had tracks has tracks again; true when it was kept.
 bool ReplaceTracks(Connection &connection, const QString &cdNumber, const std::function<void()> &replace);
+
+// Opens the album's tracks in disc and track order, for writing.
+void OpenAlbumTracks(Recordset &tracks, Connection &connection, const QString &cdNumber);
+// Deletes every track of the album.
+void DeleteAlbumTracks(Connection &connection, const QString &cdNumber);
 
 } // namespace zorvaks

@@ -8,6 +8,7 @@
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
+#include "core/tellask.h"
 #include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -26,6 +27,14 @@ std::unique_ptr<Recordset> rsMyCDs;
 std::unique_ptr<Recordset> rsDVDs;
 std::unique_ptr<Recordset> rsMP3Directories;
 std::unique_ptr<Recordset> rsSearch;
+
+Connection &CatalogueConnection()
+{
+    if (!cnZorvaks)
+        throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
+                      QStringLiteral("cnZorvaks"));
+    return *cnZorvaks;
+}
 
 namespace {
 
@@ -217,9 +226,8 @@ int rtnOpenDatabase()
     } catch (const VbError &e) {
         // A connection that opened on what is no usable catalogue does not count as open.
         closeQuietly();
-        gMessageText = openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program");
-        gReturnCode = MsgBox(gMessageText, vbOKCancel + vbExclamation, gMessageTitle);
-        if (gReturnCode == vbCancel)
+        if (Ask(openFailure(e) + CrLf + QStringLiteral("Respond 'OK' to try again, or 'CANCEL' to exit program"),
+                vbOKCancel + vbExclamation) == vbCancel)
             TerminatedByUser(ProgramCancelled);
         return e.number() != 0 ? e.number() : VbErr::ProviderFailure;
     }

@@ -8,8 +8,11 @@
 
 namespace zorvaks {
 
-// The open catalogue connection; replaced by every open.
+// The open catalogue connection; replaced by every open. Everything outside this module reaches
+// it through CatalogueConnection().
 extern std::unique_ptr<Connection> cnZorvaks;
+// The open catalogue connection; error 91 while no catalogue is open.
+Connection &CatalogueConnection();
 // The shared recordsets. Every open replaces the first four by new, closed ones; the windows open
 // them with their own statements.
 extern std::unique_ptr<Recordset> rsZorvaks;

@@ -270,4 +270,19 @@ QString GetProviderName(qint32 providerId)
     }
 }
 
+QList<ProviderChoice> SupportedProviders()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT ID, Description FROM DataProviders ") + QStringLiteral("WHERE IsSupported ") +
+                QStringLiteral("ORDER BY Description"),
+            *gControlDB, adOpenStatic, adLockReadOnly);
+    QList<ProviderChoice> providers;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const QString description = rs.Fields(QStringLiteral("Description")).toString();
+        if (!description.isEmpty())
+            providers.append({rs.Fields(QStringLiteral("ID")).toInt(), description});
+    }
+    return providers;
+}
+
 } // namespace zorvaks

@@ -5,6 +5,7 @@
 #include "core/openresources.h"
 #include "platform/adodb.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -41,5 +42,12 @@ int rtnSaveINIData(int group, int item);
 
 // ProviderName of the DataProviders row with that ID; "" when there is none.
 QString GetProviderName(qint32 providerId);
+
+struct ProviderChoice {
+    int id;
+    QString description;
+};
+// The supported providers that have a description, by description.
+QList<ProviderChoice> SupportedProviders();
 
 } // namespace zorvaks

@@ -3,6 +3,7 @@
 #include "core/openresources.h"
 #include "core/runlog.h"
 #include "core/shell.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
@@ -170,9 +171,9 @@ void ReportFatalError(const QString &location, const ErrorDetails &error)
     ignoringErrors([] { CloseOpenResources({ResourceKind::CatalogueRecordset, ResourceKind::CatalogueConnection}); });
     if (answer == vbOK) {
         ignoringErrors([] {
-            gMessageText = QStringLiteral("Opening Error Log for viewing.") + CrLf +
-                           QStringLiteral("Be sure to print the log for future reference.");
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+            Tell(QStringLiteral("Opening Error Log for viewing.") + CrLf +
+                     QStringLiteral("Be sure to print the log for future reference."),
+                 vbInformation);
             OpenTextViewer(RunLogPath());
         });
     }
@@ -207,7 +208,7 @@ void TerminatedByUser(int reason)
 {
     CloseAllDatabases();
     SetHourglass(false);
-    int style = vbOKOnly | vbExclamation;
+    int icon = vbExclamation;
     switch (reason) {
     case ReportCancelled:
         gMessageText = QStringLiteral("Report") + QStringLiteral(" terminated by user");
@@ -218,14 +219,14 @@ void TerminatedByUser(int reason)
     case SecurityStop:
         gMessageText = QStringLiteral("A security problem has been encountered ") + gProgramTitle +
                        QStringLiteral(" will terminate");
-        style = vbOKOnly | vbCritical;
+        icon = vbCritical;
         break;
     default:
         ReportFatalError(QStringLiteral("TerminatedByUser"),
                          {VbErr::InvalidArgument, StandardErrorText(VbErr::InvalidArgument)});
     }
     Beep();
-    gReturnCode = MsgBox(gMessageText, style, gMessageTitle);
+    Tell(gMessageText, icon);
     if (reason == ReportCancelled) {
         gReturnCode = 999;
         return;

@@ -1,11 +1,12 @@
 #include "core/networkupdate.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
-#include "core/upperlayers.h"
 #include "core/runlog.h"
 #include "core/shell.h"
 #include "core/startup.h"
+#include "core/tellask.h"
 #include "core/updatecheck.h"
+#include "core/upperlayers.h"
 #include "core/usersettings.h"
 #include "core/versiongate.h"
 #include "platform/messages.h"
@@ -45,26 +46,26 @@ void UpdateApplication(bool &)
                                     QStringLiteral(" is terminating");
         const QString setup = setupPath(NetworkUpdateFolder());
         if (!QFileInfo::exists(setup)) {
-            gMessageText = QStringLiteral("Unable to locate the Setup Installation file at '") + setup +
-                           QStringLiteral("'.") + CrLf + QStringLiteral("A full installation must be done manually.");
-            gReturnCode = MsgBox(gMessageText, vbInformation + vbOKOnly, gMessageTitle);
+            Tell(QStringLiteral("Unable to locate the Setup Installation file at '") + setup + QStringLiteral("'.") +
+                     CrLf + QStringLiteral("A full installation must be done manually."),
+                 vbInformation);
             return;
         }
         const QByteArray key = UpdatePublicKey();
         if (key.isEmpty() || !VerifyFileSignature(setup, setup + SignatureSuffix, key)) {
             WriteLog(QStringLiteral("Setup not started: no valid publisher signature for '") + setup + u'\'');
-            gMessageText = QStringLiteral("Unable to verify the Setup Installation file at '") + setup +
-                           QStringLiteral("'.") + CrLf + QStringLiteral("A full installation must be done manually.");
-            gReturnCode = MsgBox(gMessageText, vbInformation + vbOKOnly, gMessageTitle);
+            Tell(QStringLiteral("Unable to verify the Setup Installation file at '") + setup + QStringLiteral("'.") +
+                     CrLf + QStringLiteral("A full installation must be done manually."),
+                 vbInformation);
             return;
         }
-        gMessageText = QStringLiteral("Respond 'YES' to run Install Shield to re-install the application for you.") +
-                       CrLf + QStringLiteral("-or-") + CrLf +
-                       QStringLiteral("Respond 'NO' to skip the installation process") + CrLf + CrLf +
-                       QStringLiteral("You may re-run ") + gProgramName +
-                       QStringLiteral(" after the new installation is complete.") + CrLf + CrLf + termination;
-        gReturnCode = MsgBox(gMessageText, vbYesNo, gMessageTitle);
-        if (gReturnCode != vbYes || !AbandonChangesOnActiveWindow())
+        const int answer =
+            Ask(QStringLiteral("Respond 'YES' to run Install Shield to re-install the application for you.") + CrLf +
+                    QStringLiteral("-or-") + CrLf + QStringLiteral("Respond 'NO' to skip the installation process") +
+                    CrLf + CrLf + QStringLiteral("You may re-run ") + gProgramName +
+                    QStringLiteral(" after the new installation is complete.") + CrLf + CrLf + termination,
+                vbYesNo);
+        if (answer != vbYes || !AbandonChangesOnActiveWindow())
             return;
         // A setup that cannot be started has been reported; the program goes on.
         if (ShellAndWait(setup, {}, vbMinimizedFocus, true) != 0)

@@ -1,6 +1,7 @@
 #include "core/shell.h"
 #include "core/appglobals.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "core/upperlayers.h"
 #include "platform/messages.h"
 #include "platform/serviceslot.h"
@@ -77,8 +78,7 @@ QString commandLineText(const QString &program, const QStringList &arguments)
 
 void showLaunchFailure(const QString &program)
 {
-    gMessageText = QStringLiteral("Error trying to launch application ") + program;
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbCritical, gMessageTitle);
+    Tell(QStringLiteral("Error trying to launch application ") + program, vbCritical);
 }
 } // namespace
 

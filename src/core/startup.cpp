@@ -8,6 +8,7 @@
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
+#include "core/tellask.h"
 #include "core/upperlayers.h"
 #include "core/usersettings.h"
 #include "core/versiongate.h"
@@ -97,18 +98,16 @@ int rtnOpenNetworkDatabase()
                 if (rtnOpenDatabase() == 0)
                     break;
                 if (!gConnectString.isEmpty()) {
-                    gReturnCode = MsgBox(QStringLiteral("Network Database is not available") + CrLf +
-                                             QStringLiteral("Please supply the database connection information"),
-                                         vbCritical + vbOKOnly, gMessageTitle);
+                    Tell(QStringLiteral("Network Database is not available") + CrLf +
+                             QStringLiteral("Please supply the database connection information"),
+                         vbCritical);
                 }
             }
             upperLayers().showDatabaseWindow();
             if (gDatabaseLocation.isEmpty()) {
-                gReturnCode =
-                    MsgBox(QStringLiteral("You have not selected a database location") + CrLf +
-                               QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
-                           vbQuestion + vbOKCancel, gMessageTitle);
-                if (gReturnCode == vbCancel)
+                if (Ask(QStringLiteral("You have not selected a database location") + CrLf +
+                            QStringLiteral("Respond 'OK' to try again or 'CANCEL' to exit program"),
+                        vbQuestion + vbOKCancel) == vbCancel)
                     TerminatedByUser(ProgramCancelled);
             }
         }

@@ -3,6 +3,7 @@
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
+#include "core/tellask.h"
 #include "platform/mail.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -16,8 +17,8 @@ namespace {
 
 void showContactSupport()
 {
-    gMessageText = QStringLiteral("To Contact Technical Support, please send an email message to ") + gSupportEMail;
-    gReturnCode = MsgBox(gMessageText, vbInformation + vbOKOnly, gMessageTitle);
+    Tell(QStringLiteral("To Contact Technical Support, please send an email message to ") + gSupportEMail,
+         vbInformation);
 }
 
 void dropErrorLog()
@@ -104,11 +105,10 @@ bool OfferTroubleReport()
             gErrorLogText.clear();
             return false;
         }
-        gMessageText = QStringLiteral("An error was detected the last time this application was run.") + CrLf +
-                       QStringLiteral("Would you like to submit a trouble report ") +
-                       QStringLiteral("(an active internet connection is required)");
-        gReturnCode = MsgBox(gMessageText, vbQuestion + vbYesNo, gMessageTitle);
-        if (gReturnCode != vbYes) {
+        if (Ask(QStringLiteral("An error was detected the last time this application was run.") + CrLf +
+                    QStringLiteral("Would you like to submit a trouble report ") +
+                    QStringLiteral("(an active internet connection is required)"),
+                vbQuestion + vbYesNo) != vbYes) {
             dropErrorLog();
             return false;
         }
@@ -119,8 +119,7 @@ bool OfferTroubleReport()
             gErrorLogText.clear();
             return false;
         }
-        gReturnCode = MsgBox(QStringLiteral("Please press 'OK' after the message has been sent successfully."),
-                             vbInformation + vbOKOnly, gMessageTitle);
+        Tell(QStringLiteral("Please press 'OK' after the message has been sent successfully."), vbInformation);
         dropErrorLog();
         return true;
     } catch (const VbError &) {

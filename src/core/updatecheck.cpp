@@ -2,12 +2,13 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/upperlayers.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
+#include "core/tellask.h"
+#include "core/upperlayers.h"
 #include "core/versioncheck.h"
 #include "core/versiongate.h"
 #include "platform/inet.h"
@@ -50,10 +51,10 @@ QString fetchText(const QString &address, bool *notThere = nullptr)
     }
 }
 
-void showUnlessSilent(bool silent, int style)
+void showUnlessSilent(bool silent, int icon)
 {
     if (!silent)
-        gReturnCode = MsgBox(gMessageText, style + vbOKOnly, gMessageTitle);
+        Tell(gMessageText, icon);
 }
 
 void reportNoConnection(bool silent)
@@ -90,10 +91,9 @@ void manualRoute(const QString &folderAddress, const VersionList &list, const QS
             const QString instructions = fetchText(page->toString());
             if (!instructions.isEmpty()) {
                 WriteLog(QStringLiteral("Upgrade instructions displayed"));
-                gReturnCode =
-                    MsgBox(instructions + QStringLiteral("We suggest using the following download directory: ") +
-                               localFolder + CrLf,
-                           vbInformation + vbOKOnly, gMessageTitle);
+                Tell(instructions + QStringLiteral("We suggest using the following download directory: ") +
+                         localFolder + CrLf,
+                     vbInformation);
             }
         } else {
             WriteLog(QStringLiteral("Upgrade instructions refused (not a file of the update site): ") +
@@ -182,10 +182,9 @@ void checkForUpdates(bool silent)
 
     SetHourglass(false);
     WriteLog(QStringLiteral("A new version is available: ") + list.newestVersion);
-    gMessageText = NewVersionNotice(list.newestVersion, programVersion) +
-                   QStringLiteral("Would you like to download an update for this application now?");
-    gReturnCode = MsgBox(gMessageText, vbQuestion + vbYesNo, gMessageTitle);
-    if (gReturnCode != vbYes) {
+    if (Ask(NewVersionNotice(list.newestVersion, programVersion) +
+                QStringLiteral("Would you like to download an update for this application now?"),
+            vbQuestion + vbYesNo) != vbYes) {
         WriteLog(QStringLiteral("Application Update offer declined"));
         return;
     }

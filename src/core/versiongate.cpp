@@ -3,13 +3,14 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
-#include "core/upperlayers.h"
 #include "core/mainwindow.h"
 #include "core/networkupdate.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
 #include "core/startup.h"
+#include "core/tellask.h"
+#include "core/upperlayers.h"
 #include "core/versioncheck.h"
 #include "platform/adodb.h"
 #include "platform/mail.h"
@@ -37,20 +38,21 @@ bool isOneOf(int number, std::initializer_list<int> numbers)
 // Returns false when the table or its rows are missing: the gate then has nothing to compare.
 bool readVersionRow()
 {
-    if (!cnZorvaks)
-        throw VbError(91, QStringLiteral("Object variable or With block variable not set"));
     QString sql = QStringLiteral("SELECT * FROM INIFile ");
-    if (gSQLDialect != SQLDialectJet)
-        sql += QStringLiteral("WHERE ProgramName = '") + QString(gProgramName).replace(u'\'', QStringLiteral("''")) +
-               QStringLiteral("'");
+    QVariantList values;
+    if (gSQLDialect != SQLDialectJet) {
+        sql += QStringLiteral("WHERE ProgramName = ?");
+        values << gProgramName;
+    }
     Recordset rs;
     try {
-        rs.Open(CleanSQL(sql), *cnZorvaks, adOpenDynamic, adLockOptimistic);
+        rs.Open(CleanSQL(sql), CatalogueConnection(), adOpenDynamic, adLockOptimistic, values);
     } catch (const VbError &error) {
         if (!error.description().contains(QLatin1String("ProgramName"), Qt::CaseInsensitive))
             throw;
         // An older version table without the column: its first row is the version row.
-        rs.Open(CleanSQL(QStringLiteral("SELECT * FROM INIFile ")), *cnZorvaks, adOpenDynamic, adLockOptimistic);
+        rs.Open(CleanSQL(QStringLiteral("SELECT * FROM INIFile ")), CatalogueConnection(), adOpenDynamic,
+                adLockOptimistic);
     }
     if (rs.Bof() && rs.Eof())
         return false;
@@ -97,8 +99,7 @@ void useLocalDatabase()
 
 bool endWithNotice(const QString &notice)
 {
-    gMessageText = notice;
-    gReturnCode = MsgBox(gMessageText, vbExclamation + vbOKOnly, gMessageTitle);
+    Tell(notice, vbExclamation);
     return EndProgramOrderly();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "core/supportmail.h"
+#include "core/tellask.h"
 #include "corewindows/corewindows.h"
 #include "framework/controls.h"
 #include "framework/fieldkeys.h"
@@ -207,13 +208,6 @@ void frmDatabase::buildMenus()
             [] { gReturnCode = SendSupportEMail(QString(), QString(), QString()); });
 }
 
-int frmDatabase::messageBox(const QString &text, int style, const QString &title)
-{
-    gMessageText = text;
-    gReturnCode = MsgBox(gMessageText, style, title);
-    return gReturnCode;
-}
-
 void frmDatabase::Form_Load()
 {
     guarded<VbError>(this, QStringLiteral("Form_Load"), [&] {
@@ -232,16 +226,8 @@ void frmDatabase::LoadFields()
         // Filling the list selects nothing (Qt would select the first item it gets).
         QSignalBlocker filling(cboDataProvider);
         cboDataProvider->clear();
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT ID, Description FROM DataProviders ") + QStringLiteral("WHERE IsSupported ") +
-                    QStringLiteral("ORDER BY Description"),
-                *gControlDB, adOpenStatic, adLockReadOnly);
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            const QString description = rs.Fields(QStringLiteral("Description")).toString();
-            if (!description.isEmpty())
-                cboDataProvider->addItem(description, rs.Fields(QStringLiteral("ID")).toInt());
-        }
-        rs.Close();
+        for (const ProviderChoice &provider : SupportedProviders())
+            cboDataProvider->addItem(provider.description, provider.id);
         cboDataProvider->setCurrentIndex(-1);
         filling.unblock();
 
@@ -272,9 +258,9 @@ void frmDatabase::cboDataProvider_Click()
     }
     m_rememberedProvider = type;
     if (!isAvailableProvider(type)) {
-        messageBox(QStringLiteral("The selected Database Type is not currently supported") + CrLf +
-                       QStringLiteral("Please make another selection"),
-                   vbOKOnly | vbInformation, gMessageTitle);
+        Tell(QStringLiteral("The selected Database Type is not currently supported") + CrLf +
+                 QStringLiteral("Please make another selection"),
+             vbInformation);
         cboDataProvider->setCurrentIndex(-1);
         return;
     }
@@ -330,20 +316,20 @@ void frmDatabase::focusProviderOrDataSource()
 
 void frmDatabase::cmdBuildConnection_Click()
 {
-    const int style = vbOKOnly | vbExclamation;
+    const int icon = vbExclamation;
     if (cboDataProvider->currentIndex() < 0) {
-        messageBox(QStringLiteral("You must select a Provider Name"), style, gMessageTitle);
+        Tell(QStringLiteral("You must select a Provider Name"), icon);
         cboDataProvider->setFocus();
         return;
     }
     const int type = cboDataProvider->currentData().toInt();
     if (type == ProviderSqlServer && txtServer->text().isEmpty()) {
-        messageBox(QStringLiteral("You must enter a SQL Server Name"), style, gMessageTitle);
+        Tell(QStringLiteral("You must enter a SQL Server Name"), icon);
         txtServer->setFocus();
         return;
     }
     if ((isJetProvider(type) || type == ProviderOdbc) && txtDataSource->text().isEmpty()) {
-        messageBox(QStringLiteral("You must enter a Datasource"), style, gMessageTitle);
+        Tell(QStringLiteral("You must enter a Datasource"), icon);
         txtDataSource->setFocus();
         return;
     }
@@ -371,8 +357,7 @@ bool frmDatabase::returnStep()
 {
     // An attempt failed since the window opened: the previous database is opened again.
     if (!m_savedConnectString.isEmpty() && rtnOpenDatabase() != 0) {
-        messageBox(QStringLiteral("You must specify a valid database location"), vbOKOnly | vbExclamation,
-                   gProgramTitle);
+        Tell(QStringLiteral("You must specify a valid database location"), vbExclamation, gProgramTitle);
         focusProviderOrDataSource();
         return false;
     }

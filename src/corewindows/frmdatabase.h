@@ -72,7 +72,6 @@ private:
     QString GetDirectory();
     void showFieldsFor(int providerType);
     void focusProviderOrDataSource();
-    int messageBox(const QString &text, int style, const QString &title);
 
     int m_rememberedProvider = 0;
     QString m_savedConnectString; // set while a failed attempt has to be undone

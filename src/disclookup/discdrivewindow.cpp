@@ -4,6 +4,7 @@
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
+#include "core/tellask.h"
 #include "corewindows/corewindows.h"
 #include "disclookup/cddrive.h"
 #include "disclookup/cddrives.h"
@@ -84,8 +85,7 @@ bool DiscDriveWindow::loadDrives(int toolbarMask)
     SetHourglass(false);
 
     if (!cDrives.FindInterfaces()) {
-        gMessageText = QStringLiteral("No interfaces found.");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("No interfaces found."), vbExclamation);
         mnuReturn_Click();
         return false;
     }
@@ -125,9 +125,9 @@ std::optional<QString> DiscDriveWindow::checkedDrive()
     const QString drive = DriveOfListText(cboDrv->currentText());
     if (cDrives.IsCDROMDrive(drive))
         return drive;
-    gMessageText = QStringLiteral("The selected drive is not a CDROM Drive.") + CrLf +
-                   QStringLiteral("Please select another drive.");
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    Tell(QStringLiteral("The selected drive is not a CDROM Drive.") + CrLf +
+             QStringLiteral("Please select another drive."),
+         vbExclamation);
     cboDrv->setFocus();
     Beep();
     return std::nullopt;
@@ -266,9 +266,9 @@ void DiscDriveWindow::readFailed()
     // A read that failed for a reason of its own names the device and the reason; a time-out or a
     // cancel keeps the advice about the time-out.
     const QString reason = cCDDB.Failure();
-    gMessageText = QStringLiteral("Audio CD Read Failed.") + CrLf +
-                   (reason.isEmpty() ? QStringLiteral("Try increasing the timeout value and try again.") : reason);
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    Tell(QStringLiteral("Audio CD Read Failed.") + CrLf +
+             (reason.isEmpty() ? QStringLiteral("Try increasing the timeout value and try again.") : reason),
+         vbExclamation);
 }
 
 void DiscDriveWindow::txtTimeout_Change()

@@ -1,7 +1,6 @@
 #include "disclookup/discidrecording.h"
 #include "core/cataloguedb.h"
 #include "core/sqldialect.h"
-#include "framework/listrows.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 

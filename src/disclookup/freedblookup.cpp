@@ -106,15 +106,16 @@ int chooseEntry(const QVector<FreedbMatch> &matches)
 void addTracks(const FreedbEntry &entry, const QString &cdNumber, const QString &upcCode)
 {
     const int discNumber = getDiscNo(cdNumber).toInt();
-    ScopedTransaction transaction(*cnZorvaks);
+    ScopedTransaction transaction(CatalogueConnection());
     int trackNumber = 0;
     for (const FreedbTrack &track : entry.trackLines) {
         const TrackTimes times = FreedbTrackTimes(track.time);
-        cnZorvaks->Execute(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
-                                          "SelectionArtist, TrackTime, NewTrackTime, UPCCode) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {cdNumber, discNumber, ++trackNumber, getTitle(track.text), getArtist(track.text),
-                            times.trackTime, times.newTrackTime, upcCode});
+        CatalogueConnection().Execute(
+            QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
+                           "SelectionArtist, TrackTime, NewTrackTime, UPCCode) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {cdNumber, discNumber, ++trackNumber, getTitle(track.text), getArtist(track.text), times.trackTime,
+             times.newTrackTime, upcCode});
     }
     transaction.commit();
     // The main window's track list reads the album's tracks through the shared recordset.

@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/tellask.h"
 #include "disclookup/cddrive.h"
 #include "disclookup/cddrives.h"
 #include "disclookup/crossreference.h"
@@ -110,13 +111,14 @@ void frmImportDiscID::cmdImport_Click()
         m_passRunning = true;
         cmdImport->setEnabled(false);
         for (const DiscIdAlbum &album : albums) {
-            gMessageText = DiscIdPrompt(album);
-            lblMsg->setText(gMessageText);
-            gMessageText += QStringLiteral("Press YES to Process, NO to Skip this Disc, CANCEL to exit");
-            gReturnCode = MsgBox(gMessageText, vbYesNoCancel | vbDefaultButton1, gMessageTitle);
-            if (gReturnCode == vbCancel)
+            const QString prompt = DiscIdPrompt(album);
+            lblMsg->setText(prompt);
+            const int answer =
+                Ask(prompt + QStringLiteral("Press YES to Process, NO to Skip this Disc, CANCEL to exit"),
+                    vbYesNoCancel | vbDefaultButton1);
+            if (answer == vbCancel)
                 break;
-            if (gReturnCode != vbYes)
+            if (answer != vbYes)
                 continue;
 
             // Nothing of a previous disc may land on this album: the identifier is this read's.
@@ -204,8 +206,7 @@ void mnuDiscIDs_Click(IMainWindow &mainWindow)
 void mnuDiscID_Click(IMainWindow &mainWindow)
 {
     if (!CurrentAlbumValue(QStringLiteral("DiskID")).isEmpty()) {
-        gMessageText = QStringLiteral("The DiscID for this CD has already been recorded.");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("The DiscID for this CD has already been recorded."), vbExclamation);
         return;
     }
     showDiscIdWindow(mainWindow, true);

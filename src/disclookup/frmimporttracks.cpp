@@ -3,6 +3,7 @@
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "disclookup/cddrive.h"
 #include "disclookup/cddrives.h"
 #include "disclookup/freedblookup.h"
@@ -86,13 +87,12 @@ void frmImportTracks::ImportData()
             } catch (const VbError &e) {
                 if (!e.description().contains(QStringLiteral("no audio cd"), Qt::CaseInsensitive))
                     throw;
-                gMessageText = QStringLiteral("In order to import and catalog a CD, the ") +
-                               QStringLiteral("CD must first be placed in the CD Tray.") + CrLf +
-                               QStringLiteral("Place the CD to be cataloged in the CD Tray and ") +
-                               QStringLiteral("press RETRY to try again,") + CrLf +
-                               QStringLiteral("or press CANCEL to cancel ") + QStringLiteral("the operation.");
-                gReturnCode = MsgBox(gMessageText, vbRetryCancel | vbQuestion | vbDefaultButton1, gMessageTitle);
-                if (gReturnCode != vbRetry) {
+                if (Ask(QStringLiteral("In order to import and catalog a CD, the ") +
+                            QStringLiteral("CD must first be placed in the CD Tray.") + CrLf +
+                            QStringLiteral("Place the CD to be cataloged in the CD Tray and ") +
+                            QStringLiteral("press RETRY to try again,") + CrLf +
+                            QStringLiteral("or press CANCEL to cancel ") + QStringLiteral("the operation."),
+                        vbRetryCancel | vbQuestion | vbDefaultButton1) != vbRetry) {
                     mnuReturn_Click();
                     return;
                 }
@@ -130,23 +130,21 @@ void mnuImport_Click(IMainWindow &mainWindow)
             TrackImportCheck(textOf(QStringLiteral("txtTracks")), textOf(QStringLiteral("txtDiscs")));
         if (start != TrackImportStart::Open) {
             Beep();
-            gMessageText = QStringLiteral("Track Information has already been entered for this CD.") + CrLf;
+            const QString entered = QStringLiteral("Track Information has already been entered for this CD.") + CrLf;
             if (start == TrackImportStart::Refuse) {
-                gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+                Tell(entered, vbExclamation);
                 return;
             }
-            gMessageText += QStringLiteral("Reply OK to add another CD to this collection") + CrLf +
-                            QStringLiteral("- or -") + CrLf + QStringLiteral("Reply CANCEL to cancel this operation.");
-            gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion | vbDefaultButton2, gMessageTitle);
-            if (gReturnCode == vbCancel)
+            if (Ask(entered + QStringLiteral("Reply OK to add another CD to this collection") + CrLf +
+                        QStringLiteral("- or -") + CrLf + QStringLiteral("Reply CANCEL to cancel this operation."),
+                    vbOKCancel | vbQuestion | vbDefaultButton2) == vbCancel)
                 return;
         }
         // The imported tracks are stored under the album's CD number: without one they would
         // belong to no album.
         if (gCurrentCDNumber.trimmed().isEmpty()) {
             Beep();
-            gMessageText = QStringLiteral("Please enter the CD Number before importing the track information.");
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            Tell(QStringLiteral("Please enter the CD Number before importing the track information."), vbExclamation);
             return;
         }
 

@@ -1,16 +1,14 @@
 #include "disclookup/lookupmessages.h"
-#include "core/appglobals.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 
 namespace zorvaks {
 
 int ShowLookupMessage(const QString &text, int style)
 {
-    gMessageText = text;
-    WriteLog(gMessageText);
-    gReturnCode = MsgBox(gMessageText, style, gMessageTitle);
-    return gReturnCode;
+    WriteLog(text);
+    return Ask(text, style);
 }
 
 int LookupWarning(const QString &text, int buttons)

@@ -1,6 +1,6 @@
 #pragma once
-// The look-up's message boxes: the text goes to gMessageText and the run log, the answer to
-// gReturnCode.
+// The look-up's message boxes: the text goes to gMessageText and the run log; the answer is
+// returned.
 #include "platform/vbformat.h"
 
 #include <QString>

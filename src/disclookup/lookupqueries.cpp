@@ -10,7 +10,7 @@ QString GetCategoryID(const QString &category)
     try {
         const QString name = category == QLatin1String("newage") ? QStringLiteral("new age") : category;
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Description LIKE ?"), *cnZorvaks,
+        rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Description LIKE ?"), CatalogueConnection(),
                 adOpenStatic, adLockReadOnly, {QString(name + u'%')});
         const QString answer = rs.Eof() ? QStringLiteral("-1") : rs.Fields(QStringLiteral("Type")).toString();
         rs.Close();
@@ -24,8 +24,8 @@ QString getDiscNo(const QString &cdNumber)
 {
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT MAX(DiscNumber) AS DCnt FROM CDTitles WHERE CDNumber = ?"), *cnZorvaks,
-                adOpenStatic, adLockReadOnly, {cdNumber});
+        rs.Open(QStringLiteral("SELECT MAX(DiscNumber) AS DCnt FROM CDTitles WHERE CDNumber = ?"),
+                CatalogueConnection(), adOpenStatic, adLockReadOnly, {cdNumber});
         const QVariant highest = rs.Fields(QStringLiteral("DCnt"));
         rs.Close();
         return highest.isNull() ? QStringLiteral("1") : QString::number(highest.toInt() + 1);

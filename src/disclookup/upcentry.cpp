@@ -1,13 +1,14 @@
 #include "disclookup/upcentry.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "disclookup/crossreference.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/freedblookup.h"
 #include "disclookup/lookupservices.h"
 #include "framework/frameworkglobals.h"
-#include "framework/listrows.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -76,10 +77,9 @@ int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)
 
 void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer from)
 {
-    gMessageText = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
-    WriteLog(gMessageText);
-    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
-    if (gReturnCode == vbCancel)
+    const QString offer = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
+    WriteLog(offer);
+    if (Ask(offer, vbOKCancel | vbQuestion) == vbCancel)
         return;
     const QString discId = LookUpCrossReference(0, upc, QString());
     if (!discId.isEmpty()) {
@@ -88,14 +88,14 @@ void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer fro
         gDiscLookupDone = false;
         return;
     }
-    gMessageText = QStringLiteral("UPC Information for this Disc was not found.") + CrLf +
-                   QStringLiteral("Please Insert the CD in the CDROM Drive and ") + CrLf +
-                   QStringLiteral("press 'OK' to import the Disc information -or-") + CrLf +
-                   (from == DiscLookupOffer::UPCEntry ? QStringLiteral("press 'CANCEL' to enter information manually")
-                                                      : QStringLiteral("press 'CANCEL' to skip operation"));
-    page.showStatus(gMessageText);
-    gReturnCode = MsgBox(gMessageText, vbOKCancel | vbQuestion, gMessageTitle);
-    if (gReturnCode == vbOK) {
+    const QString notFound =
+        QStringLiteral("UPC Information for this Disc was not found.") + CrLf +
+        QStringLiteral("Please Insert the CD in the CDROM Drive and ") + CrLf +
+        QStringLiteral("press 'OK' to import the Disc information -or-") + CrLf +
+        (from == DiscLookupOffer::UPCEntry ? QStringLiteral("press 'CANCEL' to enter information manually")
+                                           : QStringLiteral("press 'CANCEL' to skip operation"));
+    page.showStatus(notFound);
+    if (Ask(notFound, vbOKCancel | vbQuestion) == vbOK) {
         SetHourglass(false);
         page.runImport();
     } else {
@@ -142,9 +142,9 @@ void ProcessUPCCode(UPCEntryPage &page, const QString &upcCode)
         // A UPC the album being changed already has is its own, not one catalogued before.
         const QString own = currentMode() == RecordModeModify ? page.cdNumber() : QString();
         if (CatalogedUPCCount(upc, own) > 0) {
-            gMessageText = QStringLiteral("This CD has been cataloged before.") + CrLf +
-                           QStringLiteral("Please enter a new UPC Code or cancel the add function.");
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            Tell(QStringLiteral("This CD has been cataloged before.") + CrLf +
+                     QStringLiteral("Please enter a new UPC Code or cancel the add function."),
+                 vbExclamation);
             if (page.cdNumber() == page.upcCode())
                 page.setCDNumber(QString());
             page.setUPCCode(QString());

@@ -2,8 +2,11 @@
 #include "core/sqldialect.h"
 #include "framework/duplicaterecord.h"
 #include "framework/fieldrulelogic.h"
+#include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/values.h"
+#include "platform/adodb.h"
+#include "platform/findcriteria.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -21,11 +24,6 @@ std::optional<int> WholeNumber(const QString &text, int lo, int hi)
     if (!ok || value < lo || value > hi)
         return std::nullopt;
     return value;
-}
-
-QString Quoted(QString text)
-{
-    return QStringLiteral("'") + text.replace(u'\'', QStringLiteral("''")) + QStringLiteral("'");
 }
 
 } // namespace
@@ -182,12 +180,12 @@ QString DvdFindCriteria(int option, QString &argument)
 {
     switch (option) {
     case DvdSearchTitle:
-        return QStringLiteral("Title LIKE ") + Quoted(argument);
+        return QStringLiteral("Title LIKE ") + CriteriaText(argument);
     case DvdSearchStars:
-        return QStringLiteral("Stars LIKE ") + Quoted(argument);
+        return QStringLiteral("Stars LIKE ") + CriteriaText(argument);
     case DvdSearchUPC:
         argument.remove(gWildcardMany);
-        return QStringLiteral("UPCCode = ") + Quoted(argument);
+        return QStringLiteral("UPCCode = ") + CriteriaText(argument);
     default:
         return QString();
     }
@@ -233,6 +231,41 @@ RowValues DvdRow(const DvdFields &fields, const DvdValues &values, bool writePri
         set("Price", values.price);
     set("StoreID", key(fields.store));
     return row;
+}
+
+QString UsedDvdTypesQuery()
+{
+    return QStringLiteral("SELECT DISTINCT DVDTypes.Type, DVDTypes.Description FROM DVDTypes ") +
+           QStringLiteral("INNER JOIN DVDs ON DVDTypes.Type = DVDs.Type ORDER BY DVDTypes.Description");
+}
+
+void LoadDvdTypeCombo(QComboBox *combo)
+{
+    LoadComboBox(combo, QStringLiteral("SELECT Type, Description FROM DVDTypes ORDER BY Description"),
+                 QStringLiteral("Type"), QStringLiteral("Description"));
+}
+
+void LoadRatingCombo(QComboBox *combo)
+{
+    LoadComboBox(combo, QStringLiteral("SELECT ID, Rating FROM Ratings ORDER BY Rating"), QStringLiteral("ID"),
+                 QStringLiteral("Rating"));
+}
+
+QVariantList ViewDates(Connection &connection, const QString &upcCode)
+{
+    Recordset dates;
+    dates.Open(QStringLiteral("SELECT LastViewed FROM LastViewed WHERE UPCCode = ? ORDER BY LastViewed DESC"),
+               connection, adOpenStatic, adLockOptimistic, {upcCode});
+    QVariantList days;
+    for (; !dates.Eof(); dates.MoveNext())
+        days << dates.Fields(0);
+    return days;
+}
+
+int AddViewDate(Connection &connection, const QString &upcCode, const QVariant &viewed)
+{
+    return connection.Execute(QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
+                              {upcCode, viewed});
 }
 
 } // namespace zorvaks

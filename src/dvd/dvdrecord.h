@@ -1,7 +1,8 @@
 #pragma once
 // The rules of a DVD record, free of any window: the title with its leading article, the running
-// time as typed and shown, the UPC entry rule, the list query, the entries checked before a save,
-// the find criteria and the store window's duplicate-key test.
+// time as typed and shown, the UPC entry rule, the queries of the DVDs and their types, ratings
+// and view dates, the entries checked before a save, the find criteria and the store window's
+// duplicate-key test.
 #include "framework/rowvalues.h"
 #include "framework/values.h"
 
@@ -11,9 +12,12 @@
 #include <QVariant>
 #include <optional>
 
+class QComboBox;
+
 namespace zorvaks {
 
 class VbError;
+class Connection;
 
 // A typed title split into its article code (1 "A ", 2 "The ", 3 "An ", Null for none) and the
 // bare title, in the case it was typed.
@@ -38,6 +42,15 @@ QString UpcEntryRule(const QString &text);
 QString DvdListQuery(int typeId, bool sortByTitle);
 // The caption naming the list shown.
 QString DvdViewCaption(int typeId, const QString &typeDescription);
+// The statement of the DVD types in use (Type, Description), by description.
+QString UsedDvdTypesQuery();
+// Refill the type and rating combo boxes of a DVD from DVDTypes and Ratings.
+void LoadDvdTypeCombo(QComboBox *combo);
+void LoadRatingCombo(QComboBox *combo);
+// The days a DVD was viewed, latest first.
+QVariantList ViewDates(Connection &connection, const QString &upcCode);
+// Adds a day the DVD was viewed; Execute's result.
+int AddViewDate(Connection &connection, const QString &upcCode, const QVariant &viewed);
 
 // A price as typed or shown ("$1,234.50", "($12.00)", "-3"): the amount with its sign; 0 for an
 // empty entry; nothing for a text that is no amount.

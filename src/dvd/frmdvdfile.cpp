@@ -18,6 +18,7 @@
 #include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
+#include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarcommands.h"
 #include "framework/toolbarlogic.h"
@@ -54,8 +55,7 @@ TypeList DvdTypeList()
 {
     return {QStringLiteral("Select DVD Type"),
             QStringLiteral("Select a Type of DVDs to View:"),
-            QStringLiteral("SELECT DISTINCT DVDTypes.Type, DVDTypes.Description FROM DVDTypes ") +
-                QStringLiteral("INNER JOIN DVDs ON DVDTypes.Type = DVDs.Type ORDER BY DVDTypes.Description"),
+            UsedDvdTypesQuery(),
             QStringLiteral("Type"),
             QStringLiteral("Description"),
             QStringLiteral("<All DVD's>"),
@@ -421,12 +421,9 @@ void frmDVDFile::LoadRules()
 
 void frmDVDFile::LoadLookupCombos()
 {
-    LoadComboBox(cboType, QStringLiteral("SELECT Type, Description FROM DVDTypes ORDER BY Description"),
-                 QStringLiteral("Type"), QStringLiteral("Description"));
-    LoadComboBox(cboStore, QStringLiteral("SELECT ID, Description FROM CDSTORE ORDER BY Description"),
-                 QStringLiteral("ID"), QStringLiteral("Description"));
-    LoadComboBox(cboRating, QStringLiteral("SELECT ID, Rating FROM Ratings ORDER BY Rating"), QStringLiteral("ID"),
-                 QStringLiteral("Rating"));
+    LoadDvdTypeCombo(cboType);
+    LoadStoreCombo(cboStore);
+    LoadRatingCombo(cboRating);
     for (QComboBox *combo : {cboType, cboStore, cboRating})
         combo->setCurrentIndex(-1);
 }
@@ -533,12 +530,8 @@ void frmDVDFile::displayed(bool shown)
 void frmDVDFile::LoadViewDates(const QString &upcCode)
 {
     lstViewDate->clear();
-    Recordset dates;
-    dates.Open(QStringLiteral("SELECT LastViewed FROM LastViewed WHERE UPCCode = ? ORDER BY LastViewed DESC"),
-               CatalogueConnection(), adOpenStatic, adLockOptimistic, {upcCode});
-    for (; !dates.Eof(); dates.MoveNext())
-        lstViewDate->addItem(Format(dates.Fields(0), QStringLiteral("MM/DD/YYYY")));
-    dates.Close();
+    for (const QVariant &day : ViewDates(CatalogueConnection(), upcCode))
+        lstViewDate->addItem(Format(day, QStringLiteral("MM/DD/YYYY")));
 }
 
 bool frmDVDFile::UpdateFields()
@@ -577,9 +570,7 @@ bool frmDVDFile::UpdateFields()
         [&] { SetRowFields(records, row); },
         [&] {
             if (values.viewDate.isValid())
-                gReturnCode = CatalogueConnection().Execute(
-                    QStringLiteral("INSERT INTO LastViewed (UPCCode, LastViewed) VALUES (?, ?)"),
-                    {txtUPCCode->text(), values.viewDate});
+                gReturnCode = AddViewDate(CatalogueConnection(), txtUPCCode->text(), values.viewDate);
         },
         IsDuplicateKey);
     if (saved)

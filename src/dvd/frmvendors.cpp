@@ -1,19 +1,19 @@
 #include "dvd/frmvendors.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "dvd/dvdrecord.h"
-#include "dvd/storerecord.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
-#include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "framework/recordkeys.h"
 #include "framework/refusedwrite.h"
+#include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
 #include "framework/values.h"
@@ -165,8 +165,7 @@ void frmVendors::LoadFields()
 {
     guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
         rsVendors.Close();
-        rsVendors.Open(QStringLiteral("SELECT ID, Description, UpdateDate From CDSTORE ORDER BY Description"),
-                       CatalogueConnection(), adOpenKeyset, adLockOptimistic);
+        OpenStores(rsVendors, CatalogueConnection());
         ShowStatus(this, DataControl(DataActionReset, rsVendors, VendorsSlot));
         DisplayFields();
     });

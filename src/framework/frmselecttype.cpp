@@ -1,8 +1,9 @@
 #include "framework/frmselecttype.h"
 #include "core/appglobals.h"
+#include "framework/cdlookups.h"
+#include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
-#include "framework/dialogresults.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -17,12 +18,9 @@ namespace zorvaks {
 
 TypeList CDTypeList()
 {
-    // Table names keep their one spelling: a server may tell "Zorvak" from "ZORVAK".
     return {QStringLiteral("Select CD Type"),
             QStringLiteral("Select a Category of CDs to View:"),
-            QStringLiteral("SELECT DISTINCT CDTYPE.Type, CDTYPE.Description ") + QStringLiteral("FROM CDTYPE ") +
-                QStringLiteral("LEFT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ") +
-                QStringLiteral("WHERE ZORVAK.Type Is Not Null ") + QStringLiteral("ORDER BY CDTYPE.Description"),
+            UsedCDTypesQuery(),
             QStringLiteral("Type"),
             QStringLiteral("Description"),
             QStringLiteral("<All CD's>"),

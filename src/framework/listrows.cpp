@@ -7,14 +7,6 @@
 
 namespace zorvaks {
 
-Connection &CatalogueConnection()
-{
-    if (!cnZorvaks)
-        throw VbError(91, QStringLiteral("Object variable or With block variable not set"),
-                      QStringLiteral("cnZorvaks"));
-    return *cnZorvaks;
-}
-
 OwnQuery::OwnQuery()
 {
     connection.ConnectionTimeout = 30;

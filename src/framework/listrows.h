@@ -11,9 +11,6 @@
 
 namespace zorvaks {
 
-// The open catalogue connection (cnZorvaks); error 91 while there is none.
-Connection &CatalogueConnection();
-
 // A read-only query of the catalogue on a connection of its own, opened on construction; the
 // statement is written in the Jet dialect.
 class OwnQuery {

@@ -1,7 +1,7 @@
 #include "framework/upccodes.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/fatalerror.h"
-#include "framework/listrows.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 

@@ -6,6 +6,11 @@
 
 namespace zorvaks {
 
+QString CriteriaText(const QString &text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
 namespace {
 
 [[noreturn]] void badCriteria(const QString &criteria)

@@ -35,4 +35,8 @@ private:
     QRegularExpression m_pattern;
 };
 
+// A text as a quoted value of a criterion ('text' with its quotes doubled), read back whole by
+// FindCriterion::parse.
+QString CriteriaText(const QString &text);
+
 } // namespace zorvaks

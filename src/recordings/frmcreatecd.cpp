@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -141,18 +142,17 @@ bool frmCreateCD::copyLP()
     const QString cdNumber = txtCDRNumber->text().trimmed().toUpper();
     if (!IsAlbumNumber(cdNumber)) {
         SetHourglass(false);
-        gMessageText = QStringLiteral("A CD Number is made of the letters A to Z, digits, \"-\" and blanks.") + CrLf +
-                       QStringLiteral("Add operation canceled");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("A CD Number is made of the letters A to Z, digits, \"-\" and blanks.") + CrLf +
+                 QStringLiteral("Add operation canceled"),
+             vbExclamation);
         txtCDRNumber->setFocus();
         return false;
     }
     const QString lpNumber = cboLPNames->currentData().toString();
-    if (CopyLPToCD(*cnZorvaks, lpNumber, cdNumber) == LPCopyResult::CDNumberTaken) {
+    if (CopyLPToCD(CatalogueConnection(), lpNumber, cdNumber) == LPCopyResult::CDNumberTaken) {
         SetHourglass(false);
-        gMessageText =
-            QStringLiteral("An entry for this CD already exists.") + CrLf + QStringLiteral("Add operation canceled");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("An entry for this CD already exists.") + CrLf + QStringLiteral("Add operation canceled"),
+             vbExclamation);
         return false;
     }
     CopyLPCover(gDatabaseLocation, lpNumber, cdNumber);

@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/controls.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
@@ -252,7 +253,7 @@ void frmCreateTape::DisplayTape()
 {
     guardedWithRefusals(this, recordSlot(), QStringLiteral("DisplayTape"), [&] {
         mTapeNumber = cboTapeNumber->currentText();
-        const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+        const QVector<TapeSide> sides = LoadTapes(CatalogueConnection(), mTapeNumber);
         m_shownSides = sides;
         int slot = recordSlot();
         for (const TapeSide &side : sides) {
@@ -313,21 +314,19 @@ bool frmCreateTape::createPlayList()
         SetComboElement(cboNoiseReduction[1], QVariant(), slot);
     }
     mTapeNumber = cboTapeNumber->currentText();
-    const QVector<TapeSide> sides = LoadTapes(*cnZorvaks, mTapeNumber);
+    const QVector<TapeSide> sides = LoadTapes(CatalogueConnection(), mTapeNumber);
     const float minutesPerSide = sides.isEmpty() ? 0.0f : sides.first().minutesSide.toFloat();
     if (sides.isEmpty() || sides.first().tapeManufacturer.isNull() || minutesPerSide <= 0) {
         SetHourglass(false);
-        gMessageText = QStringLiteral("The make or the length of tape ") + mTapeNumber +
-                       QStringLiteral(" is not recorded.") + CrLf +
-                       QStringLiteral("Creation of Tape Play List canceled");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("The make or the length of tape ") + mTapeNumber + QStringLiteral(" is not recorded.") +
+                 CrLf + QStringLiteral("Creation of Tape Play List canceled"),
+             vbExclamation);
         return false;
     }
-    const QVector<TapeTrack> tracks = ReadAlbumTracks(*cnZorvaks, gCurrentCDNumber);
+    const QVector<TapeTrack> tracks = ReadAlbumTracks(CatalogueConnection(), gCurrentCDNumber);
     if (tracks.isEmpty()) {
         SetHourglass(false);
-        gMessageText = noTracksText();
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(noTracksText(), vbExclamation);
         return false;
     }
     const TapeSide &firstSide = sides.first();
@@ -341,26 +340,26 @@ bool frmCreateTape::createPlayList()
     write.tapeManufacturer = firstSide.tapeManufacturer;
     TapePosition start;
     if (write.continuing) {
-        const TapeContinuation continuation = ContinueTape(ReadRecordedRows(*cnZorvaks, mTapeNumber), readings);
+        const TapeContinuation continuation =
+            ContinueTape(ReadRecordedRows(CatalogueConnection(), mTapeNumber), readings);
         start = continuation.position;
         write.reindexed = continuation.reindexed;
     }
     write.playList = BuildPlayList(start, minutesPerSide, readings, tracks);
     if (write.playList.lastSide() > 2) {
         SetHourglass(false);
-        gMessageText = QStringLiteral("The tracks of this CD need %1 sides of tape; the insert card lists "
-                                      "sides 1 and 2 only.")
-                           .arg(write.playList.lastSide()) +
-                       CrLf + QStringLiteral("Do you want to create the play list anyway?");
-        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton2, gMessageTitle);
-        if (gReturnCode != vbYes)
+        if (Ask(QStringLiteral("The tracks of this CD need %1 sides of tape; the insert card lists "
+                               "sides 1 and 2 only.")
+                        .arg(write.playList.lastSide()) +
+                    CrLf + QStringLiteral("Do you want to create the play list anyway?"),
+                vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
             return false;
         SetHourglass(true);
     }
     for (std::size_t i = 0; i < write.entries.size(); ++i)
         write.entries[i] = {txtTitle[i]->text(), QDate::fromString(txtDateRecorded[i]->text(), DateFormat),
                             GetComboValue(cboNoiseReduction[i])};
-    WriteTapePlayList(*cnZorvaks, write);
+    WriteTapePlayList(CatalogueConnection(), write);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/tellask.h"
 #include "corewindows/corewindows.h"
 #include "framework/dialogresults.h"
 #include "framework/duplicaterecord.h"
@@ -239,7 +240,7 @@ void frmMP3Directories::DisplayFields()
     guarded(this, QStringLiteral("DisplayFields"), [&] {
         const QString cdNumber = txtCDNumber->text();
         if (!cdNumber.isEmpty()) {
-            OpenMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
+            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
             for (; !rsMP3Directories->Eof(); rsMP3Directories->MoveNext()) {
                 const int disc = rsMP3Directories->Fields(QStringLiteral("DiscNo")).toInt();
                 const QVariant folder = rsMP3Directories->Fields(QStringLiteral("MP3Directory"));
@@ -275,14 +276,14 @@ bool frmMP3Directories::UpdateFields()
         for (int i = 0; i < shownRows(); ++i)
             folders << txtMP3Directory[std::size_t(i)]->text();
         try {
-            ScopedTransaction transaction(*cnZorvaks);
+            ScopedTransaction transaction(CatalogueConnection());
             WriteMP3Directories(*rsMP3Directories, cdNumber, folders);
             transaction.commit();
         } catch (const VbError &error) {
             if (!IsDuplicateKey(error))
                 throw;
             // Nothing of this save stays: the rows are read again, the boxes keep what was typed.
-            OpenMP3Directories(*rsMP3Directories, *cnZorvaks, cdNumber);
+            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
             DuplicateRecordMessage();
             return false;
         }
@@ -360,11 +361,11 @@ QString frmMP3Directories::GetDirectory(bool &chosen)
             } else {
                 // A folder elsewhere has no place relative to the music folder: the row stays.
                 chosen = false;
-                gMessageText = QStringLiteral("The folder of '") + file +
-                               QStringLiteral("' does not lie below the music folder '") + gMP3RootDirectory +
-                               QStringLiteral("'.") + CrLf +
-                               QStringLiteral("Please choose the cover file of an album folder below it.");
-                gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+                Tell(QStringLiteral("The folder of '") + file +
+                         QStringLiteral("' does not lie below the music folder '") + gMP3RootDirectory +
+                         QStringLiteral("'.") + CrLf +
+                         QStringLiteral("Please choose the cover file of an album folder below it."),
+                     vbExclamation);
             }
         }
     } catch (const ProgramEnded &) {

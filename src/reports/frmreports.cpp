@@ -5,6 +5,7 @@
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
+#include "core/tellask.h"
 #include "core/versiongate.h"
 #include "corewindows/corewindows.h"
 #include "framework/fieldevents.h"
@@ -304,8 +305,7 @@ bool frmReports::LoadReportList()
     }
     m_chosenReport = -1;
     if (rows.rowsReturned == 0) {
-        gMessageText = QStringLiteral("There are no reports associated with this form");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        Tell(QStringLiteral("There are no reports associated with this form"), vbInformation);
         mnuReturn_Click();
         return false;
     }
@@ -441,8 +441,7 @@ void frmReports::SetCalendarDates(int code)
 void frmReports::RunReport()
 {
     if (cboReportNames->currentIndex() < 0) {
-        gMessageText = QStringLiteral("You must Select a report");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("You must Select a report"), vbExclamation);
         cboReportNames->setFocus();
         return;
     }
@@ -453,8 +452,7 @@ void frmReports::RunReport()
         for (const auto &[calendar, message] : required) {
             if (calendar->selectedDate().isValid())
                 continue;
-            gMessageText = QString::fromLatin1(message);
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            Tell(QString::fromLatin1(message), vbExclamation);
             calendar->setFocus();
             return;
         }

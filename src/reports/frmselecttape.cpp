@@ -1,6 +1,7 @@
 #include "reports/frmselecttape.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
@@ -8,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
+#include "reports/reportcatalogue.h"
 #include "reports/reportwindows.h"
 
 #include <QComboBox>
@@ -57,10 +59,8 @@ void frmSelectTape::LoadFiles()
 {
     while (true) {
         try {
-            gReturnCode = LoadComboBox(cboTapeNumber,
-                                       QStringLiteral("SELECT DISTINCT  TapeNumber ") + QStringLiteral("FROM Tapes ") +
-                                           QStringLiteral("ORDER BY TapeNumber"),
-                                       QStringLiteral("TapeNumber"), QStringLiteral("TapeNumber"));
+            gReturnCode = LoadComboBox(cboTapeNumber, TapeNumbersQuery(), QStringLiteral("TapeNumber"),
+                                       QStringLiteral("TapeNumber"));
             break;
         } catch (...) {
             if (DebugStopActive())
@@ -71,8 +71,7 @@ void frmSelectTape::LoadFiles()
     cboTapeNumber->setCurrentIndex(-1);
     m_hasTapes = cboTapeNumber->count() > 0;
     if (!m_hasTapes) {
-        gMessageText = QStringLiteral("No Tapes Numbers have been recorded");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        Tell(QStringLiteral("No Tapes Numbers have been recorded"), vbInformation);
     }
 }
 

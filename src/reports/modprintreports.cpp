@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/artwork.h"
 #include "framework/dialogresults.h"
 #include "platform/messages.h"
@@ -51,8 +52,7 @@ void runStep(int &showMode, Step &&step)
 
 void cancelReport()
 {
-    gMessageText = QStringLiteral("Report Processing Canceled");
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    Tell(QStringLiteral("Report Processing Canceled"), vbInformation);
 }
 
 // The prerequisites of the report; false when it is cancelled.

@@ -4,6 +4,7 @@
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
@@ -57,18 +58,17 @@ QString chooseOutputFile(const OutputFileKind &output)
         // A program file chosen by name is refused rather than written beside under a new name.
         const QString programFile = IsProgramFile(chosen) ? chosen : IsProgramFile(path) ? path : QString();
         if (!programFile.isEmpty()) {
-            gMessageText = QStringLiteral("The file ") + QDir::toNativeSeparators(programFile) +
-                           QStringLiteral(" is in use by ") + gProgramTitle + QStringLiteral(".") + CrLf +
-                           QStringLiteral("Please choose another file name.");
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            Tell(QStringLiteral("The file ") + QDir::toNativeSeparators(programFile) +
+                     QStringLiteral(" is in use by ") + gProgramTitle + QStringLiteral(".") + CrLf +
+                     QStringLiteral("Please choose another file name."),
+                 vbExclamation);
             continue;
         }
         // The dialog confirmed the name as typed; a name we completed is confirmed here.
         if (path != chosen && QFileInfo::exists(path)) {
-            gMessageText = QDir::toNativeSeparators(path) + QStringLiteral(" already exists.") + CrLf +
-                           QStringLiteral("Do you want to replace it?");
-            gReturnCode = MsgBox(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2, gMessageTitle);
-            if (gReturnCode != vbYes)
+            if (Ask(QDir::toNativeSeparators(path) + QStringLiteral(" already exists.") + CrLf +
+                        QStringLiteral("Do you want to replace it?"),
+                    vbYesNo | vbExclamation | vbDefaultButton2) != vbYes)
                 continue;
         }
         return path;
@@ -82,9 +82,9 @@ template <typename Write> bool writeOutputFile(const OutputFileKind &output, con
         write();
         return true;
     } catch (const VbError &error) {
-        gMessageText = QStringLiteral("The ") + output.kind + QStringLiteral(" could not be written:") + CrLf +
-                       QDir::toNativeSeparators(path) + CrLf + error.description();
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        Tell(QStringLiteral("The ") + output.kind + QStringLiteral(" could not be written:") + CrLf +
+                 QDir::toNativeSeparators(path) + CrLf + error.description(),
+             vbExclamation);
         return false;
     }
 }
@@ -178,8 +178,8 @@ void CreateTextFile(ActiveReport &report)
     const OutputFileKind output = textOutput();
     const QString path = chooseOutputFile(output);
     if (!path.isEmpty() && writeOutputFile(output, path, [&] { SaveTextFile(report.document(), path); })) {
-        gMessageText = QStringLiteral("The report has been written as text to") + CrLf + QDir::toNativeSeparators(path);
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        Tell(QStringLiteral("The report has been written as text to") + CrLf + QDir::toNativeSeparators(path),
+             vbInformation);
     }
     QDir::setCurrent(folder);
 }

@@ -179,4 +179,9 @@ std::shared_ptr<ActiveReport> CreateReportLayout(int number)
     }
 }
 
+QString TapeNumbersQuery()
+{
+    return QStringLiteral("SELECT DISTINCT TapeNumber FROM Tapes ORDER BY TapeNumber");
+}
+
 } // namespace zorvaks

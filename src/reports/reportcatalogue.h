@@ -27,6 +27,8 @@ struct ReportQuery {
     QVariantList parameters;
 };
 ReportQuery ReportQueryOf(int number);
+// The tape numbers recorded, in order (the choice of the tape reports).
+QString TapeNumbersQuery();
 
 // A new instance of the report number's layout (nullptr outside 1 to 13).
 std::shared_ptr<ActiveReport> CreateReportLayout(int number);

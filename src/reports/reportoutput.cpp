@@ -1,5 +1,6 @@
 #include "reports/reportoutput.h"
 #include "core/appglobals.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/serviceslot.h"
 #include "platform/vberror.h"
@@ -101,9 +102,9 @@ bool DefaultPrinterReady()
 {
     if (!reportPrinter().defaultPrinterName().isEmpty())
         return true;
-    gMessageText = QStringLiteral("No printer is set up on this computer.") + CrLf +
-                   QStringLiteral("Set up a printer in the desktop's printer settings and try again.");
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    Tell(QStringLiteral("No printer is set up on this computer.") + CrLf +
+             QStringLiteral("Set up a printer in the desktop's printer settings and try again."),
+         vbExclamation);
     return false;
 }
 

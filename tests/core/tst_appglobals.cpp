@@ -1,4 +1,6 @@
 #include "core/appglobals.h"
+#include "core/tellask.h"
+#include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -122,6 +124,26 @@ private slots:
         QFETCH(QString, account);
         QFETCH(QString, home);
         QCOMPARE(HomeFolder(variable, account), home);
+    }
+
+    // A box keeps its text in gMessageText; its answer is returned and never left in gReturnCode,
+    // whose reader (if any) is the caller that assigns it.
+    void boxesKeepTheirTextAndReturnTheirAnswer()
+    {
+        test::ScriptedMessages messages;
+        gMessageTitle = QStringLiteral("Catalogue");
+        gReturnCode = -1;
+        Tell(QStringLiteral("Saved"), vbInformation);
+        QCOMPARE(messages.last().title, QStringLiteral("Catalogue"));
+        QCOMPARE(messages.last().style, int(vbOKOnly | vbInformation));
+        QCOMPARE(gMessageText, QStringLiteral("Saved"));
+        messages.answer(vbNo);
+        QCOMPARE(Ask(QStringLiteral("Replace it?"), vbYesNo | vbQuestion, QStringLiteral("Reports")), int(vbNo));
+        QCOMPARE(messages.last().title, QStringLiteral("Reports"));
+        QCOMPARE(messages.last().style, int(vbYesNo | vbQuestion));
+        QCOMPARE(gMessageText, QStringLiteral("Replace it?"));
+        QCOMPARE(gReturnCode, -1);
+        ResetAppGlobals();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/adodb.h"
+#include "platform/findcriteria.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
 #include "testmain.h"
@@ -313,6 +314,15 @@ private slots:
         QCOMPARE(vbErrorOf([&] { rs.Find(QStringLiteral("Title 'a'")); }), VbErr::BadArguments);
         QCOMPARE(vbErrorOf([&] { rs.Find(QStringLiteral("Nope = 'a'")); }), VbErr::ItemNotFound);
         QCOMPARE(current(rs), QStringLiteral("A1"));
+    }
+
+    void criteriaTextKeepsItsQuotes()
+    {
+        for (const QString &text : {QStringLiteral("O'Brien's"), QStringLiteral("''"), QStringLiteral("a' OR 'b")}) {
+            const FindCriterion equal = FindCriterion::parse(QStringLiteral("Title = ") + CriteriaText(text));
+            QVERIFY2(equal.matches(text), qPrintable(text));
+            QVERIFY2(!equal.matches(QString(text + u'x')), qPrintable(text));
+        }
     }
 
     void addNewStaysOnTheNewRow()

@@ -1,6 +1,7 @@
 #include "reports/layouts/cassettelayout.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/tellask.h"
 #include "framework/values.h"
 #include "platform/messages.h"
 #include "platform/storageforms.h"
@@ -81,7 +82,8 @@ void rptCassetteLiner::fillPageHeader()
         (*this)[QString::fromLatin1(name)].Text.clear();
 
     Recordset sides;
-    sides.Open(sideQuery, *cnZorvaks, adOpenStatic, adLockReadOnly, {(*this)[QStringLiteral("txtTapeNumber")].Text});
+    sides.Open(sideQuery, CatalogueConnection(), adOpenStatic, adLockReadOnly,
+               {(*this)[QStringLiteral("txtTapeNumber")].Text});
     if (!sides.Eof()) {
         // A make of unknown length leaves the side length at 0; the rest of the header still fills.
         m_sideLength = sides.Fields(QStringLiteral("MinutesSide")).toInt() * 60;
@@ -141,7 +143,7 @@ void rptCassetteLiner::ReportEnd()
                         FormatSeconds(m_sideLength - m_recordedSeconds[side], true) + QStringLiteral(" minutes.") +
                         CrLf;
     }
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    Tell(gMessageText, vbInformation);
 }
 
 } // namespace zorvaks

@@ -118,7 +118,7 @@ void TrackListReport::ReportStart()
         try {
             Recordset highest;
             highest.Open(QStringLiteral("SELECT MAX(TrackNumber) AS RCnt FROM CDTitles WHERE CDNumber = ?"),
-                         *cnZorvaks, adOpenStatic, adLockOptimistic, {gCurrentCDNumber});
+                         CatalogueConnection(), adOpenStatic, adLockOptimistic, {gCurrentCDNumber});
             const TrackListSize size = TrackListSizeFor(highest.Eof() ? QVariant() : highest.Fields(QStringLiteral("RCnt")));
             highest.Close();
             (*this)[QStringLiteral("txtTrack1")].Font.size = size.points;

@@ -2,9 +2,10 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
-#include "platform/vbformat.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -63,8 +64,7 @@ bool NothingToReport(ActiveReport &report)
 {
     if (!report.DataControl1.Eof())
         return false;
-    gMessageText = QStringLiteral("Nothing to report");
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gProgramTitle);
+    Tell(QStringLiteral("Nothing to report"), vbExclamation, gProgramTitle);
     report.unload();
     return true;
 }
@@ -105,7 +105,7 @@ bool RecordChecks::HasTitles(const QString &cdNumber)
         // the album to its tracks.
         QSet<QString> albums;
         Recordset rs;
-        rs.Open(AlbumsWithTitlesQuery(), *cnZorvaks, adOpenForwardOnly, adLockReadOnly);
+        rs.Open(AlbumsWithTitlesQuery(), CatalogueConnection(), adOpenForwardOnly, adLockReadOnly);
         for (; !rs.Eof(); rs.MoveNext())
             albums.insert(rs.Fields(0).toString());
         rs.Close();

@@ -1,9 +1,12 @@
-#include "dvd/storerecord.h"
+#include "framework/storerecord.h"
+#include "framework/fillers.h"
 #include "platform/adodb.h"
 
 namespace zorvaks {
 
 namespace {
+
+const QString StoreList = QStringLiteral("SELECT ID, Description, UpdateDate FROM CDSTORE ORDER BY Description");
 
 int countOf(Connection &connection, const QString &sql, const QVariant &storeId)
 {
@@ -13,6 +16,16 @@ int countOf(Connection &connection, const QString &sql, const QVariant &storeId)
 }
 
 } // namespace
+
+void OpenStores(Recordset &stores, Connection &connection)
+{
+    stores.Open(StoreList, connection, adOpenKeyset, adLockOptimistic);
+}
+
+int LoadStoreCombo(QComboBox *combo)
+{
+    return LoadComboBox(combo, StoreList, QStringLiteral("ID"), QStringLiteral("Description"));
+}
 
 StoreReferences CountStoreReferences(Connection &connection, const QVariant &storeId)
 {

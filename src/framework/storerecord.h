@@ -1,12 +1,20 @@
 #pragma once
-// The references to a store from the purchase data and the DVDs, so that deleting a store never
-// leaves a store number that names nothing.
+// The stores (CDSTORE): the list of them by name, and the references to a store from the purchase
+// data and the DVDs, so that deleting a store never leaves a store number that names nothing.
 #include <QString>
 #include <QVariant>
+
+class QComboBox;
 
 namespace zorvaks {
 
 class Connection;
+class Recordset;
+
+// Opens every store (ID, Description, UpdateDate) by name, for writing.
+void OpenStores(Recordset &stores, Connection &connection);
+// Refills a store combo box with the stores' names by name, keyed by their ID; LoadComboBox's result.
+int LoadStoreCombo(QComboBox *combo);
 
 struct StoreReferences {
     int purchases = 0; // MyCDs rows
