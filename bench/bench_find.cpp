@@ -131,7 +131,7 @@ int main(int argc, char **argv)
                 const auto find = [&] {
                     answers.newFind();
                     window->mnuFindFirst->trigger();
-                    first = window->cdPage->txtCDNumber->text();
+                    first = window->cdInformation()->txtCDNumber->text();
                 };
                 window->RecordData(1);
                 row.measured << timed(find);

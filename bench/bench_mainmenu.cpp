@@ -65,7 +65,7 @@ int main(int argc, char **argv)
                 window = std::make_unique<MainMenu>();
                 window->load();
                 window->showMainWindow();
-                first = window->cdPage->txtCDNumber->text();
+                first = window->cdInformation()->txtCDNumber->text();
             };
             row.measured << timed(startUp);
             window.reset();

@@ -1,5 +1,19 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/albumdisplay.h"
+#include "cdcatalogue/albumview.h"
+#include "cdcatalogue/albumwriter.h"
+#include "cdcatalogue/tracklist.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/runlog.h"
+#include "framework/fieldkeys.h"
+#include "framework/fieldrulelogic.h"
+#include "framework/fieldrules.h"
+#include "framework/recordkeys.h"
+#include "framework/upccodes.h"
+#include "platform/adodb.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
 #include "framework/pagecontrols.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
@@ -15,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zorvaks {
 
@@ -231,6 +246,177 @@ void CDPage::chkMP3_Click()
     if (main->isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
         SetToolbarState(main, true, gFormIndex);
     SetMP3DirectoryFields();
+}
+
+QString CDPage::cdNumber() const
+{
+    return txtCDNumber->text();
+}
+
+QString CDPage::upcCode() const
+{
+    return txtUPCCode->text();
+}
+
+void CDPage::showTrackCount(int tracks)
+{
+    const bool hasTracks = tracks > 0;
+    imgMore[0]->setVisible(hasTracks);
+    lblMore[0]->setVisible(hasTracks);
+    lblMore[0]->setText(hasTracks ? QStringLiteral("(see tracks...)") : QString());
+    cmdImport->setVisible(!hasTracks);
+    if (!hasTracks)
+        cmdImport->setEnabled(false);
+    txtTracks->setText(TrackCountText(tracks));
+}
+
+Recordset *CDPage::records() const
+{
+    return rsZorvaks.get();
+}
+
+QWidget *CDPage::clearForNew()
+{
+    ClearFormFields(host().form(), FormIndexCD);
+    host().unknownManufacturer() = false;
+    chkMyList->setChecked(false);
+    imgMore[0]->hide();
+    lblMore[0]->setText(QString());
+    imgFrontCover->hide();
+    lblMore[1]->setText(QString());
+    imgMore[1]->hide();
+    RecordBookmarkOf(FormIndexCD) = CurrentBookmark(rsZorvaks.get());
+    return txtUPCCode;
+}
+
+void CDPage::beginModify()
+{
+    host().unknownManufacturer() = false;
+    RecordModeOf(FormIndexCD) = RecordModeModify;
+    SetMP3DirectoryFields();
+    EnableDisableFormFields(host().form(), true, FormIndexCD);
+    RecordBookmarkOf(FormIndexCD) = CurrentBookmark(rsZorvaks.get());
+    if (txtUPCCode->text().isEmpty()) {
+        txtUPCCode->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The album's UPC code is its identity on line: it is not changed here.
+    rtnEnableDisableField(host().form(), txtUPCCode, FieldStateLocked);
+    txtTitle->setFocus(Qt::OtherFocusReason);
+    host().modifyLookup();
+}
+
+void CDPage::display(int &slot)
+{
+    RecordBookmarkOf(FormIndexCD) = rsZorvaks->Bookmark();
+    const AlbumFields album = ReadAlbumFields(*rsZorvaks);
+    showAlbum(album, slot);
+    host().albumShown(album);
+}
+
+void CDPage::showEmpty()
+{
+    imgFrontCover->hide();
+}
+
+void CDPage::shown()
+{
+    host().albumOffers();
+}
+
+bool CDPage::write()
+{
+    const bool isNew = RecordModeOf(FormIndexCD) == RecordModeNew;
+    const auto entry = [this] {
+        AlbumEntry album;
+        album.cdNumber = txtCDNumber->text();
+        album.upcCode = txtUPCCode->text();
+        album.discId = txtDiscID->text();
+        album.label = txtLabelName->text();
+        album.title = txtTitle->text();
+        album.discs = txtDiscs->text();
+        album.releaseDate = txtReleaseDate->text();
+        album.conductor = txtConductor->text();
+        album.composer = txtCompSort->text();
+        album.spar = SelectedKey(cboSPAR);
+        album.type = SelectedKey(cboType);
+        album.mp3 = IsChecked(chkMP3);
+        return album;
+    };
+    // Entries and number are checked before the disc can be read: what the reader imports goes
+    // under this number.
+    if (host().refused(AlbumRow(entry(), isNew)))
+        return false;
+    if (isNew && AlbumExists(CatalogueConnection(), txtCDNumber->text())) {
+        host().duplicateRefused();
+        return false;
+    }
+    if (txtDiscID->text().isEmpty()) {
+        gMessageText = QStringLiteral("The DiscID from the actual CD is required in order to create a UPC Code to ") +
+                       QStringLiteral("CD Audio Disc cross reference and to import CD Track information.") + CrLf +
+                       QStringLiteral("Do you want to obtain the DiscID from the CD now?");
+        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
+        if (gReturnCode == vbYes)
+            host().importFromDisc();
+    }
+    // The boxes as the import left them.
+    const RowValues row = AlbumRow(entry(), isNew);
+    if (host().refused(row))
+        return false;
+    const bool written = host().writeRow(*rsZorvaks, row, isNew, [this] {
+        if (!txtLabelName->text().isEmpty() && host().unknownManufacturer())
+            SetManufacturer(txtLabelName->text(), txtUPCCode->text());
+    });
+    if (!written)
+        return false;
+    if (isNew) {
+        gMessageText = QStringLiteral("Be sure to add 'My CD' information for your new CD");
+        MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    } else if (!IsChecked(chkMyList)) {
+        gMessageText = QStringLiteral("This CD does not contain any 'My CD' information");
+        MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    }
+    return true;
+}
+
+void CDPage::remove()
+{
+    QString cdNumber;
+    try {
+        cdNumber = rsZorvaks->Fields(QStringLiteral("CDNumber")).toString();
+    } catch (const VbError &error) {
+        if (error.number() != VbErr::NoCurrentRecord)
+            throw;
+        Beep();
+        return;
+    }
+    // The album goes with its tracks, purchase data and MP3 folders, or nothing goes: an album
+    // entered later under the same number must not inherit them.
+    QString failure;
+    {
+        ScopedTransaction transaction(CatalogueConnection());
+        int slot = FormIndexCD;
+        if (!rtnDeleteRecord(*rsZorvaks, slot, QString()))
+            return;
+        try {
+            DeleteAlbumDependants(CatalogueConnection(), cdNumber);
+            transaction.commit();
+            RecordCountOf(FormIndexCD) = std::max(0, RecordCountOf(FormIndexCD) - 1);
+            return;
+        } catch (const VbError &error) {
+            failure = error.description();
+        }
+    }
+    WriteLog(QStringLiteral("MainMenu:Delete of ") + cdNumber + QStringLiteral(" undone: ") + failure);
+    gMessageText = QStringLiteral("The record could not be deleted.") + CrLf + failure;
+    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    // The album is back in its table: the recordset reads it again and shows it.
+    rsZorvaks->Requery();
+    if (!rsZorvaks->Eof())
+        rsZorvaks->Find(CDNumberCriterion(cdNumber));
+    if (rsZorvaks->Eof() && rsZorvaks->RecordCount() > 0)
+        rsZorvaks->MoveFirst();
+    RecordModeOf(FormIndexCD) = RecordModeView;
 }
 
 } // namespace zorvaks

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's first page, "CD Information": the album's own fields, the cover picture and
 // the label that names the view.
+#include "cdcatalogue/recordpage.h"
+
 #include <QWidget>
 #include <array>
 
@@ -15,7 +17,7 @@ namespace zorvaks {
 
 struct AlbumFields;
 
-class CDPage : public QWidget {
+class CDPage : public QWidget, public RecordPage {
     Q_OBJECT
 public:
     explicit CDPage(QWidget *parent = nullptr);
@@ -26,6 +28,22 @@ public:
     void showMP3Directories(int folderCount, const QString &firstFolder);
     // Shows the MP3 folder row and its button for a ripped album, hides them otherwise.
     void SetMP3DirectoryFields();
+    // The album's number and UPC code as the boxes hold them.
+    QString cdNumber() const;
+    QString upcCode() const;
+    // The album's number of tracks, with the marker that leads to them or, without tracks, the
+    // import button (disabled until a UPC code is entered).
+    void showTrackCount(int tracks);
+
+    // RecordPage
+    Recordset *records() const override;
+    QWidget *clearForNew() override;
+    void beginModify() override;
+    void display(int &slot) override;
+    void showEmpty() override;
+    void shown() override;
+    bool write() override;
+    void remove() override;
 
     QGroupBox *fraCDInformation = nullptr;
     QLabel *lblUPCCode = nullptr;

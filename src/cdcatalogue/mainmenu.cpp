@@ -107,6 +107,9 @@ void MainMenu::buildPages()
     cdPage = new CDPage(SSTab1);
     tracksPage = new TracksPage(SSTab1);
     purchasePage = new PurchasePage(SSTab1);
+    purchasePage->setAlbumPage(cdPage);
+    for (RecordPage *each : std::initializer_list<RecordPage *>{cdPage, tracksPage, purchasePage})
+        each->attach(*this);
     SSTab1->addTab(cdPage, QStringLiteral("CD Information"));
     SSTab1->addTab(tracksPage, QStringLiteral("Track Information"));
     SSTab1->addTab(purchasePage, QStringLiteral("My CD's"));

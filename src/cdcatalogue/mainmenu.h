@@ -5,6 +5,7 @@
 // toolbar, the header and the foot, and steers the pages through the album recordset.
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
+#include "cdcatalogue/recordpage.h"
 #include "core/mainwindow.h"
 #include "framework/windowbase.h"
 #include "platform/iconstore.h"
@@ -42,7 +43,7 @@ class TracksPage;
 // The pages, numbered as their tabs and record slots.
 enum MainMenuPage : int { PageCD = 0, PageTracks = 1, PageMyCDs = 2 };
 
-class MainMenu : public MainWindowBase, public IMainWindow {
+class MainMenu : public MainWindowBase, public IMainWindow, private PageHost {
     Q_OBJECT
 public:
     explicit MainMenu(QWidget *parent = nullptr);
@@ -138,61 +139,82 @@ public:
     void MMControl1_PlayClick();
     void MMControl1_Done(int notifyCode);
 
-    // Header over the pages.
-    QLabel *lblTitleHdr = nullptr;
+    // The pages, each with the controls of its own fields.
+    CDPage *cdInformation() const { return cdPage; }
+    TracksPage *trackInformation() const { return tracksPage; }
+    PurchasePage *myCDs() const { return purchasePage; }
+
+    // Controls and values the window's helpers and the tests reach.
     QLineEdit *txtTitleHdr = nullptr;
-    QLabel *lblCompSortHdr = nullptr;
     QLineEdit *txtCompSortHdr = nullptr;
-
     QTabWidget *SSTab1 = nullptr;
-    CDPage *cdPage = nullptr;
-    TracksPage *tracksPage = nullptr;
-    PurchasePage *purchasePage = nullptr;
-
     QToolBar *Toolbar1 = nullptr;
     StatusBar *StatusBar1 = nullptr;
-    // Foot of the window: kind of database (right-aligned) and its location.
     std::array<QLabel *, 2> lblDatabase{};
-
-    // Hidden type-ahead lists.
     QListWidget *lstLabelName = nullptr;
     QListWidget *lstTitle = nullptr;
     QListWidget *lstCompSort = nullptr;
     QListWidget *lstConductor = nullptr;
     QListWidget *lstArtist = nullptr;
-
-    // File menu.
-    QMenu *mnuFile = nullptr;
     QAction *mnuDVDs = nullptr;
     QAction *mnuNew = nullptr;
     QAction *mnuModify = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuSave = nullptr;
-    QAction *mnuCancel = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuReturn = nullptr;
     QAction *mnuExit = nullptr;
-    // Hidden menu "Database".
-    QMenu *mnuDatabase = nullptr;
-    std::array<QAction *, 3> mnuDatabaseOption{};
-    // Hidden Find menu.
-    QMenu *mnuFind = nullptr;
     QAction *mnuFindFirst = nullptr;
     QAction *mnuFindNext = nullptr;
-    // View menu: elements 1 and 2 are the sort orders, 3 is never shown.
-    QMenu *mnuViewHD = nullptr;
     std::array<QAction *, 4> mnuView{};
-    QAction *mnuViewType = nullptr;
-    // Tools menu.
-    QMenu *mnuTools = nullptr;
     QAction *mnuCreateTape = nullptr;
     QAction *mnuCreateCD = nullptr;
     QAction *mnuImport = nullptr;
     QAction *mnuVendors = nullptr;
     QAction *mnuCDLookup = nullptr;
-    QAction *mnuD11 = nullptr;
     QAction *mnuDiscIDs = nullptr;
     QAction *mnuDiscID = nullptr;
+    QAction *mnuReleaseContents = nullptr;
+    QAction *mnuDocument = nullptr;
+    QAction *mnuAbout = nullptr;
+    Inet *Inet1 = nullptr;
+    MciControl *MMControl1 = nullptr;
+    MciButtons *MMControl1Buttons = nullptr; // the player's buttons, on the tracks page
+    QString mCDNumber;
+    QString mUPCCode;
+    int mCoverWidth = 0;
+    QString mPictureName;
+    int mPlayTrack = 0;
+    bool mPlayAll = false;
+    bool mUnknownManufacturer = false;
+
+protected:
+    // Return is Exit: the program ends.
+    bool returnStep() override;
+
+private:
+    // Header over the pages.
+    QLabel *lblTitleHdr = nullptr;
+    QLabel *lblCompSortHdr = nullptr;
+
+    CDPage *cdPage = nullptr;
+    TracksPage *tracksPage = nullptr;
+    PurchasePage *purchasePage = nullptr;
+
+    // File menu.
+    QMenu *mnuFile = nullptr;
+    QAction *mnuCancel = nullptr;
+    // Hidden menu "Database".
+    QMenu *mnuDatabase = nullptr;
+    std::array<QAction *, 3> mnuDatabaseOption{};
+    // Hidden Find menu.
+    QMenu *mnuFind = nullptr;
+    // View menu: elements 1 and 2 are the sort orders, 3 is never shown.
+    QMenu *mnuViewHD = nullptr;
+    QAction *mnuViewType = nullptr;
+    // Tools menu.
+    QMenu *mnuTools = nullptr;
+    QAction *mnuD11 = nullptr;
     // Help menu.
     QMenu *mnuHelp = nullptr;
     QAction *mnuContents = nullptr;
@@ -200,46 +222,26 @@ public:
     QAction *mnuSearchHelp = nullptr;
     QAction *mnuUpdateCheck = nullptr;
     QAction *mnuAutoUpdate = nullptr;
-    QAction *mnuReleaseContents = nullptr;
-    QAction *mnuDocument = nullptr;
     QAction *mnuWeb1 = nullptr;
     QAction *mnuWeb2 = nullptr;
     QAction *mnuSupport = nullptr;
-    QAction *mnuAbout = nullptr;
 
     // Hidden frame holding the program's picture store.
     QFrame *fraImages = nullptr;
     IconStore imgPicture;
 
     // Controls hosted for the whole program.
-    Inet *Inet1 = nullptr;
-    MciControl *MMControl1 = nullptr;
-    MciButtons *MMControl1Buttons = nullptr; // the player's buttons, on the tracks page
     QFileDialog *CommonDialog1 = nullptr;
 
     // Window-level values shared by the window's routines.
-    QString mCDNumber;
-    QString mUPCCode;
     int mCoverHeight = 0;
-    int mCoverWidth = 0;
     int mCoverLeft = 0;
     int mCoverTop = 0;
-    QString mPictureName;
     QString mLastSQL;
-    int mLastDiscNumber = 0;
-    int mLastTrackNumber = 0;
-    int mPlayTrack = 0;
-    bool mPlayAll = false;
-    bool mUnknownManufacturer = false;
 
     // The view last opened (category and order), which a refresh opens again.
     AlbumView mLastView;
 
-protected:
-    // Return is Exit: the program ends.
-    bool returnStep() override;
-
-private:
     void buildHeader();
     void buildPages();
     void buildFoot();
@@ -252,29 +254,32 @@ private:
     void connectEditing();
     void offerMissingDiscs(const QString &cdNumber);
     void newRecord();
-    void modifyAlbum();
-    void modifyTrack();
-    void deleteAlbum();
-    void deleteTrack();
-    bool findSelectedTrack();
-    bool writeAlbum();
-    bool writeTrack();
-    bool writePurchase();
     void findSavedRow(int page, bool wasNew, const QString &cdNumber);
     // After a save refused because another user changed or deleted the record: the page's record
     // as now stored, in view mode.
     void showStoredRecord(int page);
-    bool refused(const RowValues &row);
-    void duplicateRefused();
-    // False after a key in use was refused.
-    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
-                  const std::function<void()> &alsoWritten = {});
-    Recordset *pageRecordset(int page) const;
+    // The page of a tab or record slot; nullptr for none.
+    RecordPage *page(int index) const;
+    Recordset *pageRecordset(int index) const;
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
-    void showAlbumPage(int &page);
-    void showTracksPage();
     void showCover(const QString &alternative);
+
+    // PageHost
+    QWidget *form() override { return this; }
+    QString albumNumber() const override { return mCDNumber; }
+    QString albumUPCCode() const override { return mUPCCode; }
+    bool refused(const RowValues &row) override;
+    void duplicateRefused() override;
+    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
+                  const std::function<void()> &alsoWritten = {}) override;
+    void albumShown(const AlbumFields &album) override;
+    void albumOffers() override { offerRippedAlbumFiles(); }
+    void modifyLookup() override { ModifyDiscLookup(); }
+    void importFromDisc() override { cmdImport_Click(); }
+    bool &unknownManufacturer() override { return mUnknownManufacturer; }
+    void loadAlbumTracks() override { LoadTracks(mCDNumber); }
+    void setUpPlayer() override { SetUpPlayer(); }
     AlbumOrder checkedOrder() const;
     void connectMP3();
     void buildPlayer();
@@ -300,7 +305,6 @@ private:
     std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
-    QString m_shownTrackTime;           // the time box as Modify filled it
     TypeAheadReader *m_listReader = nullptr;
 };
 

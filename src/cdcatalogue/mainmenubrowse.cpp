@@ -2,6 +2,8 @@
 // toolbar that drive them.
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
@@ -80,18 +82,16 @@ void MainMenu::RecordData(int action)
     });
 }
 
-Recordset *MainMenu::pageRecordset(int page) const
+RecordPage *MainMenu::page(int index) const
 {
-    switch (page) {
-    case PageCD:
-        return rsZorvaks.get();
-    case PageTracks:
-        return rsCDTitles.get();
-    case PageMyCDs:
-        return rsMyCDs.get();
-    default:
-        return nullptr;
-    }
+    const std::array<RecordPage *, 3> pages{cdPage, tracksPage, purchasePage};
+    return index >= 0 && index < int(pages.size()) ? pages[std::size_t(index)] : nullptr;
+}
+
+Recordset *MainMenu::pageRecordset(int index) const
+{
+    RecordPage *shown = page(index);
+    return shown ? shown->records() : nullptr;
 }
 
 void MainMenu::mnuView_Click(int index)

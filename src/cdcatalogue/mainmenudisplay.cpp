@@ -32,31 +32,19 @@ void MainMenu::DisplayFields(int &page)
         ClearFormFields(this, slot);
         RecordBookmarkOf(slot) = QVariant();
         try {
-            switch (slot) {
-            case PageCD:
-                showAlbumPage(page);
-                break;
-            case PageTracks:
-                showTracksPage();
-                break;
-            case PageMyCDs:
-                purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);
-                RecordBookmarkOf(slot) = rsMyCDs->Bookmark();
-                break;
-            default:
-                break;
-            }
+            if (RecordPage *shown = this->page(slot))
+                shown->display(page);
         } catch (const VbError &error) {
             // No current record: the page stays blank, in empty mode.
             if (error.number() != VbErr::NoCurrentRecord && error.number() != VbErr::ObjectClosed)
                 throw;
             RecordModeOf(slot) = RecordModeEmpty;
-            if (slot == PageCD)
-                cdPage->imgFrontCover->hide();
+            if (RecordPage *shown = this->page(slot))
+                shown->showEmpty();
         }
         EnableDisableFormFields(this, false, slot, false);
-        if (slot == PageCD && RecordModeOf(slot) != RecordModeEmpty)
-            offerRippedAlbumFiles();
+        if (RecordPage *shown = this->page(slot); shown && RecordModeOf(slot) != RecordModeEmpty)
+            shown->shown();
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
@@ -64,11 +52,8 @@ void MainMenu::DisplayFields(int &page)
     }
 }
 
-void MainMenu::showAlbumPage(int &page)
+void MainMenu::albumShown(const AlbumFields &album)
 {
-    RecordBookmarkOf(PageCD) = rsZorvaks->Bookmark();
-    const AlbumFields album = ReadAlbumFields(*rsZorvaks);
-    cdPage->showAlbum(album, page);
     mUPCCode = album.upcCode;
     // A placeholder number is shown but does not become the album to come back to.
     mCDNumber = album.cdNumber;
@@ -91,17 +76,6 @@ void MainMenu::showCover(const QString &alternative)
                                      mPictureName, alternative)
                       ? -1
                       : 0;
-}
-
-void MainMenu::showTracksPage()
-{
-    // The list is read again first, so that a list left empty shows as such.
-    LoadTracks(mCDNumber);
-    RecordBookmarkOf(PageTracks) = rsCDTitles->Bookmark();
-    const int position = RecordPositionOf(PageTracks);
-    if (position > 0)
-        tracksPage->grdTracks->selectRow(position - 1);
-    SetUpPlayer();
 }
 
 } // namespace zorvaks

@@ -57,7 +57,7 @@ MainMenuFields::MainMenuFields(MainMenu &window) : QObject(&window), m_window(wi
 
 void MainMenuFields::wireCDPage()
 {
-    CDPage *cd = m_window.cdPage;
+    CDPage *cd = m_window.cdInformation();
     markingField(cd->txtUPCCode, QStringLiteral("Please enter the UPC Code"));
     markingField(cd->txtCDNumber, QStringLiteral("Please enter the CD Number"));
     onLeaving(cd->txtCDNumber);
@@ -67,7 +67,7 @@ void MainMenuFields::wireCDPage()
     inputField(cd->txtLabelName, QStringLiteral("Please enter the CD Label Name"));
     connect(cd->txtLabelName, &QLineEdit::textChanged, this, &MainMenuFields::txtLabelName_Change);
     connect(cd->txtLabelName, &QLineEdit::textEdited, this,
-            [this] { rtnTypeOMatic(m_window.cdPage->txtLabelName, m_window.lstLabelName); });
+            [this] { rtnTypeOMatic(m_window.cdInformation()->txtLabelName, m_window.lstLabelName); });
     choiceField(cd->cboType, QStringLiteral("Please select a Music Category"));
     markingField(cd->txtDiscs, QStringLiteral("Please enter the Number of Discs"));
     markingField(cd->txtReleaseDate, QStringLiteral("Please enter the Date Released (MM/YY or YYYY)"));
@@ -84,7 +84,7 @@ void MainMenuFields::wireCDPage()
 
 void MainMenuFields::wireTracksPage()
 {
-    TracksPage *tracks = m_window.tracksPage;
+    TracksPage *tracks = m_window.trackInformation();
     markingField(tracks->txtDisc, QStringLiteral("Please enter the Disc Number"));
     markingField(tracks->txtTrack, QStringLiteral("Please enter the Track Number"));
     markingField(tracks->txtSelection, QStringLiteral("Please enter the Track Title"));
@@ -98,7 +98,7 @@ void MainMenuFields::wireTracksPage()
 
 void MainMenuFields::wirePurchasePage()
 {
-    PurchasePage *purchase = m_window.purchasePage;
+    PurchasePage *purchase = m_window.myCDs();
     markingField(purchase->txtPurchaseDate, QStringLiteral("Please enter the Date Purchased"));
     onLeaving(purchase->txtPurchaseDate);
     markingField(purchase->txtPrice, QStringLiteral("Please enter the Price Paid"));
@@ -162,7 +162,7 @@ void MainMenuFields::markChanged()
 
 void MainMenuFields::txtLabelName_Change()
 {
-    if (!IsLocked(m_window.cdPage->txtLabelName) && m_window.isVisible())
+    if (!IsLocked(m_window.cdInformation()->txtLabelName) && m_window.isVisible())
         SetToolbarState(&m_window, true, gFormIndex);
 }
 
@@ -179,9 +179,9 @@ bool MainMenuFields::eventFilter(QObject *watched, QEvent *event)
 
 void MainMenuFields::leaving(QObject *box)
 {
-    CDPage *cd = m_window.cdPage;
-    TracksPage *tracks = m_window.tracksPage;
-    QLineEdit *purchaseDate = m_window.purchasePage->txtPurchaseDate;
+    CDPage *cd = m_window.cdInformation();
+    TracksPage *tracks = m_window.trackInformation();
+    QLineEdit *purchaseDate = m_window.myCDs()->txtPurchaseDate;
     if (box == cd->txtCDNumber) {
         const QString trimmed = cd->txtCDNumber->text().trimmed();
         if (trimmed != cd->txtCDNumber->text())

@@ -37,7 +37,7 @@ MainMenuLookup::MainMenuLookup(MainMenu &window) : m_window(window)
 {
     setObjectName(QStringLiteral("MainMenuLookup"));
     SetDiscLookupHost(this);
-    CDPage &page = *window.cdPage;
+    CDPage &page = *window.cdInformation();
     page.txtUPCCode->installEventFilter(this);
     connect(page.txtUPCCode, &QLineEdit::textChanged, this, &MainMenuLookup::txtUPCCode_Change);
     connect(page.cmdImport, &QPushButton::clicked, &window, &MainMenu::cmdImport_Click);
@@ -59,17 +59,17 @@ Inet &MainMenuLookup::lookupInet()
 
 QString MainMenuLookup::cdNumber() const
 {
-    return m_window.cdPage->txtCDNumber->text();
+    return m_window.cdInformation()->cdNumber();
 }
 
 QString MainMenuLookup::upcCode() const
 {
-    return m_window.cdPage->txtUPCCode->text();
+    return m_window.cdInformation()->upcCode();
 }
 
 void MainMenuLookup::setAlbumBoxes(const AlbumBoxes &boxes)
 {
-    CDPage &page = *m_window.cdPage;
+    CDPage &page = *m_window.cdInformation();
     page.txtTitle->setText(boxes.title);
     page.txtCompSort->setText(boxes.artist);
     page.txtTracks->setText(boxes.tracks);
@@ -81,52 +81,52 @@ void MainMenuLookup::setAlbumBoxes(const AlbumBoxes &boxes)
 int MainMenuLookup::selectCategory(int typeId)
 {
     int slot = FormIndexCD;
-    return SetComboElement(m_window.cdPage->cboType, typeId, slot);
+    return SetComboElement(m_window.cdInformation()->cboType, typeId, slot);
 }
 
 void MainMenuLookup::setUPCCode(const QString &text)
 {
-    m_window.cdPage->txtUPCCode->setText(text);
+    m_window.cdInformation()->txtUPCCode->setText(text);
 }
 
 bool MainMenuLookup::upcCodeLocked() const
 {
-    return m_window.cdPage->txtUPCCode->isReadOnly();
+    return m_window.cdInformation()->txtUPCCode->isReadOnly();
 }
 
 void MainMenuLookup::focusUPCCode()
 {
-    m_window.cdPage->txtUPCCode->setFocus();
+    m_window.cdInformation()->txtUPCCode->setFocus();
 }
 
 void MainMenuLookup::setCDNumber(const QString &text)
 {
-    m_window.cdPage->txtCDNumber->setText(text);
+    m_window.cdInformation()->txtCDNumber->setText(text);
 }
 
 void MainMenuLookup::lockCDNumber()
 {
-    rtnEnableDisableField(&m_window, m_window.cdPage->txtCDNumber, FieldStateLocked);
+    rtnEnableDisableField(&m_window, m_window.cdInformation()->txtCDNumber, FieldStateLocked);
 }
 
 void MainMenuLookup::focusTitle()
 {
-    m_window.cdPage->txtTitle->setFocus();
+    m_window.cdInformation()->txtTitle->setFocus();
 }
 
 QString MainMenuLookup::labelName() const
 {
-    return m_window.cdPage->txtLabelName->text();
+    return m_window.cdInformation()->txtLabelName->text();
 }
 
 void MainMenuLookup::setLabelName(const QString &text)
 {
-    m_window.cdPage->txtLabelName->setText(text);
+    m_window.cdInformation()->txtLabelName->setText(text);
 }
 
 QString MainMenuLookup::discID() const
 {
-    return m_window.cdPage->txtDiscID->text();
+    return m_window.cdInformation()->txtDiscID->text();
 }
 
 bool MainMenuLookup::autoLookup() const
@@ -141,13 +141,13 @@ void MainMenuLookup::setUnknownManufacturer()
 
 void MainMenuLookup::setImportButton(bool visible, bool enabled)
 {
-    m_window.cdPage->cmdImport->setVisible(visible);
-    m_window.cdPage->cmdImport->setEnabled(enabled);
+    m_window.cdInformation()->cmdImport->setVisible(visible);
+    m_window.cdInformation()->cmdImport->setEnabled(enabled);
 }
 
 void MainMenuLookup::enableImport()
 {
-    m_window.cdPage->cmdImport->setEnabled(true);
+    m_window.cdInformation()->cmdImport->setEnabled(true);
     m_window.mnuImport->setEnabled(true);
 }
 
@@ -173,7 +173,7 @@ bool MainMenuLookup::eventFilter(QObject *watched, QEvent *event)
 {
     // Focus that goes to another window (a message box, a menu) comes back: the box is not left.
     // The handler runs once the focus has arrived where it went, as it may move it again.
-    if (watched == m_window.cdPage->txtUPCCode && event->type() == QEvent::FocusOut) {
+    if (watched == m_window.cdInformation()->txtUPCCode && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             QMetaObject::invokeMethod(&m_window, &MainMenu::txtUPCCode_LostFocus, Qt::QueuedConnection);
@@ -216,7 +216,7 @@ void MainMenu::mnuDiscID_Click()
 void MainMenu::ModifyDiscLookup()
 {
     guarded(this, QStringLiteral("mnuModify_Click"), [&] {
-        const QString upc = cdPage->txtUPCCode->text();
+        const QString upc = cdPage->upcCode();
         if (upc.size() == UPCALength && cdPage->imgMore[0]->isHidden() && mnuCDLookup->isChecked())
             OpenSeam(windowSeams().offerDiscLookup, QStringLiteral("Auto Lookup CD on UPC Entry"), *m_lookup, upc, DiscLookupOffer::Modify);
     });

@@ -47,7 +47,7 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
         }
         if (gReturnCode != vbYes)
             return 0;
-        const RippedAlbum album{cdPage->txtCDNumber->text(), cdPage->txtUPCCode->text()};
+        const RippedAlbum album{cdPage->cdNumber(), cdPage->upcCode()};
         for (int disc = 1; disc <= folderCount; ++disc) {
             const QString root = ImportMP3Disc(CatalogueConnection(), *rsMP3Directories, album, disc);
             if (root != gMP3RootDirectory) {
@@ -83,7 +83,7 @@ int MainMenu::CheckForGraphic(const QString &root, const QString &folder, const 
         if (gReturnCode != vbYes)
             continue;
         // A picture the album has already stays; the copy then fails without a word.
-        CopyFolderPicture(picture, ArtworkFolder(), PictureName(cdPage->txtUPCCode->text(), cdNumber));
+        CopyFolderPicture(picture, ArtworkFolder(), PictureName(cdPage->upcCode(), cdNumber));
         mPictureName = pictureName;
         showCover(cdNumber);
     }
@@ -94,10 +94,10 @@ void MainMenu::offerRippedAlbumFiles()
 {
     const QString folder = cdPage->txtMP3Directory[0]->text();
     if (cdPage->imgFrontCover->isHidden())
-        gReturnCode = CheckForGraphic(gMP3RootDirectory, folder, cdPage->txtCDNumber->text(), mPictureName, QString());
+        gReturnCode = CheckForGraphic(gMP3RootDirectory, folder, cdPage->cdNumber(), mPictureName, QString());
     // An album without tracks whose rip has a folder may take its track list from the files.
     if (cdPage->chkMP3->isChecked() && !folder.isEmpty() && RecordCountOf(FormIndexTracks) < 1) {
-        const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdPage->txtCDNumber->text());
+        const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdPage->cdNumber());
         gReturnCode = CheckForTracks(folders, false);
     }
 }
@@ -108,7 +108,7 @@ void MainMenu::cmdMP3Directories_Click()
         return;
     const SavedSlotState saved(gFormIndex);
     returnFromWindow([this] {
-        OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->txtCDNumber->text(),
+        OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->cdNumber(),
                  cdPage->txtTitle->text(), cdPage->txtDiscs->text());
         show();
     });

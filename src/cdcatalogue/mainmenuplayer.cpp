@@ -22,8 +22,6 @@ namespace zorvaks {
 
 namespace {
 
-constexpr int TrackColumn = 2;
-
 // A player step; a failing one is passed over.
 template <typename Step> void playerStep(Step step)
 {
@@ -43,8 +41,7 @@ void MainMenu::buildPlayer()
     MMControl1Buttons->setAccessibleName(QStringLiteral("Track player"));
     MMControl1Buttons->hide();
     // Above the grid it plays from.
-    if (auto *page = qobject_cast<QVBoxLayout *>(tracksPage->layout()))
-        page->insertWidget(page->indexOf(tracksPage->grdTracks), MMControl1Buttons);
+    tracksPage->placePlayer(MMControl1Buttons);
     connect(MMControl1Buttons, &MciButtons::PrevClick, this, &MainMenu::MMControl1_PrevClick);
     connect(MMControl1Buttons, &MciButtons::NextClick, this, &MainMenu::MMControl1_NextClick);
     connect(MMControl1Buttons, &MciButtons::PlayClick, this, &MainMenu::MMControl1_PlayClick);
@@ -58,7 +55,7 @@ QString MainMenu::firstMP3Folder() const
 
 int MainMenu::playListRows() const
 {
-    return tracksPage->grdTracks->model() ? tracksPage->grdTracks->model()->rowCount() : 0;
+    return tracksPage->rowCount();
 }
 
 void MainMenu::SetUpPlayer()
@@ -81,9 +78,7 @@ QString MainMenu::GetMP3FileName(int track)
 {
     int number = track;
     if (track <= 0) {
-        const QModelIndex current = tracksPage->grdTracks->currentIndex();
-        const QAbstractItemModel *rows = tracksPage->grdTracks->model();
-        number = current.isValid() && rows ? int(Val(rows->index(current.row(), TrackColumn).data().toString())) : 0;
+        number = tracksPage->currentTrackNumber();
         if (number == 1)
             mPlayAll = true;
     }
@@ -106,10 +101,7 @@ void MainMenu::MMControl1_PlayClick()
 void MainMenu::stepPlayList(int step)
 {
     mPlayTrack += step;
-    playerStep([this] {
-        tracksPage->grdTracks->selectRow(mPlayTrack - 1);
-        tracksPage->grdTracks->viewport()->update();
-    });
+    playerStep([this] { tracksPage->showPlayingRow(mPlayTrack - 1); });
     playerStep([this] { MMControl1->FileName = GetMP3FileName(mPlayTrack); });
     MMControl1Buttons->Refresh();
     MMControl1_PlayClick();

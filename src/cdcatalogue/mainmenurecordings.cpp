@@ -14,7 +14,7 @@ namespace zorvaks {
 void MainMenu::mnuCreateTape_Click()
 {
     guarded(this, QStringLiteral("mnuCreateTape_Click"), [&] {
-        gCurrentCDNumber = cdPage->txtCDNumber->text();
+        gCurrentCDNumber = cdPage->cdNumber();
         OpenSeam(windowSeams().createTape, QStringLiteral("Create a Tape from this CD"), static_cast<IMainWindow &>(*this),
                  TapeAlbum{cdPage->txtTitle->text(), cdPage->txtCompSort->text()});
     });

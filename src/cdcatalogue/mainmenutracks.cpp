@@ -61,8 +61,8 @@ void MainMenu::LoadTracks(const QString &cdNumber)
         PlayTimes times;
         if (!rsCDTitles->Eof()) {
             rsCDTitles->MoveLast();
-            mLastDiscNumber = rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt();
-            mLastTrackNumber = rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt();
+            tracksPage->setLastTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt(),
+                                     rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt());
             for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
                 times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
                                rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
@@ -79,17 +79,11 @@ void MainMenu::LoadTracks(const QString &cdNumber)
         tracksPage->grdTracks->setVisible(times.tracks > 0 && isVisible());
 
         const bool hasTracks = times.tracks > 0;
-        cdPage->imgMore[0]->setVisible(hasTracks);
-        cdPage->lblMore[0]->setVisible(hasTracks);
-        cdPage->lblMore[0]->setText(hasTracks ? QStringLiteral("(see tracks...)") : QString());
-        cdPage->cmdImport->setVisible(!hasTracks);
+        cdPage->showTrackCount(times.tracks);
         mnuImport->setVisible(!hasTracks);
         // The UPC entry enables the offer to import from the web.
-        if (!hasTracks) {
-            cdPage->cmdImport->setEnabled(false);
+        if (!hasTracks)
             mnuImport->setEnabled(false);
-        }
-        cdPage->txtTracks->setText(TrackCountText(times.tracks));
         gReturnCode = 0;
     });
 }

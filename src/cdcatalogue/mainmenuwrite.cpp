@@ -26,23 +26,13 @@
 
 namespace zorvaks {
 
-namespace {
-
 constexpr int UPCCodeLength = 12;
-
-// The selected item's key; Null when nothing is selected.
-QVariant selectedKey(const QComboBox *combo)
-{
-    return combo->currentIndex() < 0 ? QVariant() : combo->currentData();
-}
-
-} // namespace
 
 void MainMenu::UpdateFields()
 {
     int page = gFormIndex;
     try {
-        if (cdPage->txtUPCCode->text().size() > UPCCodeLength) {
+        if (cdPage->upcCode().size() > UPCCodeLength) {
             gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
             gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
             cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
@@ -50,21 +40,9 @@ void MainMenu::UpdateFields()
         }
         gReturnCode = 0;
         const bool isNew = RecordModeOf(page) == RecordModeNew;
-        const QString cdNumber = cdPage->txtCDNumber->text();
-        bool written = false;
-        switch (page) {
-        case PageCD:
-            written = writeAlbum();
-            break;
-        case PageTracks:
-            written = writeTrack();
-            break;
-        case PageMyCDs:
-            written = writePurchase();
-            break;
-        default:
-            break;
-        }
+        const QString cdNumber = cdPage->cdNumber();
+        RecordPage *shown = this->page(page);
+        const bool written = shown && shown->write();
         if (!written)
             return;
         findSavedRow(page, isNew, cdNumber);
@@ -121,92 +99,6 @@ void MainMenu::duplicateRefused()
     gMessageText = QStringLiteral("The record you are entering has already been added to the database");
     MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
     gReturnCode = -1;
-}
-
-bool MainMenu::writeAlbum()
-{
-    const bool isNew = RecordModeOf(PageCD) == RecordModeNew;
-    const auto entry = [this] {
-        AlbumEntry album;
-        album.cdNumber = cdPage->txtCDNumber->text();
-        album.upcCode = cdPage->txtUPCCode->text();
-        album.discId = cdPage->txtDiscID->text();
-        album.label = cdPage->txtLabelName->text();
-        album.title = cdPage->txtTitle->text();
-        album.discs = cdPage->txtDiscs->text();
-        album.releaseDate = cdPage->txtReleaseDate->text();
-        album.conductor = cdPage->txtConductor->text();
-        album.composer = cdPage->txtCompSort->text();
-        album.spar = selectedKey(cdPage->cboSPAR);
-        album.type = selectedKey(cdPage->cboType);
-        album.mp3 = IsChecked(cdPage->chkMP3);
-        return album;
-    };
-    // Entries and number are checked before the disc can be read: what the reader imports goes
-    // under this number.
-    if (refused(AlbumRow(entry(), isNew)))
-        return false;
-    if (isNew && AlbumExists(CatalogueConnection(), cdPage->txtCDNumber->text())) {
-        duplicateRefused();
-        return false;
-    }
-    if (cdPage->txtDiscID->text().isEmpty()) {
-        gMessageText = QStringLiteral("The DiscID from the actual CD is required in order to create a UPC Code to ") +
-                       QStringLiteral("CD Audio Disc cross reference and to import CD Track information.") + CrLf +
-                       QStringLiteral("Do you want to obtain the DiscID from the CD now?");
-        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
-        if (gReturnCode == vbYes)
-            cmdImport_Click();
-    }
-    // The boxes as the import left them.
-    const RowValues row = AlbumRow(entry(), isNew);
-    if (refused(row))
-        return false;
-    const bool written = writeRow(*rsZorvaks, row, isNew, [this] {
-        if (!cdPage->txtLabelName->text().isEmpty() && mUnknownManufacturer)
-            SetManufacturer(cdPage->txtLabelName->text(), cdPage->txtUPCCode->text());
-    });
-    if (!written)
-        return false;
-    if (isNew) {
-        gMessageText = QStringLiteral("Be sure to add 'My CD' information for your new CD");
-        MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-    } else if (!IsChecked(cdPage->chkMyList)) {
-        gMessageText = QStringLiteral("This CD does not contain any 'My CD' information");
-        MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-    }
-    return true;
-}
-
-bool MainMenu::writeTrack()
-{
-    const bool isNew = RecordModeOf(PageTracks) == RecordModeNew;
-    TrackEntry track;
-    track.cdNumber = mCDNumber;
-    track.upcCode = mUPCCode;
-    track.disc = tracksPage->txtDisc->text();
-    track.track = tracksPage->txtTrack->text();
-    track.selection = tracksPage->txtSelection->text();
-    track.time = tracksPage->txtTime->text();
-    track.artist = tracksPage->txtArtist->text();
-    track.shownTime = m_shownTrackTime;
-    const RowValues row = TrackRow(track, isNew);
-    return !refused(row) && writeRow(*rsCDTitles, row, isNew);
-}
-
-bool MainMenu::writePurchase()
-{
-    const bool isNew = RecordModeOf(PageMyCDs) == RecordModeNew;
-    PurchaseEntry purchase;
-    purchase.cdNumber = cdPage->txtCDNumber->text();
-    purchase.upcCode = cdPage->txtUPCCode->text();
-    purchase.price = purchasePage->txtPrice->text();
-    purchase.review = purchasePage->txtReview->toPlainText();
-    purchase.purchaseDate = purchasePage->txtPurchaseDate->text();
-    purchase.storeId = selectedKey(purchasePage->cboStore);
-    purchase.shownPrice = purchasePage->shownPrice();
-    const RowValues row = PurchaseRow(purchase, isNew);
-    return !refused(row) && writeRow(*rsMyCDs, row, isNew);
 }
 
 void MainMenu::findSavedRow(int page, bool wasNew, const QString &cdNumber)

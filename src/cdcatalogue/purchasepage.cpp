@@ -1,6 +1,11 @@
 #include "cdcatalogue/purchasepage.h"
 #include "framework/pagecontrols.h"
 #include "cdcatalogue/purchaserow.h"
+#include "cdcatalogue/albumwriter.h"
+#include "cdcatalogue/cdpage.h"
+#include "framework/fieldrules.h"
+#include "framework/recordkeys.h"
+#include "platform/adodb.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "framework/fillers.h"
@@ -72,6 +77,51 @@ void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
         txtPurchaseDate->setText(*row->purchaseDate);
     int slot = FormIndexMyCDs;
     gReturnCode = SetComboElement(cboStore, row->storeId, slot);
+}
+
+Recordset *PurchasePage::records() const
+{
+    return rsMyCDs.get();
+}
+
+QWidget *PurchasePage::clearForNew()
+{
+    ClearFormFields(host().form(), FormIndexMyCDs);
+    return nullptr;
+}
+
+void PurchasePage::beginModify()
+{
+    RecordModeOf(FormIndexMyCDs) = RecordModeModify;
+    EnableDisableFormFields(host().form(), true, FormIndexMyCDs);
+    txtPurchaseDate->setFocus(Qt::OtherFocusReason);
+}
+
+void PurchasePage::display(int &slot)
+{
+    LoadMyList(host().albumNumber(), m_album->chkMyList);
+    RecordBookmarkOf(slot) = rsMyCDs->Bookmark();
+}
+
+bool PurchasePage::write()
+{
+    const bool isNew = RecordModeOf(FormIndexMyCDs) == RecordModeNew;
+    PurchaseEntry purchase;
+    purchase.cdNumber = m_album->cdNumber();
+    purchase.upcCode = m_album->upcCode();
+    purchase.price = txtPrice->text();
+    purchase.review = txtReview->toPlainText();
+    purchase.purchaseDate = txtPurchaseDate->text();
+    purchase.storeId = SelectedKey(cboStore);
+    purchase.shownPrice = m_shownPrice;
+    const RowValues row = PurchaseRow(purchase, isNew);
+    return !host().refused(row) && host().writeRow(*rsMyCDs, row, isNew);
+}
+
+void PurchasePage::remove()
+{
+    int slot = FormIndexMyCDs;
+    rtnDeleteRecord(*rsMyCDs, slot, QString());
 }
 
 } // namespace zorvaks

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's third page, "My CD's": when, where and for how much the album was bought,
 // and the user's review.
+#include "cdcatalogue/recordpage.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -12,10 +14,22 @@ class QPlainTextEdit;
 
 namespace zorvaks {
 
-class PurchasePage : public QWidget {
+class CDPage;
+
+class PurchasePage : public QWidget, public RecordPage {
     Q_OBJECT
 public:
     explicit PurchasePage(QWidget *parent = nullptr);
+    // The CD page, whose album the purchase row belongs to and whose "In My Library" box it ticks.
+    void setAlbumPage(CDPage *album) { m_album = album; }
+
+    // RecordPage
+    Recordset *records() const override;
+    QWidget *clearForNew() override;
+    void beginModify() override;
+    void display(int &slot) override;
+    bool write() override;
+    void remove() override;
 
     // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
     // Boxes whose column is Null keep what they held.
@@ -34,6 +48,7 @@ public:
     QPlainTextEdit *txtReview = nullptr;
 
 private:
+    CDPage *m_album = nullptr;
     QString m_shownPrice;
 };
 

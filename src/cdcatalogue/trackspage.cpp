@@ -1,5 +1,11 @@
 #include "cdcatalogue/trackspage.h"
 #include "framework/pagecontrols.h"
+#include "cdcatalogue/albumwriter.h"
+#include "core/cataloguedb.h"
+#include "framework/fieldrules.h"
+#include "framework/frameworkglobals.h"
+#include "framework/recordkeys.h"
+#include "platform/messages.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 
@@ -157,6 +163,126 @@ QString TracksPage::currentCell(int column) const
         return QString();
     const QStandardItem *cell = trackRows->item(row, column);
     return cell ? cell->text() : QString();
+}
+
+int TracksPage::rowCount() const
+{
+    return grdTracks->model() ? grdTracks->model()->rowCount() : 0;
+}
+
+int TracksPage::currentTrackNumber() const
+{
+    constexpr int TrackColumn = 2;
+    const QModelIndex current = grdTracks->currentIndex();
+    const QAbstractItemModel *rows = grdTracks->model();
+    return current.isValid() && rows ? int(Val(rows->index(current.row(), TrackColumn).data().toString())) : 0;
+}
+
+void TracksPage::showPlayingRow(int row)
+{
+    grdTracks->selectRow(row);
+    grdTracks->viewport()->update();
+}
+
+void TracksPage::placePlayer(QWidget *buttons)
+{
+    if (auto *page = qobject_cast<QVBoxLayout *>(layout()))
+        page->insertWidget(page->indexOf(grdTracks), buttons);
+}
+
+Recordset *TracksPage::records() const
+{
+    return rsCDTitles.get();
+}
+
+QWidget *TracksPage::clearForNew()
+{
+    for (QLineEdit *box : editRow())
+        box->clear();
+    ShowTrackEditRow(true);
+    RecordBookmarkOf(FormIndexTracks) = CurrentBookmark(rsCDTitles.get());
+    if (RecordBookmarkOf(FormIndexTracks).isNull())
+        RecordCountOf(FormIndexTracks) = 0;
+    // The next track of the album's last disc.
+    const bool hasTracks = RecordCountOf(FormIndexTracks) > 0;
+    txtDisc->setText(hasTracks ? QString::number(m_lastDisc) : QStringLiteral("1"));
+    txtTrack->setText(hasTracks ? QString::number(m_lastTrack + 1) : QStringLiteral("1"));
+    m_shownTime.clear();
+    return txtSelection;
+}
+
+bool TracksPage::findSelectedTrack()
+{
+    const QString disc = currentCell(1);
+    const QString track = currentCell(2);
+    if (disc.isEmpty() || track.isEmpty() || rsCDTitles->State() != adStateOpen || rsCDTitles->RecordCount() == 0)
+        return false;
+    const int discNumber = int(Val(disc));
+    rsCDTitles->MoveFirst();
+    rsCDTitles->Find(QStringLiteral("DiscNumber = %1").arg(discNumber));
+    if (rsCDTitles->Eof())
+        return false;
+    rsCDTitles->Find(QStringLiteral("TrackNumber = %1").arg(int(Val(track))));
+    return !rsCDTitles->Eof() && rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt() == discNumber;
+}
+
+void TracksPage::beginModify()
+{
+    RecordBookmarkOf(FormIndexTracks) = CurrentBookmark(rsCDTitles.get());
+    if (!findSelectedTrack()) {
+        Beep();
+        return;
+    }
+    ShowTrackEditRow(true);
+    txtDisc->setText(rsCDTitles->Fields(QStringLiteral("DiscNumber")).toString());
+    txtTrack->setText(rsCDTitles->Fields(QStringLiteral("TrackNumber")).toString());
+    txtSelection->setText(rsCDTitles->Fields(QStringLiteral("SelectionName")).toString());
+    m_shownTime = TrackTimeEntry(rsCDTitles->Fields(QStringLiteral("TrackTime")),
+                                 rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
+    txtTime->setText(m_shownTime);
+    txtArtist->setText(rsCDTitles->Fields(QStringLiteral("SelectionArtist")).toString());
+    RecordModeOf(FormIndexTracks) = RecordModeModify;
+    EnableDisableFormFields(host().form(), true, FormIndexTracks);
+    txtSelection->setFocus(Qt::OtherFocusReason);
+}
+
+void TracksPage::display(int &)
+{
+    // The list is read again first, so that a list left empty shows as such.
+    host().loadAlbumTracks();
+    RecordBookmarkOf(FormIndexTracks) = rsCDTitles->Bookmark();
+    const int position = RecordPositionOf(FormIndexTracks);
+    if (position > 0)
+        grdTracks->selectRow(position - 1);
+    host().setUpPlayer();
+}
+
+bool TracksPage::write()
+{
+    const bool isNew = RecordModeOf(FormIndexTracks) == RecordModeNew;
+    TrackEntry track;
+    track.cdNumber = host().albumNumber();
+    track.upcCode = host().albumUPCCode();
+    track.disc = txtDisc->text();
+    track.track = txtTrack->text();
+    track.selection = txtSelection->text();
+    track.time = txtTime->text();
+    track.artist = txtArtist->text();
+    track.shownTime = m_shownTime;
+    const RowValues row = TrackRow(track, isNew);
+    return !host().refused(row) && host().writeRow(*rsCDTitles, row, isNew);
+}
+
+void TracksPage::remove()
+{
+    if (!findSelectedTrack()) {
+        Beep();
+        return;
+    }
+    int slot = FormIndexTracks;
+    const QString prompt = QStringLiteral("Are you sure you want to delete the track, '") +
+                           rsCDTitles->Fields(QStringLiteral("SelectionName")).toString() + u'\'';
+    rtnDeleteRecord(*rsCDTitles, slot, prompt);
 }
 
 } // namespace zorvaks

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's second page, "Track Information": the album's tracks in a grid, the play
 // times and the edit row of one track.
+#include "cdcatalogue/recordpage.h"
+
 #include <QWidget>
 #include <array>
 
@@ -13,7 +15,7 @@ namespace zorvaks {
 
 class Recordset;
 
-class TracksPage : public QWidget {
+class TracksPage : public QWidget, public RecordPage {
     Q_OBJECT
 public:
     explicit TracksPage(QWidget *parent = nullptr);
@@ -26,6 +28,28 @@ public:
     void ShowTrackEditRow(bool visible);
     // The grid's current row: its disc and track cells ("" without a row).
     QString currentCell(int column) const;
+    // The grid's rows; the track number of its current row (0 without one); the row of the track
+    // playing, selected and shown; the player's buttons, placed above the grid.
+    int rowCount() const;
+    int currentTrackNumber() const;
+    void showPlayingRow(int row);
+    void placePlayer(QWidget *buttons);
+    // The album's last track, which New goes on from.
+    void setLastTrack(int disc, int track)
+    {
+        m_lastDisc = disc;
+        m_lastTrack = track;
+    }
+    int lastDisc() const { return m_lastDisc; }
+    int lastTrack() const { return m_lastTrack; }
+
+    // RecordPage
+    Recordset *records() const override;
+    QWidget *clearForNew() override;
+    void beginModify() override;
+    void display(int &slot) override;
+    bool write() override;
+    void remove() override;
 
     QTableView *grdTracks = nullptr;
     QStandardItemModel *trackRows = nullptr;
@@ -43,6 +67,11 @@ public:
 
 private:
     void layOut();
+    // Makes the grid's track the recordset's current row; false when there is none.
+    bool findSelectedTrack();
+    int m_lastDisc = 0;
+    int m_lastTrack = 0;
+    QString m_shownTime; // the time box as Modify filled it
     std::array<QLineEdit *, 5> editRow() const;
 };
 

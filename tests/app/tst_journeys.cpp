@@ -153,10 +153,10 @@ void addAlbum(Session &s)
 {
     MainMenu &w = s.main();
     press(&w, QStringLiteral("New Record"));
-    type(w.cdPage->txtCDNumber, QStringLiteral("J-1"));
-    type(w.cdPage->txtTitle, QStringLiteral("First Light"));
-    type(w.cdPage->txtCompSort, QStringLiteral("Mira"));
-    type(w.cdPage->txtDiscs, QStringLiteral("2"));
+    type(w.cdInformation()->txtCDNumber, QStringLiteral("J-1"));
+    type(w.cdInformation()->txtTitle, QStringLiteral("First Light"));
+    type(w.cdInformation()->txtCompSort, QStringLiteral("Mira"));
+    type(w.cdInformation()->txtDiscs, QStringLiteral("2"));
     save(s, {vbNo}); // no disc in the drive to read its identifier from
     QCOMPARE(s.boxTexts().section(u'\n', -1), QStringLiteral("Be sure to add 'My CD' information for your new CD"));
 
@@ -164,17 +164,17 @@ void addAlbum(Session &s)
     const QStringList tracks[] = {{"1", "Dawn", "4:35"}, {"2", "Noon", "3:10"}};
     for (const QStringList &track : tracks) {
         press(&w, QStringLiteral("New Record"));
-        type(w.tracksPage->txtDisc, track[0]);
-        type(w.tracksPage->txtTrack, QStringLiteral("1"));
-        type(w.tracksPage->txtSelection, track[1]);
-        type(w.tracksPage->txtTime, track[2]);
+        type(w.trackInformation()->txtDisc, track[0]);
+        type(w.trackInformation()->txtTrack, QStringLiteral("1"));
+        type(w.trackInformation()->txtSelection, track[1]);
+        type(w.trackInformation()->txtTime, track[2]);
         save(s);
         QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
     }
     showPage(w, PageMyCDs);
     press(&w, QStringLiteral("New Record"));
-    type(w.purchasePage->txtPrice, QStringLiteral("$9.99"));
-    type(w.purchasePage->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    type(w.myCDs()->txtPrice, QStringLiteral("$9.99"));
+    type(w.myCDs()->txtPurchaseDate, QStringLiteral("06/01/2024"));
     save(s);
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
@@ -194,11 +194,11 @@ void seeAlbum(Session &s)
 {
     MainMenu &w = s.main();
     browseTo(w, QStringLiteral("J-1"));
-    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("J-1"));
-    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("First Light"));
-    QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("07:45"));
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("J-1"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("First Light"));
+    QCOMPARE(w.cdInformation()->txtTotalTime->text(), QStringLiteral("07:45"));
     showPage(w, PageMyCDs);
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$9.99"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$9.99"));
 }
 
 // The first album in title order of the fixture's catalogue, ready to change.
@@ -206,7 +206,7 @@ void seeFirstAlbum(Session &s)
 {
     MainMenu &w = s.main();
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-    QCOMPARE(w.cdPage->txtCompSort->text(), QStringLiteral("Bo"));
+    QCOMPARE(w.cdInformation()->txtCompSort->text(), QStringLiteral("Bo"));
     for (QAction *action : w.findChild<QToolBar *>()->actions())
         if (action->toolTip() == QStringLiteral("Modify Record") || action->toolTip() == QStringLiteral("Delete Record"))
             QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));
@@ -339,7 +339,7 @@ void changeTitle(Session &s)
     MainMenu &w = s.main();
     browseTo(w, QStringLiteral("A300"));
     press(&w, QStringLiteral("Modify Record"));
-    type(w.cdPage->txtTitle, QStringLiteral("Their Title"));
+    type(w.cdInformation()->txtTitle, QStringLiteral("Their Title"));
     save(s, {vbNo}); // no disc to read now
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
 }
@@ -355,7 +355,7 @@ void olderScreenSavesLabel(Session &s)
     askTest("the other user saves a new title");
     QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|Blue Hour"});
 
-    type(w.cdPage->txtLabelName, QStringLiteral("My Label"));
+    type(w.cdInformation()->txtLabelName, QStringLiteral("My Label"));
     save(s, {vbNo, vbNo}); // no disc to read now; keep my changes on screen
     const QString text = s.messages.last().text;
     QVERIFY2(text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '") +
@@ -363,15 +363,15 @@ void olderScreenSavesLabel(Session &s)
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Do you want to see the record as it is stored now?")), qPrintable(text));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
     QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|Blue Hour"});
 
     save(s, {vbNo, vbYes});
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Their Title"));
-    QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("Blue Hour"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Their Title"));
+    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Blue Hour"));
     press(&w, QStringLiteral("Modify Record"));
-    type(w.cdPage->txtLabelName, QStringLiteral("My Label"));
+    type(w.cdInformation()->txtLabelName, QStringLiteral("My Label"));
     save(s, {vbNo});
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|My Label"});
@@ -406,7 +406,7 @@ void saveRefused(Session &s)
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     if (offered)
         askTest("make the fault");
-    type(w.cdPage->txtTitle, QStringLiteral("Not stored"));
+    type(w.cdInformation()->txtTitle, QStringLiteral("Not stored"));
     if (offered) {
         save(s, {vbNo}); // no disc to read now
     } else {
@@ -424,7 +424,7 @@ void saveRefused(Session &s)
     QCOMPARE(s.messages.boxes.size(), 2); // the disc question, then this
     QVERIFY(w.isVisible());
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Not stored"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Not stored"));
     if (!offered)
         return;
     askTest("end the fault");

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(RecordCountOf(FormIndexCD), 4);
         QCOMPARE(move(w, DataActionNext), QStringLiteral("A200"));
         QCOMPARE(move(w, DataActionNext), QStringLiteral("A100"));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("The Night Garden"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Night Garden"));
         QCOMPARE(move(w, DataActionLast), QStringLiteral("A300"));
         QCOMPARE(move(w, DataActionFirst), QStringLiteral("A400"));
     }
@@ -193,10 +193,10 @@ private slots:
     {
         MainMenu &w = window();
         w.mnuNew_Click();
-        w.cdPage->txtCDNumber->setText(NewAlbum);
-        w.cdPage->txtTitle->setText(QStringLiteral("The Open Road"));
-        w.cdPage->txtCompSort->setText(QStringLiteral("Wren"));
-        w.cdPage->txtDiscs->setText(QStringLiteral("1"));
+        w.cdInformation()->txtCDNumber->setText(NewAlbum);
+        w.cdInformation()->txtTitle->setText(QStringLiteral("The Open Road"));
+        w.cdInformation()->txtCompSort->setText(QStringLiteral("Wren"));
+        w.cdInformation()->txtDiscs->setText(QStringLiteral("1"));
         saveAnswering(w, {vbNo}); // no disc to read now
         QCOMPARE(m_messages->last().text, QStringLiteral("Be sure to add 'My CD' information for your new CD"));
 
@@ -204,14 +204,14 @@ private slots:
         const QStringList tracks[] = {{"Milestones", "4:35"}, {"Last Mile", "3:10"}};
         for (const QStringList &track : tracks) {
             w.mnuNew_Click();
-            w.tracksPage->txtSelection->setText(track[0]);
-            w.tracksPage->txtTime->setText(track[1]);
+            w.trackInformation()->txtSelection->setText(track[0]);
+            w.trackInformation()->txtTime->setText(track[1]);
             saveAnswering(w, {});
         }
         showPage(w, PageMyCDs);
         w.mnuNew_Click();
-        w.purchasePage->txtPrice->setText(QStringLiteral("$9.99"));
-        w.purchasePage->txtPurchaseDate->setText(QStringLiteral("06/01/2024"));
+        w.myCDs()->txtPrice->setText(QStringLiteral("$9.99"));
+        w.myCDs()->txtPurchaseDate->setText(QStringLiteral("06/01/2024"));
         saveAnswering(w, {});
 
         QCOMPARE(first("SELECT CONCAT_WS('|', ArticleTitle, Title, `Artist/Composer`) FROM ZORVAK WHERE CDNumber = '" +
@@ -336,7 +336,7 @@ private slots:
         for (const auto &[table, rows] : {std::pair{"ZORVAK", "1"}, {"CDTitles", "2"}, {"MyCDs", "1"}})
             QVERIFY2(count(table, NewAlbum) == rows, qPrintable(rowsLeft(table, rows)));
         QCOMPARE(shownAlbum(w), NewAlbum);
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("The Open Road"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Open Road"));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
         QCOMPARE(RecordCountOf(PageCD), 5);
 

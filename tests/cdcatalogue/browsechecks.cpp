@@ -33,7 +33,7 @@ MainMenu &BrowseTests::loadWithAlbums()
 
 QString shownAlbum(MainMenu &w)
 {
-    return w.cdPage->txtCDNumber->text();
+    return w.cdInformation()->txtCDNumber->text();
 }
 
 namespace {
@@ -133,7 +133,7 @@ void BrowseTests::sortOrders()
     loadWithAlbums();
     MainMenuFixture &f = *m_fixture;
     MainMenu &w = f.window();
-    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
     QVERIFY(w.mnuView[1]->isChecked());
     QVERIFY(!w.mnuView[2]->isChecked());
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
@@ -195,7 +195,7 @@ void BrowseTests::categories()
     MainMenu &w = f.window();
     QCOMPARE(move(w, 3), QStringLiteral("A200")); // Rock: not among the Jazz albums
     pickCategory(f, QStringLiteral("Jazz"));
-    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
     QCOMPARE(StatusText(w), QStringLiteral("Record 1 of 2"));
     QCOMPARE(RecordCountOf(FormIndexCD), 2);
@@ -203,21 +203,21 @@ void BrowseTests::categories()
 
     // A refresh keeps the category; closing the picker without a choice changes nothing.
     w.Form_Activate();
-    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     pickCategory(f, QString());
-    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(RecordCountOf(FormIndexCD), 2);
 
     pickCategory(f, QStringLiteral("<All CD's>"));
-    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(StatusText(w), QStringLiteral("Record 4 of 4"));
 
     // A sort change drops the category.
     pickCategory(f, QStringLiteral("Jazz"));
     w.mnuView[2]->trigger();
-    QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
     QCOMPARE(RecordCountOf(FormIndexCD), 4);
 }
 
@@ -230,12 +230,12 @@ void BrowseTests::quotedCDNumber()
     f.exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, Price) VALUES (?, ?)"), {"O'B 1", -3});
     MainMenu &w = f.load();
     QCOMPARE(move(w, 4), QStringLiteral("O'B 1"));
-    QVERIFY(w.cdPage->chkMyList->isChecked());
+    QVERIFY(w.cdInformation()->chkMyList->isChecked());
     w.Form_Activate();
     QCOMPARE(shownAlbum(w), QStringLiteral("O'B 1"));
     QCOMPARE(RecordPositionOf(FormIndexCD), 5);
     w.SSTab1->setCurrentIndex(PageMyCDs);
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("($3.00)"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("($3.00)"));
 }
 
 void BrowseTests::purchaseData()
@@ -244,16 +244,16 @@ void BrowseTests::purchaseData()
     MainMenuFixture &f = *m_fixture;
     MainMenu &w = f.window();
     QCOMPARE(move(w, 3), QStringLiteral("A200"));
-    QVERIFY(!w.cdPage->chkMyList->isChecked());
+    QVERIFY(!w.cdInformation()->chkMyList->isChecked());
     QCOMPARE(RecordCountOf(FormIndexMyCDs), 0);
     QCOMPARE(move(w, 3), QStringLiteral("A100"));
-    QVERIFY(w.cdPage->chkMyList->isChecked());
+    QVERIFY(w.cdInformation()->chkMyList->isChecked());
     QCOMPARE(RecordCountOf(FormIndexMyCDs), 1);
 
     w.SSTab1->setCurrentIndex(PageMyCDs);
     QCOMPARE(gFormIndex, int(FormIndexMyCDs));
     QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeView));
-    PurchasePage *page = w.purchasePage;
+    PurchasePage *page = w.myCDs();
     QCOMPARE(page->txtPrice->text(), QStringLiteral("$12.50"));
     QCOMPARE(page->txtPurchaseDate->text(), QStringLiteral("03/15/2024"));
     QCOMPARE(page->cboStore->currentText(), QStringLiteral("Mail Order"));

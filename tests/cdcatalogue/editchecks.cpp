@@ -32,9 +32,9 @@ QVariant queryValue(const QString &sql, const QVariantList &values)
 void showAlbum(MainMenu &w, const QString &cdNumber)
 {
     w.RecordData(DataActionFirst);
-    for (int i = 0; i < 20 && w.cdPage->txtCDNumber->text() != cdNumber; ++i)
+    for (int i = 0; i < 20 && w.cdInformation()->txtCDNumber->text() != cdNumber; ++i)
         w.RecordData(DataActionNext);
-    QCOMPARE(w.cdPage->txtCDNumber->text(), cdNumber);
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), cdNumber);
 }
 
 void showPage(MainMenu &w, int page)
@@ -60,10 +60,10 @@ void EditTests::newAlbum()
     MainMenuFixture &f = *m_fixture;
     w.mnuNew_Click();
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
-    QCOMPARE(w.cdPage->txtCDNumber->text(), QString());
-    w.cdPage->txtCDNumber->setText(QStringLiteral("ab-12 3"));
-    w.cdPage->txtTitle->setText(QStringLiteral("The Wall"));
-    w.cdPage->txtDiscs->setText(QStringLiteral("2"));
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QString());
+    w.cdInformation()->txtCDNumber->setText(QStringLiteral("ab-12 3"));
+    w.cdInformation()->txtTitle->setText(QStringLiteral("The Wall"));
+    w.cdInformation()->txtDiscs->setText(QStringLiteral("2"));
     markChanged(w);
     f.messages.clear();
     f.messages.answer(vbNo); // no disc to read now
@@ -80,8 +80,8 @@ void EditTests::newAlbum()
              QString());
     // The new album is on display, in view mode, one more in the count.
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("ab-12 3"));
-    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("The Wall"));
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("ab-12 3"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Wall"));
     QCOMPARE(RecordCountOf(PageCD), 5);
     QVERIFY(!gDataChanged);
 }
@@ -91,8 +91,8 @@ void EditTests::duplicateNewAlbum()
     MainMenu &w = loadWithAlbums();
     MainMenuFixture &f = *m_fixture;
     w.mnuNew_Click();
-    w.cdPage->txtCDNumber->setText(QStringLiteral("a100"));
-    w.cdPage->txtTitle->setText(QStringLiteral("Copy"));
+    w.cdInformation()->txtCDNumber->setText(QStringLiteral("a100"));
+    w.cdInformation()->txtTitle->setText(QStringLiteral("Copy"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -103,12 +103,12 @@ void EditTests::duplicateNewAlbum()
              QStringLiteral("The record you are entering has already been added to the database"));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
     QVERIFY(gDataChanged);
-    QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Copy"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Copy"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A100'")).toString(),
              QStringLiteral("Night Garden"));
 
     // Corrected, it is stored.
-    w.cdPage->txtCDNumber->setText(QStringLiteral("A500"));
+    w.cdInformation()->txtCDNumber->setText(QStringLiteral("A500"));
     f.messages.answer(vbNo);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
@@ -122,12 +122,12 @@ void EditTests::albumChangedByAnotherUser()
     MainMenu &w = loadWithAlbums();
     MainMenuFixture &f = *m_fixture;
     showAlbum(w, QStringLiteral("A300"));
-    const QString label = w.cdPage->txtLabelName->text();
+    const QString label = w.cdInformation()->txtLabelName->text();
     w.mnuModify_Click();
     Connection other;
     other.Open(gConnectString);
     other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = 'Theirs' WHERE CDNumber = 'A300'")));
-    w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+    w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
     markChanged(w);
     f.messages.clear();
     f.messages.answer(vbNo); // no disc to read now
@@ -137,7 +137,7 @@ void EditTests::albumChangedByAnotherUser()
              qPrintable(f.messages.last().text));
     QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
              QStringLiteral("Theirs"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
@@ -148,9 +148,9 @@ void EditTests::albumChangedByAnotherUser()
     f.messages.answer(vbYes);
     w.mnuSave_Click();
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QVERIFY2(w.cdPage->txtTitle->text().endsWith(QStringLiteral("Theirs")), qPrintable(w.cdPage->txtTitle->text()));
+    QVERIFY2(w.cdInformation()->txtTitle->text().endsWith(QStringLiteral("Theirs")), qPrintable(w.cdInformation()->txtTitle->text()));
     w.mnuModify_Click();
-    w.cdPage->txtLabelName->setText(QStringLiteral("My Label"));
+    w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
     markChanged(w);
     f.messages.clear();
     f.messages.answer(vbNo);
@@ -173,7 +173,7 @@ void EditTests::albumChangedByAnotherUser()
     QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has deleted this record")),
              qPrintable(f.messages.last().text));
     QCOMPARE(RecordCountOf(PageCD), albums - 1);
-    QVERIFY(w.cdPage->txtCDNumber->text() != QStringLiteral("A300"));
+    QVERIFY(w.cdInformation()->txtCDNumber->text() != QStringLiteral("A300"));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
 }
 
@@ -189,7 +189,7 @@ void EditTests::purchaseChangedByAnotherUser()
     showAlbum(w, QStringLiteral("A200"));
     showPage(w, PageMyCDs);
     w.mnuModify_Click();
-    w.purchasePage->txtReview->setPlainText(QStringLiteral("Mine"));
+    w.myCDs()->txtReview->setPlainText(QStringLiteral("Mine"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -202,14 +202,14 @@ void EditTests::purchaseChangedByAnotherUser()
     Connection other;
     other.Open(gConnectString);
     other.Execute(CleanSQL(QStringLiteral("UPDATE MyCDs SET Review = 'Theirs' WHERE CDNumber = 'A200'")));
-    w.purchasePage->txtReview->setPlainText(QStringLiteral("Mine again"));
+    w.myCDs()->txtReview->setPlainText(QStringLiteral("Mine again"));
     markChanged(w);
     f.messages.answer(vbNo);
     w.mnuSave_Click();
     QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record")),
              qPrintable(f.messages.last().text));
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeModify));
-    QCOMPARE(w.purchasePage->txtReview->toPlainText(), QStringLiteral("Mine again"));
+    QCOMPARE(w.myCDs()->txtReview->toPlainText(), QStringLiteral("Mine again"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
              QStringLiteral("Theirs"));
 }
@@ -221,8 +221,8 @@ void EditTests::refusedEntryKeepsMode()
     showAlbum(w, QStringLiteral("A300"));
     w.mnuModify_Click();
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    w.cdPage->txtTitle->setText(QStringLiteral("Changed"));
-    w.cdPage->txtDiscs->setText(QStringLiteral("two"));
+    w.cdInformation()->txtTitle->setText(QStringLiteral("Changed"));
+    w.cdInformation()->txtDiscs->setText(QStringLiteral("two"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -235,7 +235,7 @@ void EditTests::refusedEntryKeepsMode()
              QStringLiteral("Owl"));
 
     // Corrected, the album is written and shown again; it has no purchase data, which it is told.
-    w.cdPage->txtDiscs->setText(QStringLiteral("3"));
+    w.cdInformation()->txtDiscs->setText(QStringLiteral("3"));
     f.messages.clear();
     f.messages.answer(vbNo);
     w.mnuSave_Click();
@@ -245,7 +245,7 @@ void EditTests::refusedEntryKeepsMode()
              QStringLiteral("Changed"));
     QCOMPARE(queryValue(QStringLiteral("SELECT [#Disks] FROM ZORVAK WHERE CDNumber = 'A300'")).toInt(), 3);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A300"));
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A300"));
 }
 
 void EditTests::newAndChangedTrack()
@@ -256,11 +256,11 @@ void EditTests::newAndChangedTrack()
     showPage(w, PageTracks);
     w.mnuNew_Click();
     QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
-    QVERIFY(!w.tracksPage->txtSelection->isHidden());
-    QCOMPARE(w.tracksPage->txtDisc->text(), QStringLiteral("1"));
-    QCOMPARE(w.tracksPage->txtTrack->text(), QStringLiteral("3"));
-    w.tracksPage->txtSelection->setText(QStringLiteral("Owl's Song"));
-    w.tracksPage->txtTime->setText(QStringLiteral("3:45"));
+    QVERIFY(!w.trackInformation()->txtSelection->isHidden());
+    QCOMPARE(w.trackInformation()->txtDisc->text(), QStringLiteral("1"));
+    QCOMPARE(w.trackInformation()->txtTrack->text(), QStringLiteral("3"));
+    w.trackInformation()->txtSelection->setText(QStringLiteral("Owl's Song"));
+    w.trackInformation()->txtTime->setText(QStringLiteral("3:45"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -273,16 +273,16 @@ void EditTests::newAndChangedTrack()
     QCOMPARE(queryValue(track.arg(QStringLiteral("SelectionArtist"))).toString(), QString());
     QCOMPARE(queryValue(track.arg(QStringLiteral("UPCCode"))).toString(), QStringLiteral("012345678905"));
     QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
-    QCOMPARE(w.tracksPage->trackRows->rowCount(), 3);
-    QCOMPARE(w.cdPage->txtTracks->text(), QStringLiteral("3"));
+    QCOMPARE(w.trackInformation()->trackRows->rowCount(), 3);
+    QCOMPARE(w.cdInformation()->txtTracks->text(), QStringLiteral("3"));
 
     // Changed without touching its time, the track keeps both stored times.
-    w.tracksPage->grdTracks->setCurrentIndex(w.tracksPage->trackRows->index(2, 3));
+    w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(2, 3));
     w.mnuModify_Click();
     QCOMPARE(RecordModeOf(PageTracks), int(RecordModeModify));
-    QCOMPARE(w.tracksPage->txtSelection->text(), QStringLiteral("Owl's Song"));
-    QCOMPARE(w.tracksPage->txtTime->text(), QStringLiteral("03:45"));
-    w.tracksPage->txtArtist->setText(QStringLiteral("Zed"));
+    QCOMPARE(w.trackInformation()->txtSelection->text(), QStringLiteral("Owl's Song"));
+    QCOMPARE(w.trackInformation()->txtTime->text(), QStringLiteral("03:45"));
+    w.trackInformation()->txtArtist->setText(QStringLiteral("Zed"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
@@ -291,8 +291,8 @@ void EditTests::newAndChangedTrack()
 
     // A new track under a number the disc has: the duplicate message, the entries kept.
     w.mnuNew_Click();
-    w.tracksPage->txtTrack->setText(QStringLiteral("2"));
-    w.tracksPage->txtSelection->setText(QStringLiteral("Again"));
+    w.trackInformation()->txtTrack->setText(QStringLiteral("2"));
+    w.trackInformation()->txtSelection->setText(QStringLiteral("Again"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -311,8 +311,8 @@ void EditTests::purchaseRow()
     showPage(w, PageMyCDs);
     w.mnuNew_Click();
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
-    w.purchasePage->txtPrice->setText(QStringLiteral("$1,234.50"));
-    w.purchasePage->txtPurchaseDate->setText(QStringLiteral("02/30/2024"));
+    w.myCDs()->txtPrice->setText(QStringLiteral("$1,234.50"));
+    w.myCDs()->txtPurchaseDate->setText(QStringLiteral("02/30/2024"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -320,24 +320,24 @@ void EditTests::purchaseRow()
     QVERIFY2(f.messages.last().text.contains(QStringLiteral("Purchase Date")), qPrintable(f.messages.last().text));
     QVERIFY(queryValue(QStringLiteral("SELECT CDNumber FROM MyCDs WHERE CDNumber = 'A200'")).isNull());
 
-    w.purchasePage->txtPurchaseDate->setText(QStringLiteral("02/28/2024"));
-    w.purchasePage->txtReview->setPlainText(QStringLiteral("Good"));
+    w.myCDs()->txtPurchaseDate->setText(QStringLiteral("02/28/2024"));
+    w.myCDs()->txtReview->setPlainText(QStringLiteral("Good"));
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), 1234.5);
     QCOMPARE(queryValue(QStringLiteral("SELECT PurchaseDate FROM MyCDs WHERE CDNumber = 'A200'")).toDate(),
              QDate(2024, 2, 28));
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeView));
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$1,234.50"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$1,234.50"));
 
     // The price read back from the page keeps its value and its sign.
     w.mnuModify_Click();
-    w.purchasePage->txtPrice->setText(QStringLiteral("($3.00)"));
+    w.myCDs()->txtPrice->setText(QStringLiteral("($3.00)"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), -3.0);
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("($3.00)"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("($3.00)"));
 }
 
 void EditTests::priceShownWholeAndKept()
@@ -350,18 +350,18 @@ void EditTests::priceShownWholeAndKept()
            {price});
     showAlbum(w, QStringLiteral("A200"));
     showPage(w, PageMyCDs);
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
 
     // Only the review changes: the stored price stays as it was, not as the box rounds it.
     w.mnuModify_Click();
-    w.purchasePage->txtReview->setPlainText(QStringLiteral("Better"));
+    w.myCDs()->txtReview->setPlainText(QStringLiteral("Better"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
              QStringLiteral("Better"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), price);
-    QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
 }
 
 void EditTests::deleteAlbumWithDependants()
@@ -376,7 +376,7 @@ void EditTests::deleteAlbumWithDependants()
     w.mnuDelete_Click();
     QCOMPARE(f.messages.last().text, QStringLiteral("Are you sure you want to delete this record?"));
     QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK WHERE CDNumber = 'A100'")).toInt(), 1);
-    QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A100"));
+    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
 
     f.messages.answer(vbYes);
     w.mnuDelete_Click();
@@ -386,7 +386,7 @@ void EditTests::deleteAlbumWithDependants()
                  0);
     QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 3);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QVERIFY(w.cdPage->txtCDNumber->text() != QStringLiteral("A100"));
+    QVERIFY(w.cdInformation()->txtCDNumber->text() != QStringLiteral("A100"));
 }
 
 } // namespace zorvaks::test

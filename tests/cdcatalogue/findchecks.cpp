@@ -262,12 +262,12 @@ void SearchTests::shownThroughCDPage()
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
     QCOMPARE(w.txtTitleHdr->text(), QStringLiteral("Night Garden"));
     // The tracks page in front shows the album found.
-    QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
-    QCOMPARE(w.tracksPage->trackRows->item(0, 3)->text(), QStringLiteral("Dusk"));
+    QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
+    QCOMPARE(w.trackInformation()->trackRows->item(0, 3)->text(), QStringLiteral("Dusk"));
     QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
     w.mnuFindFirst->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
-    QCOMPARE(w.tracksPage->trackRows->item(0, 3)->text(), QStringLiteral("Daybreak"));
+    QCOMPARE(w.trackInformation()->trackRows->item(0, 3)->text(), QStringLiteral("Daybreak"));
 }
 
 void SearchTests::keptChangesStopTheSearch()

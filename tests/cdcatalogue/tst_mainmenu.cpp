@@ -54,11 +54,11 @@ private slots:
         QVERIFY(w.width() >= 9630 / 15);
 
         // Every field carries its caption; the caption's Alt letter reaches it.
-        CDPage *cd = w.cdPage;
+        CDPage *cd = w.cdInformation();
         QCOMPARE(cd->lblTitle->buddy(), cd->txtTitle);
         QAccessibleInterface *title = QAccessible::queryAccessibleInterface(cd->txtTitle);
         QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Title:"));
-        QAccessibleInterface *price = QAccessible::queryAccessibleInterface(w.purchasePage->txtPrice);
+        QAccessibleInterface *price = QAccessible::queryAccessibleInterface(w.myCDs()->txtPrice);
         QCOMPARE(price->text(QAccessible::Name), QStringLiteral("Purchase Price:"));
 
         // Tab order follows the fields' order.
@@ -88,7 +88,7 @@ private slots:
         QTRY_COMPARE(w.lstCompSort->count(), 4);
         QCOMPARE(w.lstArtist->count(), 1);
         QCOMPARE(w.lstTitle->count(), 3);
-        QCOMPARE(w.purchasePage->cboStore->count(), 2);
+        QCOMPARE(w.myCDs()->cboStore->count(), 2);
     }
 
     void inactiveCategory()
@@ -96,9 +96,9 @@ private slots:
         m_fixture->addAlbums();
         m_fixture->exec(QStringLiteral("UPDATE CDTYPE SET IsInactive = -1 WHERE Type = 2"));
         MainMenu &w = m_fixture->load();
-        QCOMPARE(w.cdPage->cboType->findText(QStringLiteral("Classical")), -1);
+        QCOMPARE(w.cdInformation()->cboType->findText(QStringLiteral("Classical")), -1);
         QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-        QCOMPARE(w.cdPage->cboType->currentIndex(), -1);
+        QCOMPARE(w.cdInformation()->cboType->currentIndex(), -1);
     }
 
     void display_data()
@@ -131,13 +131,13 @@ private slots:
         MainMenu &w = loadWithAlbums();
         for (int i = 0; i < moves; ++i)
             w.RecordData(3);
-        QTEST(w.cdPage->txtTitle->text(), "title");
+        QTEST(w.cdInformation()->txtTitle->text(), "title");
         QTEST(w.txtTitleHdr->text(), "header");
-        QTEST(w.cdPage->txtCompSort->text(), "composer");
+        QTEST(w.cdInformation()->txtCompSort->text(), "composer");
         QTEST(w.txtCompSortHdr->text(), "composer");
-        QTEST(w.cdPage->cboType->currentText(), "category");
+        QTEST(w.cdInformation()->cboType->currentText(), "category");
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
-        QVERIFY(w.cdPage->txtTitle->isReadOnly());
+        QVERIFY(w.cdInformation()->txtTitle->isReadOnly());
     }
 
     void albumFields()
@@ -145,7 +145,7 @@ private slots:
         MainMenu &w = loadWithAlbums();
         w.RecordData(3);
         w.RecordData(3);
-        CDPage *cd = w.cdPage;
+        CDPage *cd = w.cdInformation();
         QCOMPARE(cd->txtCDNumber->text(), QStringLiteral("A100"));
         QCOMPARE(cd->txtUPCCode->text(), QStringLiteral("012345678905"));
         QCOMPARE(cd->txtLabelName->text(), QStringLiteral("Blue Hour"));
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(cover.width(), w.mCoverWidth / 15);
         QVERIFY(qAbs(cover.height() - cover.width() / 2) <= 1);
         // The album's tracks are loaded with it.
-        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
 
         // An album without UPC and without a picture file: no cover.
         w.RecordData(2);
@@ -180,7 +180,7 @@ private slots:
                 QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES (?, ?, ?)"),
                 {"A400", disc, QStringLiteral("Bo/Disc %1/").arg(disc)});
         MainMenu &w = m_fixture->load();
-        CDPage *cd = w.cdPage;
+        CDPage *cd = w.cdInformation();
         QVERIFY(cd->chkMP3->isChecked());
         QVERIFY(!cd->txtMP3Directory[0]->isHidden());
         QCOMPARE(cd->txtMP3Directory[0]->text(), QStringLiteral("Bo/Disc 1/"));
@@ -202,12 +202,12 @@ private slots:
         MainMenu &w = m_fixture->load();
         w.RecordData(3);
         w.RecordData(3);
-        QVERIFY(w.cdPage->chkMyList->isChecked()); // A100
+        QVERIFY(w.cdInformation()->chkMyList->isChecked()); // A100
         w.RecordData(4);
         QCOMPARE(shownAlbum(w), QStringLiteral("@NEW"));
         // The page belongs to the album shown, though the album to come back to stays.
         QCOMPARE(w.mCDNumber, QStringLiteral("@NEW"));
-        QVERIFY(!w.cdPage->chkMyList->isChecked());
+        QVERIFY(!w.cdInformation()->chkMyList->isChecked());
         QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
     }
 
@@ -216,8 +216,8 @@ private slots:
         MainMenu &w = m_fixture->load();
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
         QCOMPARE(RecordCountOf(FormIndexCD), 0);
-        QVERIFY(w.cdPage->txtCDNumber->text().isEmpty());
-        QCOMPARE(w.cdPage->lblView->text(), QStringLiteral("Viewing All CD's"));
+        QVERIFY(w.cdInformation()->txtCDNumber->text().isEmpty());
+        QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
         QVERIFY(ToolbarButton(&w, QStringLiteral("new"))->isEnabled());
         QVERIFY(ToolbarButton(&w, QStringLiteral("exit"))->isEnabled());
         for (const char *key : {"modify", "save", "cancel", "delete", "movenext", "search"})
@@ -239,9 +239,9 @@ private slots:
         m_fixture->exec(QStringLiteral("DELETE FROM ZORVAK WHERE Type = 6"));
         w.Form_Activate();
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
-        QVERIFY(w.cdPage->txtCDNumber->text().isEmpty());
+        QVERIFY(w.cdInformation()->txtCDNumber->text().isEmpty());
         QVERIFY(w.txtTitleHdr->text().isEmpty());
-        QVERIFY(w.cdPage->imgFrontCover->isHidden());
+        QVERIFY(w.cdInformation()->imgFrontCover->isHidden());
     }
 
     void exitAnsweredNo()

@@ -57,35 +57,35 @@ private slots:
         MainMenu &w = m_fixture->load();
         w.show();
         showAlbum(w, QStringLiteral("A300"));
-        QCOMPARE(w.cdPage->txtTotalTime->text(), QStringLiteral("1:10:45"));
-        QCOMPARE(w.tracksPage->txtTotalTime->text(), QStringLiteral("1:10:45"));
-        QCOMPARE(w.tracksPage->txtDiskTime[1]->text(), QStringLiteral("12:45"));
-        QCOMPARE(w.tracksPage->txtDiskTime[2]->text(), QStringLiteral("58:00"));
-        QVERIFY(!w.tracksPage->lblDiskTime[2]->isHidden());
-        QVERIFY(w.tracksPage->lblDiskTime[3]->isHidden());
-        QVERIFY(w.tracksPage->txtDiskTime[3]->isHidden());
-        QCOMPARE(w.cdPage->txtTracks->text(), QStringLiteral("4"));
-        QVERIFY(!w.cdPage->imgMore[0]->isHidden());
-        QCOMPARE(w.cdPage->lblMore[0]->text(), QStringLiteral("(see tracks...)"));
-        QVERIFY(w.cdPage->cmdImport->isHidden());
+        QCOMPARE(w.cdInformation()->txtTotalTime->text(), QStringLiteral("1:10:45"));
+        QCOMPARE(w.trackInformation()->txtTotalTime->text(), QStringLiteral("1:10:45"));
+        QCOMPARE(w.trackInformation()->txtDiskTime[1]->text(), QStringLiteral("12:45"));
+        QCOMPARE(w.trackInformation()->txtDiskTime[2]->text(), QStringLiteral("58:00"));
+        QVERIFY(!w.trackInformation()->lblDiskTime[2]->isHidden());
+        QVERIFY(w.trackInformation()->lblDiskTime[3]->isHidden());
+        QVERIFY(w.trackInformation()->txtDiskTime[3]->isHidden());
+        QCOMPARE(w.cdInformation()->txtTracks->text(), QStringLiteral("4"));
+        QVERIFY(!w.cdInformation()->imgMore[0]->isHidden());
+        QCOMPARE(w.cdInformation()->lblMore[0]->text(), QStringLiteral("(see tracks...)"));
+        QVERIFY(w.cdInformation()->cmdImport->isHidden());
         QVERIFY(!w.mnuImport->isVisible());
-        QCOMPARE(w.mLastDiscNumber, 2);
-        QCOMPARE(w.mLastTrackNumber, 1);
+        QCOMPARE(w.trackInformation()->lastDisc(), 2);
+        QCOMPARE(w.trackInformation()->lastTrack(), 1);
         QCOMPARE(RecordCountOf(PageTracks), 4);
 
         // The grid: seven columns with their captions, the length as h:mm:ss.
-        QStandardItemModel *rows = w.tracksPage->trackRows;
+        QStandardItemModel *rows = w.trackInformation()->trackRows;
         const QStringList captions{"CDNumber", "Disc", "Track", "Selection Name", "Time", "Artist", "UPCCode"};
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(rows->headerData(i, Qt::Horizontal).toString(), captions.at(i));
         QCOMPARE(rows->rowCount(), 4);
         QCOMPARE(rows->item(3, 1)->text(), QStringLiteral("2"));
         QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("0:03:30"));
-        QVERIFY(!w.tracksPage->grdTracks->isHidden());
+        QVERIFY(!w.trackInformation()->grdTracks->isHidden());
 
         // Clicking the marker or its words beside it shows the tracks.
-        QVERIFY(!w.cdPage->imgMore[0]->pixmap().isNull());
-        for (QLabel *marker : {w.cdPage->imgMore[0], w.cdPage->lblMore[0]}) {
+        QVERIFY(!w.cdInformation()->imgMore[0]->pixmap().isNull());
+        for (QLabel *marker : {w.cdInformation()->imgMore[0], w.cdInformation()->lblMore[0]}) {
             w.SSTab1->setCurrentIndex(PageCD);
             QTest::mouseClick(marker, Qt::LeftButton);
             QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
@@ -99,17 +99,17 @@ private slots:
         w.show();
         w.LoadFields(0);
         showAlbum(w, QStringLiteral("A300"));
-        QCOMPARE(w.cdPage->txtTotalTime->text(), QString());
-        QCOMPARE(w.tracksPage->txtTotalTime->text(), QString());
-        QCOMPARE(w.cdPage->txtTracks->text(), QString());
+        QCOMPARE(w.cdInformation()->txtTotalTime->text(), QString());
+        QCOMPARE(w.trackInformation()->txtTotalTime->text(), QString());
+        QCOMPARE(w.cdInformation()->txtTracks->text(), QString());
         for (int disc = 1; disc <= 4; ++disc)
-            QVERIFY(w.tracksPage->lblDiskTime[std::size_t(disc)]->isHidden());
-        QVERIFY(w.cdPage->imgMore[0]->isHidden());
-        QCOMPARE(w.cdPage->lblMore[0]->text(), QString());
-        QVERIFY(!w.cdPage->cmdImport->isHidden());
-        QVERIFY(!w.cdPage->cmdImport->isEnabled());
+            QVERIFY(w.trackInformation()->lblDiskTime[std::size_t(disc)]->isHidden());
+        QVERIFY(w.cdInformation()->imgMore[0]->isHidden());
+        QCOMPARE(w.cdInformation()->lblMore[0]->text(), QString());
+        QVERIFY(!w.cdInformation()->cmdImport->isHidden());
+        QVERIFY(!w.cdInformation()->cmdImport->isEnabled());
         QVERIFY(!w.mnuImport->isEnabled());
-        QVERIFY(w.tracksPage->grdTracks->isHidden());
+        QVERIFY(w.trackInformation()->grdTracks->isHidden());
         QCOMPARE(RecordCountOf(PageTracks), 0);
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeEmpty));
     }
@@ -134,10 +134,10 @@ private slots:
         showAlbum(w, album);
         showPage(w, PageTracks);
         w.mnuNew_Click();
-        QCOMPARE(w.tracksPage->txtDisc->text(), disc);
-        QCOMPARE(w.tracksPage->txtTrack->text(), track);
-        QCOMPARE(w.tracksPage->txtSelection->text(), QString());
-        QCOMPARE(w.focusWidget(), w.tracksPage->txtSelection);
+        QCOMPARE(w.trackInformation()->txtDisc->text(), disc);
+        QCOMPARE(w.trackInformation()->txtTrack->text(), track);
+        QCOMPARE(w.trackInformation()->txtSelection->text(), QString());
+        QCOMPARE(w.focusWidget(), w.trackInformation()->txtSelection);
     }
 
     void newWithUnsavedChanges()
@@ -145,17 +145,17 @@ private slots:
         MainMenu &w = loadWithAlbums();
         showAlbum(w, QStringLiteral("A300"));
         w.mnuModify_Click();
-        w.cdPage->txtTitle->setText(QStringLiteral("Edited"));
+        w.cdInformation()->txtTitle->setText(QStringLiteral("Edited"));
         markChanged(w);
         m_fixture->messages.answer(vbNo);
         w.mnuNew_Click();
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Edited"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Edited"));
         m_fixture->messages.answer(vbYes);
         w.mnuNew_Click();
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
-        QCOMPARE(w.cdPage->txtTitle->text(), QString());
-        QCOMPARE(w.focusWidget(), w.cdPage->txtUPCCode);
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QString());
+        QCOMPARE(w.focusWidget(), w.cdInformation()->txtUPCCode);
     }
 
     void cancelShowsRowBefore_data()
@@ -174,17 +174,17 @@ private slots:
         w.mnuNew_Click();
         QCOMPARE(RecordModeOf(page), int(RecordModeNew));
         if (page == PageCD)
-            w.cdPage->txtTitle->setText(QStringLiteral("Scratch"));
+            w.cdInformation()->txtTitle->setText(QStringLiteral("Scratch"));
         else if (page == PageTracks)
-            w.tracksPage->txtSelection->setText(QStringLiteral("Scratch"));
+            w.trackInformation()->txtSelection->setText(QStringLiteral("Scratch"));
         else
-            w.purchasePage->txtPrice->setText(QStringLiteral("1.00"));
+            w.myCDs()->txtPrice->setText(QStringLiteral("1.00"));
         w.mnuCancel_Click();
         QCOMPARE(RecordModeOf(page), int(RecordModeView));
-        QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A100"));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("The Night Garden"));
-        QCOMPARE(w.purchasePage->txtPrice->text(), QStringLiteral("$12.50"));
-        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+        QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Night Garden"));
+        QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$12.50"));
+        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
         QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles")).toInt(), 2);
     }
 
@@ -202,8 +202,8 @@ private slots:
         QFETCH(bool, refused);
         MainMenu &w = loadWithAlbums();
         w.mnuNew_Click();
-        w.cdPage->txtCDNumber->setText(cdNumber);
-        w.cdPage->txtTitle->setText(QStringLiteral("Rule"));
+        w.cdInformation()->txtCDNumber->setText(cdNumber);
+        w.cdInformation()->txtTitle->setText(QStringLiteral("Rule"));
         markChanged(w);
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbNo);
@@ -219,10 +219,10 @@ private slots:
     {
         MainMenu &w = loadWithAlbums();
         showAlbum(w, QStringLiteral("A100"));
-        w.cdPage->txtUPCCode->setText(QStringLiteral("0123456789012"));
+        w.cdInformation()->txtUPCCode->setText(QStringLiteral("0123456789012"));
         showPage(w, PageTracks);
         w.mnuNew_Click();
-        w.tracksPage->txtSelection->setText(QStringLiteral("Blocked"));
+        w.trackInformation()->txtSelection->setText(QStringLiteral("Blocked"));
         markChanged(w);
         m_fixture->messages.clear();
         w.mnuSave_Click();
@@ -265,7 +265,7 @@ private slots:
             QCOMPARE(m_fixture->messages.last().text,
                      QStringLiteral("Look up Disc Information for this UPC '") + upcCode + QStringLiteral("'?"));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.focusWidget(), w.cdPage->txtTitle);
+        QCOMPARE(w.focusWidget(), w.cdInformation()->txtTitle);
     }
 
     void lookUpWithoutCrossReference()
@@ -284,8 +284,8 @@ private slots:
         w.mnuModify_Click();
         QCOMPARE(m_fixture->messages.boxes.size(), 2);
         QVERIFY(m_fixture->messages.last().text.startsWith(QStringLiteral("UPC Information for this Disc was not found.")));
-        QVERIFY(!w.cdPage->cmdImport->isHidden());
-        QVERIFY(w.cdPage->cmdImport->isEnabled());
+        QVERIFY(!w.cdInformation()->cmdImport->isHidden());
+        QVERIFY(w.cdInformation()->cmdImport->isEnabled());
         QVERIFY(gDiscLookupDone);
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     }
@@ -298,7 +298,7 @@ private slots:
         // The row on screen went from the table behind the list's back.
         m_fixture->exec(QStringLiteral("DELETE FROM CDTitles WHERE TrackNumber = 1"));
         rsCDTitles->Requery();
-        w.tracksPage->grdTracks->setCurrentIndex(w.tracksPage->trackRows->index(0, 3));
+        w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(0, 3));
         m_fixture->messages.beeps = 0;
         w.mnuModify_Click();
         QCOMPARE(m_fixture->messages.beeps, 1);
@@ -327,7 +327,7 @@ private slots:
         MainMenu &w = m_fixture->load();
         showAlbum(w, QStringLiteral("A100"));
         showPage(w, PageTracks);
-        w.tracksPage->grdTracks->setCurrentIndex(w.tracksPage->trackRows->index(3, 3));
+        w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(3, 3));
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbYes);
         w.mnuDelete_Click();
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(queryValue(QStringLiteral("SELECT SelectionName FROM CDTitles WHERE DiscNumber = 2 AND TrackNumber = 2"))
                     .isNull());
         QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 3);
-        QCOMPARE(w.tracksPage->trackRows->rowCount(), 3);
+        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 3);
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
     }
 
@@ -356,7 +356,7 @@ private slots:
             QVERIFY(queryValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDNumber = 'A100'")
                                    .arg(QLatin1String(table)))
                         .toInt() > 0);
-        QCOMPARE(w.cdPage->txtCDNumber->text(), QStringLiteral("A100"));
+        QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     }
 
@@ -397,14 +397,14 @@ private slots:
         QCOMPARE(m_fixture->messages.last().title, gProgramTitle);
         QVERIFY(m_fixture->messages.last().text.startsWith(
             QStringLiteral("This CD contains 2 disc(s), but only 1 disc(s) have had tracks loaded.")));
-        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
 
         // Yes with an import that brings nothing: the album keeps its tracks.
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbYes);
         w.LoadTracks(QStringLiteral("A100"));
         QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 2);
-        QCOMPARE(w.tracksPage->trackRows->rowCount(), 2);
+        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
     }
 };
 

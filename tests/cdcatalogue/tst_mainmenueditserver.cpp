@@ -55,7 +55,7 @@ private slots:
         MainMenuFixture &f = *m_fixture;
         showAlbum(w, QStringLiteral("A300"));
         w.mnuModify_Click();
-        w.cdPage->txtTitle->setText(QStringLiteral("Kept"));
+        w.cdInformation()->txtTitle->setText(QStringLiteral("Kept"));
         markChanged(w);
 
         relay.reset();
@@ -66,7 +66,7 @@ private slots:
                  qPrintable(f.messages.last().text));
         QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdPage->txtTitle->text(), QStringLiteral("Kept"));
+        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Kept"));
 
         relay = reach();
         QVERIFY(relay->isListening());

@@ -53,8 +53,8 @@ void editPage(MainMenu &w, int page, int mode)
     RecordModeOf(page) = mode;
     EnableDisableFormFields(&w, true, page);
     if (page == PageTracks)
-        for (QLineEdit *box : {w.tracksPage->txtDisc, w.tracksPage->txtTrack, w.tracksPage->txtSelection,
-                               w.tracksPage->txtTime, w.tracksPage->txtArtist})
+        for (QLineEdit *box : {w.trackInformation()->txtDisc, w.trackInformation()->txtTrack, w.trackInformation()->txtSelection,
+                               w.trackInformation()->txtTime, w.trackInformation()->txtArtist})
             box->show();
 }
 
@@ -103,7 +103,7 @@ private slots:
     void viewModeMarksNothing()
     {
         MainMenu &w = loadShown();
-        QLineEdit *title = w.cdPage->txtTitle;
+        QLineEdit *title = w.cdInformation()->txtTitle;
         focusOn(title);
         QTest::keyClicks(title, QStringLiteral("xy"));
         QCOMPARE(title->text(), QString()); // A400 has no title; browsing locks the box
@@ -115,11 +115,11 @@ private slots:
         // While the window is hidden (being loaded) nothing counts either, in any mode.
         editPage(w, PageCD, RecordModeModify);
         w.hide();
-        w.cdPage->txtConductor->setText(QStringLiteral("Hidden"));
+        w.cdInformation()->txtConductor->setText(QStringLiteral("Hidden"));
         QVERIFY(!gDataChanged);
         w.show();
         RecordModeOf(PageCD) = RecordModeEmpty;
-        w.cdPage->txtConductor->setText(QStringLiteral("Empty"));
+        w.cdInformation()->txtConductor->setText(QStringLiteral("Empty"));
         QVERIFY(!gDataChanged);
     }
 
@@ -129,7 +129,7 @@ private slots:
         w.RecordData(3);
         editPage(w, PageCD, RecordModeModify);
         QVERIFY(!saveOffered(w));
-        QLineEdit *conductor = w.cdPage->txtConductor;
+        QLineEdit *conductor = w.cdInformation()->txtConductor;
         conductor->setText(QStringLiteral("Solti"));
         gDataChanged = false;
         SetToolbarState(&w, false, PageCD);
@@ -148,10 +148,10 @@ private slots:
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
         QVERIFY(!gDataChanged);
-        w.purchasePage->cboStore->setCurrentIndex(1);
+        w.myCDs()->cboStore->setCurrentIndex(1);
         QVERIFY(gDataChanged);
         SetToolbarState(&w, false, PageMyCDs);
-        QTest::keyClicks(w.purchasePage->txtReview, QStringLiteral("ok"));
+        QTest::keyClicks(w.myCDs()->txtReview, QStringLiteral("ok"));
         QVERIFY(gDataChanged);
     }
 
@@ -182,7 +182,7 @@ private slots:
         MainMenu &w = loadShown();
         QTRY_COMPARE(w.lstTitle->count(), 4);
         editPage(w, PageCD, RecordModeModify);
-        QLineEdit *title = w.cdPage->txtTitle;
+        QLineEdit *title = w.cdInformation()->txtTitle;
         focusOn(title);
         QTest::keyClicks(title, QStringLiteral("ev"));
         QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
@@ -198,16 +198,16 @@ private slots:
         QVERIFY(gDataChanged);
         // The label box completes from the labels.
         QTRY_COMPARE(w.lstLabelName->count(), 3);
-        focusOn(w.cdPage->txtLabelName);
-        QTest::keyClicks(w.cdPage->txtLabelName, QStringLiteral("t"));
-        QCOMPARE(w.cdPage->txtLabelName->text(), QStringLiteral("Tin Roof"));
+        focusOn(w.cdInformation()->txtLabelName);
+        QTest::keyClicks(w.cdInformation()->txtLabelName, QStringLiteral("t"));
+        QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Tin Roof"));
         // In view mode nothing is completed.
         RecordModeOf(PageCD) = RecordModeView;
-        w.cdPage->txtLabelName->setReadOnly(false);
-        w.cdPage->txtCompSort->setReadOnly(false);
-        focusOn(w.cdPage->txtCompSort);
-        QTest::keyClicks(w.cdPage->txtCompSort, QStringLiteral("m"));
-        QCOMPARE(w.cdPage->txtCompSort->text(), QStringLiteral("m"));
+        w.cdInformation()->txtLabelName->setReadOnly(false);
+        w.cdInformation()->txtCompSort->setReadOnly(false);
+        focusOn(w.cdInformation()->txtCompSort);
+        QTest::keyClicks(w.cdInformation()->txtCompSort, QStringLiteral("m"));
+        QCOMPARE(w.cdInformation()->txtCompSort->text(), QStringLiteral("m"));
     }
 
     void enterMovesOn_data()
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, to);
         MainMenu &w = loadShown();
         QWidget *field = w.findChild<QWidget *>(from);
-        const int page = w.purchasePage->isAncestorOf(field) ? PageMyCDs : PageCD;
+        const int page = w.myCDs()->isAncestorOf(field) ? PageMyCDs : PageCD;
         editPage(w, page, RecordModeModify);
         focusOn(field);
         QTest::keyClick(field, Qt::Key_Return);
@@ -241,7 +241,7 @@ private slots:
     {
         MainMenu &w = loadShown();
         editPage(w, PageCD, RecordModeModify);
-        QLineEdit *number = w.cdPage->txtCDNumber;
+        QLineEdit *number = w.cdInformation()->txtCDNumber;
         number->setText(QStringLiteral("  A600 "));
         focusOn(number);
         tabOut(number);
@@ -249,7 +249,7 @@ private slots:
 
         RecordModeOf(PageCD) = RecordModeView;
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        QLineEdit *date = w.myCDs()->txtPurchaseDate;
         date->setText(QStringLiteral("2024-3-15"));
         focusOn(date);
         tabOut(date);
@@ -281,14 +281,14 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        QLineEdit *date = w.myCDs()->txtPurchaseDate;
         date->clear();
         focusOn(date);
         QTest::keyClicks(date, typed);
         QCOMPARE(date->text(), typed);
         // Left for a control without a prompt, so that the date box's message stays in sight.
-        w.purchasePage->fraMyList->setFocusPolicy(Qt::StrongFocus);
-        w.purchasePage->fraMyList->setFocus(Qt::TabFocusReason);
+        w.myCDs()->fraMyList->setFocusPolicy(Qt::StrongFocus);
+        w.myCDs()->fraMyList->setFocus(Qt::TabFocusReason);
         QCOMPARE(date->text(), kept);
         QCOMPARE(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
         QLocale::setDefault(QLocale::c());
@@ -298,12 +298,12 @@ private slots:
     {
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.purchasePage->txtPurchaseDate;
+        QLineEdit *date = w.myCDs()->txtPurchaseDate;
         date->clear();
         focusOn(date);
         // Leaving for a control without a prompt keeps the date box's message in sight.
-        w.purchasePage->fraMyList->setFocusPolicy(Qt::StrongFocus);
-        w.purchasePage->fraMyList->setFocus(Qt::OtherFocusReason);
+        w.myCDs()->fraMyList->setFocusPolicy(Qt::StrongFocus);
+        w.myCDs()->fraMyList->setFocus(Qt::OtherFocusReason);
         QVERIFY2(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), qPrintable(statusText(w)));
         QVERIFY(date->text().isEmpty());
     }
@@ -342,7 +342,7 @@ private slots:
         MainMenu &w = loadShown();
         w.RecordData(4);
         editPage(w, PageTracks, RecordModeModify);
-        QLineEdit *time = w.tracksPage->txtTime;
+        QLineEdit *time = w.trackInformation()->txtTime;
         time->clear();
         focusOn(time);
         QTest::keyClicks(time, typed);
@@ -365,7 +365,7 @@ private slots:
         });
         QObject::connect(w.mnuNew, &QAction::triggered, &w, [&] { ++news; });
         editPage(w, PageTracks, RecordModeNew);
-        QLineEdit *artist = w.tracksPage->txtArtist;
+        QLineEdit *artist = w.trackInformation()->txtArtist;
         focusOn(artist);
         tabOut(artist);
         QCOMPARE(saves, 1);
@@ -481,8 +481,8 @@ private slots:
         for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint})
             item->trigger();
         QCOMPARE(opened, QStringList({"dvd", "vendors", "reports MainMenu/"}));
-        QCOMPARE(w.purchasePage->cboStore->count(), 3);
-        QCOMPARE(w.purchasePage->cboStore->itemText(0), QStringLiteral("Attic Sale"));
+        QCOMPARE(w.myCDs()->cboStore->count(), 3);
+        QCOMPARE(w.myCDs()->cboStore->itemText(0), QStringLiteral("Attic Sale"));
         QVERIFY(m_fixture->messages.boxes.isEmpty());
         // The toolbar's print button is the menu item's.
         opened.clear();

@@ -55,7 +55,7 @@ private:
     QString crossReferenceAnswer;
 
     MainMenu &window() { return fixture->window(); }
-    CDPage &page() { return *fixture->window().cdPage; }
+    CDPage &page() { return *fixture->window().cdInformation(); }
 
     QStringList boxTexts() const
     {

@@ -241,7 +241,7 @@ private slots:
         QVERIFY(!texts[2].contains(QStringLiteral("13 After")));
         QCOMPARE(gSearchCriteria, QStringLiteral("DiscNo = 1"));
         // The track list is read again after the import.
-        QCOMPARE(w.tracksPage->grdTracks->model()->rowCount(), 4);
+        QCOMPARE(w.trackInformation()->grdTracks->model()->rowCount(), 4);
         QCOMPARE(gRecordCount[FormIndexTracks], 4);
 
         // With tracks the album is shown without the offer.
@@ -262,7 +262,7 @@ private slots:
         MainMenu &w = f->load();
         QVERIFY(trackRows().isEmpty());
         QCOMPARE(f->messages.boxes.size(), 2);
-        QCOMPARE(w.cdPage->lblMoreMP3Directories->text(),
+        QCOMPARE(w.cdInformation()->lblMoreMP3Directories->text(),
                  QStringLiteral("Press the 'View/Add/Edit MP3 Directories' button to see more directories"));
 
         f->messages.clear();
@@ -292,7 +292,7 @@ private slots:
                  QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.\r\n"
                                 "Would you like to use this graphic in your application?"));
         QVERIFY(QFileInfo::exists(f->folder().filePath(QStringLiteral("Graphics/R100.jpg"))));
-        QVERIFY(!w.cdPage->imgFrontCover->isHidden());
+        QVERIFY(!w.cdInformation()->imgFrontCover->isHidden());
     }
 
     void cancelledRoot()
@@ -386,7 +386,7 @@ private slots:
         // (its load runs once more).
         upperLayers().makeMainWindow = [&w]() -> IMainWindow * { return &w; };
         MainWindow();
-        QCOMPARE(w.cdPage->txtMP3Directory[0]->text(), QStringLiteral("Old/"));
+        QCOMPARE(w.cdInformation()->txtMP3Directory[0]->text(), QStringLiteral("Old/"));
         f->windows.onShowModal = [](QWidget *window) {
             auto *folders = qobject_cast<frmMP3Directories *>(window);
             if (!folders)
@@ -403,15 +403,15 @@ private slots:
             return 0;
         };
         gRecordMode[FormIndexCD] = RecordModeView;
-        QTest::mouseClick(w.cdPage->cmdMP3Directories, Qt::LeftButton);
+        QTest::mouseClick(w.cdInformation()->cmdMP3Directories, Qt::LeftButton);
         QCOMPARE(f->windows.shownModal, QStringList{QStringLiteral("frmMP3Directories")});
-        QCOMPARE(w.cdPage->txtMP3Directory[0]->text(), QStringLiteral("New/"));
+        QCOMPARE(w.cdInformation()->txtMP3Directory[0]->text(), QStringLiteral("New/"));
         QCOMPARE(gRecordMode[FormIndexCD], int(RecordModeView));
         // The main window is active again: its messages carry its own title.
         QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
 
         // Not ripped: the button does nothing.
-        w.cdPage->chkMP3->setChecked(false);
+        w.cdInformation()->chkMP3->setChecked(false);
         w.cmdMP3Directories_Click();
         QCOMPARE(f->windows.shownModal.size(), 1);
     }
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(w.mPlayTrack, 1);
         QCOMPARE(QFileInfo(w.MMControl1->FileName).fileName(), QStringLiteral("01 One.mp3"));
 
-        QTableView *grid = w.tracksPage->grdTracks;
+        QTableView *grid = w.trackInformation()->grdTracks;
         const QList<std::pair<bool, bool>> states{{false, true}, {true, true}, {true, false}};
         for (int row = 0; row < 3; ++row) {
             grid->selectRow(row);

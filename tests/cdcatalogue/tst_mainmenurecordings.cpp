@@ -49,14 +49,14 @@ private slots:
         MainMenu &w = m_fixture->load();
         w.show();
         w.SSTab1->setCurrentIndex(PageTracks);
-        const QString cdNumber = w.cdPage->txtCDNumber->text();
+        const QString cdNumber = w.cdInformation()->txtCDNumber->text();
         w.mnuCreateTape->trigger();
         QPointer<frmCreateTape> tape = openWindow<frmCreateTape>();
         QVERIFY(tape);
         QCOMPARE(gCurrentCDNumber, cdNumber);
         QVERIFY(w.isHidden());
         QTest::mouseClick(tape->cmdTitle[0], Qt::LeftButton);
-        QCOMPARE(tape->txtTitle[0]->text(), w.cdPage->txtCompSort->text() + ": " + w.cdPage->txtTitle->text());
+        QCOMPARE(tape->txtTitle[0]->text(), w.cdInformation()->txtCompSort->text() + ": " + w.cdInformation()->txtTitle->text());
 
         m_fixture->messages.answer(vbYes);
         tape->Return();
