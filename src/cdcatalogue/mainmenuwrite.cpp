@@ -110,7 +110,9 @@ void MainMenu::findSavedRow(int page, bool wasNew, const QString &cdNumber)
             records->setBookmark(bookmark);
             return;
         }
-        RecordCountOf(page) += 1;
+        // A Modify adds no row: only a New counts one more.
+        if (wasNew)
+            RecordCountOf(page) += 1;
         if (page == PageCD && wasNew) {
             gSearchCriteria = CDNumberCriterion(cdNumber);
             records->MoveFirst();

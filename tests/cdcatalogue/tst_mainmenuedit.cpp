@@ -305,6 +305,22 @@ private slots:
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
     }
 
+    // A Modify saved without a bookmark goes back to the first album and keeps the count.
+    void modifyWithoutBookmarkKeepsCount()
+    {
+        MainMenu &w = loadWithAlbums();
+        showAlbum(w, QStringLiteral("A100"));
+        const int albums = RecordCountOf(PageCD);
+        w.mnuModify_Click();
+        RecordBookmarkOf(PageCD) = QVariant();
+        w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
+        markChanged(w);
+        m_fixture->messages.answer(vbNo); // no disc to read now
+        w.mnuSave_Click();
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+        QCOMPARE(RecordCountOf(PageCD), albums);
+    }
+
     void gridClickMarksChange()
     {
         MainMenu &w = loadWithAlbums();
