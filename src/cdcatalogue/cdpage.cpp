@@ -6,6 +6,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "framework/fieldkeys.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
@@ -355,7 +356,7 @@ bool CDPage::write()
         gMessageText = QStringLiteral("The DiscID from the actual CD is required in order to create a UPC Code to ") +
                        QStringLiteral("CD Audio Disc cross reference and to import CD Track information.") + CrLf +
                        QStringLiteral("Do you want to obtain the DiscID from the CD now?");
-        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
+        gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1);
         if (gReturnCode == vbYes)
             host().importFromDisc();
     }
@@ -409,7 +410,7 @@ void CDPage::remove()
     }
     WriteLog(QStringLiteral("MainMenu:Delete of ") + cdNumber + QStringLiteral(" undone: ") + failure);
     gMessageText = QStringLiteral("The record could not be deleted.") + CrLf + failure;
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    Tell(gMessageText, vbExclamation);
     // The album is back in its table: the recordset reads it again and shows it.
     rsZorvaks->Requery();
     if (!rsZorvaks->Eof())

@@ -9,6 +9,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -66,7 +67,7 @@ void MainMenu::mnuSave_Click()
     const QString cdNumber = cdPage->cdNumber();
     if (RecordModeOf(PageCD) == RecordModeNew && !cdNumber.isEmpty() && !IsValidCDNumber(cdNumber)) {
         gMessageText = QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
         cdPage->txtCDNumber->setFocus(Qt::OtherFocusReason);
         return;
     }

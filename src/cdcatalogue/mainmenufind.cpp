@@ -7,6 +7,7 @@
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
 #include "core/sqldialect.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
@@ -39,7 +40,7 @@ void tellNothingFound(const QString &text)
     Beep();
     gMessageText = QStringLiteral("No information found for '") + text + QStringLiteral("'") + CrLf +
                    QStringLiteral("Be sure the correct key and search function were specified");
-    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+    Tell(gMessageText, vbExclamation);
 }
 
 // The current album's bookmark; Null when no album is current.

@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
@@ -58,7 +59,7 @@ void MainMenu::openDocument(const QString &name)
         return;
     gMessageText = QStringLiteral("Adobe Acrobat Reader (r) is required to view these document files") + CrLf +
                    QStringLiteral("The latest version may be downloaded from the Adobe web site") + CrLf;
-    gReturnCode = MsgBox(gMessageText, vbInformation | vbOKOnly, gMessageTitle);
+    Tell(gMessageText, vbInformation);
 }
 
 } // namespace zorvaks

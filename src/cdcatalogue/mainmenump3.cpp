@@ -10,6 +10,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/artwork.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrules.h"
@@ -41,7 +42,7 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
         if (!silent) {
             gMessageText = QStringLiteral("Track information exists for this CD as created from a MP3 Rip process.") +
                            CrLf + QStringLiteral("Would you like to use this information in your application?");
-            gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
+            gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1);
         } else {
             gReturnCode = vbYes;
         }
@@ -79,7 +80,7 @@ int MainMenu::CheckForGraphic(const QString &root, const QString &folder, const 
             continue;
         gMessageText = QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.") + CrLf +
                        QStringLiteral("Would you like to use this graphic in your application?");
-        gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gMessageTitle);
+        gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1);
         if (gReturnCode != vbYes)
             continue;
         // A picture the album has already stays; the copy then fails without a word.

@@ -9,6 +9,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
 #include "framework/navigation.h"
@@ -94,7 +95,7 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
     if (!coverage || !coverage->lacksDiscs())
         return;
     gMessageText = MissingDiscsQuestion(*coverage);
-    gReturnCode = MsgBox(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gProgramTitle);
+    gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gProgramTitle);
     if (gReturnCode != vbYes)
         return;
     // The album's tracks give way to the import only once it has brought every disc that had some.
@@ -109,7 +110,7 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
     if (!replaced) {
         gMessageText = QStringLiteral("The MP3 Library did not hold the tracks of every disc that had them; ") +
                        QStringLiteral("the CD keeps the track information it had.");
-        gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+        gReturnCode = Ask(gMessageText, vbOKOnly | vbInformation);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
 #include "framework/frameworkglobals.h"
@@ -34,7 +35,7 @@ void MainMenu::UpdateFields()
     try {
         if (cdPage->upcCode().size() > UPCCodeLength) {
             gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
             cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -74,7 +75,7 @@ bool MainMenu::refused(const RowValues &row)
         return false;
     Beep();
     gMessageText = row.refusal->message;
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
     if (auto *field = findChild<QWidget *>(row.refusal->control))
         field->setFocus(Qt::OtherFocusReason);
     return true;

@@ -1,6 +1,7 @@
 #include "cdcatalogue/mp3import.h"
 #include "cdcatalogue/mp3files.h"
 #include "core/appglobals.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrulelogic.h"
 #include "platform/adodb.h"
@@ -46,7 +47,7 @@ QString rootWithFiles(const QString &folder)
         root = withTrailingSlash(InputBox(gMessageText, gMessageTitle, gMP3RootDirectory));
         if (root.isEmpty()) {
             gMessageText = QStringLiteral("MP3 Track Import Canceled by User");
-            gReturnCode = MsgBox(gMessageText, vbInformation | vbOKOnly, gMessageTitle);
+            Tell(gMessageText, vbInformation);
             return QString();
         }
     }
@@ -59,7 +60,7 @@ void reportSkipped(const QString &folder, const QStringList &skipped)
         return;
     gMessageText = QStringLiteral("These MP3 files of '") + folder + QStringLiteral("' were not imported:") + CrLf +
                    skipped.join(CrLf);
-    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+    Tell(gMessageText, vbExclamation);
 }
 
 } // namespace
@@ -84,7 +85,7 @@ QString ImportMP3Disc(Connection &connection, Recordset &folders, const RippedAl
                            QStringLiteral("'") + folder + QStringLiteral("' ") + CrLf +
                            QStringLiteral(" because the file names are listed as 'Track nn'") + CrLf +
                            QStringLiteral("Please correct the MP3 File names and import at a later time.");
-            gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+            Tell(gMessageText, vbExclamation);
             break;
         }
         if (file.trackNumber < 1) {

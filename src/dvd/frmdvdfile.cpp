@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/sqldialect.h"
+#include "core/tellask.h"
 #include "corewindows/frmabout.h"
 #include "dvd/dvdrecord.h"
 #include "framework/artworkdisplay.h"
@@ -545,7 +546,7 @@ bool frmDVDFile::UpdateFields()
         problem = CheckDvdEntries(entries, &values);
     if (problem) {
         gMessageText = problem->message;
-        gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+        Tell(gMessageText, vbExclamation);
         if (auto *control = findChild<QWidget *>(problem->control))
             control->setFocus();
         return false;
@@ -690,7 +691,7 @@ void frmDVDFile::mnuFindFirst_Click()
             gMessageText = QStringLiteral("No information found for '") + gSearchArgument + QStringLiteral("'\r\n") +
                            QStringLiteral("Be sure the correct key and search function were specified");
             Beep();
-            gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+            Tell(gMessageText, vbExclamation);
         }
     } catch (const VbError &) {
         ReportFatalError(WindowLocation(this, QStringLiteral("mnuFindFirst")));

@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -112,7 +113,7 @@ void LoadGraphicFiles()
                        QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
                        QStringLiteral("The program goes on without artwork.");
         WriteLog(gMessageText);
-        gReturnCode = MsgBox(gMessageText, vbOKOnly + vbExclamation, gMessageTitle);
+        Tell(gMessageText, vbExclamation);
         return;
     }
     try {
@@ -219,9 +220,9 @@ void LoadFittedPicture(const QString &file, ImageControl &image, int alignment, 
         return;
     }
     if (!QFileInfo::exists(file)) {
-        gReturnCode = MsgBox(QStringLiteral("Image was not found at the specified location.  The file may ") +
-                                 QStringLiteral("have been renamed or moved.  Please select a new file name."),
-                             vbExclamation | vbOKOnly, gMessageTitle);
+        Tell(QStringLiteral("Image was not found at the specified location.  The file may ") +
+                 QStringLiteral("have been renamed or moved.  Please select a new file name."),
+             vbExclamation);
         return;
     }
     if (image.zoomsItself()) {

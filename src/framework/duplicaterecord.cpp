@@ -1,5 +1,6 @@
 #include "framework/duplicaterecord.h"
 #include "core/appglobals.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
@@ -16,7 +17,7 @@ void DuplicateRecordMessage()
     gMessageText = QStringLiteral("This record already exists in the database.\r\n") +
                    QStringLiteral("Either use another Name for your entry -or-\r\n") +
                    QStringLiteral("Cancel this ADD And modify The original record");
-    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbExclamation | vbOKOnly);
 }
 
 } // namespace zorvaks

@@ -1,6 +1,7 @@
 #include "framework/frmsearch.h"
 #include "core/appglobals.h"
 #include "core/sqldialect.h"
+#include "core/tellask.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
 #include "framework/dialogresults.h"
@@ -127,7 +128,7 @@ void frmSearch::refuse(const QString &text, QWidget *fieldToCorrect)
 {
     gMessageText = text;
     Beep();
-    gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+    Tell(gMessageText, vbExclamation);
     DoEvents();
     activateWindow();
     fieldToCorrect->setFocus();

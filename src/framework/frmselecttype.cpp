@@ -1,5 +1,6 @@
 #include "framework/frmselecttype.h"
 #include "core/appglobals.h"
+#include "core/tellask.h"
 #include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
@@ -63,7 +64,7 @@ void frmSelectType::LoadFiles()
     cboType->setCurrentIndex(-1);
     if (result == -1) {
         gMessageText = m_list.noneText;
-        gReturnCode = MsgBox(gMessageText, vbInformation | vbOKOnly, gMessageTitle);
+        Tell(gMessageText, vbInformation);
         m_noCategories = true;
     }
 }

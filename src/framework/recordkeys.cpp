@@ -1,6 +1,7 @@
 #include "framework/recordkeys.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/frameworkglobals.h"
 #include "framework/listrows.h"
 #include "framework/refusedwrite.h"
@@ -66,7 +67,7 @@ void StepOffDeletedRecord(Recordset &recordset, int slot)
 bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
 {
     gMessageText = prompt.isEmpty() ? QStringLiteral("Are you sure you want to delete this record?") : prompt;
-    gReturnCode = MsgBox(gMessageText, vbQuestion | vbYesNo | vbDefaultButton1, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbQuestion | vbYesNo | vbDefaultButton1);
     if (gReturnCode == vbNo)
         return false;
 
@@ -82,7 +83,7 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
             // leaves the record in place.
             if (!ReportCatalogueRefusal(e, slot)) {
                 gMessageText = QStringLiteral("The record could not be deleted.\r\n") + e.description();
-                gReturnCode = MsgBox(gMessageText, vbExclamation | vbOKOnly, gMessageTitle);
+                Tell(gMessageText, vbExclamation);
             }
             return false;
         } else {

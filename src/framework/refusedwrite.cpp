@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/frameworkglobals.h"
 #include "framework/recordkeys.h"
 #include "platform/adodb.h"
@@ -102,7 +103,7 @@ bool AskShowStoredRecord(const VbError &error)
                                  : QStringLiteral("Do you want to see the record as it is stored now?");
     gMessageText = refusalText(error) + CrLf + KeptOnScreen + CrLf + CrLf + question + CrLf +
                    QStringLiteral("(Yes discards your changes; No keeps them on screen.)");
-    gReturnCode = MsgBox(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2);
     return gReturnCode == vbYes;
 }
 
@@ -124,7 +125,7 @@ bool ReportCatalogueRefusal(const VbError &error, int slot)
         text += CrLf + KeptOnScreen;
     Beep();
     gMessageText = text;
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/validation.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/controls.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
@@ -16,7 +17,7 @@ namespace {
 bool reportFailedField(QWidget *control, const QString &message)
 {
     Beep();
-    gReturnCode = MsgBox(message, vbOKOnly | vbExclamation, gMessageTitle);
+    gReturnCode = Ask(message, vbOKOnly | vbExclamation);
     // A control that cannot take the focus (hidden, disabled) is still reported.
     control->setFocus(Qt::OtherFocusReason);
     return true;
@@ -47,7 +48,7 @@ bool ErrorField(QWidget *, QWidget *control, bool required, const QString &descr
             return false;
         default:
             gMessageText = CannotValidateMessage(ControlName(control));
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
             return false;
         }
     } catch (const VbError &) {

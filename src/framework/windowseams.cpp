@@ -1,6 +1,7 @@
 #include "framework/windowseams.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
@@ -25,7 +26,7 @@ void ResetWindowSeams()
 void TellNotAvailable(const QString &what)
 {
     gMessageText = what + QStringLiteral(" is not available in this version.");
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    Tell(gMessageText, vbInformation);
 }
 
 bool ShowReportMenu(QString &windowName)

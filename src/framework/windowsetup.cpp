@@ -4,6 +4,7 @@
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/shell.h"
+#include "core/tellask.h"
 #include "core/upperlayers.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
@@ -217,11 +218,11 @@ void rtnHelpContents(const QString &)
     try {
         if (gHelpFile.isEmpty() || !QFileInfo::exists(gHelpFile)) {
             gMessageText = QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found");
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+            Tell(gMessageText, vbInformation);
         } else if (!ShellByAssociation(QFileInfo(gHelpFile).suffix(), QString(), true)) {
             gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
                            CrLf + gHelpFile;
-            gReturnCode = MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+            Tell(gMessageText, vbExclamation);
         } else {
             ShellByAssociation(QFileInfo(gHelpFile).suffix(), gHelpFile, true);
         }
@@ -233,7 +234,7 @@ void rtnHelpContents(const QString &)
 void NoRecordsMessage()
 {
     gMessageText = NoRecordsText();
-    gReturnCode = MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbOKOnly | vbInformation);
 }
 
 bool AbandonChanges(QWidget *window, int slot, const QString &prompt)
@@ -242,7 +243,7 @@ bool AbandonChanges(QWidget *window, int slot, const QString &prompt)
         return true;
     gMessageText = prompt.isEmpty() ? AbandonChangesText() : prompt;
     Beep();
-    gReturnCode = MsgBox(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2, gMessageTitle);
+    gReturnCode = Ask(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2);
     const bool abandon = gReturnCode == vbYes;
     if (abandon)
         SetToolbarState(window, false, slot);
