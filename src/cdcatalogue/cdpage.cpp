@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace zorvaks {
 
@@ -271,14 +270,18 @@ void CDPage::showTrackCount(int tracks)
     txtTracks->setText(TrackCountText(tracks));
 }
 
-Recordset *CDPage::records() const
+int CDPage::slot() const
+{
+    return FormIndexCD;
+}
+
+Recordset *CDPage::records()
 {
     return rsZorvaks.get();
 }
 
-QWidget *CDPage::clearForNew()
+bool CDPage::clearForNew()
 {
-    ClearFormFields(host().form(), FormIndexCD);
     host().unknownManufacturer() = false;
     chkMyList->setChecked(false);
     imgMore[0]->hide();
@@ -286,18 +289,19 @@ QWidget *CDPage::clearForNew()
     imgFrontCover->hide();
     lblMore[1]->setText(QString());
     imgMore[1]->hide();
-    RecordBookmarkOf(FormIndexCD) = CurrentBookmark(rsZorvaks.get());
-    return txtUPCCode;
+    return false;
 }
 
-void CDPage::beginModify()
+bool CDPage::beginModify()
 {
     host().unknownManufacturer() = false;
-    RecordModeOf(FormIndexCD) = RecordModeModify;
     SetMP3DirectoryFields();
-    EnableDisableFormFields(host().form(), true, FormIndexCD);
-    RecordBookmarkOf(FormIndexCD) = CurrentBookmark(rsZorvaks.get());
-    if (txtUPCCode->text().isEmpty()) {
+    return true;
+}
+
+void CDPage::editBegun(bool isNew)
+{
+    if (isNew || txtUPCCode->text().isEmpty()) {
         txtUPCCode->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -307,27 +311,27 @@ void CDPage::beginModify()
     host().modifyLookup();
 }
 
-void CDPage::display(int &slot)
+void CDPage::showRecord(Recordset &rows)
 {
-    RecordBookmarkOf(FormIndexCD) = rsZorvaks->Bookmark();
-    const AlbumFields album = ReadAlbumFields(*rsZorvaks);
-    showAlbum(album, slot);
+    int shownSlot = FormIndexCD;
+    const AlbumFields album = ReadAlbumFields(rows);
+    showAlbum(album, shownSlot);
     host().albumShown(album);
 }
 
-void CDPage::showEmpty()
+void CDPage::rowMissing()
 {
     imgFrontCover->hide();
 }
 
-void CDPage::shown()
+void CDPage::shownInView()
 {
     host().albumOffers();
 }
 
 bool CDPage::write()
 {
-    const bool isNew = RecordModeOf(FormIndexCD) == RecordModeNew;
+    const bool isNew = adding();
     const auto entry = [this] {
         AlbumEntry album;
         album.cdNumber = txtCDNumber->text();
@@ -349,7 +353,7 @@ bool CDPage::write()
     if (host().refused(AlbumRow(entry(), isNew)))
         return false;
     if (isNew && AlbumExists(CatalogueConnection(), txtCDNumber->text())) {
-        host().duplicateRefused();
+        duplicateRefused();
         return false;
     }
     if (txtDiscID->text().isEmpty()) {
@@ -361,10 +365,7 @@ bool CDPage::write()
             host().importFromDisc();
     }
     // The boxes as the import left them.
-    const RowValues row = AlbumRow(entry(), isNew);
-    if (host().refused(row))
-        return false;
-    const bool written = host().writeRow(*rsZorvaks, row, isNew, [this] {
+    const bool written = writePageRow(AlbumRow(entry(), isNew), [this] {
         if (!txtLabelName->text().isEmpty() && host().unknownManufacturer())
             SetManufacturer(txtLabelName->text(), txtUPCCode->text());
     });
@@ -380,7 +381,7 @@ bool CDPage::write()
     return true;
 }
 
-void CDPage::remove()
+bool CDPage::deleteRecord()
 {
     QString cdNumber;
     try {
@@ -389,7 +390,7 @@ void CDPage::remove()
         if (error.number() != VbErr::NoCurrentRecord)
             throw;
         Beep();
-        return;
+        return false;
     }
     // The album goes with its tracks, purchase data and MP3 folders, or nothing goes: an album
     // entered later under the same number must not inherit them.
@@ -398,12 +399,11 @@ void CDPage::remove()
         ScopedTransaction transaction(CatalogueConnection());
         int slot = FormIndexCD;
         if (!rtnDeleteRecord(*rsZorvaks, slot, QString()))
-            return;
+            return false;
         try {
             DeleteAlbumDependants(CatalogueConnection(), cdNumber);
             transaction.commit();
-            RecordCountOf(FormIndexCD) = std::max(0, RecordCountOf(FormIndexCD) - 1);
-            return;
+            return true;
         } catch (const VbError &error) {
             failure = error.description();
         }
@@ -418,6 +418,19 @@ void CDPage::remove()
     if (rsZorvaks->Eof() && rsZorvaks->RecordCount() > 0)
         rsZorvaks->MoveFirst();
     RecordModeOf(FormIndexCD) = RecordModeView;
+    return false;
+}
+
+void CDPage::findSavedRow(Recordset &rows, bool added)
+{
+    if (!added) {
+        RecordPage::findSavedRow(rows, added);
+        return;
+    }
+    // The new album, found by its number.
+    gSearchCriteria = CDNumberCriterion(txtCDNumber->text());
+    rows.MoveFirst();
+    rows.Find(gSearchCriteria);
 }
 
 } // namespace zorvaks

@@ -36,14 +36,17 @@ public:
     void showTrackCount(int tracks);
 
     // RecordPage
-    Recordset *records() const override;
-    QWidget *clearForNew() override;
-    void beginModify() override;
-    void display(int &slot) override;
-    void showEmpty() override;
-    void shown() override;
+    int slot() const override;
+    Recordset *records() override;
+    void showRecord(Recordset &rows) override;
+    void rowMissing() override;
+    void shownInView() override;
+    bool clearForNew() override;
+    bool beginModify() override;
+    void editBegun(bool isNew) override;
     bool write() override;
-    void remove() override;
+    void findSavedRow(Recordset &rows, bool added) override;
+    bool deleteRecord() override;
 
     QGroupBox *fraCDInformation = nullptr;
     QLabel *lblUPCCode = nullptr;

@@ -108,8 +108,10 @@ void MainMenu::buildPages()
     tracksPage = new TracksPage(SSTab1);
     purchasePage = new PurchasePage(SSTab1);
     purchasePage->setAlbumPage(cdPage);
-    for (RecordPage *each : std::initializer_list<RecordPage *>{cdPage, tracksPage, purchasePage})
+    for (RecordPage *each : std::initializer_list<RecordPage *>{cdPage, tracksPage, purchasePage}) {
         each->attach(*this);
+        m_pageCommands.emplace_back(*each);
+    }
     SSTab1->addTab(cdPage, QStringLiteral("CD Information"));
     SSTab1->addTab(tracksPage, QStringLiteral("Track Information"));
     SSTab1->addTab(purchasePage, QStringLiteral("My CD's"));

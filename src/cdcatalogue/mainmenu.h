@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -89,14 +90,12 @@ public:
     void grdTracks_DblClick();
     void imgMore_Click();
 
-    // The editing commands of the page on display (mainmenuedit.cpp) and its write
-    // (mainmenuwrite.cpp).
+    // The editing commands of the page on display (mainmenuedit.cpp).
     void mnuNew_Click();
     void mnuModify_Click();
     void mnuSave_Click();
     void mnuCancel_Click();
     void mnuDelete_Click();
-    void UpdateFields();
 
     // The Tools menu's recording windows.
     void mnuCreateTape_Click();
@@ -253,26 +252,21 @@ private:
     void connectCommands();
     void connectEditing();
     void offerMissingDiscs(const QString &cdNumber);
-    void newRecord();
-    void findSavedRow(int page, bool wasNew, const QString &cdNumber);
-    // After a save refused because another user changed or deleted the record: the page's record
-    // as now stored, in view mode.
-    void showStoredRecord(int page);
-    // The page of a tab or record slot; nullptr for none.
-    RecordPage *page(int index) const;
-    Recordset *pageRecordset(int index) const;
+    // The record commands of a tab's page; nullptr for none. runOnPage runs one of them on the
+    // page on display.
+    RecordCommands *commands(int index);
+    void runOnPage(void (RecordCommands::*command)());
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
     void showCover(const QString &alternative);
 
     // PageHost
     QWidget *form() override { return this; }
+    void showPage(int slot) override { DisplayFields(slot); }
     QString albumNumber() const override { return mCDNumber; }
     QString albumUPCCode() const override { return mUPCCode; }
     bool refused(const RowValues &row) override;
-    void duplicateRefused() override;
-    bool writeRow(Recordset &records, const RowValues &row, bool isNew,
-                  const std::function<void()> &alsoWritten = {}) override;
+    bool acceptsEntries() override;
     void albumShown(const AlbumFields &album) override;
     void albumOffers() override { offerRippedAlbumFiles(); }
     void modifyLookup() override { ModifyDiscLookup(); }
@@ -302,6 +296,8 @@ private:
     LastSearch m_lastSearch;
     MainMenuFields *m_fields = nullptr;
 
+    // The record commands of the pages, in the order of their tabs.
+    std::vector<RecordCommands> m_pageCommands;
     std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer

@@ -70,28 +70,8 @@ void MainMenu::LoadFields(int mode)
 
 void MainMenu::RecordData(int action)
 {
-    guardedWithRefusals(this, gFormIndex, QStringLiteral("RecordData"), [&] {
-        SetHourglass(false);
-        if (!AbandonChanges(this, gFormIndex))
-            return;
-        Recordset *records = pageRecordset(gFormIndex);
-        const QString position = records ? DataControl(action, *records, gFormIndex) : QString();
-        if (!position.isEmpty())
-            DisplayFields(gFormIndex);
-        ShowStatus(this, position);
-    });
-}
-
-RecordPage *MainMenu::page(int index) const
-{
-    const std::array<RecordPage *, 3> pages{cdPage, tracksPage, purchasePage};
-    return index >= 0 && index < int(pages.size()) ? pages[std::size_t(index)] : nullptr;
-}
-
-Recordset *MainMenu::pageRecordset(int index) const
-{
-    RecordPage *shown = page(index);
-    return shown ? shown->records() : nullptr;
+    if (RecordCommands *shown = commands(gFormIndex))
+        shown->move(action);
 }
 
 void MainMenu::mnuView_Click(int index)

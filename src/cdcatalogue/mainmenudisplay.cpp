@@ -26,30 +26,11 @@ namespace zorvaks {
 
 void MainMenu::DisplayFields(int &page)
 {
-    const int slot = page;
-    try {
-        RecordModeOf(slot) = RecordModeView;
-        ClearFormFields(this, slot);
-        RecordBookmarkOf(slot) = QVariant();
-        try {
-            if (RecordPage *shown = this->page(slot))
-                shown->display(page);
-        } catch (const VbError &error) {
-            // No current record: the page stays blank, in empty mode.
-            if (error.number() != VbErr::NoCurrentRecord && error.number() != VbErr::ObjectClosed)
-                throw;
-            RecordModeOf(slot) = RecordModeEmpty;
-            if (RecordPage *shown = this->page(slot))
-                shown->showEmpty();
-        }
-        EnableDisableFormFields(this, false, slot, false);
-        if (RecordPage *shown = this->page(slot); shown && RecordModeOf(slot) != RecordModeEmpty)
-            shown->shown();
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportRefusalOrFatal(slot, WindowLocation(this, QStringLiteral("DisplayFields, TabNumber:") + SignedNumberText(page)));
-    }
+    // A page is read even when it was empty (its rows follow the album), and in view mode from
+    // the start, so that filling its fields marks nothing changed.
+    RecordModeOf(page) = RecordModeView;
+    if (RecordCommands *shown = commands(page))
+        shown->display();
 }
 
 void MainMenu::albumShown(const AlbumFields &album)

@@ -1,64 +1,40 @@
-// The main window's editing commands: New, Modify, Save, Cancel and Delete of the page on display.
-#include "cdcatalogue/albumview.h"
+// The main window's editing commands: New, Modify, Save, Cancel and Delete run the record commands
+// of the page on display; the window adds its own checks of a save.
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/purchasepage.h"
-#include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
-#include "core/cataloguedb.h"
-#include "core/fatalerror.h"
-#include "core/runlog.h"
 #include "core/tellask.h"
 #include "framework/fieldrulelogic.h"
-#include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
-#include "framework/handlerguard.h"
-#include "framework/recordkeys.h"
-#include "framework/validation.h"
-#include "framework/windowsetup.h"
-#include "platform/adodb.h"
+#include "framework/rowvalues.h"
 #include "platform/messages.h"
-#include "platform/vberror.h"
-#include "platform/vbformat.h"
-#include "platform/windowservice.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <algorithm>
 
 namespace zorvaks {
 
-void MainMenu::mnuNew_Click()
+constexpr int UPCCodeLength = 12;
+
+RecordCommands *MainMenu::commands(int index)
 {
-    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuNew_Click"), [this] {
-        if (AbandonChanges(this, gFormIndex))
-            newRecord();
-    });
+    return index >= 0 && index < int(m_pageCommands.size()) ? &m_pageCommands[std::size_t(index)] : nullptr;
 }
 
-void MainMenu::newRecord()
+void MainMenu::runOnPage(void (RecordCommands::*command)())
 {
-    const int index = gFormIndex;
-    RecordModeOf(index) = RecordModeNew;
-    RecordPage *shown = page(index);
-    QWidget *focus = shown ? shown->clearForNew() : nullptr;
-    EnableDisableFormFields(this, true, index);
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    if (RecordCommands *shown = commands(gFormIndex))
+        (shown->*command)();
+}
+
+void MainMenu::mnuNew_Click()
+{
+    runOnPage(&RecordCommands::newRecord);
 }
 
 void MainMenu::mnuModify_Click()
 {
-    guardedWithRefusals(this, gFormIndex, QStringLiteral(" mnuModify"), [this] {
-        if (!AbandonChanges(this, gFormIndex))
-            return;
-        if (RecordPage *shown = page(gFormIndex))
-            shown->beginModify();
-    });
+    runOnPage(&RecordCommands::modifyRecord);
 }
 
 void MainMenu::mnuSave_Click()
@@ -71,31 +47,43 @@ void MainMenu::mnuSave_Click()
         cdPage->txtCDNumber->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (ValidFields(this, gFormIndex))
-        UpdateFields();
+    if (RecordCommands *shown = commands(gFormIndex); shown && shown->save())
+        gReturnCode = 0;
 }
 
 void MainMenu::mnuCancel_Click()
 {
-    guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuCancel_Click"), [this] {
-        if (!AbandonChanges(this, gFormIndex))
-            return;
-        int page = gFormIndex;
-        if (RecordModeOf(page) == RecordModeNew && !RecordBookmarkOf(page).isNull()) {
-            ClearFormFields(this, page);
-            RecordModeOf(page) = RecordModeView;
-            RecordBookmarkOf(page) = CurrentBookmark(pageRecordset(page));
-        }
-        DisplayFields(page);
-    });
+    runOnPage(&RecordCommands::cancel);
 }
 
 void MainMenu::mnuDelete_Click()
 {
-    int index = gFormIndex;
-    if (RecordPage *shown = page(index))
-        shown->remove();
-    DisplayFields(index);
+    runOnPage(&RecordCommands::deleteRecord);
+}
+
+bool MainMenu::acceptsEntries()
+{
+    // The album's UPC code holds for a save on any page.
+    if (cdPage->upcCode().size() > UPCCodeLength) {
+        gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
+        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+        cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    gReturnCode = 0;
+    return true;
+}
+
+bool MainMenu::refused(const RowValues &row)
+{
+    if (!row.refusal)
+        return false;
+    Beep();
+    gMessageText = row.refusal->message;
+    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+    if (auto *field = findChild<QWidget *>(row.refusal->control))
+        field->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace zorvaks

@@ -79,33 +79,30 @@ void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
     gReturnCode = SetComboElement(cboStore, row->storeId, slot);
 }
 
-Recordset *PurchasePage::records() const
+int PurchasePage::slot() const
+{
+    return FormIndexMyCDs;
+}
+
+Recordset *PurchasePage::records()
 {
     return rsMyCDs.get();
 }
 
-QWidget *PurchasePage::clearForNew()
+void PurchasePage::editBegun(bool isNew)
 {
-    ClearFormFields(host().form(), FormIndexMyCDs);
-    return nullptr;
+    if (!isNew)
+        txtPurchaseDate->setFocus(Qt::OtherFocusReason);
 }
 
-void PurchasePage::beginModify()
-{
-    RecordModeOf(FormIndexMyCDs) = RecordModeModify;
-    EnableDisableFormFields(host().form(), true, FormIndexMyCDs);
-    txtPurchaseDate->setFocus(Qt::OtherFocusReason);
-}
-
-void PurchasePage::display(int &slot)
+void PurchasePage::reloadRows()
 {
     LoadMyList(host().albumNumber(), m_album->chkMyList);
-    RecordBookmarkOf(slot) = rsMyCDs->Bookmark();
 }
 
 bool PurchasePage::write()
 {
-    const bool isNew = RecordModeOf(FormIndexMyCDs) == RecordModeNew;
+    const bool isNew = adding();
     PurchaseEntry purchase;
     purchase.cdNumber = m_album->cdNumber();
     purchase.upcCode = m_album->upcCode();
@@ -114,14 +111,7 @@ bool PurchasePage::write()
     purchase.purchaseDate = txtPurchaseDate->text();
     purchase.storeId = SelectedKey(cboStore);
     purchase.shownPrice = m_shownPrice;
-    const RowValues row = PurchaseRow(purchase, isNew);
-    return !host().refused(row) && host().writeRow(*rsMyCDs, row, isNew);
-}
-
-void PurchasePage::remove()
-{
-    int slot = FormIndexMyCDs;
-    rtnDeleteRecord(*rsMyCDs, slot, QString());
+    return writePageRow(PurchaseRow(purchase, isNew));
 }
 
 } // namespace zorvaks

@@ -24,12 +24,11 @@ public:
     void setAlbumPage(CDPage *album) { m_album = album; }
 
     // RecordPage
-    Recordset *records() const override;
-    QWidget *clearForNew() override;
-    void beginModify() override;
-    void display(int &slot) override;
+    int slot() const override;
+    Recordset *records() override;
+    void reloadRows() override;
+    void editBegun(bool isNew) override;
     bool write() override;
-    void remove() override;
 
     // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
     // Boxes whose column is Null keep what they held.

@@ -1,5 +1,8 @@
 #include "cdcatalogue/recordpage.h"
-#include "platform/adodb.h"
+#include "core/appglobals.h"
+#include "core/fatalerror.h"
+#include "framework/fieldrulelogic.h"
+#include "platform/messages.h"
 #include "platform/vberror.h"
 
 #include <QComboBox>
@@ -7,15 +10,33 @@
 
 namespace zorvaks {
 
-QVariant CurrentBookmark(Recordset *records)
+namespace {
+
+bool IsKeyInUse(const VbError &error)
 {
-    try {
-        return records ? records->Bookmark() : QVariant();
-    } catch (const VbError &error) {
-        if (error.number() != VbErr::NoCurrentRecord && error.number() != VbErr::ObjectClosed)
-            throw;
-        return QVariant();
-    }
+    return error.number() == VbErr::DuplicateKey;
+}
+
+} // namespace
+
+void RecordPage::duplicateRefused()
+{
+    Beep();
+    gMessageText = QStringLiteral("The record you are entering has already been added to the database");
+    MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    gReturnCode = -1;
+}
+
+QString RecordPage::location(const QString &procedure)
+{
+    if (procedure != QLatin1String("DisplayFields"))
+        return RecordFields::location(procedure);
+    return WindowLocation(form(), procedure + QStringLiteral(", TabNumber:") + SignedNumberText(slot()));
+}
+
+bool RecordPage::writePageRow(const RowValues &row, const std::function<void()> &alsoWritten)
+{
+    return !host().refused(row) && writeRow(row, alsoWritten, IsKeyInUse);
 }
 
 QVariant SelectedKey(const QComboBox *combo)

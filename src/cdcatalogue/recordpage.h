@@ -1,18 +1,20 @@
 #pragma once
-// One page of the main window as the window's record commands see it. The window keeps each
-// page's mode, bookmark and field rules and runs the commands; the page clears, fills and shows
-// its own fields, writes them as its row and removes that row. What lies beyond the page (the
-// header, the album's tracks and purchase row, the cover, the disc look-up) the page asks of its
-// host, the window.
-#include <QString>
-#include <functional>
+// One page of the main window as the window's record commands see it. The window runs the
+// commands of each page (one RecordCommands per page); the page clears, fills and shows its own
+// fields, writes them as its row and deletes that row. What lies beyond the page (the header, the
+// album's tracks and purchase row, the cover, the disc look-up) the page asks of its host, the
+// window.
+#include "framework/recordcommands.h"
 
+#include <QString>
+
+class QComboBox;
+class QVariant;
 class QWidget;
 
 namespace zorvaks {
 
 struct AlbumFields;
-class Recordset;
 struct RowValues;
 
 // The services of the main window that its pages use.
@@ -20,16 +22,15 @@ class PageHost {
 public:
     // The window whose field rules the pages' fields follow.
     virtual QWidget *form() = 0;
+    // Shows the current record of a page (the window's display of it).
+    virtual void showPage(int slot) = 0;
     // The album on display: its number and UPC code as read.
     virtual QString albumNumber() const = 0;
     virtual QString albumUPCCode() const = 0;
     // True (after a beep and a message, the refused field focused) when the row was refused.
     virtual bool refused(const RowValues &row) = 0;
-    // Reports a key already in use.
-    virtual void duplicateRefused() = 0;
-    // Writes one row; false after a key in use was refused.
-    virtual bool writeRow(Recordset &records, const RowValues &row, bool isNew,
-                          const std::function<void()> &alsoWritten = {}) = 0;
+    // The window's checks of a save on any page; false once the user is told.
+    virtual bool acceptsEntries() = 0;
     // The CD page's window-level parts: an album shown, the offers made once it is, the look-up
     // of Modify, the read of the disc, the manufacturer learnt from the web.
     virtual void albumShown(const AlbumFields &album) = 0;
@@ -45,44 +46,28 @@ protected:
     ~PageHost() = default;
 };
 
-class RecordPage {
+class RecordPage : public RecordFields {
 public:
     virtual ~RecordPage() = default;
     void attach(PageHost &host) { m_host = &host; }
 
-    // The page's recordset.
-    virtual Recordset *records() const = 0;
-    // Clears the fields for New; the field that takes the focus, if any.
-    virtual QWidget *clearForNew() = 0;
-    // Puts the current record in Modify mode (or beeps when there is none to modify).
-    virtual void beginModify() = 0;
-    // Fills the fields from the current record; throws while there is none.
-    virtual void display(int &slot) = 0;
-    // The page left blank: no current record.
-    virtual void showEmpty() {}
-    // The record shown and its fields in view mode.
-    virtual void shown() {}
-    // Writes the fields as the page's row; false when refused (already reported).
-    virtual bool write() = 0;
-    // Deletes the current record after the user agreed.
-    virtual void remove() = 0;
+    // RecordFields: the window's form and display, its checks of a save, its message for a key
+    // in use, and the page's number in the location of a failed display.
+    QWidget *form() override { return host().form(); }
+    void DisplayFields() override { host().showPage(slot()); }
+    bool acceptsEntries() override { return host().acceptsEntries(); }
+    void duplicateRefused() override;
+    QString location(const QString &procedure) override;
 
 protected:
     PageHost &host() const { return *m_host; }
+    // Writes the fields as the page's row unless it is refused (already told); false then.
+    bool writePageRow(const RowValues &row, const std::function<void()> &alsoWritten = {});
 
 private:
     PageHost *m_host = nullptr;
 };
 
-} // namespace zorvaks
-
-class QComboBox;
-class QVariant;
-
-namespace zorvaks {
-
-// The bookmark of the recordset's current row; none when it has no current row.
-QVariant CurrentBookmark(Recordset *records);
 // The selected item's key; Null when nothing is selected.
 QVariant SelectedKey(const QComboBox *combo);
 

@@ -190,25 +190,30 @@ void TracksPage::placePlayer(QWidget *buttons)
         page->insertWidget(page->indexOf(grdTracks), buttons);
 }
 
-Recordset *TracksPage::records() const
+int TracksPage::slot() const
+{
+    return FormIndexTracks;
+}
+
+Recordset *TracksPage::records()
 {
     return rsCDTitles.get();
 }
 
-QWidget *TracksPage::clearForNew()
+bool TracksPage::clearForNew()
 {
-    for (QLineEdit *box : editRow())
-        box->clear();
     ShowTrackEditRow(true);
-    RecordBookmarkOf(FormIndexTracks) = CurrentBookmark(rsCDTitles.get());
-    if (RecordBookmarkOf(FormIndexTracks).isNull())
-        RecordCountOf(FormIndexTracks) = 0;
     // The next track of the album's last disc.
     const bool hasTracks = RecordCountOf(FormIndexTracks) > 0;
     txtDisc->setText(hasTracks ? QString::number(m_lastDisc) : QStringLiteral("1"));
     txtTrack->setText(hasTracks ? QString::number(m_lastTrack + 1) : QStringLiteral("1"));
     m_shownTime.clear();
-    return txtSelection;
+    return false;
+}
+
+void TracksPage::editBegun(bool)
+{
+    txtSelection->setFocus(Qt::OtherFocusReason);
 }
 
 bool TracksPage::findSelectedTrack()
@@ -226,12 +231,11 @@ bool TracksPage::findSelectedTrack()
     return !rsCDTitles->Eof() && rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt() == discNumber;
 }
 
-void TracksPage::beginModify()
+bool TracksPage::beginModify()
 {
-    RecordBookmarkOf(FormIndexTracks) = CurrentBookmark(rsCDTitles.get());
     if (!findSelectedTrack()) {
         Beep();
-        return;
+        return false;
     }
     ShowTrackEditRow(true);
     txtDisc->setText(rsCDTitles->Fields(QStringLiteral("DiscNumber")).toString());
@@ -241,16 +245,17 @@ void TracksPage::beginModify()
                                  rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
     txtTime->setText(m_shownTime);
     txtArtist->setText(rsCDTitles->Fields(QStringLiteral("SelectionArtist")).toString());
-    RecordModeOf(FormIndexTracks) = RecordModeModify;
-    EnableDisableFormFields(host().form(), true, FormIndexTracks);
-    txtSelection->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
-void TracksPage::display(int &)
+void TracksPage::reloadRows()
 {
     // The list is read again first, so that a list left empty shows as such.
     host().loadAlbumTracks();
-    RecordBookmarkOf(FormIndexTracks) = rsCDTitles->Bookmark();
+}
+
+void TracksPage::showRecord(Recordset &)
+{
     const int position = RecordPositionOf(FormIndexTracks);
     if (position > 0)
         grdTracks->selectRow(position - 1);
@@ -259,7 +264,7 @@ void TracksPage::display(int &)
 
 bool TracksPage::write()
 {
-    const bool isNew = RecordModeOf(FormIndexTracks) == RecordModeNew;
+    const bool isNew = adding();
     TrackEntry track;
     track.cdNumber = host().albumNumber();
     track.upcCode = host().albumUPCCode();
@@ -269,20 +274,19 @@ bool TracksPage::write()
     track.time = txtTime->text();
     track.artist = txtArtist->text();
     track.shownTime = m_shownTime;
-    const RowValues row = TrackRow(track, isNew);
-    return !host().refused(row) && host().writeRow(*rsCDTitles, row, isNew);
+    return writePageRow(TrackRow(track, isNew));
 }
 
-void TracksPage::remove()
+bool TracksPage::deleteRecord()
 {
     if (!findSelectedTrack()) {
         Beep();
-        return;
+        return false;
     }
     int slot = FormIndexTracks;
     const QString prompt = QStringLiteral("Are you sure you want to delete the track, '") +
                            rsCDTitles->Fields(QStringLiteral("SelectionName")).toString() + u'\'';
-    rtnDeleteRecord(*rsCDTitles, slot, prompt);
+    return rtnDeleteRecord(*rsCDTitles, slot, prompt);
 }
 
 } // namespace zorvaks

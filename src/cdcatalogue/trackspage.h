@@ -44,12 +44,15 @@ public:
     int lastTrack() const { return m_lastTrack; }
 
     // RecordPage
-    Recordset *records() const override;
-    QWidget *clearForNew() override;
-    void beginModify() override;
-    void display(int &slot) override;
+    int slot() const override;
+    Recordset *records() override;
+    void reloadRows() override;
+    void showRecord(Recordset &rows) override;
+    bool clearForNew() override;
+    bool beginModify() override;
+    void editBegun(bool isNew) override;
     bool write() override;
-    void remove() override;
+    bool deleteRecord() override;
 
     QTableView *grdTracks = nullptr;
     QStandardItemModel *trackRows = nullptr;

@@ -535,7 +535,7 @@ void frmDVDFile::LoadViewDates(const QString &upcCode)
         lstViewDate->addItem(Format(day, QStringLiteral("MM/DD/YYYY")));
 }
 
-bool frmDVDFile::UpdateFields()
+bool frmDVDFile::write()
 {
     Recordset &records = dvds();
     DvdValues values;
@@ -551,7 +551,6 @@ bool frmDVDFile::UpdateFields()
             control->setFocus();
         return false;
     }
-    const bool adding = frame().slot().mode() == RecordModeNew;
     DvdFields fields;
     fields.title = txtTitle->text();
     fields.upcCode = txtUPCCode->text();
@@ -566,9 +565,9 @@ bool frmDVDFile::UpdateFields()
     fields.mono = IsChecked(chkMono);
     fields.hasBlueRayColumn = records.HasField(QStringLiteral("BlueRay"));
     fields.hasMonoColumn = records.HasField(QStringLiteral("Mono"));
-    const RowValues row = DvdRow(fields, values, adding || txtPrice->text() != m_shownPrice);
-    const bool saved = saveRecord(
-        [&] { SetRowFields(records, row); },
+    const RowValues row = DvdRow(fields, values, adding() || txtPrice->text() != m_shownPrice);
+    const bool saved = writeRow(
+        row,
         [&] {
             if (values.viewDate.isValid())
                 gReturnCode = AddViewDate(CatalogueConnection(), txtUPCCode->text(), values.viewDate);
@@ -603,10 +602,11 @@ bool frmDVDFile::clearForNew()
     return true;
 }
 
-void frmDVDFile::beginModify()
+bool frmDVDFile::beginModify()
 {
     lstViewDate->setVisible(false);
     txtViewDate->setVisible(true);
+    return true;
 }
 
 void frmDVDFile::mnuPrint_Click()

@@ -76,9 +76,9 @@ protected:
     void showRecord(Recordset &records) override;
     void showEmptyList() override;
     void displayed(bool shown) override;
-    bool UpdateFields() override;
+    bool write() override;
     bool clearForNew() override;
-    void beginModify() override;
+    bool beginModify() override;
     QWidget *firstField() const override;
 
 private:

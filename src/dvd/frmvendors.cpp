@@ -191,12 +191,11 @@ void frmVendors::displayed(bool)
     SetHourglass(false);
 }
 
-bool frmVendors::UpdateFields()
+bool frmVendors::write()
 {
-    const bool adding = frame().slot().mode() == RecordModeNew;
-    return saveRecord(
+    return writeRecord(
         [&] {
-            if (adding) {
+            if (adding()) {
                 int dateBased = 0;
                 rsVendors.setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
             }

@@ -30,7 +30,7 @@ protected:
     void showRecord(Recordset &records) override;
     void rowMissing() override;
     void displayed(bool shown) override;
-    bool UpdateFields() override;
+    bool write() override;
     QWidget *firstField() const override;
     bool deleteRecord() override;
 

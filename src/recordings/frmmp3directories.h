@@ -53,7 +53,7 @@ private:
     void buildMenus();
     void LoadFields();
     // False when the rows were not written (a duplicate row); nothing is left half written.
-    bool UpdateFields() override;
+    bool UpdateFields();
     QString GetDirectory(bool &chosen);
     int shownRows() const;
 
