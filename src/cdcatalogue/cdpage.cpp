@@ -365,7 +365,7 @@ bool CDPage::write()
             host().importFromDisc();
     }
     // The boxes as the import left them.
-    const bool written = writePageRow(AlbumRow(entry(), isNew), [this] {
+    const bool written = writePageRow(isNew, AlbumRow(entry(), isNew), [this] {
         if (!txtLabelName->text().isEmpty() && host().unknownManufacturer())
             SetManufacturer(txtLabelName->text(), txtUPCCode->text());
     });

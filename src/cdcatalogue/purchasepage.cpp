@@ -111,7 +111,7 @@ bool PurchasePage::write()
     purchase.purchaseDate = txtPurchaseDate->text();
     purchase.storeId = SelectedKey(cboStore);
     purchase.shownPrice = m_shownPrice;
-    return writePageRow(PurchaseRow(purchase, isNew));
+    return writePageRow(isNew, PurchaseRow(purchase, isNew));
 }
 
 } // namespace zorvaks

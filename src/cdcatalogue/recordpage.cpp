@@ -34,9 +34,9 @@ QString RecordPage::location(const QString &procedure)
     return WindowLocation(form(), procedure + QStringLiteral(", TabNumber:") + SignedNumberText(slot()));
 }
 
-bool RecordPage::writePageRow(const RowValues &row, const std::function<void()> &alsoWritten)
+bool RecordPage::writePageRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten)
 {
-    return !host().refused(row) && writeRow(row, alsoWritten, IsKeyInUse);
+    return !host().refused(row) && writeRow(isNew, row, alsoWritten, IsKeyInUse);
 }
 
 QVariant SelectedKey(const QComboBox *combo)

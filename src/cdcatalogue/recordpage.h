@@ -62,7 +62,7 @@ public:
 protected:
     PageHost &host() const { return *m_host; }
     // Writes the fields as the page's row unless it is refused (already told); false then.
-    bool writePageRow(const RowValues &row, const std::function<void()> &alsoWritten = {});
+    bool writePageRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten = {});
 
 private:
     PageHost *m_host = nullptr;

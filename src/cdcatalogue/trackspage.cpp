@@ -274,7 +274,7 @@ bool TracksPage::write()
     track.time = txtTime->text();
     track.artist = txtArtist->text();
     track.shownTime = m_shownTime;
-    return writePageRow(TrackRow(track, isNew));
+    return writePageRow(isNew, TrackRow(track, isNew));
 }
 
 bool TracksPage::deleteRecord()

@@ -567,7 +567,7 @@ bool frmDVDFile::write()
     fields.hasMonoColumn = records.HasField(QStringLiteral("Mono"));
     const RowValues row = DvdRow(fields, values, adding() || txtPrice->text() != m_shownPrice);
     const bool saved = writeRow(
-        row,
+        adding(), row,
         [&] {
             if (values.viewDate.isValid())
                 gReturnCode = AddViewDate(CatalogueConnection(), txtUPCCode->text(), values.viewDate);

@@ -193,9 +193,11 @@ void frmVendors::displayed(bool)
 
 bool frmVendors::write()
 {
+    const bool isNew = adding();
     return writeRecord(
+        isNew,
         [&] {
-            if (adding()) {
+            if (isNew) {
                 int dateBased = 0;
                 rsVendors.setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
             }

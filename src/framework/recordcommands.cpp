@@ -30,10 +30,10 @@ bool IsMissingRow(const VbError &error)
 }
 
 // The bookmark of the recordset's current row; none when it has no current row or is closed.
-QVariant CurrentBookmark(Recordset *records)
+QVariant CurrentBookmark(Recordset &records)
 {
     try {
-        return records ? records->Bookmark() : QVariant();
+        return records.Bookmark();
     } catch (const VbError &error) {
         if (!IsMissingRow(error))
             throw;
@@ -87,11 +87,11 @@ bool RecordFields::adding() const
     return RecordModeOf(slot()) == RecordModeNew;
 }
 
-bool RecordFields::writeRecord(const std::function<void()> &setFields, const std::function<void()> &alsoWritten,
-                               bool (*isDuplicate)(const VbError &))
+bool RecordFields::writeRecord(bool isNew, const std::function<void()> &setFields,
+                               const std::function<void()> &alsoWritten, bool (*isDuplicate)(const VbError &))
 {
     try {
-        WriteRecord(*records(), CatalogueConnection(), adding(), setFields, alsoWritten);
+        WriteRecord(*records(), CatalogueConnection(), isNew, setFields, alsoWritten);
         return true;
     } catch (const VbError &error) {
         if (!isDuplicate(error))
@@ -101,10 +101,10 @@ bool RecordFields::writeRecord(const std::function<void()> &setFields, const std
     }
 }
 
-bool RecordFields::writeRow(const RowValues &row, const std::function<void()> &alsoWritten,
+bool RecordFields::writeRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten,
                             bool (*isDuplicate)(const VbError &))
 {
-    return writeRecord([&] { SetRowFields(*records(), row); }, alsoWritten, isDuplicate);
+    return writeRecord(isNew, [&] { SetRowFields(*records(), row); }, alsoWritten, isDuplicate);
 }
 
 int RecordCommands::mode() const
@@ -167,7 +167,8 @@ void RecordCommands::modifyRecord()
         const int s = m_fields.slot();
         if (!AbandonChanges(m_fields.form(), s))
             return;
-        RecordBookmarkOf(s) = CurrentBookmark(m_fields.records());
+        if (Recordset *rows = m_fields.records())
+            RecordBookmarkOf(s) = CurrentBookmark(*rows);
         if (!m_fields.beginModify())
             return;
         setMode(RecordModeModify);

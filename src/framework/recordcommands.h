@@ -65,12 +65,14 @@ public:
 protected:
     ~RecordFields() = default;
 
-    // Writes the current row (a new one in new mode) with setFields, then alsoWritten, in one
+    // Writes the current row (a new one when isNew) with setFields, then alsoWritten, in one
     // transaction. A key in use (as isDuplicate tells) is told through duplicateRefused() and
     // gives false; any other error goes on to the save.
-    bool writeRecord(const std::function<void()> &setFields, const std::function<void()> &alsoWritten,
+    bool writeRecord(bool isNew, const std::function<void()> &setFields, const std::function<void()> &alsoWritten,
                      bool (*isDuplicate)(const VbError &));
-    bool writeRow(const RowValues &row, const std::function<void()> &alsoWritten, bool (*isDuplicate)(const VbError &));
+    bool writeRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten,
+                  bool (*isDuplicate)(const VbError &));
+    // Whether the slot is in new mode.
     bool adding() const;
 };
 

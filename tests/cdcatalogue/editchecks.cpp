@@ -385,6 +385,7 @@ void EditTests::deleteAlbumWithDependants()
                      .toInt(),
                  0);
     QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 3);
+    QCOMPARE(RecordCountOf(PageCD), 3);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     QVERIFY(w.cdInformation()->txtCDNumber->text() != QStringLiteral("A100"));
 }
