@@ -4,23 +4,14 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/mp3folders.h"
 #include "cdcatalogue/purchasepage.h"
-#include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "core/fatalerror.h"
-#include "framework/refusedwrite.h"
 #include "framework/artworkdisplay.h"
-#include "framework/dialogresults.h"
-#include "framework/fieldrulelogic.h"
-#include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
-#include "platform/vberror.h"
-#include "platform/windowservice.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 
 namespace zorvaks {
 

@@ -144,12 +144,18 @@ void RecordCommands::takeBookmarkForNew()
     }
 }
 
+void RecordCommands::runDroppingChanges(const QString &procedure, const std::function<void(int)> &body)
+{
+    run(procedure, [&] {
+        const int s = m_fields.slot();
+        if (AbandonChanges(m_fields.form(), s))
+            body(s);
+    });
+}
+
 void RecordCommands::newRecord()
 {
-    run(QStringLiteral("mnuNew_Click"), [this] {
-        const int s = m_fields.slot();
-        if (!AbandonChanges(m_fields.form(), s))
-            return;
+    runDroppingChanges(QStringLiteral("mnuNew_Click"), [this](int s) {
         setMode(RecordModeNew);
         ClearFormFields(m_fields.form(), s);
         takeBookmarkForNew();
@@ -163,10 +169,7 @@ void RecordCommands::newRecord()
 
 void RecordCommands::modifyRecord()
 {
-    run(QStringLiteral("mnuModify_Click"), [this] {
-        const int s = m_fields.slot();
-        if (!AbandonChanges(m_fields.form(), s))
-            return;
+    runDroppingChanges(QStringLiteral("mnuModify_Click"), [this](int s) {
         if (Recordset *rows = m_fields.records())
             RecordBookmarkOf(s) = CurrentBookmark(*rows);
         if (!m_fields.beginModify())
@@ -179,10 +182,7 @@ void RecordCommands::modifyRecord()
 
 void RecordCommands::cancel()
 {
-    run(QStringLiteral("mnuCancel_Click"), [this] {
-        const int s = m_fields.slot();
-        if (!AbandonChanges(m_fields.form(), s))
-            return;
+    runDroppingChanges(QStringLiteral("mnuCancel_Click"), [this](int s) {
         if (Recordset *rows = m_fields.records(); rows && mode() == RecordModeNew && !RecordBookmarkOf(s).isNull()) {
             try {
                 rows->setBookmark(RecordBookmarkOf(s));
@@ -203,11 +203,8 @@ void RecordCommands::deleteRecord()
 
 void RecordCommands::move(int action)
 {
-    run(QStringLiteral("RecordData"), [&] {
-        SetHourglass(false);
-        const int s = m_fields.slot();
-        if (!AbandonChanges(m_fields.form(), s))
-            return;
+    SetHourglass(false);
+    runDroppingChanges(QStringLiteral("RecordData"), [&](int s) {
         Recordset *rows = m_fields.records();
         if (!rows)
             return;

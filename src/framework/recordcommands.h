@@ -97,7 +97,10 @@ public:
 private:
     int mode() const;
     void setMode(int mode);
+    // Runs a command; what fails in it is told as a refusal of the catalogue or ends the program.
     void run(const QString &procedure, const std::function<void()> &body);
+    // Runs a command once the user agrees to drop the changes on screen, with the slot.
+    void runDroppingChanges(const QString &procedure, const std::function<void(int)> &body);
     void takeBookmarkForNew();
     void showSavedRow(bool added);
 
