@@ -152,6 +152,7 @@ private:
     QLineEdit *txtCompSortHdr = nullptr;
     QLabel *lblTitleHdr = nullptr;
     QLabel *lblCompSortHdr = nullptr;
+    // The pages' tabs, the toolbar, the status bar and the database labels at the foot.
     QTabWidget *SSTab1 = nullptr;
     QToolBar *Toolbar1 = nullptr;
     StatusBar *StatusBar1 = nullptr;
@@ -273,9 +274,6 @@ private:
     AlbumOrder checkedOrder() const;
     void connectMP3();
     void offerRippedAlbumFiles();
-    QString firstMP3Folder() const;
-    int playListRows() const;
-    void stepPlayList(int step);
 
     // The menus' own commands (mainmenumenus.cpp).
     void connectMenuCommands();
