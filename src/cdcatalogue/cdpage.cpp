@@ -282,7 +282,7 @@ Recordset *CDPage::records()
 
 bool CDPage::clearForNew()
 {
-    host().unknownManufacturer() = false;
+    m_unknownManufacturer = false;
     chkMyList->setChecked(false);
     imgMore[0]->hide();
     lblMore[0]->setText(QString());
@@ -294,7 +294,7 @@ bool CDPage::clearForNew()
 
 bool CDPage::beginModify()
 {
-    host().unknownManufacturer() = false;
+    m_unknownManufacturer = false;
     SetMP3DirectoryFields();
     return true;
 }
@@ -366,7 +366,7 @@ bool CDPage::write()
     }
     // The boxes as the import left them.
     const bool written = writePageRow(isNew, AlbumRow(entry(), isNew), [this] {
-        if (!txtLabelName->text().isEmpty() && host().unknownManufacturer())
+        if (!txtLabelName->text().isEmpty() && m_unknownManufacturer)
             SetManufacturer(txtLabelName->text(), txtUPCCode->text());
     });
     if (!written)
