@@ -7,6 +7,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "framework/artworkdisplay.h"
+#include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "platform/adodb.h"
 

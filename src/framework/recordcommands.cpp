@@ -13,6 +13,7 @@
 #include "framework/validation.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
+#include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
 
