@@ -551,6 +551,7 @@ bool frmDVDFile::write()
             control->setFocus();
         return false;
     }
+    const bool isNew = adding();
     DvdFields fields;
     fields.title = txtTitle->text();
     fields.upcCode = txtUPCCode->text();
@@ -565,9 +566,9 @@ bool frmDVDFile::write()
     fields.mono = IsChecked(chkMono);
     fields.hasBlueRayColumn = records.HasField(QStringLiteral("BlueRay"));
     fields.hasMonoColumn = records.HasField(QStringLiteral("Mono"));
-    const RowValues row = DvdRow(fields, values, adding() || txtPrice->text() != m_shownPrice);
+    const RowValues row = DvdRow(fields, values, isNew || txtPrice->text() != m_shownPrice);
     const bool saved = writeRow(
-        adding(), row,
+        isNew, row,
         [&] {
             if (values.viewDate.isValid())
                 gReturnCode = AddViewDate(CatalogueConnection(), txtUPCCode->text(), values.viewDate);

@@ -54,9 +54,9 @@ void RecordFields::displayed(bool shown)
     Q_UNUSED(shown);
 }
 
-void RecordFields::editBegun(bool adding)
+void RecordFields::editBegun(bool isNew)
 {
-    Q_UNUSED(adding);
+    Q_UNUSED(isNew);
 }
 
 void RecordFields::duplicateRefused()

@@ -45,7 +45,7 @@ public:
     // follows once the fields are open (the keyboard to the first field).
     virtual bool clearForNew() { return false; }
     virtual bool beginModify() { return true; }
-    virtual void editBegun(bool adding);
+    virtual void editBegun(bool isNew);
 
     // The save: checks beyond the field rules (false once the user is told), then the write of
     // the entries, through writeRecord() or writeRow(); false when it was refused and told.
@@ -87,6 +87,7 @@ public:
     bool save();
     // Cancel: back to the row shown before New.
     void cancel();
+    // Delete: the current row once the user agrees, one fewer in the count; then the display.
     void deleteRecord();
     // A move: DataActionFirst, ...Previous, ...Next or ...Last.
     void move(int action);
