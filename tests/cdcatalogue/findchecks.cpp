@@ -116,15 +116,17 @@ void SearchTests::trackSearchWalk()
     MainMenuFixture &f = *m_fixture;
     answerSearches({{SearchSelectionName, QStringLiteral("da")}});
     w.mnuFindFirst->trigger();
-    // The albums come in the back end's order; the walk visits each of them once.
+    // The albums come in the back end's order; the walk visits each of them once. The first shows
+    // at once; the whole list follows while the window answers.
     QStringList seen{shownAlbum(w)};
-    QCOMPARE(RecordCountOf(FormIndexSearch), 3);
+    QTRY_COMPARE(RecordCountOf(FormIndexSearch), 3);
     QCOMPARE(RecordPositionOf(FormIndexSearch), 1);
     f.messages.beeps = 0;
     for (int position = 2; position <= 3; ++position) {
         seen << findNext(w);
         QCOMPARE(StatusText(w), QStringLiteral("Record %1 of 3").arg(position));
     }
+    const QStringList walk = seen;
     seen.sort();
     QCOMPARE(seen, QStringList({"A200", "A300", "A400"}));
     QCOMPARE(f.messages.beeps, 0);
@@ -132,6 +134,13 @@ void SearchTests::trackSearchWalk()
     QCOMPARE(findNext(w), last);
     QCOMPARE(f.messages.beeps, 1);
     QCOMPARE(StatusText(w), QStringLiteral("Record 3 of 3"));
+
+    // Find Next at once after Find waits for the rest of the list and goes on from the first.
+    answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+    w.mnuFindFirst->trigger();
+    QCOMPARE(shownAlbum(w), walk.first());
+    QCOMPARE(findNext(w), walk.at(1));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));
 
     // The artist of a track finds its album.
     answerSearches({{SearchSelectionArtist, QStringLiteral("abe")}});
