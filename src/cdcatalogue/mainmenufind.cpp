@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace zorvaks {
 
@@ -157,10 +158,9 @@ void MainMenu::findNextAlbumOfTracks()
         return;
     }
     // The list may still be read: the wait is the rest of the search.
-    const bool waits = m_trackAlbums->isReading();
-    SetHourglass(waits);
+    SetHourglass(m_trackAlbums->isReading());
+    const auto hourglassOff = qScopeGuard([] { SetHourglass(false); });
     const QStringList &albums = m_trackAlbums->albums();
-    SetHourglass(false);
     if (albums.isEmpty()) {
         Beep();
         return;

@@ -14,22 +14,6 @@ namespace {
 // Items put into each list per turn of the event loop.
 constexpr qsizetype FillSlice = 2000;
 
-} // namespace
-
-const std::array<TypeAheadSource, 5> &TypeAheadSources()
-{
-    static const std::array<TypeAheadSource, 5> sources{{
-        {QStringLiteral("ZORVAK"), QStringLiteral("Label")},
-        {QStringLiteral("ZORVAK"), QStringLiteral("Title")},
-        {QStringLiteral("ZORVAK"), QStringLiteral("[Artist/Composer]")},
-        {QStringLiteral("ZORVAK"), QStringLiteral("Conductor")},
-        {QStringLiteral("CDTitles"), QStringLiteral("SelectionArtist")},
-    }};
-    return sources;
-}
-
-namespace {
-
 void readLists(TypeAheadRows &rows, BackgroundRead::Progress &progress)
 {
     try {
@@ -45,6 +29,18 @@ void readLists(TypeAheadRows &rows, BackgroundRead::Progress &progress)
 }
 
 } // namespace
+
+const std::array<TypeAheadSource, 5> &TypeAheadSources()
+{
+    static const std::array<TypeAheadSource, 5> sources{{
+        {QStringLiteral("ZORVAK"), QStringLiteral("Label")},
+        {QStringLiteral("ZORVAK"), QStringLiteral("Title")},
+        {QStringLiteral("ZORVAK"), QStringLiteral("[Artist/Composer]")},
+        {QStringLiteral("ZORVAK"), QStringLiteral("Conductor")},
+        {QStringLiteral("CDTitles"), QStringLiteral("SelectionArtist")},
+    }};
+    return sources;
+}
 
 TypeAheadReader::TypeAheadReader(QObject *owner, std::function<void(const TypeAheadRows &)> done)
     : TypeAheadReader(owner, std::make_shared<TypeAheadRows>(), std::move(done))

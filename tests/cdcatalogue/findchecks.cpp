@@ -3,6 +3,7 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/cataloguedb.h"
+#include "core/sqldialect.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
@@ -15,11 +16,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QQueue>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 namespace zorvaks::test {
 
@@ -149,6 +152,21 @@ void SearchTests::trackSearchWalk()
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(findNext(w), QStringLiteral("A300"));
     QCOMPARE(f.messages.beeps, 2);
+}
+
+// A back end that is not known to stop a query at its first row reads the whole list before the
+// first album shows; the walk is the same.
+void SearchTests::trackSearchWithoutFirstRowStop()
+{
+    MainMenu &w = loadForSearching();
+    const int dialect = std::exchange(gSQLDialect, int(SQLDialectUnnamed));
+    const auto restore = qScopeGuard([dialect] { gSQLDialect = dialect; });
+    answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+    MainAction(w, "mnuFindFirst")->trigger();
+    QCOMPARE(RecordCountOf(FormIndexSearch), 3);
+    const QString first = shownAlbum(w);
+    QVERIFY(findNext(w) != first);
+    QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));
 }
 
 // A track search takes what is typed as it stands on every back end: a backslash or an
