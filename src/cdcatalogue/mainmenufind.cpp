@@ -107,7 +107,6 @@ QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
 {
     QString result;
     guardedWithRefusals(this, gFormIndex, QStringLiteral("FindCDNumber"), [&] {
-        m_trackAlbums.reset();
         m_trackAlbums = std::make_unique<TrackSearchAlbums>(query, pattern);
         const QString first = m_trackAlbums->first();
         result = first.isEmpty() ? NoAlbumCriterion() : CDNumberCriterion(first);
