@@ -159,6 +159,9 @@ void SearchTests::trackSearchWalk()
 void SearchTests::trackSearchWithoutFirstRowStop()
 {
     MainMenu &w = loadForSearching();
+    // The file's statements read alike without their dialect; a server's do not.
+    if (gSQLDialect != SQLDialectJet)
+        QSKIP("the catalogue file stands in for such a back end");
     const int dialect = std::exchange(gSQLDialect, int(SQLDialectUnnamed));
     const auto restore = qScopeGuard([dialect] { gSQLDialect = dialect; });
     answerSearches({{SearchSelectionName, QStringLiteral("da")}});
