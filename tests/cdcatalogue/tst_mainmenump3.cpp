@@ -131,7 +131,6 @@ private slots:
     {
         f.reset();
         m_music.reset();
-        ResetUpperLayers();
     }
 
     void fileNames_data()
