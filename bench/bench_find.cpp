@@ -111,6 +111,7 @@ int main(int argc, char **argv)
             auto window = std::make_unique<MainMenu>();
             window->load();
             window->showMainWindow();
+            QAction *findFirst = window->findChild<QAction *>(QStringLiteral("mnuFindFirst"));
             const QString pattern = u'%' + text + u'%';
             const QString sql = TrackSearchQuery(SearchSelectionName);
             RatioRow row{backEnd, {}, {}};
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
                 paused.baseline << row.baseline.last();
                 const auto find = [&] {
                     answers.newFind();
-                    window->mnuFindFirst->trigger();
+                    findFirst->trigger();
                     first = window->cdInformation()->txtCDNumber->text();
                 };
                 window->RecordData(1);

@@ -279,7 +279,7 @@ Recordset *CDPage::records() const
 QWidget *CDPage::clearForNew()
 {
     ClearFormFields(host().form(), FormIndexCD);
-    host().unknownManufacturer() = false;
+    m_unknownManufacturer = false;
     chkMyList->setChecked(false);
     imgMore[0]->hide();
     lblMore[0]->setText(QString());
@@ -292,7 +292,7 @@ QWidget *CDPage::clearForNew()
 
 void CDPage::beginModify()
 {
-    host().unknownManufacturer() = false;
+    m_unknownManufacturer = false;
     RecordModeOf(FormIndexCD) = RecordModeModify;
     SetMP3DirectoryFields();
     EnableDisableFormFields(host().form(), true, FormIndexCD);
@@ -365,7 +365,7 @@ bool CDPage::write()
     if (host().refused(row))
         return false;
     const bool written = host().writeRow(*rsZorvaks, row, isNew, [this] {
-        if (!txtLabelName->text().isEmpty() && host().unknownManufacturer())
+        if (!txtLabelName->text().isEmpty() && m_unknownManufacturer)
             SetManufacturer(txtLabelName->text(), txtUPCCode->text());
     });
     if (!written)

@@ -34,6 +34,10 @@ public:
     // The album's number of tracks, with the marker that leads to them or, without tracks, the
     // import button (disabled until a UPC code is entered).
     void showTrackCount(int tracks);
+    // The maker of the UPC code was not known when the code was entered: the save records the
+    // label entered as its maker. New and Modify forget it.
+    void setUnknownManufacturer() { m_unknownManufacturer = true; }
+    bool unknownManufacturer() const { return m_unknownManufacturer; }
 
     // RecordPage
     Recordset *records() const override;
@@ -92,6 +96,8 @@ private:
     void buildCover();
     void layOut();
     void chkMP3_Click();
+
+    bool m_unknownManufacturer = false;
 };
 
 } // namespace zorvaks

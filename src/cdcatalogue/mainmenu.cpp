@@ -2,7 +2,6 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenufields.h"
 #include "cdcatalogue/mainmenulookup.h"
-#include "framework/pagecontrols.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
@@ -11,9 +10,9 @@
 #include "corewindows/corewindows.h"
 #include "framework/frameworkglobals.h"
 #include "framework/menuitemhook.h"
+#include "framework/pagecontrols.h"
 #include "framework/statusbar.h"
 #include "platform/inet.h"
-#include "platform/mcicontrol.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -52,8 +51,6 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     setWindowIcon(imgPicture.picture(99));
 
     Inet1 = new Inet(this);
-    MMControl1 = new MciControl(this);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
     CommonDialog1 = new QFileDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
@@ -74,8 +71,9 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     buildMenus();
     connectCommands();
     connectMenuCommands();
-    m_fields = new MainMenuFields(*this);
-    m_lookup = std::make_unique<MainMenuLookup>(*this);
+    m_fields = new MainMenuFields(*this, {txtTitleHdr, txtCompSortHdr, lstLabelName, lstTitle, lstCompSort,
+                                          lstConductor, lstArtist, mnuSave, mnuNew});
+    m_lookup = std::make_unique<MainMenuLookup>(*this, mnuCDLookup, mnuImport);
     connectMP3();
 }
 
@@ -252,6 +250,9 @@ void MainMenu::connectCommands()
 
     connect(mnuCreateTape, &QAction::triggered, this, &MainMenu::mnuCreateTape_Click);
     connect(mnuCreateCD, &QAction::triggered, this, &MainMenu::mnuCreateCD_Click);
+    connect(mnuImport, &QAction::triggered, this, &MainMenu::mnuImport_Click);
+    connect(mnuDiscIDs, &QAction::triggered, this, &MainMenu::mnuDiscIDs_Click);
+    connect(mnuDiscID, &QAction::triggered, this, &MainMenu::mnuDiscID_Click);
     connect(mnuAbout, &QAction::triggered, this, [this] { returnFromWindow([] { ShowAboutBox(); }); });
     connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
     connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });

@@ -29,15 +29,14 @@ namespace zorvaks {
 class CDPage;
 class Inet;
 class MainMenuFields;
-class MciButtons;
 class MainMenuLookup;
-class MciControl;
 class PurchasePage;
 class Recordset;
 struct RowValues;
 class StatusBar;
 struct TypeAheadRows;
 class TypeAheadReader;
+class TrackPlayer;
 class TracksPage;
 
 // The pages, numbered as their tabs and record slots.
@@ -131,62 +130,17 @@ public:
                         const QString &pictureName, const QString &secondRoot);
     void cmdMP3Directories_Click();
 
-    // The track player of the tracks page (mainmenuplayer.cpp).
-    void SetUpPlayer();
-    QString GetMP3FileName(int track);
-    void MMControl1_PrevClick();
-    void MMControl1_NextClick();
-    void MMControl1_PlayClick();
-    void MMControl1_Done(int notifyCode);
-
     // The pages, each with the controls of its own fields.
     CDPage *cdInformation() const { return cdPage; }
     TracksPage *trackInformation() const { return tracksPage; }
     PurchasePage *myCDs() const { return purchasePage; }
 
-    // Controls and values the window's helpers and the tests reach.
-    QLineEdit *txtTitleHdr = nullptr;
-    QLineEdit *txtCompSortHdr = nullptr;
-    QTabWidget *SSTab1 = nullptr;
-    QToolBar *Toolbar1 = nullptr;
-    StatusBar *StatusBar1 = nullptr;
-    std::array<QLabel *, 2> lblDatabase{};
-    QListWidget *lstLabelName = nullptr;
-    QListWidget *lstTitle = nullptr;
-    QListWidget *lstCompSort = nullptr;
-    QListWidget *lstConductor = nullptr;
-    QListWidget *lstArtist = nullptr;
-    QAction *mnuDVDs = nullptr;
-    QAction *mnuNew = nullptr;
-    QAction *mnuModify = nullptr;
-    QAction *mnuDelete = nullptr;
-    QAction *mnuSave = nullptr;
-    QAction *mnuPrint = nullptr;
-    QAction *mnuReturn = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *mnuFindFirst = nullptr;
-    QAction *mnuFindNext = nullptr;
-    std::array<QAction *, 4> mnuView{};
-    QAction *mnuCreateTape = nullptr;
-    QAction *mnuCreateCD = nullptr;
-    QAction *mnuImport = nullptr;
-    QAction *mnuVendors = nullptr;
-    QAction *mnuCDLookup = nullptr;
-    QAction *mnuDiscIDs = nullptr;
-    QAction *mnuDiscID = nullptr;
-    QAction *mnuReleaseContents = nullptr;
-    QAction *mnuDocument = nullptr;
-    QAction *mnuAbout = nullptr;
-    Inet *Inet1 = nullptr;
-    MciControl *MMControl1 = nullptr;
-    MciButtons *MMControl1Buttons = nullptr; // the player's buttons, on the tracks page
-    QString mCDNumber;
-    QString mUPCCode;
-    int mCoverWidth = 0;
-    QString mPictureName;
-    int mPlayTrack = 0;
-    bool mPlayAll = false;
-    bool mUnknownManufacturer = false;
+    // The album on display: its number and UPC code as read, and the name of its cover picture.
+    QString albumNumber() const override { return mCDNumber; }
+    QString albumUPCCode() const override { return mUPCCode; }
+    QString coverPictureName() const { return mPictureName; }
+    // The track player of the tracks page.
+    TrackPlayer &player() const { return *m_player; }
 
 protected:
     // Return is Exit: the program ends.
@@ -194,8 +148,21 @@ protected:
 
 private:
     // Header over the pages.
+    QLineEdit *txtTitleHdr = nullptr;
+    QLineEdit *txtCompSortHdr = nullptr;
     QLabel *lblTitleHdr = nullptr;
     QLabel *lblCompSortHdr = nullptr;
+    // The pages' tabs, the toolbar, the status bar and the database labels at the foot.
+    QTabWidget *SSTab1 = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    StatusBar *StatusBar1 = nullptr;
+    std::array<QLabel *, 2> lblDatabase{};
+    // The hidden lists that typing in the album and track boxes is completed from.
+    QListWidget *lstLabelName = nullptr;
+    QListWidget *lstTitle = nullptr;
+    QListWidget *lstCompSort = nullptr;
+    QListWidget *lstConductor = nullptr;
+    QListWidget *lstArtist = nullptr;
 
     CDPage *cdPage = nullptr;
     TracksPage *tracksPage = nullptr;
@@ -203,18 +170,36 @@ private:
 
     // File menu.
     QMenu *mnuFile = nullptr;
+    QAction *mnuDVDs = nullptr;
+    QAction *mnuNew = nullptr;
+    QAction *mnuModify = nullptr;
+    QAction *mnuDelete = nullptr;
+    QAction *mnuSave = nullptr;
     QAction *mnuCancel = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuReturn = nullptr;
+    QAction *mnuExit = nullptr;
     // Hidden menu "Database".
     QMenu *mnuDatabase = nullptr;
     std::array<QAction *, 3> mnuDatabaseOption{};
     // Hidden Find menu.
     QMenu *mnuFind = nullptr;
+    QAction *mnuFindFirst = nullptr;
+    QAction *mnuFindNext = nullptr;
     // View menu: elements 1 and 2 are the sort orders, 3 is never shown.
     QMenu *mnuViewHD = nullptr;
+    std::array<QAction *, 4> mnuView{};
     QAction *mnuViewType = nullptr;
     // Tools menu.
     QMenu *mnuTools = nullptr;
+    QAction *mnuCreateTape = nullptr;
+    QAction *mnuCreateCD = nullptr;
+    QAction *mnuImport = nullptr;
+    QAction *mnuVendors = nullptr;
+    QAction *mnuCDLookup = nullptr;
     QAction *mnuD11 = nullptr;
+    QAction *mnuDiscIDs = nullptr;
+    QAction *mnuDiscID = nullptr;
     // Help menu.
     QMenu *mnuHelp = nullptr;
     QAction *mnuContents = nullptr;
@@ -222,9 +207,12 @@ private:
     QAction *mnuSearchHelp = nullptr;
     QAction *mnuUpdateCheck = nullptr;
     QAction *mnuAutoUpdate = nullptr;
+    QAction *mnuReleaseContents = nullptr;
+    QAction *mnuDocument = nullptr;
     QAction *mnuWeb1 = nullptr;
     QAction *mnuWeb2 = nullptr;
     QAction *mnuSupport = nullptr;
+    QAction *mnuAbout = nullptr;
 
     // Hidden frame holding the program's picture store.
     QFrame *fraImages = nullptr;
@@ -232,8 +220,14 @@ private:
 
     // Controls hosted for the whole program.
     QFileDialog *CommonDialog1 = nullptr;
+    Inet *Inet1 = nullptr;
+    TrackPlayer *m_player = nullptr;
 
     // Window-level values shared by the window's routines.
+    QString mCDNumber;
+    QString mUPCCode;
+    QString mPictureName;
+    int mCoverWidth = 0;
     int mCoverHeight = 0;
     int mCoverLeft = 0;
     int mCoverTop = 0;
@@ -267,8 +261,6 @@ private:
 
     // PageHost
     QWidget *form() override { return this; }
-    QString albumNumber() const override { return mCDNumber; }
-    QString albumUPCCode() const override { return mUPCCode; }
     bool refused(const RowValues &row) override;
     void duplicateRefused() override;
     bool writeRow(Recordset &records, const RowValues &row, bool isNew,
@@ -277,16 +269,11 @@ private:
     void albumOffers() override { offerRippedAlbumFiles(); }
     void modifyLookup() override { ModifyDiscLookup(); }
     void importFromDisc() override { cmdImport_Click(); }
-    bool &unknownManufacturer() override { return mUnknownManufacturer; }
     void loadAlbumTracks() override { LoadTracks(mCDNumber); }
-    void setUpPlayer() override { SetUpPlayer(); }
+    void setUpPlayer() override;
     AlbumOrder checkedOrder() const;
     void connectMP3();
-    void buildPlayer();
     void offerRippedAlbumFiles();
-    QString firstMP3Folder() const;
-    int playListRows() const;
-    void stepPlayList(int step);
 
     // The menus' own commands (mainmenumenus.cpp).
     void connectMenuCommands();

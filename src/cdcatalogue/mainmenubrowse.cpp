@@ -3,6 +3,7 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -17,7 +18,6 @@
 #include "framework/toolbarcommands.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
-#include "platform/mcicontrol.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
 
@@ -117,7 +117,7 @@ void MainMenu::mnuViewType_Click()
 void MainMenu::SSTab1_Click(int previousTab)
 {
     guardedWithRefusals(this, gFormIndex, QStringLiteral("SSTab1"), [&] {
-        MMControl1->Command(QStringLiteral("Close"));
+        m_player->close();
         const int tab = SSTab1->currentIndex();
         if (mnuCancel->isEnabled() || gDataChanged) {
             for (int slot = 0; slot <= SSTab1->count(); ++slot) {

@@ -45,14 +45,15 @@ QString FormatTrackTime(const QString &text)
     return QString();
 }
 
-MainMenuFields::MainMenuFields(MainMenu &window) : QObject(&window), m_window(window)
+MainMenuFields::MainMenuFields(MainMenu &window, const WindowControls &controls)
+    : QObject(&window), m_window(window), m_controls(controls)
 {
     m_router = new FieldEventRouter(&window);
     wireCDPage();
     wireTracksPage();
     wirePurchasePage();
-    promptOnly(window.txtTitleHdr, QStringLiteral("CD Title"));
-    promptOnly(window.txtCompSortHdr, QStringLiteral("Composer or Artist"));
+    promptOnly(controls.titleHeader, QStringLiteral("CD Title"));
+    promptOnly(controls.composerHeader, QStringLiteral("Composer or Artist"));
 }
 
 void MainMenuFields::wireCDPage()
@@ -61,13 +62,13 @@ void MainMenuFields::wireCDPage()
     markingField(cd->txtUPCCode, QStringLiteral("Please enter the UPC Code"));
     markingField(cd->txtCDNumber, QStringLiteral("Please enter the CD Number"));
     onLeaving(cd->txtCDNumber);
-    completingField(cd->txtTitle, m_window.lstTitle, QStringLiteral("Please enter the CD Title"));
-    completingField(cd->txtCompSort, m_window.lstCompSort, QStringLiteral("Please enter the Composer or Artist"));
-    completingField(cd->txtConductor, m_window.lstConductor, QStringLiteral("Please enter the Conductor"));
+    completingField(cd->txtTitle, m_controls.titles, QStringLiteral("Please enter the CD Title"));
+    completingField(cd->txtCompSort, m_controls.composers, QStringLiteral("Please enter the Composer or Artist"));
+    completingField(cd->txtConductor, m_controls.conductors, QStringLiteral("Please enter the Conductor"));
     inputField(cd->txtLabelName, QStringLiteral("Please enter the CD Label Name"));
     connect(cd->txtLabelName, &QLineEdit::textChanged, this, &MainMenuFields::txtLabelName_Change);
     connect(cd->txtLabelName, &QLineEdit::textEdited, this,
-            [this] { rtnTypeOMatic(m_window.cdInformation()->txtLabelName, m_window.lstLabelName); });
+            [this] { rtnTypeOMatic(m_window.cdInformation()->txtLabelName, m_controls.labels); });
     choiceField(cd->cboType, QStringLiteral("Please select a Music Category"));
     markingField(cd->txtDiscs, QStringLiteral("Please enter the Number of Discs"));
     markingField(cd->txtReleaseDate, QStringLiteral("Please enter the Date Released (MM/YY or YYYY)"));
@@ -79,7 +80,7 @@ void MainMenuFields::wireCDPage()
         markingField(cd->txtMP3Directory[i],
                      QStringLiteral("Please enter the MP3 Directory Path for Disc ") + QString::number(i + 1));
     promptOnly(cd->chkMyList, QStringLiteral("In My CD Library"));
-    promptOnly(m_window.lstLabelName, QStringLiteral("list of Labels"));
+    promptOnly(m_controls.labels, QStringLiteral("list of Labels"));
 }
 
 void MainMenuFields::wireTracksPage()
@@ -90,7 +91,7 @@ void MainMenuFields::wireTracksPage()
     markingField(tracks->txtSelection, QStringLiteral("Please enter the Track Title"));
     markingField(tracks->txtTime, QStringLiteral("Please enter the Track Time"));
     onLeaving(tracks->txtTime);
-    completingField(tracks->txtArtist, m_window.lstArtist, QStringLiteral("Please enter the Artist for Track"));
+    completingField(tracks->txtArtist, m_controls.artists, QStringLiteral("Please enter the Artist for Track"));
     onLeaving(tracks->txtArtist);
     promptOnly(tracks->grdTracks, QStringLiteral("Track Information"));
     promptOnly(tracks->txtTotalTime, QStringLiteral("Total Disc Play Time"));
@@ -202,9 +203,9 @@ void MainMenuFields::txtArtist_LostFocus()
         return;
     // Save leaves 0 exactly when it wrote the track.
     gReturnCode = -1;
-    runCommand(m_window.mnuSave);
+    runCommand(m_controls.save);
     if (gReturnCode == 0)
-        runCommand(m_window.mnuNew);
+        runCommand(m_controls.newRecord);
 }
 
 } // namespace zorvaks

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -21,7 +22,22 @@ class MainMenu;
 class MainMenuFields : public QObject {
     Q_OBJECT
 public:
-    explicit MainMenuFields(MainMenu &window);
+    // The window's own controls beyond its pages that the fields work with.
+    struct WindowControls {
+        QLineEdit *titleHeader;
+        QLineEdit *composerHeader;
+        // The type-ahead lists.
+        QListWidget *labels;
+        QListWidget *titles;
+        QListWidget *composers;
+        QListWidget *conductors;
+        QListWidget *artists;
+        // Save and New, which leaving the track artist box of a new track runs.
+        QAction *save;
+        QAction *newRecord;
+    };
+
+    MainMenuFields(MainMenu &window, const WindowControls &controls);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +69,7 @@ private:
     void txtArtist_LostFocus();
 
     MainMenu &m_window;
+    WindowControls m_controls;
     FieldEventRouter *m_router;
 };
 

@@ -2,6 +2,7 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
@@ -21,7 +22,6 @@
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/windowsetup.h"
-#include "platform/mcicontrol.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
@@ -204,7 +204,7 @@ void MainMenu::mnuExit_Click()
 
 bool MainMenu::returnStep()
 {
-    MMControl1->Command(QStringLiteral("Close"));
+    m_player->close();
     // The program ends now, however busy the type-ahead reading is.
     if (m_listReader)
         m_listReader->finish();

@@ -33,7 +33,8 @@ bool cdPageEdited()
 
 } // namespace
 
-MainMenuLookup::MainMenuLookup(MainMenu &window) : m_window(window)
+MainMenuLookup::MainMenuLookup(MainMenu &window, QAction *autoLookup, QAction *import)
+    : m_window(window), m_autoLookup(autoLookup), m_import(import)
 {
     setObjectName(QStringLiteral("MainMenuLookup"));
     SetDiscLookupHost(this);
@@ -41,9 +42,6 @@ MainMenuLookup::MainMenuLookup(MainMenu &window) : m_window(window)
     page.txtUPCCode->installEventFilter(this);
     connect(page.txtUPCCode, &QLineEdit::textChanged, this, &MainMenuLookup::txtUPCCode_Change);
     connect(page.cmdImport, &QPushButton::clicked, &window, &MainMenu::cmdImport_Click);
-    connect(window.mnuImport, &QAction::triggered, &window, &MainMenu::mnuImport_Click);
-    connect(window.mnuDiscIDs, &QAction::triggered, &window, &MainMenu::mnuDiscIDs_Click);
-    connect(window.mnuDiscID, &QAction::triggered, &window, &MainMenu::mnuDiscID_Click);
 }
 
 MainMenuLookup::~MainMenuLookup()
@@ -54,7 +52,7 @@ MainMenuLookup::~MainMenuLookup()
 
 Inet &MainMenuLookup::lookupInet()
 {
-    return *m_window.Inet1;
+    return m_window.inet();
 }
 
 QString MainMenuLookup::cdNumber() const
@@ -131,12 +129,12 @@ QString MainMenuLookup::discID() const
 
 bool MainMenuLookup::autoLookup() const
 {
-    return m_window.mnuCDLookup->isChecked();
+    return m_autoLookup->isChecked();
 }
 
 void MainMenuLookup::setUnknownManufacturer()
 {
-    m_window.mUnknownManufacturer = true;
+    m_window.cdInformation()->setUnknownManufacturer();
 }
 
 void MainMenuLookup::setImportButton(bool visible, bool enabled)
@@ -148,7 +146,7 @@ void MainMenuLookup::setImportButton(bool visible, bool enabled)
 void MainMenuLookup::enableImport()
 {
     m_window.cdInformation()->cmdImport->setEnabled(true);
-    m_window.mnuImport->setEnabled(true);
+    m_import->setEnabled(true);
 }
 
 void MainMenuLookup::runImport()

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+class QAction;
+
 namespace zorvaks {
 
 class MainMenu;
@@ -13,7 +15,9 @@ class MainMenu;
 class MainMenuLookup : public QObject, public DiscLookupHost, public UPCEntryPage {
     Q_OBJECT
 public:
-    explicit MainMenuLookup(MainMenu &window);
+    // autoLookup: the menu item that turns the look-up on a UPC entry on; import: the menu
+    // item of the import, enabled with the page's button.
+    MainMenuLookup(MainMenu &window, QAction *autoLookup, QAction *import);
     ~MainMenuLookup() override;
 
     // DiscLookupHost
@@ -48,6 +52,8 @@ private:
     void txtUPCCode_Change(const QString &text);
 
     MainMenu &m_window;
+    QAction *m_autoLookup;
+    QAction *m_import;
 };
 
 } // namespace zorvaks

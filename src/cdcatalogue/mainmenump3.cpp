@@ -6,6 +6,7 @@
 #include "cdcatalogue/mp3files.h"
 #include "cdcatalogue/mp3folders.h"
 #include "cdcatalogue/mp3import.h"
+#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -32,8 +33,13 @@ namespace zorvaks {
 
 void MainMenu::connectMP3()
 {
-    buildPlayer();
+    m_player = new TrackPlayer(this, *cdPage, *tracksPage);
     connect(cdPage->cmdMP3Directories, &QPushButton::clicked, this, &MainMenu::cmdMP3Directories_Click);
+}
+
+void MainMenu::setUpPlayer()
+{
+    m_player->SetUpPlayer();
 }
 
 int MainMenu::CheckForTracks(int folderCount, bool silent)

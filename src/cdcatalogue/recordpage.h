@@ -31,12 +31,11 @@ public:
     virtual bool writeRow(Recordset &records, const RowValues &row, bool isNew,
                           const std::function<void()> &alsoWritten = {}) = 0;
     // The CD page's window-level parts: an album shown, the offers made once it is, the look-up
-    // of Modify, the read of the disc, the manufacturer learnt from the web.
+    // of Modify, the read of the disc.
     virtual void albumShown(const AlbumFields &album) = 0;
     virtual void albumOffers() = 0;
     virtual void modifyLookup() = 0;
     virtual void importFromDisc() = 0;
-    virtual bool &unknownManufacturer() = 0;
     // The tracks page's: the album's tracks read again, the player set up for them.
     virtual void loadAlbumTracks() = 0;
     virtual void setUpPlayer() = 0;

@@ -7,6 +7,7 @@
 #include "app/programstart.h"
 #include "app/startup.h"
 #include "browsechecks.h"
+#include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
@@ -19,27 +20,27 @@
 #include "core/mainwindow.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/frmlogoff.h"
-#include "framework/frameworkglobals.h"
-#include "framework/toolbar.h"
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
 #include "editchecks.h"
 #include "findchecks.h"
-#include "pdftext.h"
-#include "recordings/frmcreatetape.h"
-#include "reports/frmreports.h"
-#include "reports/modreports.h"
-#include "cdcatalogue/albumsearch.h"
+#include "framework/frameworkglobals.h"
+#include "framework/toolbar.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "opencatalogue.h"
+#include "pdftext.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
 #include "programundertest.h"
+#include "recordings/frmcreatetape.h"
 #include "recordingwindows.h"
+#include "reports/frmreports.h"
+#include "reports/modreports.h"
 #include "scriptedmessages.h"
 #include "tcprelay.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -250,14 +251,14 @@ template <typename Window> void inModalWindow(Session &s, QAction *menuItem, std
 // A DVD with the date it was last viewed, and a store.
 void dvdAndStore(Session &s)
 {
-    inModalWindow<frmDVDFile>(s, s.main().mnuDVDs, [](frmDVDFile &dvd) {
+    inModalWindow<frmDVDFile>(s, MainAction(s.main(), "mnuDVDs"), [](frmDVDFile &dvd) {
         press(&dvd, QStringLiteral("New Record"));
         type(dvd.txtUPCCode, QStringLiteral("555"));
         type(dvd.txtTitle, QStringLiteral("An Ideal Husband"));
         type(dvd.txtViewDate, QStringLiteral("05/06/2022"));
         press(&dvd, QStringLiteral("Save Record"));
     });
-    inModalWindow<frmVendors>(s, s.main().mnuVendors, [](frmVendors &stores) {
+    inModalWindow<frmVendors>(s, MainAction(s.main(), "mnuVendors"), [](frmVendors &stores) {
         press(&stores, QStringLiteral("New Record"));
         type(stores.txtSource, QStringLiteral("Vinyl Barn"));
         press(&stores, QStringLiteral("Save Record"));
@@ -269,7 +270,7 @@ void recordTape(Session &s)
 {
     MainMenu &w = s.main();
     browseTo(w, QStringLiteral("J-1"));
-    w.mnuCreateTape->trigger();
+    MainAction(w, "mnuCreateTape")->trigger();
     QPointer<frmCreateTape> tape;
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *window = qobject_cast<frmCreateTape *>(top); window && window->isVisible())
@@ -383,7 +384,7 @@ void readOnlyOffersNoEdit(Session &s)
     MainMenu &w = s.main();
     for (const char *command : {"new", "modify", "delete", "save"})
         QVERIFY2(!ToolbarButton(&w, QLatin1String(command))->isEnabled(), command);
-    for (QAction *item : {w.mnuNew, w.mnuModify, w.mnuDelete})
+    for (QAction *item : {MainAction(w, "mnuNew"), MainAction(w, "mnuModify"), MainAction(w, "mnuDelete")})
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
 }
 

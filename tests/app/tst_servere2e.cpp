@@ -37,6 +37,7 @@
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,8 +155,8 @@ private slots:
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
         QVERIFY(MainWindowLoaded());
         QVERIFY(window().isVisible());
-        QCOMPARE(window().lblDatabase[0]->text(), QStringLiteral("Using Network Database"));
-        QCOMPARE(window().lblDatabase[1]->text(), server.host);
+        QCOMPARE(NamedChild<QLabel>(window(), "lblDatabase_0")->text(), QStringLiteral("Using Network Database"));
+        QCOMPARE(NamedChild<QLabel>(window(), "lblDatabase_1")->text(), server.host);
     }
 
     void cleanupTestCase()
@@ -223,11 +224,11 @@ private slots:
         showPage(w, PageCD);
         w.RecordData(DataActionFirst);
         AnswerSearches(*m_windows, {{SearchCDTitle, QStringLiteral("open r")}});
-        w.mnuFindFirst->trigger();
+        MainAction(w, "mnuFindFirst")->trigger();
         QCOMPARE(shownAlbum(w), NewAlbum);
         w.RecordData(DataActionFirst);
         AnswerSearches(*m_windows, {{SearchSelectionName, QStringLiteral("last mile")}});
-        w.mnuFindFirst->trigger();
+        MainAction(w, "mnuFindFirst")->trigger();
         QCOMPARE(shownAlbum(w), NewAlbum);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(boxTexts()));
     }
@@ -236,7 +237,7 @@ private slots:
     {
         MainMenu &w = window();
         QCOMPARE(shownAlbum(w), NewAlbum);
-        w.mnuCreateTape->trigger();
+        MainAction(w, "mnuCreateTape")->trigger();
         QPointer<frmCreateTape> tape = openWindow<frmCreateTape>();
         QVERIFY(tape);
         QVERIFY(w.isHidden());
@@ -274,7 +275,7 @@ private slots:
             menu.mnuPDF_Click();
             menu.mnuReturn_Click();
         });
-        window().mnuPrint->trigger();
+        MainAction(window(), "mnuPrint")->trigger();
         QCOMPARE(chosen, QStringLiteral("CD Library by Title"));
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(boxTexts()));
         const QString text = ReadPdfFile(pdf).text;
@@ -299,7 +300,7 @@ private slots:
             dvd.mnuSave_Click();
             dvd.Return();
         });
-        window().mnuDVDs->trigger();
+        MainAction(window(), "mnuDVDs")->trigger();
         QCOMPARE(m_windows->shownModal.last(), QStringLiteral("frmDVDFile"));
         // The first DVD of the catalogue: the window opened on none.
         QCOMPARE(m_messages->boxes.size(), 1);

@@ -8,6 +8,7 @@
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/windowservice.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -111,7 +112,7 @@ void BrowseTests::exitWhileListsAreRead_data()
 void BrowseTests::exitWhileListsAreRead()
 {
     MainMenu &w = loadWithAlbums();
-    QTRY_COMPARE(w.lstTitle->count(), 3);
+    QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 3);
     {
         CatalogueLock lock;
         w.readTypeAheadLists();
@@ -125,7 +126,7 @@ void BrowseTests::exitWhileListsAreRead()
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
     // The lists keep what they held.
-    QCOMPARE(w.lstTitle->count(), 3);
+    QCOMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 3);
 }
 
 void BrowseTests::sortOrders()
@@ -134,8 +135,8 @@ void BrowseTests::sortOrders()
     MainMenuFixture &f = *m_fixture;
     MainMenu &w = f.window();
     QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
-    QVERIFY(w.mnuView[1]->isChecked());
-    QVERIFY(!w.mnuView[2]->isChecked());
+    QVERIFY(MainAction(w, "mnuView_1")->isChecked());
+    QVERIFY(!MainAction(w, "mnuView_2")->isChecked());
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
     QCOMPARE(StatusText(w), QStringLiteral("Please select an item from the menu bar"));
     QCOMPARE(RecordPositionOf(FormIndexCD), 1);
@@ -144,9 +145,9 @@ void BrowseTests::sortOrders()
     QCOMPARE(move(w, 3), QStringLiteral("A100"));
     QCOMPARE(move(w, 3), QStringLiteral("A300"));
 
-    w.mnuView[2]->trigger();
-    QVERIFY(!w.mnuView[1]->isChecked());
-    QVERIFY(w.mnuView[2]->isChecked());
+    MainAction(w, "mnuView_2")->trigger();
+    QVERIFY(!MainAction(w, "mnuView_1")->isChecked());
+    QVERIFY(MainAction(w, "mnuView_2")->isChecked());
     // The album on screen stays, at its place in the new order.
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(StatusText(w), QStringLiteral("Record 1 of 4"));
@@ -178,13 +179,13 @@ void BrowseTests::reloadKeepsAlbum()
     loadWithAlbums();
     MainMenuFixture &f = *m_fixture;
     MainMenu &w = f.window();
-    w.mnuView[2]->trigger();
+    MainAction(w, "mnuView_2")->trigger();
     QCOMPARE(move(w, 4), QStringLiteral("A100"));
     w.Form_Activate();
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
-    QCOMPARE(w.SSTab1->currentIndex(), int(PageCD));
+    QCOMPARE(PageTabs(w)->currentIndex(), int(PageCD));
     // The refresh keeps the order the View menu shows.
-    QVERIFY(w.mnuView[2]->isChecked());
+    QVERIFY(MainAction(w, "mnuView_2")->isChecked());
     QCOMPARE(move(w, 1), QStringLiteral("A300"));
 }
 
@@ -216,7 +217,7 @@ void BrowseTests::categories()
 
     // A sort change drops the category.
     pickCategory(f, QStringLiteral("Jazz"));
-    w.mnuView[2]->trigger();
+    MainAction(w, "mnuView_2")->trigger();
     QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
     QCOMPARE(RecordCountOf(FormIndexCD), 4);
 }
@@ -234,7 +235,7 @@ void BrowseTests::quotedCDNumber()
     w.Form_Activate();
     QCOMPARE(shownAlbum(w), QStringLiteral("O'B 1"));
     QCOMPARE(RecordPositionOf(FormIndexCD), 5);
-    w.SSTab1->setCurrentIndex(PageMyCDs);
+    PageTabs(w)->setCurrentIndex(PageMyCDs);
     QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("($3.00)"));
 }
 
@@ -250,7 +251,7 @@ void BrowseTests::purchaseData()
     QVERIFY(w.cdInformation()->chkMyList->isChecked());
     QCOMPARE(RecordCountOf(FormIndexMyCDs), 1);
 
-    w.SSTab1->setCurrentIndex(PageMyCDs);
+    PageTabs(w)->setCurrentIndex(PageMyCDs);
     QCOMPARE(gFormIndex, int(FormIndexMyCDs));
     QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeView));
     PurchasePage *page = w.myCDs();
@@ -260,9 +261,9 @@ void BrowseTests::purchaseData()
     QCOMPARE(page->txtReview->toPlainText(), QStringLiteral("Quiet and fine."));
 
     // An album without purchase data leaves the page blank and empty.
-    w.SSTab1->setCurrentIndex(PageCD);
+    PageTabs(w)->setCurrentIndex(PageCD);
     QCOMPARE(move(w, 2), QStringLiteral("A200"));
-    w.SSTab1->setCurrentIndex(PageMyCDs);
+    PageTabs(w)->setCurrentIndex(PageMyCDs);
     QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeEmpty));
     QVERIFY(page->txtPrice->text().isEmpty());
     QCOMPARE(page->cboStore->currentIndex(), -1);

@@ -40,7 +40,7 @@ void showAlbum(MainMenu &w, const QString &cdNumber)
 
 void showPage(MainMenu &w, int page)
 {
-    w.SSTab1->setCurrentIndex(page);
+    PageTabs(w)->setCurrentIndex(page);
     QCOMPARE(gFormIndex, page);
 }
 

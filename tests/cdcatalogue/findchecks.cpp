@@ -9,6 +9,7 @@
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +27,7 @@ namespace {
 
 QString findNext(MainMenu &w)
 {
-    w.mnuFindNext->trigger();
+    MainAction(w, "mnuFindNext")->trigger();
     return shownAlbum(w);
 }
 
@@ -87,7 +88,7 @@ void SearchTests::albumSearchWalk()
     MainMenuFixture &f = *m_fixture;
     // Title order: A400 (no title), A200 Apple Orchard, A100 Night Garden, A300 Owl, B100 Rock 'n Roll.
     answerSearches({{SearchCDTitle, QStringLiteral("R")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(gSearchCriteria, QStringLiteral("Title LIKE '%R%'"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
     QCOMPARE(StatusText(w), gDefaultStatusText);
@@ -103,7 +104,7 @@ void SearchTests::albumSearchWalk()
     QCOMPARE(f.messages.beeps, 2);
 
     answerSearches({{SearchArtistComposer, QStringLiteral("e")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(gSearchCriteria, QStringLiteral("[Artist/Composer] LIKE '%e%'"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A100")); // Zed
     QCOMPARE(findNext(w), QStringLiteral("A300"));   // Abel
@@ -115,7 +116,7 @@ void SearchTests::trackSearchWalk()
     MainMenu &w = loadForSearching();
     MainMenuFixture &f = *m_fixture;
     answerSearches({{SearchSelectionName, QStringLiteral("da")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     // The albums come in the back end's order; the walk visits each of them once.
     QStringList seen{shownAlbum(w)};
     QCOMPARE(RecordCountOf(FormIndexSearch), 3);
@@ -135,7 +136,7 @@ void SearchTests::trackSearchWalk()
 
     // The artist of a track finds its album.
     answerSearches({{SearchSelectionArtist, QStringLiteral("abe")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(findNext(w), QStringLiteral("A300"));
     QCOMPARE(f.messages.beeps, 2);
@@ -168,7 +169,7 @@ void SearchTests::trackSearchTakesTextAsTyped()
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
     f.messages.clear();
     answerSearches({{SearchSelectionName, typed}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), found.isEmpty() ? QStringLiteral("A200") : found);
     QCOMPARE(f.messages.boxes.isEmpty(), !found.isEmpty());
 }
@@ -183,7 +184,7 @@ void SearchTests::nothingFound()
         f.messages.clear();
         f.windows.shownModal.clear();
         answerSearches({{option, QStringLiteral("xyz")}, {SearchCDTitle, QString()}});
-        w.mnuFindFirst->trigger();
+        MainAction(w, "mnuFindFirst")->trigger();
         QCOMPARE(f.messages.boxes.size(), 1);
         QCOMPARE(f.messages.last().text, QStringLiteral("No information found for 'xyz'\r\n"
                                                         "Be sure the correct key and search function were specified"));
@@ -204,10 +205,10 @@ void SearchTests::cancelledSearchKeepsLast()
     MainMenu &w = loadForSearching();
     MainMenuFixture &f = *m_fixture;
     answerSearches({{SearchCDTitle, QStringLiteral("r")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
     answerSearches({{SearchConductor, QString()}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(StatusText(w), gDefaultStatusText);
     QVERIFY(f.messages.boxes.isEmpty());
     QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
@@ -218,7 +219,7 @@ void SearchTests::exactUPC()
 {
     MainMenu &w = loadForSearching();
     answerSearches({{SearchUPCCode, QStringLiteral("0123")}, {SearchUPCCode, QStringLiteral("012345678905")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(m_fixture->messages.boxes.size(), 1);
     QCOMPARE(gSearchCriteria, QStringLiteral("UPCCode = '012345678905'"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
@@ -230,13 +231,13 @@ void SearchTests::apostropheMatchesAnyCharacter()
     m_fixture->exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = ?"),
                     {QStringLiteral("Rock \u2019n Reel"), "A300"});
     answerSearches({{SearchCDTitle, QStringLiteral("rock 'n")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(gSearchCriteria, QStringLiteral("Title LIKE '%rock _n%'"));
     QCOMPARE(shownAlbum(w), QStringLiteral("B100"));
     // The same text through the track query, where it is a bound value: the typed apostrophe
     // stands for the typographic one.
     answerSearches({{SearchSelectionName, QStringLiteral("Rock 'n")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QVERIFY(m_fixture->messages.boxes.isEmpty());
 }
@@ -245,7 +246,7 @@ void SearchTests::lastSearchIsTheWindows()
 {
     MainMenu &w = loadForSearching();
     answerSearches({{SearchCDTitle, QStringLiteral("r")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     // Another window's search writes the shared criterion; Find Next goes on with this window's.
     gSearchCriteria = QStringLiteral("Title LIKE '%Owl%'");
     gSearchOption = SearchSelectionName;
@@ -255,17 +256,17 @@ void SearchTests::lastSearchIsTheWindows()
 void SearchTests::shownThroughCDPage()
 {
     MainMenu &w = loadForSearching();
-    w.SSTab1->setCurrentIndex(PageTracks);
+    PageTabs(w)->setCurrentIndex(PageTracks);
     QCOMPARE(gFormIndex, int(PageTracks));
     answerSearches({{SearchCDTitle, QStringLiteral("night")}, {SearchSelectionName, QStringLiteral("daybreak")}});
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
-    QCOMPARE(w.txtTitleHdr->text(), QStringLiteral("Night Garden"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitleHdr")->text(), QStringLiteral("Night Garden"));
     // The tracks page in front shows the album found.
     QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
     QCOMPARE(w.trackInformation()->trackRows->item(0, 3)->text(), QStringLiteral("Dusk"));
-    QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
-    w.mnuFindFirst->trigger();
+    QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(w.trackInformation()->trackRows->item(0, 3)->text(), QStringLiteral("Daybreak"));
 }
@@ -277,13 +278,13 @@ void SearchTests::keptChangesStopTheSearch()
     answerSearches({{SearchCDTitle, QStringLiteral("owl")}});
     gDataChanged = true;
     f.messages.answer(vbNo);
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QVERIFY(f.messages.last().text.contains(QStringLiteral("abandon")));
     QVERIFY(!f.windows.shownModal.contains(QStringLiteral("frmSearch")));
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
     QVERIFY(gDataChanged);
     f.messages.answer(vbYes);
-    w.mnuFindFirst->trigger();
+    MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/statusbar.h"
 #include "framework/windowseams.h"
 #include "platform/adodb.h"
+#include "windowcontrols.h"
 
 #include <QDir>
 #include <QImage>
@@ -50,9 +51,14 @@ void MainMenuFixture::addAlbums()
     AddFixtureAlbums(m_folder.path());
 }
 
-QString StatusText(MainMenu &window)
+QString StatusText(const MainMenu &window)
 {
-    return window.StatusBar1->panelText(1);
+    return NamedChild<StatusBar>(window, QStringLiteral("StatusBar1"))->panelText(1);
+}
+
+QTabWidget *PageTabs(const MainMenu &window)
+{
+    return NamedChild<QTabWidget>(window, QStringLiteral("SSTab1"));
 }
 
 void ExecOnCatalogue(const QString &sql, const QVariantList &values)

@@ -14,6 +14,7 @@
 #include "testprogramfolder.h"
 
 #include <QString>
+#include <QTabWidget>
 #include <QVariantList>
 #include <memory>
 
@@ -43,7 +44,9 @@ private:
 };
 
 // The text panel of the window's status bar.
-QString StatusText(MainMenu &window);
+QString StatusText(const MainMenu &window);
+// The tabs of the window's pages.
+QTabWidget *PageTabs(const MainMenu &window);
 // Runs a statement (Jet dialect, rewritten for the back end) with bound values on the catalogue.
 void ExecOnCatalogue(const QString &sql, const QVariantList &values = {});
 // The albums above on the open catalogue, with their tracks, the two stores, the purchase row and

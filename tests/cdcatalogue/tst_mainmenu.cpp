@@ -1,6 +1,5 @@
 // The main window on the delivered catalogue file: make-up, load, browsing, search, display,
 // purchase data and Exit, on the real widgets with scripted message boxes.
-#include "findchecks.h"
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/cdpage.h"
@@ -9,6 +8,7 @@
 #include "cdcatalogue/trackspage.h"
 #include "closebox.h"
 #include "core/appglobals.h"
+#include "findchecks.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
@@ -16,6 +16,7 @@
 #include "framework/values.h"
 #include "framework/windowseams.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,9 +46,10 @@ private slots:
         MainMenu &w = loadWithAlbums();
         QCOMPARE(w.windowTitle(), QStringLiteral("Zorvaks Test - Zorvak"));
         QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
-        QCOMPARE(w.SSTab1->tabText(0), QStringLiteral("CD Information"));
-        QCOMPARE(w.SSTab1->tabText(1), QStringLiteral("Track Information"));
-        QCOMPARE(w.SSTab1->tabText(2), QStringLiteral("My CD's"));
+        QTabWidget *tabs = PageTabs(w);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("CD Information"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Track Information"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("My CD's"));
         // The window keeps the set-up size unless its fonts need more, and never less than they need.
         QVERIFY(w.width() >= w.minimumSizeHint().width());
         QVERIFY(w.height() >= w.minimumSizeHint().height());
@@ -80,14 +82,14 @@ private slots:
         for (const char *key : {"return", "open", "preview", "help"})
             QVERIFY2(!ToolbarButton(&w, QString::fromLatin1(key)), key);
         // Debug-only items and documents that are not there stay hidden.
-        QVERIFY(!w.mnuCreateCD->isVisible());
-        QVERIFY(!w.mnuDiscIDs->isVisible());
-        QVERIFY(!w.mnuReleaseContents->isVisible());
-        QVERIFY(!w.mnuDocument->isVisible());
+        QVERIFY(!MainAction(w, "mnuCreateCD")->isVisible());
+        QVERIFY(!MainAction(w, "mnuDiscIDs")->isVisible());
+        QVERIFY(!MainAction(w, "mnuReleaseContents")->isVisible());
+        QVERIFY(!MainAction(w, "mnuDocument")->isVisible());
         // The type-ahead lists and the combos are filled; inactive categories are left out.
-        QTRY_COMPARE(w.lstCompSort->count(), 4);
-        QCOMPARE(w.lstArtist->count(), 1);
-        QCOMPARE(w.lstTitle->count(), 3);
+        QTRY_COMPARE(NamedChild<QListWidget>(w, "lstCompSort")->count(), 4);
+        QCOMPARE(NamedChild<QListWidget>(w, "lstArtist")->count(), 1);
+        QCOMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 3);
         QCOMPARE(w.myCDs()->cboStore->count(), 2);
     }
 
@@ -132,9 +134,9 @@ private slots:
         for (int i = 0; i < moves; ++i)
             w.RecordData(3);
         QTEST(w.cdInformation()->txtTitle->text(), "title");
-        QTEST(w.txtTitleHdr->text(), "header");
+        QTEST(NamedChild<QLineEdit>(w, "txtTitleHdr")->text(), "header");
         QTEST(w.cdInformation()->txtCompSort->text(), "composer");
-        QTEST(w.txtCompSortHdr->text(), "composer");
+        QTEST(NamedChild<QLineEdit>(w, "txtCompSortHdr")->text(), "composer");
         QTEST(w.cdInformation()->cboType->currentText(), "category");
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
         QVERIFY(w.cdInformation()->txtTitle->isReadOnly());
@@ -152,21 +154,21 @@ private slots:
         QCOMPARE(cd->txtDiscs->text(), QStringLiteral("2"));
         QCOMPARE(cd->txtReleaseDate->text(), QStringLiteral("2011"));
         QCOMPARE(cd->cboSPAR->currentText(), QStringLiteral("ADD"));
-        QCOMPARE(w.mCDNumber, QStringLiteral("A100"));
-        QCOMPARE(w.mUPCCode, QStringLiteral("012345678905"));
+        QCOMPARE(w.albumNumber(), QStringLiteral("A100"));
+        QCOMPARE(w.albumUPCCode(), QStringLiteral("012345678905"));
         QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
         // The cover of the UPC code, fitted into the cover box with its aspect kept.
-        QCOMPARE(w.mPictureName, QStringLiteral("012345678905"));
+        QCOMPARE(w.coverPictureName(), QStringLiteral("012345678905"));
         QVERIFY(!cd->imgFrontCover->isHidden());
         const QRect cover = cd->imgFrontCover->geometry();
-        QCOMPARE(cover.width(), w.mCoverWidth / 15);
+        QCOMPARE(cover.width(), cd->coverBox->width());
         QVERIFY(qAbs(cover.height() - cover.width() / 2) <= 1);
         // The album's tracks are loaded with it.
         QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
 
         // An album without UPC and without a picture file: no cover.
         w.RecordData(2);
-        QCOMPARE(w.mPictureName, QStringLiteral("A200"));
+        QCOMPARE(w.coverPictureName(), QStringLiteral("A200"));
         QVERIFY(cd->imgFrontCover->isHidden());
         QVERIFY(cd->txtUPCCode->text().isEmpty());
     }
@@ -206,7 +208,7 @@ private slots:
         w.RecordData(4);
         QCOMPARE(shownAlbum(w), QStringLiteral("@NEW"));
         // The page belongs to the album shown, though the album to come back to stays.
-        QCOMPARE(w.mCDNumber, QStringLiteral("@NEW"));
+        QCOMPARE(w.albumNumber(), QStringLiteral("@NEW"));
         QVERIFY(!w.cdInformation()->chkMyList->isChecked());
         QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
     }
@@ -240,7 +242,7 @@ private slots:
         w.Form_Activate();
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
         QVERIFY(w.cdInformation()->txtCDNumber->text().isEmpty());
-        QVERIFY(w.txtTitleHdr->text().isEmpty());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtTitleHdr")->text().isEmpty());
         QVERIFY(w.cdInformation()->imgFrontCover->isHidden());
     }
 
@@ -254,7 +256,7 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(!m_fixture->windows.endedWith.has_value());
         QVERIFY(m_fixture->messages.last().text.contains(QStringLiteral("abandon")));
-        w.mnuExit->trigger();
+        MainAction(w, "mnuExit")->trigger();
         QVERIFY(!m_fixture->windows.endedWith.has_value());
     }
 
@@ -265,7 +267,7 @@ private slots:
         gCurrentTapeNumber = QStringLiteral("T1");
         QStringList shown;
         windowSeams().reportMenu = [&] { shown << gReportForm + u'/' + gCurrentTapeNumber; };
-        w.mnuPrint->trigger();
+        MainAction(w, "mnuPrint")->trigger();
         ToolbarButton(&w, QStringLiteral("print"))->trigger();
         windowSeams().reportMenu = nullptr;
         QCOMPARE(shown, (QStringList{"MainMenu/", "MainMenu/"}));

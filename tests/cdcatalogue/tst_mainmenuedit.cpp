@@ -15,6 +15,7 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(!w.cdInformation()->imgMore[0]->isHidden());
         QCOMPARE(w.cdInformation()->lblMore[0]->text(), QStringLiteral("(see tracks...)"));
         QVERIFY(w.cdInformation()->cmdImport->isHidden());
-        QVERIFY(!w.mnuImport->isVisible());
+        QVERIFY(!MainAction(w, "mnuImport")->isVisible());
         QCOMPARE(w.trackInformation()->lastDisc(), 2);
         QCOMPARE(w.trackInformation()->lastTrack(), 1);
         QCOMPARE(RecordCountOf(PageTracks), 4);
@@ -86,9 +87,9 @@ private slots:
         // Clicking the marker or its words beside it shows the tracks.
         QVERIFY(!w.cdInformation()->imgMore[0]->pixmap().isNull());
         for (QLabel *marker : {w.cdInformation()->imgMore[0], w.cdInformation()->lblMore[0]}) {
-            w.SSTab1->setCurrentIndex(PageCD);
+            PageTabs(w)->setCurrentIndex(PageCD);
             QTest::mouseClick(marker, Qt::LeftButton);
-            QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+            QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
         }
     }
 
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(w.cdInformation()->lblMore[0]->text(), QString());
         QVERIFY(!w.cdInformation()->cmdImport->isHidden());
         QVERIFY(!w.cdInformation()->cmdImport->isEnabled());
-        QVERIFY(!w.mnuImport->isEnabled());
+        QVERIFY(!MainAction(w, "mnuImport")->isEnabled());
         QVERIFY(w.trackInformation()->grdTracks->isHidden());
         QCOMPARE(RecordCountOf(PageTracks), 0);
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeEmpty));
@@ -255,7 +256,7 @@ private slots:
         if (withTracks)
             addTrack(QStringLiteral("A300"), 1, 1, QVariant());
         MainMenu &w = m_fixture->load();
-        w.mnuCDLookup->setChecked(lookUpChecked);
+        MainAction(w, "mnuCDLookup")->setChecked(lookUpChecked);
         showAlbum(w, QStringLiteral("A300"));
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbCancel);

@@ -2,8 +2,8 @@
 // changed, the type-ahead, prompts, Enter, the boxes tidied when left, the track artist box that
 // saves and starts the next track, the page switch refused while a page is edited, and the menu
 // commands that open other windows and documents.
-#include "buttonnames.h"
 #include "browsechecks.h"
+#include "buttonnames.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
@@ -17,6 +17,7 @@
 #include "framework/windowseams.h"
 #include "standincommands.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,21 +36,16 @@ using namespace zorvaks::test;
 
 namespace {
 
-QString statusText(MainMenu &w)
-{
-    return w.StatusBar1->panelText(1);
-}
-
 bool saveOffered(MainMenu &w)
 {
-    return ToolbarButton(&w, QStringLiteral("save"))->isEnabled() && w.mnuSave->isEnabled();
+    return ToolbarButton(&w, QStringLiteral("save"))->isEnabled() && MainAction(w, "mnuSave")->isEnabled();
 }
 
 // Puts a page into a record mode with its fields opened as New and Modify open them.
 void editPage(MainMenu &w, int page, int mode)
 {
-    if (w.SSTab1->currentIndex() != page)
-        w.SSTab1->setCurrentIndex(page);
+    if (PageTabs(w)->currentIndex() != page)
+        PageTabs(w)->setCurrentIndex(page);
     RecordModeOf(page) = mode;
     EnableDisableFormFields(&w, true, page);
     if (page == PageTracks)
@@ -136,7 +132,7 @@ private slots:
         focusOn(conductor);
         // Entering selects the whole text and shows the prompt.
         QCOMPARE(conductor->selectedText(), QStringLiteral("Solti"));
-        QCOMPARE(statusText(w), QStringLiteral("Please enter the Conductor"));
+        QCOMPARE(StatusText(w), QStringLiteral("Please enter the Conductor"));
         QTest::keyClick(conductor, Qt::Key_X); // no conductor begins with it
         QCOMPARE(conductor->text(), QStringLiteral("x"));
         QVERIFY(gDataChanged);
@@ -180,7 +176,7 @@ private slots:
     void typeAhead()
     {
         MainMenu &w = loadShown();
-        QTRY_COMPARE(w.lstTitle->count(), 4);
+        QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 4);
         editPage(w, PageCD, RecordModeModify);
         QLineEdit *title = w.cdInformation()->txtTitle;
         focusOn(title);
@@ -197,7 +193,7 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("ev"));
         QVERIFY(gDataChanged);
         // The label box completes from the labels.
-        QTRY_COMPARE(w.lstLabelName->count(), 3);
+        QTRY_COMPARE(NamedChild<QListWidget>(w, "lstLabelName")->count(), 3);
         focusOn(w.cdInformation()->txtLabelName);
         QTest::keyClicks(w.cdInformation()->txtLabelName, QStringLiteral("t"));
         QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Tin Roof"));
@@ -290,7 +286,7 @@ private slots:
         w.myCDs()->fraMyList->setFocusPolicy(Qt::StrongFocus);
         w.myCDs()->fraMyList->setFocus(Qt::TabFocusReason);
         QCOMPARE(date->text(), kept);
-        QCOMPARE(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
+        QCOMPARE(StatusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
         QLocale::setDefault(QLocale::c());
     }
 
@@ -304,7 +300,7 @@ private slots:
         // Leaving for a control without a prompt keeps the date box's message in sight.
         w.myCDs()->fraMyList->setFocusPolicy(Qt::StrongFocus);
         w.myCDs()->fraMyList->setFocus(Qt::OtherFocusReason);
-        QVERIFY2(statusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), qPrintable(statusText(w)));
+        QVERIFY2(StatusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), qPrintable(StatusText(w)));
         QVERIFY(date->text().isEmpty());
     }
 
@@ -356,14 +352,14 @@ private slots:
     {
         MainMenu &w = loadShown();
         // The Save and New commands stand in here for the window's own.
-        QObject::disconnect(w.mnuSave, &QAction::triggered, &w, nullptr);
-        QObject::disconnect(w.mnuNew, &QAction::triggered, &w, nullptr);
+        QObject::disconnect(MainAction(w, "mnuSave"), &QAction::triggered, &w, nullptr);
+        QObject::disconnect(MainAction(w, "mnuNew"), &QAction::triggered, &w, nullptr);
         int saves = 0, news = 0, saveAnswer = 0;
-        QObject::connect(w.mnuSave, &QAction::triggered, &w, [&] {
+        QObject::connect(MainAction(w, "mnuSave"), &QAction::triggered, &w, [&] {
             ++saves;
             gReturnCode = saveAnswer;
         });
-        QObject::connect(w.mnuNew, &QAction::triggered, &w, [&] { ++news; });
+        QObject::connect(MainAction(w, "mnuNew"), &QAction::triggered, &w, [&] { ++news; });
         editPage(w, PageTracks, RecordModeNew);
         QLineEdit *artist = w.trackInformation()->txtArtist;
         focusOn(artist);
@@ -391,12 +387,12 @@ private slots:
     void pageSwitchRefusedWhileEditing()
     {
         MainMenu &w = loadShown();
-        QTabBar *tabs = w.SSTab1->tabBar();
+        QTabBar *tabs = PageTabs(w)->tabBar();
         editPage(w, PageCD, RecordModeModify);
         SetToolbarState(&w, true, PageCD);
         m_fixture->messages.beeps = 0;
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PageTracks).center());
-        QCOMPARE(w.SSTab1->currentIndex(), int(PageCD));
+        QCOMPARE(PageTabs(w)->currentIndex(), int(PageCD));
         QCOMPARE(gFormIndex, int(PageCD));
         QCOMPARE(m_fixture->messages.beeps, 1);
         // The tab of the page being edited: nothing happens.
@@ -407,7 +403,7 @@ private slots:
         RecordModeOf(PageCD) = RecordModeView;
         SetToolbarState(&w, false, PageCD);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PageTracks).center());
-        QCOMPARE(w.SSTab1->currentIndex(), int(PageTracks));
+        QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
         QCOMPARE(m_fixture->messages.beeps, 1);
     }
 
@@ -417,22 +413,22 @@ private slots:
         QAction *remove = ToolbarButton(&w, QStringLiteral("delete"));
         QAction *add = ToolbarButton(&w, QStringLiteral("new"));
         QAction *next = ToolbarButton(&w, QStringLiteral("movenext"));
-        w.SSTab1->setCurrentIndex(PageTracks);
-        QVERIFY(remove->isVisible() && w.mnuDelete->isVisible());
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        QVERIFY(remove->isVisible() && MainAction(w, "mnuDelete")->isVisible());
         QVERIFY(!next->isVisible());
-        w.SSTab1->setCurrentIndex(PageCD);
-        QVERIFY(!remove->isVisible() && !w.mnuDelete->isVisible());
+        PageTabs(w)->setCurrentIndex(PageCD);
+        QVERIFY(!remove->isVisible() && !MainAction(w, "mnuDelete")->isVisible());
         QVERIFY(next->isVisible());
         // My CD's: New only for an album without its purchase row.
-        w.SSTab1->setCurrentIndex(PageMyCDs);
+        PageTabs(w)->setCurrentIndex(PageMyCDs);
         QVERIFY(!next->isVisible());
-        QVERIFY(add->isEnabled() && w.mnuNew->isEnabled()); // A400 has none
-        w.SSTab1->setCurrentIndex(PageCD);
+        QVERIFY(add->isEnabled() && MainAction(w, "mnuNew")->isEnabled()); // A400 has none
+        PageTabs(w)->setCurrentIndex(PageCD);
         for (int i = 0; i < 3; ++i) // A200, A500, A100
             w.RecordData(3);
         QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
-        w.SSTab1->setCurrentIndex(PageMyCDs);
-        QVERIFY(!add->isEnabled() && !w.mnuNew->isEnabled());
+        PageTabs(w)->setCurrentIndex(PageMyCDs);
+        QVERIFY(!add->isEnabled() && !MainAction(w, "mnuNew")->isEnabled());
     }
 
     void toolbarWhileHidden()
@@ -452,14 +448,14 @@ private slots:
         MainMenu &w = loadShown();
         ResetWindowSeams();
         MainMenuFixture &f = *m_fixture;
-        for (QAction *item : {w.mnuDVDs, w.mnuVendors}) {
+        for (QAction *item : {MainAction(w, "mnuDVDs"), MainAction(w, "mnuVendors")}) {
             f.messages.clear();
             item->trigger();
             QCOMPARE(f.messages.boxes.size(), 1);
             QVERIFY2(f.messages.last().text.contains(QStringLiteral("not available")), qPrintable(item->text()));
         }
         f.messages.clear();
-        w.mnuPrint->trigger();
+        MainAction(w, "mnuPrint")->trigger();
         QCOMPARE(f.messages.boxes.size(), 1);
         QCOMPARE(gReportForm, QStringLiteral("MainMenu"));
     }
@@ -478,7 +474,7 @@ private slots:
         gCurrentTapeNumber = QStringLiteral("T1");
         windowSeams().reportMenu = [&] { opened << QStringLiteral("reports ") + gReportForm + u'/' + gCurrentTapeNumber; };
         w.RecordData(3);
-        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint})
+        for (QAction *item : {MainAction(w, "mnuDVDs"), MainAction(w, "mnuVendors"), MainAction(w, "mnuPrint")})
             item->trigger();
         QCOMPARE(opened, QStringList({"dvd", "vendors", "reports MainMenu/"}));
         QCOMPARE(w.myCDs()->cboStore->count(), 3);
@@ -511,7 +507,8 @@ private slots:
             otherWindow();
             return 0;
         };
-        for (QAction *item : {w.mnuDVDs, w.mnuVendors, w.mnuPrint, w.mnuAbout}) {
+        for (QAction *item : {MainAction(w, "mnuDVDs"), MainAction(w, "mnuVendors"), MainAction(w, "mnuPrint"),
+                              MainAction(w, "mnuAbout")}) {
             const int before = gRecordCount[FormIndexCD];
             item->trigger();
             QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
@@ -531,9 +528,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         MainMenu &w = loadShown();
-        QVERIFY(w.mnuReleaseContents->isVisible());
-        QVERIFY(w.mnuDocument->isVisible());
-        w.mnuDocument->trigger();
+        QVERIFY(MainAction(w, "mnuReleaseContents")->isVisible());
+        QVERIFY(MainAction(w, "mnuDocument")->isVisible());
+        MainAction(w, "mnuDocument")->trigger();
         QCOMPARE(m_fixture->messages.boxes.size(), 1);
         QCOMPARE(m_fixture->messages.last().text,
                  QStringLiteral("Adobe Acrobat Reader (r) is required to view these document files\r\n"

@@ -6,18 +6,19 @@
 #include "core/cataloguedb.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/freedblookup.h"
-#include "framework/lookuppages.h"
 #include "disclookup/lookupservices.h"
 #include "fakedrives.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/lookuppages.h"
 #include "framework/statusbar.h"
 #include "freedbsite.h"
 #include "loopbackhttpserver.h"
 #include "mainmenufixture.h"
 #include "platform/adodb.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(page().txtCDNumber->text(), NewUPC);
         QVERIFY(page().txtCDNumber->isReadOnly());
         QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
-        QVERIFY(!window().mUnknownManufacturer);
+        QVERIFY(!window().cdInformation()->unknownManufacturer());
         QCOMPARE(page().txtTitle->text(), QStringLiteral("Tides"));
         QCOMPARE(page().txtDiscID->text(), QStringLiteral("02012c01"));
         QCOMPARE(trackRows(NewUPC), 1);
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(page().txtUPCCode->text(), QString());
         QCOMPARE(page().txtCDNumber->text(), QString());
         QCOMPARE(QApplication::focusWidget(), page().txtUPCCode);
-        QCOMPARE(window().StatusBar1->panelText(1), QStringLiteral("012345678905 has been previously cataloged!"));
+        QCOMPARE(StatusText(window()), QStringLiteral("012345678905 has been previously cataloged!"));
         // Leaving the emptied box offers nothing.
         QTest::keyClick(page().txtUPCCode, Qt::Key_Tab);
         QCoreApplication::processEvents();
@@ -203,8 +204,8 @@ private slots:
 
     void switchedOffLookupOffersNothing()
     {
-        window().mnuCDLookup->trigger();
-        QVERIFY(!window().mnuCDLookup->isChecked());
+        MainAction(window(), "mnuCDLookup")->trigger();
+        QVERIFY(!MainAction(window(), "mnuCDLookup")->isChecked());
         startNewAlbum();
         // A thirteen-digit EAN with a zero second is the UPC-A code behind it.
         typeUPCAndLeave(QStringLiteral("0") + NewUPC);
@@ -213,8 +214,8 @@ private slots:
         QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
         QVERIFY(fixture->messages.boxes.isEmpty());
         QVERIFY(crossReferences.isEmpty());
-        window().mnuCDLookup->trigger();
-        QVERIFY(window().mnuCDLookup->isChecked());
+        MainAction(window(), "mnuCDLookup")->trigger();
+        QVERIFY(MainAction(window(), "mnuCDLookup")->isChecked());
     }
 
     void modifyOffersTheLookup()
@@ -236,7 +237,7 @@ private slots:
         page().imgMore[0]->show();
         window().ModifyDiscLookup();
         page().imgMore[0]->hide();
-        window().mnuCDLookup->setChecked(false);
+        MainAction(window(), "mnuCDLookup")->setChecked(false);
         window().ModifyDiscLookup();
         QVERIFY(fixture->messages.boxes.isEmpty());
     }
@@ -248,16 +249,16 @@ private slots:
         page().cmdImport->show();
         page().cmdImport->setEnabled(true);
         QTest::mouseClick(page().cmdImport, Qt::LeftButton);
-        window().mnuImport->setEnabled(true);
-        window().mnuImport->trigger();
+        MainAction(window(), "mnuImport")->setEnabled(true);
+        MainAction(window(), "mnuImport")->trigger();
         QCOMPARE(fixture->windows.shownModal, QStringList(2, QStringLiteral("frmImportTracks")));
         QCOMPARE(gCurrentCDNumber, page().txtCDNumber->text());
     }
 
     void discIdToolsItemsOpenTheRecordingWindow()
     {
-        window().mnuDiscIDs->trigger();
-        window().mnuDiscID->trigger();
+        MainAction(window(), "mnuDiscIDs")->trigger();
+        MainAction(window(), "mnuDiscID")->trigger();
         QCOMPARE(fixture->windows.shownModal, QStringList(2, QStringLiteral("frmImportDiscID")));
     }
 };

@@ -3,6 +3,7 @@
 // player playing generated files to the end.
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mp3files.h"
+#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -17,6 +18,7 @@
 #include "platform/mcicontrol.h"
 #include "recordings/frmmp3directories.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -425,46 +427,48 @@ private slots:
         addRippedAlbum({QStringLiteral("Play/Album/")});
         MainMenu &w = f->load();
         QCOMPARE(gRecordCount[FormIndexTracks], 3);
-        MciButtons *player = w.MMControl1Buttons;
+        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
+        MciControl *media = NamedChild<MciControl>(w, "MMControl1");
+        TrackPlayer &trackPlayer = w.player();
         QVERIFY(player->isHidden());
-        w.SSTab1->setCurrentIndex(PageTracks);
+        PageTabs(w)->setCurrentIndex(PageTracks);
         QVERIFY(!player->isHidden());
         for (MciButtons::Button hidden : {MciButtons::Back, MciButtons::Step, MciButtons::Record, MciButtons::Eject})
             QVERIFY(player->button(hidden)->isHidden());
-        QVERIFY(w.mPlayAll);
-        QCOMPARE(w.mPlayTrack, 1);
-        QCOMPARE(QFileInfo(w.MMControl1->FileName).fileName(), QStringLiteral("01 One.mp3"));
+        QVERIFY(trackPlayer.playsAll());
+        QCOMPARE(trackPlayer.playTrack(), 1);
+        QCOMPARE(QFileInfo(media->FileName).fileName(), QStringLiteral("01 One.mp3"));
 
         QTableView *grid = w.trackInformation()->grdTracks;
         const QList<std::pair<bool, bool>> states{{false, true}, {true, true}, {true, false}};
         for (int row = 0; row < 3; ++row) {
             grid->selectRow(row);
-            w.GetMP3FileName(0);
+            trackPlayer.GetMP3FileName(0);
             QCOMPARE(player->buttonEnabled(MciButtons::Prev), states[row].first);
             QCOMPARE(player->buttonEnabled(MciButtons::Next), states[row].second);
         }
         // Next on the last row and Previous on the first do nothing.
-        w.MMControl1_NextClick();
-        QCOMPARE(w.mPlayTrack, 3);
+        trackPlayer.MMControl1_NextClick();
+        QCOMPARE(trackPlayer.playTrack(), 3);
         grid->selectRow(0);
-        w.GetMP3FileName(0);
-        w.MMControl1_PrevClick();
-        QCOMPARE(w.mPlayTrack, 1);
-        QCOMPARE(w.MMControl1->Mode(), int(MciControl::ModeOpen));
+        trackPlayer.GetMP3FileName(0);
+        trackPlayer.MMControl1_PrevClick();
+        QCOMPARE(trackPlayer.playTrack(), 1);
+        QCOMPARE(media->Mode(), int(MciControl::ModeOpen));
 
-        // The file open after each completion notice: the window's own handler (connected first)
+        // The file open after each completion notice: the player's own handler (connected first)
         // has moved on to the next track by then, except after the last.
         QStringList finished;
-        connect(w.MMControl1, &MciControl::Done, this, [&](int code) {
+        connect(media, &MciControl::Done, this, [&](int code) {
             if (code == MciControl::NotifySuccessful)
-                finished << QFileInfo(w.MMControl1->FileName).fileName();
+                finished << QFileInfo(media->FileName).fileName();
         });
         QTest::mouseClick(player->button(MciButtons::Play), Qt::LeftButton);
-        QCOMPARE(w.MMControl1->Mode(), int(MciControl::ModePlaying));
+        QCOMPARE(media->Mode(), int(MciControl::ModePlaying));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
         QCOMPARE(finished, QStringList({"02 Two.mp3", "03 Three.mp3", "03 Three.mp3"}));
-        QVERIFY(!w.mPlayAll);
-        QCOMPARE(w.mPlayTrack, 3);
+        QVERIFY(!trackPlayer.playsAll());
+        QCOMPARE(trackPlayer.playTrack(), 3);
         QCOMPARE(grid->currentIndex().row(), 2);
         QVERIFY(!player->buttonEnabled(MciButtons::Next));
 
@@ -472,13 +476,13 @@ private slots:
         grid->selectRow(1);
         QTest::mouseClick(player->button(MciButtons::Play), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 4, 10000);
-        // Nothing moved on: the window's handler has run, and the player stands on the same file.
+        // Nothing moved on: the player's handler has run, and the player stands on the same file.
         QCOMPARE(finished.last(), QStringLiteral("02 Two.mp3"));
-        QCOMPARE(w.MMControl1->Mode(), int(MciControl::ModeStopped));
+        QCOMPARE(media->Mode(), int(MciControl::ModeStopped));
 
         // A page switch closes the player.
-        w.SSTab1->setCurrentIndex(PageCD);
-        QCOMPARE(w.MMControl1->Mode(), int(MciControl::ModeNotOpen));
+        PageTabs(w)->setCurrentIndex(PageCD);
+        QCOMPARE(media->Mode(), int(MciControl::ModeNotOpen));
     }
 
     // A first folder that is not there hides the player.
@@ -488,9 +492,9 @@ private slots:
         f->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
                                "VALUES ('R100', 1, 1, 'One')"));
         MainMenu &w = f->load();
-        w.SSTab1->setCurrentIndex(PageTracks);
-        QVERIFY(w.MMControl1Buttons->isHidden());
-        QCOMPARE(w.MMControl1->Mode(), int(MciControl::ModeNotOpen));
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        QVERIFY(NamedChild<MciButtons>(w, "MMControl1")->isHidden());
+        QCOMPARE(NamedChild<MciControl>(w, "MMControl1")->Mode(), int(MciControl::ModeNotOpen));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "recordings/frmcreatecd.h"
 #include "recordings/frmcreatetape.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,9 +49,9 @@ private slots:
     {
         MainMenu &w = m_fixture->load();
         w.show();
-        w.SSTab1->setCurrentIndex(PageTracks);
+        PageTabs(w)->setCurrentIndex(PageTracks);
         const QString cdNumber = w.cdInformation()->txtCDNumber->text();
-        w.mnuCreateTape->trigger();
+        MainAction(w, "mnuCreateTape")->trigger();
         QPointer<frmCreateTape> tape = openWindow<frmCreateTape>();
         QVERIFY(tape);
         QCOMPARE(gCurrentCDNumber, cdNumber);
@@ -70,7 +71,7 @@ private slots:
     {
         MainMenu &w = m_fixture->load();
         w.show();
-        w.mnuCreateCD->trigger();
+        MainAction(w, "mnuCreateCD")->trigger();
         QPointer<frmCreateCD> lp = openWindow<frmCreateCD>();
         QVERIFY(lp);
         QVERIFY(w.isHidden());

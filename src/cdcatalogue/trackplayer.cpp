@@ -1,8 +1,5 @@
-// The track player of the tracks page: Play plays the grid's current track from the album's first
-// MP3 folder, Previous and Next step through the rows, and in play-all mode a finished track is
-// followed by the next one.
+#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/cdpage.h"
-#include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/mp3files.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
@@ -33,32 +30,41 @@ template <typename Step> void playerStep(Step step)
 
 } // namespace
 
-void MainMenu::buildPlayer()
+TrackPlayer::TrackPlayer(QObject *parent, const CDPage &cdPage, TracksPage &tracksPage)
+    : QObject(parent), m_cdPage(cdPage), m_tracksPage(tracksPage)
 {
-    MMControl1Buttons = new MciButtons(MMControl1, tracksPage);
+    setObjectName(QStringLiteral("TrackPlayer"));
+    MMControl1 = new MciControl(this);
+    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    MMControl1Buttons = new MciButtons(MMControl1, &tracksPage);
     MMControl1Buttons->setObjectName(QStringLiteral("MMControl1"));
     MMControl1Buttons->setToolTip(QStringLiteral("Play the track hilighted on the grid, below"));
     MMControl1Buttons->setAccessibleName(QStringLiteral("Track player"));
     MMControl1Buttons->hide();
     // Above the grid it plays from.
-    tracksPage->placePlayer(MMControl1Buttons);
-    connect(MMControl1Buttons, &MciButtons::PrevClick, this, &MainMenu::MMControl1_PrevClick);
-    connect(MMControl1Buttons, &MciButtons::NextClick, this, &MainMenu::MMControl1_NextClick);
-    connect(MMControl1Buttons, &MciButtons::PlayClick, this, &MainMenu::MMControl1_PlayClick);
-    connect(MMControl1, &MciControl::Done, this, &MainMenu::MMControl1_Done);
+    tracksPage.placePlayer(MMControl1Buttons);
+    connect(MMControl1Buttons, &MciButtons::PrevClick, this, &TrackPlayer::MMControl1_PrevClick);
+    connect(MMControl1Buttons, &MciButtons::NextClick, this, &TrackPlayer::MMControl1_NextClick);
+    connect(MMControl1Buttons, &MciButtons::PlayClick, this, &TrackPlayer::MMControl1_PlayClick);
+    connect(MMControl1, &MciControl::Done, this, &TrackPlayer::MMControl1_Done);
 }
 
-QString MainMenu::firstMP3Folder() const
+void TrackPlayer::close()
 {
-    return MP3FolderPath(gMP3RootDirectory, cdPage->txtMP3Directory[0]->text());
+    MMControl1->Command(QStringLiteral("Close"));
 }
 
-int MainMenu::playListRows() const
+QString TrackPlayer::firstMP3Folder() const
 {
-    return tracksPage->rowCount();
+    return MP3FolderPath(gMP3RootDirectory, m_cdPage.txtMP3Directory[0]->text());
 }
 
-void MainMenu::SetUpPlayer()
+int TrackPlayer::playListRows() const
+{
+    return m_tracksPage.rowCount();
+}
+
+void TrackPlayer::SetUpPlayer()
 {
     const QString folder = firstMP3Folder();
     if (FolderHoldsFile(folder)) {
@@ -69,16 +75,16 @@ void MainMenu::SetUpPlayer()
         MMControl1Buttons->setEnabled(true);
         MMControl1Buttons->show();
     } else {
-        MMControl1->Command(QStringLiteral("Close"));
+        close();
         MMControl1Buttons->hide();
     }
 }
 
-QString MainMenu::GetMP3FileName(int track)
+QString TrackPlayer::GetMP3FileName(int track)
 {
     int number = track;
     if (track <= 0) {
-        number = tracksPage->currentTrackNumber();
+        number = m_tracksPage.currentTrackNumber();
         if (number == 1)
             mPlayAll = true;
     }
@@ -93,35 +99,35 @@ QString MainMenu::GetMP3FileName(int track)
     return path;
 }
 
-void MainMenu::MMControl1_PlayClick()
+void TrackPlayer::MMControl1_PlayClick()
 {
     playerStep([this] { PlayMediaFile(*MMControl1, GetMP3FileName(0)); });
 }
 
-void MainMenu::stepPlayList(int step)
+void TrackPlayer::stepPlayList(int step)
 {
     mPlayTrack += step;
-    playerStep([this] { tracksPage->showPlayingRow(mPlayTrack - 1); });
+    playerStep([this] { m_tracksPage.showPlayingRow(mPlayTrack - 1); });
     playerStep([this] { MMControl1->FileName = GetMP3FileName(mPlayTrack); });
     MMControl1Buttons->Refresh();
     MMControl1_PlayClick();
 }
 
-void MainMenu::MMControl1_PrevClick()
+void TrackPlayer::MMControl1_PrevClick()
 {
     if (mPlayTrack < 2)
         return;
     stepPlayList(-1);
 }
 
-void MainMenu::MMControl1_NextClick()
+void TrackPlayer::MMControl1_NextClick()
 {
     if (mPlayTrack >= playListRows())
         return;
     stepPlayList(1);
 }
 
-void MainMenu::MMControl1_Done(int notifyCode)
+void TrackPlayer::MMControl1_Done(int notifyCode)
 {
     // Only a track played to its end moves play-all on; a stop or a new file does not.
     if (notifyCode != MciControl::NotifySuccessful || !mPlayAll)
