@@ -4,7 +4,8 @@
 // file and, when the ZV_MARIADB_* variables name a server, in the same run on that server.
 //   bench_find [albums] [tracks per album] [text]     (default: 100000 12 "river song")
 // Prints the median time of both (five runs each, taking turns) and their ratio per back end, and
-// in a row of its own the search with the pauses the program makes for the user. A text that is
+// in rows of their own Find with Find Next pressed at once (which waits for the whole list of
+// albums found) and the search with the pauses the program makes for the user. A text that is
 // found nowhere measures the search to its "not found" message, answered as the user would.
 #include "benchcatalogue.h"
 #include "cdcatalogue/albumsearch.h"
@@ -112,10 +113,12 @@ int main(int argc, char **argv)
             window->load();
             window->showMainWindow();
             QAction *findFirst = window->findChild<QAction *>(QStringLiteral("mnuFindFirst"));
+            QAction *findNext = window->findChild<QAction *>(QStringLiteral("mnuFindNext"));
             const QString pattern = u'%' + text + u'%';
             const QString sql = TrackSearchQuery(SearchSelectionName);
             RatioRow row{backEnd, {}, {}};
             RatioRow paused{backEnd, {}, {}, QStringLiteral("with pauses")};
+            RatioRow walked{backEnd, {}, {}, QStringLiteral("then Find Next at once")};
             QString first;
             int found = 0;
             for (int run = 0; run < 5; ++run) {
@@ -128,19 +131,29 @@ int main(int argc, char **argv)
                     for (found = 0; albumsFound.next(); ++found)
                         albumsFound.value(0).toString();
                 });
-                paused.baseline << row.baseline.last();
                 const auto find = [&] {
                     answers.newFind();
                     findFirst->trigger();
                     first = window->cdInformation()->txtCDNumber->text();
                 };
+                // The rest of the list is read after the first album shows; Find Next waits
+                // for it. Each run waits for it too, so that no reading overlaps the next run.
+                paused.baseline << row.baseline.last();
+                walked.baseline << row.baseline.last();
                 window->RecordData(1);
                 row.measured << timed(find);
+                findNext->trigger();
+                window->RecordData(1);
+                walked.measured << timed([&] {
+                    find();
+                    findNext->trigger();
+                });
                 window->RecordData(1);
                 paused.measured << timedWithPauses(find);
+                findNext->trigger();
             }
             out << backEndName(backEnd) << ": albums found " << found << ", album shown " << first << Qt::endl;
-            rows << row << paused;
+            rows << row << walked << paused;
         }
         QSqlDatabase::removeDatabase(rawName);
     }

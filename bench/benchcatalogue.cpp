@@ -207,7 +207,7 @@ void BenchCatalogue::open(BenchBackEnd backEnd)
 {
     ResetCatalogueDatabase();
     test::OpenCatalogueConnection(connectString(backEnd));
-    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories, &rsSearch})
+    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories})
         *rs = std::make_unique<Recordset>();
 }
 

@@ -37,6 +37,7 @@ class StatusBar;
 struct TypeAheadRows;
 class TypeAheadReader;
 class TrackPlayer;
+class TrackSearchAlbums;
 class TracksPage;
 
 // The pages, numbered as their tabs and record slots.
@@ -287,6 +288,8 @@ private:
     // The last search, which Find Next goes on with; kept here so that no other window's search
     // can change it.
     LastSearch m_lastSearch;
+    // The albums of the last track search, which Find Next walks.
+    std::unique_ptr<TrackSearchAlbums> m_trackAlbums;
     MainMenuFields *m_fields = nullptr;
 
     std::unique_ptr<MainMenuLookup> m_lookup;

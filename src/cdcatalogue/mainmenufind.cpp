@@ -3,6 +3,7 @@
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/mainmenu.h"
+#include "cdcatalogue/trackalbums.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
@@ -22,6 +23,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace zorvaks {
 
@@ -77,6 +79,7 @@ void MainMenu::mnuFindFirst_Click()
                 return;
             }
             const int option = gSearchOption;
+            m_trackAlbums.reset(); // a new search: the last one's list is not walked again
             const QString pattern = gWildcardMany + gSearchArgument + gWildcardMany;
             const QString criteria = IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), TrackSearchPattern(pattern))
                                                            : AlbumSearchCriteria(option, pattern);
@@ -104,11 +107,11 @@ QString MainMenu::FindCDNumber(const QString &query, const QString &pattern)
 {
     QString result;
     guardedWithRefusals(this, gFormIndex, QStringLiteral("FindCDNumber"), [&] {
-        rsSearch->Close();
-        rsSearch->Open(query, CatalogueConnection(), adOpenKeyset, adLockOptimistic, {pattern});
-        result = rsSearch->Eof() ? NoAlbumCriterion()
-                                 : CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
-        ShowStatus(this, DataControl(DataActionReset, *rsSearch, FormIndexSearch));
+        m_trackAlbums = std::make_unique<TrackSearchAlbums>(query, pattern);
+        const QString first = m_trackAlbums->first();
+        result = first.isEmpty() ? NoAlbumCriterion() : CDNumberCriterion(first);
+        if (first.isEmpty())
+            ShowStatus(this, QString());
     });
     return result;
 }
@@ -149,12 +152,20 @@ void MainMenu::findNextAlbum()
 
 void MainMenu::findNextAlbumOfTracks()
 {
-    if (rsSearch->State() != adStateOpen || rsSearch->RecordCount() == 0) {
+    if (!m_trackAlbums) {
         Beep();
         return;
     }
-    const QString position = DataControl(DataActionNext, *rsSearch, FormIndexSearch);
-    gSearchCriteria = CDNumberCriterion(rsSearch->Fields(QStringLiteral("CDNumber")).toString());
+    // The list may still be read: the wait is the rest of the search.
+    SetHourglass(m_trackAlbums->isReading());
+    const auto hourglassOff = qScopeGuard([] { SetHourglass(false); });
+    const QStringList &albums = m_trackAlbums->albums();
+    if (albums.isEmpty()) {
+        Beep();
+        return;
+    }
+    const QString position = StepSearchSlot();
+    gSearchCriteria = CDNumberCriterion(albums.value(RecordPositionOf(FormIndexSearch) - 1));
     const QVariant before = currentAlbum();
     rsZorvaks->Find(gSearchCriteria, 0, adSearchForward, int(adBookmarkFirst));
     if (rsZorvaks->Eof()) {

@@ -2,6 +2,7 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackalbums.h"
 #include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
@@ -205,9 +206,11 @@ void MainMenu::mnuExit_Click()
 bool MainMenu::returnStep()
 {
     m_player->close();
-    // The program ends now, however busy the type-ahead reading is.
+    // The program ends now, however busy the type-ahead reading or a search's list is.
     if (m_listReader)
         m_listReader->finish();
+    if (m_trackAlbums)
+        m_trackAlbums->finish();
     DoEvents();
     // Files and the control database first, then the catalogue, then the windows.
     CloseAllDatabases();

@@ -3,18 +3,16 @@
 // take longer to read than the albums themselves, so they are read on a thread of their own while
 // the window shows its first album, each through a connection of its own, and put into their
 // lists a slice at a time, so that the window keeps answering while they fill.
+#include "framework/backgroundread.h"
 #include "framework/listrows.h"
 
-#include <QObject>
 #include <QString>
 #include <array>
-#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
 
 class QListWidget;
-class QThread;
 
 namespace zorvaks {
 
@@ -32,25 +30,14 @@ struct TypeAheadRows {
 const std::array<TypeAheadSource, 5> &TypeAheadSources();
 
 // Reads the five lists on a thread of its own from construction; done runs in the owner's thread
-// once they are read, unless the reading was stopped. The reading never holds up the program's
-// end: the reader's end stops it, and so does the end of the process (std::exit included).
-class TypeAheadReader : public QObject {
+// once they are read, unless the reading was stopped.
+class TypeAheadReader : public BackgroundRead {
 public:
     TypeAheadReader(QObject *owner, std::function<void(const TypeAheadRows &)> done);
-    ~TypeAheadReader() override;
-    TypeAheadReader(const TypeAheadReader &) = delete;
-    TypeAheadReader &operator=(const TypeAheadReader &) = delete;
-
-    // True until the reading has ended (also one left to end on its own).
-    bool isReading() const;
-    // Breaks the reading off (the statement running is interrupted) and waits for the thread up to
-    // the bound. True when it ended; a thread that did not is left to end on its own.
-    bool finish(std::chrono::milliseconds bound = std::chrono::seconds(5));
 
 private:
-    struct Shared;
-    std::shared_ptr<Shared> m_shared;
-    QThread *m_thread = nullptr;
+    TypeAheadReader(QObject *owner, const std::shared_ptr<TypeAheadRows> &rows,
+                    std::function<void(const TypeAheadRows &)> done);
 };
 
 // Puts the texts read into the lists (label, title, artist, conductor, track artist), at most a

@@ -26,7 +26,6 @@ std::unique_ptr<Recordset> rsCDTitles;
 std::unique_ptr<Recordset> rsMyCDs;
 std::unique_ptr<Recordset> rsDVDs;
 std::unique_ptr<Recordset> rsMP3Directories;
-std::unique_ptr<Recordset> rsSearch;
 
 Connection &CatalogueConnection()
 {
@@ -38,15 +37,14 @@ Connection &CatalogueConnection()
 
 namespace {
 
-// The main window and the DVD window open these anew after every open; the MP3 folder and search
-// recordsets are opened by their users and kept.
+// The main window and the DVD window open these anew after every open; the MP3 folder
+// recordset is opened by its users and kept.
 void replaceSharedRecordsets()
 {
     for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs})
         *rs = std::make_unique<Recordset>();
-    for (auto *rs : {&rsMP3Directories, &rsSearch})
-        if (!*rs)
-            *rs = std::make_unique<Recordset>();
+    if (!rsMP3Directories)
+        rsMP3Directories = std::make_unique<Recordset>();
 }
 
 // Another program's lock on the catalogue file would hold every statement of the open for the
@@ -241,7 +239,7 @@ void CloseDatabase()
 
 void ResetCatalogueDatabase()
 {
-    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories, &rsSearch})
+    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories})
         rs->reset();
     cnZorvaks.reset();
 }

@@ -20,7 +20,6 @@ extern std::unique_ptr<Recordset> rsCDTitles;
 extern std::unique_ptr<Recordset> rsMyCDs;
 extern std::unique_ptr<Recordset> rsDVDs;
 extern std::unique_ptr<Recordset> rsMP3Directories;
-extern std::unique_ptr<Recordset> rsSearch;
 
 // Whether the catalogue connection is open on this connection string.
 bool CatalogueOpenOn(const QString &connectString);

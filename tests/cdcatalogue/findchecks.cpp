@@ -3,6 +3,7 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/cataloguedb.h"
+#include "core/sqldialect.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
@@ -15,11 +16,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QQueue>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 namespace zorvaks::test {
 
@@ -117,15 +120,17 @@ void SearchTests::trackSearchWalk()
     MainMenuFixture &f = *m_fixture;
     answerSearches({{SearchSelectionName, QStringLiteral("da")}});
     MainAction(w, "mnuFindFirst")->trigger();
-    // The albums come in the back end's order; the walk visits each of them once.
+    // The albums come in the back end's order; the walk visits each of them once. The first shows
+    // at once; the whole list follows while the window answers.
     QStringList seen{shownAlbum(w)};
-    QCOMPARE(RecordCountOf(FormIndexSearch), 3);
+    QTRY_COMPARE(RecordCountOf(FormIndexSearch), 3);
     QCOMPARE(RecordPositionOf(FormIndexSearch), 1);
     f.messages.beeps = 0;
     for (int position = 2; position <= 3; ++position) {
         seen << findNext(w);
         QCOMPARE(StatusText(w), QStringLiteral("Record %1 of 3").arg(position));
     }
+    const QStringList walk = seen;
     seen.sort();
     QCOMPARE(seen, QStringList({"A200", "A300", "A400"}));
     QCOMPARE(f.messages.beeps, 0);
@@ -134,12 +139,37 @@ void SearchTests::trackSearchWalk()
     QCOMPARE(f.messages.beeps, 1);
     QCOMPARE(StatusText(w), QStringLiteral("Record 3 of 3"));
 
+    // Find Next at once after Find waits for the rest of the list and goes on from the first.
+    answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+    MainAction(w, "mnuFindFirst")->trigger();
+    QCOMPARE(shownAlbum(w), walk.first());
+    QCOMPARE(findNext(w), walk.at(1));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));
+
     // The artist of a track finds its album.
     answerSearches({{SearchSelectionArtist, QStringLiteral("abe")}});
     MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(findNext(w), QStringLiteral("A300"));
     QCOMPARE(f.messages.beeps, 2);
+}
+
+// A back end that is not known to stop a query at its first row reads the whole list before the
+// first album shows; the walk is the same.
+void SearchTests::trackSearchWithoutFirstRowStop()
+{
+    MainMenu &w = loadForSearching();
+    // The file's statements read alike without their dialect; a server's do not.
+    if (gSQLDialect != SQLDialectJet)
+        QSKIP("the catalogue file stands in for such a back end");
+    const int dialect = std::exchange(gSQLDialect, int(SQLDialectUnnamed));
+    const auto restore = qScopeGuard([dialect] { gSQLDialect = dialect; });
+    answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+    MainAction(w, "mnuFindFirst")->trigger();
+    QCOMPARE(RecordCountOf(FormIndexSearch), 3);
+    const QString first = shownAlbum(w);
+    QVERIFY(findNext(w) != first);
+    QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));
 }
 
 // A track search takes what is typed as it stands on every back end: a backslash or an

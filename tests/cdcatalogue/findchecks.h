@@ -25,6 +25,7 @@ protected:
 private slots:
     void albumSearchWalk();
     void trackSearchWalk();
+    void trackSearchWithoutFirstRowStop();
     void trackSearchTakesTextAsTyped_data();
     void trackSearchTakesTextAsTyped();
     void nothingFound();

@@ -29,7 +29,7 @@ MainMenuFixture::MainMenuFixture(const QString &connectString)
     SetSQLGlobals();
     cnZorvaks = std::make_unique<Connection>();
     cnZorvaks->Open(gConnectString);
-    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories, &rsSearch})
+    for (auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories})
         *rs = std::make_unique<Recordset>();
     QDir(m_folder.path()).mkdir(QStringLiteral("Graphics"));
 }

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(gSQLDialect, int(SQLDialectJet));
         QVERIFY(gDatabaseVersion != "from the settings row");
         QVERIFY(cnZorvaks && cnZorvaks->State() == adStateOpen);
-        for (const auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories, &rsSearch})
+        for (const auto *rs : {&rsZorvaks, &rsCDTitles, &rsMyCDs, &rsDVDs, &rsMP3Directories})
             QVERIFY(*rs && (*rs)->State() == adStateClosed);
 
         const QString folders = "SELECT CDNumber || '/' || DiscNo || '/' || MP3Directory FROM MP3Directories "
