@@ -1,6 +1,7 @@
 #include "core/runlog.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "platform/serviceslot.h"
 #include "platform/vbformat.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ struct RunLogState {
     std::optional<QTime> previousTime;
     // The previous run's log has been searched and replaced: later openings continue this run's log.
     bool startedThisRun = false;
-    std::function<QDateTime()> clock;
+    FunctionSlot<QDateTime()> clock{QDateTime::currentDateTime};
 };
 
 RunLogState &state()
@@ -41,7 +42,7 @@ RunLogState &state()
 
 QDateTime now()
 {
-    return state().clock ? state().clock() : QDateTime::currentDateTime();
+    return state().clock();
 }
 
 bool writeText(QFile &file, const QString &text)
@@ -237,7 +238,7 @@ QString GetOSDescription()
 
 void SetLogClock(std::function<QDateTime()> clock)
 {
-    state().clock = std::move(clock);
+    state().clock.install(std::move(clock));
 }
 
 void ResetRunLog()
@@ -246,7 +247,7 @@ void ResetRunLog()
     s.file.close();
     s.previousTime.reset();
     s.startedThisRun = false;
-    s.clock = nullptr;
+    s.clock.install({});
     gErrorLogFile.clear();
     gErrorLogText.clear();
 }

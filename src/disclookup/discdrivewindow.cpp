@@ -14,6 +14,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
@@ -209,13 +210,8 @@ void DiscDriveWindow::buildControls()
     setTabOrder(cboDrv, txtTimeout);
     setTabOrder(txtTimeout, cmdImport);
 
-    connect(cboDrv, &QComboBox::currentIndexChanged, this, [this] {
-        try {
-            cboDrv_Change();
-        } catch (const VbError &) {
-            ReportFatalError(WindowLocation(this, QStringLiteral("cboDrv_Change")));
-        }
-    });
+    connect(cboDrv, &QComboBox::currentIndexChanged, this,
+            [this] { guarded<VbError>(this, QStringLiteral("cboDrv_Change"), [this] { cboDrv_Change(); }); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
     connect(txtTimeout, &QLineEdit::textChanged, this, [this] { txtTimeout_Change(); });
 }

@@ -101,7 +101,7 @@ void frmImportDiscID::cmdImport_Click()
     // A pass lets the window's events through while a disc is read: the button waits meanwhile.
     if (m_passRunning)
         return;
-    try {
+    guarded<VbError>(this, QStringLiteral("cmdImport"), [&] {
         const std::optional<QString> checked = checkedDrive();
         if (!checked)
             return;
@@ -152,9 +152,7 @@ void frmImportDiscID::cmdImport_Click()
             mnuReturn_Click();
         else
             update();
-    } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("cmdImport")));
-    }
+    });
 }
 
 void frmImportDiscID::mnuPrint_Click()

@@ -1,5 +1,6 @@
 #include "framework/combosearch.h"
 #include "core/registry.h"
+#include "platform/serviceslot.h"
 #include "platform/vbformat.h"
 
 #include <QElapsedTimer>
@@ -21,12 +22,6 @@ ComboSearchState &searchState()
     return state;
 }
 
-SearchClock &clockOverride()
-{
-    static SearchClock clock;
-    return clock;
-}
-
 // A steady clock: the time of day would make a search that spans midnight look like one gap.
 double steadySeconds()
 {
@@ -36,10 +31,7 @@ double steadySeconds()
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-double now()
-{
-    return clockOverride() ? clockOverride()() : steadySeconds();
-}
+FunctionSlot<double()> g_clock(steadySeconds);
 
 // The installer may set the gap for the machine; the user's own value serves otherwise, and is
 // where a gap is written.
@@ -58,13 +50,13 @@ bool writeInstallationValue(const QString &name, QString &value)
 
 void SetSearchClock(SearchClock clock)
 {
-    clockOverride() = std::move(clock);
+    g_clock.install(std::move(clock));
 }
 
 QString ExtendComboSearch(const void *combo, QChar typed, int gapSeconds)
 {
     ComboSearchState &state = searchState();
-    const double time = now();
+    const double time = g_clock();
     if (state.combo != combo || time - state.lastKeyTime >= gapSeconds) {
         state.text = typed;
         state.combo = combo;

@@ -1,4 +1,5 @@
 #include "platform/vbtimer.h"
+#include "platform/serviceslot.h"
 
 #include <QTimer>
 
@@ -29,23 +30,22 @@ private:
     int m_interval = 0;
 };
 
-VbTimerFactory &factory()
+std::unique_ptr<VbTimer> eventLoopTimer()
 {
-    static VbTimerFactory installed;
-    return installed;
+    return std::make_unique<QtVbTimer>();
 }
+
+FunctionSlot<std::unique_ptr<VbTimer>()> g_factory(eventLoopTimer);
 } // namespace
 
 std::unique_ptr<VbTimer> CreateVbTimer()
 {
-    if (factory())
-        return factory()();
-    return std::make_unique<QtVbTimer>();
+    return g_factory();
 }
 
-void SetVbTimerFactory(VbTimerFactory f)
+void SetVbTimerFactory(VbTimerFactory factory)
 {
-    factory() = std::move(f);
+    g_factory.install(std::move(factory));
 }
 
 } // namespace zorvaks

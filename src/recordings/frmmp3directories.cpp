@@ -88,8 +88,7 @@ frmMP3Directories::frmMP3Directories(QWidget *parent) : DataWindow(parent)
     CommonDialog1 = new QFileDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
-    // Form_Load
-    try {
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = WindowTitle;
         LoadFieldsDisabled(this);
@@ -100,11 +99,7 @@ frmMP3Directories::frmMP3Directories(QWidget *parent) : DataWindow(parent)
         SetHourglass(false);
         if (MainWindowLoaded())
             MainWindow().widget()->hide();
-    } catch (const ProgramEnded &) {
-        throw;
-    } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
-    }
+    });
 }
 
 frmMP3Directories::~frmMP3Directories() = default;

@@ -6,6 +6,7 @@
 #include "core/runlog.h"
 #include "core/tellask.h"
 #include "platform/messages.h"
+#include "platform/serviceslot.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "reports/activereport.h"
@@ -22,9 +23,9 @@ namespace zorvaks {
 
 namespace {
 
-OutputFileChooser g_pdfChooser;
-OutputFileChooser g_textChooser;
-
+using ChooserSlot = FunctionSlot<QString(const QString &, const QString &)>;
+ChooserSlot g_pdfChooser(ChoosePdfFileName);
+ChooserSlot g_textChooser(ChooseTextFileName);
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -39,18 +40,16 @@ bool sameFile(const QString &a, const QString &b)
 // What a report is written as: its extension, its dialog and the words of its messages.
 struct OutputFileKind {
     QString extension; // ".pdf"
-    const OutputFileChooser &installed;
-    OutputFileChooser dialog;
+    const ChooserSlot &choose;
     QString kind; // "PDF file"
 };
 
 // The chosen file, or "" when the user cancelled.
 QString chooseOutputFile(const OutputFileKind &output)
 {
-    const OutputFileChooser &choose = output.installed ? output.installed : output.dialog;
     QString proposed = gProgramName + output.extension;
     while (true) {
-        const QString chosen = choose(PdfStartFolder(), proposed);
+        const QString chosen = output.choose(PdfStartFolder(), proposed);
         if (chosen.isEmpty())
             return QString();
         const QString path = ForceExtension(chosen, output.extension);
@@ -101,24 +100,24 @@ bool runForFile(ActiveReport &report)
 
 OutputFileKind pdfOutput()
 {
-    return {QStringLiteral(".pdf"), g_pdfChooser, ChoosePdfFileName, QStringLiteral("PDF file")};
+    return {QStringLiteral(".pdf"), g_pdfChooser, QStringLiteral("PDF file")};
 }
 
 OutputFileKind textOutput()
 {
-    return {QStringLiteral(".txt"), g_textChooser, ChooseTextFileName, QStringLiteral("text file")};
+    return {QStringLiteral(".txt"), g_textChooser, QStringLiteral("text file")};
 }
 
 } // namespace
 
 void SetPdfFileChooser(OutputFileChooser chooser)
 {
-    g_pdfChooser = std::move(chooser);
+    g_pdfChooser.install(std::move(chooser));
 }
 
 void SetTextFileChooser(OutputFileChooser chooser)
 {
-    g_textChooser = std::move(chooser);
+    g_textChooser.install(std::move(chooser));
 }
 
 QString PdfStartFolder()

@@ -15,9 +15,9 @@
 #include "core/buildinfo.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
+#include "core/corereset.h"
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"
-#include "core/upperlayers.h"
 #include "dvd/frmdvdfile.h"
 #include "editchecks.h"
 #include "findchecks.h"
@@ -168,10 +168,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetPdfFileChooser({});
         ResetWindowSeams();
-        ResetUpperLayers();
-        ResetCatalogueDatabase();
-        gControlDB.reset();
-        ResetSqlDialect();
+        ResetCoreGlobals();
         m_windows.reset();
         m_messages.reset();
         m_folder.reset();

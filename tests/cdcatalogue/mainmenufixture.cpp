@@ -3,6 +3,7 @@
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
+#include "core/corereset.h"
 #include "core/sqldialect.h"
 #include "datawindowfixture.h"
 #include "framework/dialogresults.h"
@@ -37,10 +38,7 @@ MainMenuFixture::~MainMenuFixture()
 {
     m_window.reset();
     ResetWindowSeams();
-    ResetCatalogueDatabase();
-    gControlDB.reset();
-    gConnectString.clear();
-    ResetSqlDialect();
+    ResetCoreGlobals();
 }
 
 void MainMenuFixture::exec(const QString &sql, const QVariantList &values)

@@ -133,7 +133,6 @@ private slots:
     {
         f.reset();
         m_music.reset();
-        ResetUpperLayers();
     }
 
     void fileNames_data()

@@ -1,4 +1,5 @@
 #include "core/appglobals.h"
+#include "core/corereset.h"
 #include "core/tellask.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(messages.last().style, int(vbYesNo | vbQuestion));
         QCOMPARE(gMessageText, QStringLiteral("Replace it?"));
         QCOMPARE(gReturnCode, -1);
-        ResetAppGlobals();
+        ResetCoreGlobals();
     }
 };
 

@@ -1,5 +1,6 @@
 // The scrambler and the layout of the settings row, without a database.
 #include "core/appglobals.h"
+#include "core/corereset.h"
 #include "core/scrambler.h"
 #include "core/settingsrow.h"
 #include "platform/vberror.h"
@@ -39,7 +40,7 @@ QMap<int, QString> minimalRow()
 class TestSettingsRow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ResetSettingsRow(); }
+    void init() { ResetCoreGlobals(); }
 
     void scrambleRoundTrip_data()
     {

@@ -1,5 +1,6 @@
 // Connection strings of the catalogue, the dialect they name and the rewrite for that dialect.
 #include "core/connectstring.h"
+#include "core/corereset.h"
 #include "core/sqldialect.h"
 #include "platform/jetdialect.h"
 #include "testmain.h"
@@ -11,7 +12,7 @@ using namespace zorvaks;
 class TestSqlDialect : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ResetSqlDialect(); }
+    void cleanup() { ResetCoreGlobals(); }
 
     void connectionString_data()
     {

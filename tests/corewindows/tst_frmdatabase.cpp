@@ -7,9 +7,9 @@
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
+#include "core/corereset.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
-#include "core/upperlayers.h"
 #include "corewindows/frmdatabase.h"
 #include "fakemainwindow.h"
 #include "framework/controls.h"
@@ -104,10 +104,8 @@ private slots:
     void cleanup()
     {
         delete m_window;
-        CloseDatabase();
         m_mainWindow.reset();
-        gControlDB.reset();
-        ResetUpperLayers();
+        ResetCoreGlobals();
         m_windows.reset();
         m_messages.reset();
         m_folder.reset();

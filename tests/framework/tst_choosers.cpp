@@ -173,7 +173,6 @@ private slots:
         QVERIFY(QString::fromLocal8Bit(log.readAll())
                     .contains(okay ? QStringLiteral("frmCDROMDrive: SDir set to: ") + expected
                                    : QStringLiteral("frmCDROMDrive: SDir not set")));
-        ResetRegistry();
         QCOMPARE(gMessageTitle, QStringLiteral("CD Catalogue"));
     }
 };

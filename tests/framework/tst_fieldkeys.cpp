@@ -51,7 +51,6 @@ private slots:
     void cleanup()
     {
         SetSearchClock({});
-        ResetRegistry();
         m_folder.reset();
     }
 

@@ -1,4 +1,5 @@
 #include "core/appglobals.h"
+#include "core/corereset.h"
 #include "core/sqldialect.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
@@ -74,7 +75,7 @@ private slots:
     void cleanup()
     {
         delete frmSearch::instance();
-        ResetSqlDialect();
+        ResetCoreGlobals();
         delete m_windows;
         delete m_messages;
     }

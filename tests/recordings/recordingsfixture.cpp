@@ -4,6 +4,7 @@
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
+#include "core/corereset.h"
 #include "core/sqldialect.h"
 #include "datawindowfixture.h"
 #include "framework/dialogresults.h"
@@ -48,11 +49,7 @@ RecordingsFixture::~RecordingsFixture()
 {
     setReportPrinter(nullptr);
     ResetWindowSeams();
-    ResetCatalogueDatabase();
-    gControlDB.reset();
-    gConnectString.clear();
-    gDatabaseLocation.clear();
-    ResetSqlDialect();
+    ResetCoreGlobals();
 }
 
 void RecordingsFixture::exec(const QString &sql, const QVariantList &values)
