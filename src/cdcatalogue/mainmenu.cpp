@@ -17,7 +17,6 @@
 #include "platform/inet.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,8 +52,6 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     setWindowIcon(imgPicture.picture(99));
 
     Inet1 = new Inet(this);
-    CommonDialog1 = new QFileDialog(this);
-    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
     auto *central = new QWidget(this);
     new QVBoxLayout(central);

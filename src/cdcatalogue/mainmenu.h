@@ -16,7 +16,6 @@
 #include <vector>
 
 class QAction;
-class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -219,7 +218,6 @@ private:
     IconStore imgPicture;
 
     // Controls hosted for the whole program.
-    QFileDialog *CommonDialog1 = nullptr;
     Inet *Inet1 = nullptr;
     TrackPlayer *m_player = nullptr;
 

@@ -13,9 +13,7 @@ void CellStore::push(const Cell &cell)
 
 void CellStore::appendReal(double value)
 {
-    qint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    push({bits, 0, Real});
+    push(realCell(value));
 }
 
 CellStore::Cell CellStore::textCell(const QChar *text, qsizetype length)
@@ -36,22 +34,29 @@ CellStore::Cell CellStore::textCell(const QChar *text, qsizetype length)
     return {qint64(reinterpret_cast<quintptr>(place)), quint32(length), Text};
 }
 
+CellStore::Cell CellStore::realCell(double value)
+{
+    qint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return {bits, 0, Real};
+}
+
 CellStore::Cell CellStore::cellOf(const QVariant &value)
 {
     if (value.isNull())
         return {0, 0, Null};
+    // Read in place: QVariant's conversions (through the metatype system, a copy of the string)
+    // cost more than the store itself on a recordset of millions of values.
+    const void *data = value.constData();
     switch (value.metaType().id()) {
     case QMetaType::Int:
+        return {*static_cast<const int *>(data), 0, Integer};
     case QMetaType::LongLong:
-        return {value.toLongLong(), 0, Integer};
-    case QMetaType::Double: {
-        const double d = value.toDouble();
-        qint64 bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        return {bits, 0, Real};
-    }
+        return {*static_cast<const qlonglong *>(data), 0, Integer};
+    case QMetaType::Double:
+        return realCell(*static_cast<const double *>(data));
     case QMetaType::QString: {
-        const QString text = value.toString();
+        const QString &text = *static_cast<const QString *>(data);
         return textCell(text.constData(), text.size());
     }
     default:

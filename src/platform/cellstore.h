@@ -40,6 +40,7 @@ private:
     static constexpr qsizetype kCharsPerBlock = 32768;
 
     void push(const Cell &cell);
+    static Cell realCell(double value);
     Cell textCell(const QChar *text, qsizetype length);
     Cell cellOf(const QVariant &value);
     Cell &at(qsizetype index) { return m_cellBlocks[index / kCellsPerBlock][index % kCellsPerBlock]; }

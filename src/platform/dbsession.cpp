@@ -398,11 +398,15 @@ ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues
         // QODBC reads TINYINT as unsigned: a yes/no -1 would come as 4294967295.
         unsignedInt << (record.field(c).metaType().id() == QMetaType::UInt);
     }
-    rows.cells = CellStore(record.count());
+    const int columns = record.count();
+    rows.cells = CellStore(columns);
     while (query.next())
-        for (int c = 0; c < record.count(); ++c) {
+        for (int c = 0; c < columns; ++c) {
             const QVariant v = query.value(c);
-            rows.cells.append(unsignedInt[c] && !v.isNull() ? QVariant(qint32(v.toUInt())) : v);
+            if (unsignedInt[c] && !v.isNull())
+                rows.cells.appendInteger(qint32(v.toUInt()));
+            else
+                rows.cells.append(v);
         }
     return rows;
 }

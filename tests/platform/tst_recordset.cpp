@@ -1,4 +1,5 @@
 #include "platform/adodb.h"
+#include "platform/cellstore.h"
 #include "platform/findcriteria.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
@@ -205,6 +206,35 @@ private slots:
         QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText + u'y');
         rs.MovePrevious();
         QCOMPARE(rs.Fields(QStringLiteral("Title")).toString(), longText);
+    }
+
+    // Every kind of value a driver hands over comes back as it went in, also after the row is
+    // replaced (what the server back ends read and what a saved row writes back).
+    void cellsKeepEveryKindOfValue()
+    {
+        const QVector<QVariant> values{QVariant(),
+                                       QVariant(QMetaType::fromType<QString>()),
+                                       QVariant(-7),
+                                       QVariant(qlonglong(1) << 40),
+                                       QVariant(9.25),
+                                       QStringLiteral("Abbey Road"),
+                                       QStringLiteral(""),
+                                       QVariant(QDate(2026, 3, 7)),
+                                       QVariant(QByteArray("\x01\x02"))};
+        const QVector<QVariant> expected{QVariant(),           QVariant(),       QVariant(qlonglong(-7)),
+                                         values[3],            values[4],        values[5],
+                                         QStringLiteral(""),   values[7],        values[8]};
+        CellStore cells(int(values.size()));
+        cells.appendRow(values);
+        cells.appendRow(QVector<QVariant>(values.size()));
+        cells.replaceRow(1, values);
+        for (int row = 0; row < 2; ++row)
+            for (int c = 0; c < values.size(); ++c) {
+                const QVariant value = cells.value(row, c);
+                QCOMPARE(value.isNull(), expected[c].isNull());
+                QCOMPARE(value.metaType(), expected[c].metaType());
+                QCOMPARE(value, expected[c]);
+            }
     }
 
     void bookmarks()
