@@ -67,8 +67,9 @@ class TestBackgroundReads : public QObject {
     std::optional<FreshMariaDb> m_server;
     QString m_other; // the other catalogue: a file of the program folder with an album of its own
 
-    // Opens the catalogue of the back end with two albums, and makes the other catalogue.
-    void openCatalogue(const QString &backEnd)
+    // Opens the catalogue of the back end with two albums and holds it (see holdCatalogue), and
+    // makes the other catalogue.
+    void openHeldCatalogue(const QString &backEnd)
     {
         m_fixture.emplace();
         m_other = m_fixture->folder.filePath("Other.mdb");
@@ -86,6 +87,7 @@ class TestBackgroundReads : public QObject {
         }
         addAlbum("A1", "One");
         addAlbum("A2", "Two");
+        holdCatalogue();
     }
 
     // Holds the albums and tracks locked against every other session, so that the readings wait
@@ -103,6 +105,14 @@ class TestBackgroundReads : public QObject {
     }
 
 private slots:
+    // Every test runs on the held catalogue of its row's back end.
+    void init()
+    {
+        QFETCH(QString, backEnd);
+        if (backEnd == u"server")
+            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
+        openHeldCatalogue(backEnd);
+    }
     void cleanup()
     {
         CloseCatalogue();
@@ -124,13 +134,6 @@ private slots:
     void catalogueChangedWhileRead_data() { backEnds_data(); }
     void catalogueChangedWhileRead()
     {
-        QFETCH(QString, backEnd);
-        if (backEnd == u"server")
-            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
-        openCatalogue(backEnd);
-        if (QTest::currentTestFailed())
-            return;
-        holdCatalogue();
         std::optional<TypeAheadRows> read;
         TypeAheadReader lists(nullptr, [&read](const TypeAheadRows &rows) { read = rows; });
         const std::unique_ptr<TrackSearchAlbums> search = searchTracks();
@@ -158,13 +161,6 @@ private slots:
     void endWhileRead_data() { backEnds_data(); }
     void endWhileRead()
     {
-        QFETCH(QString, backEnd);
-        if (backEnd == u"server")
-            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
-        openCatalogue(backEnd);
-        if (QTest::currentTestFailed())
-            return;
-        holdCatalogue();
         bool handedOver = false;
         TypeAheadReader lists(nullptr, [&handedOver](const TypeAheadRows &) { handedOver = true; });
         const std::unique_ptr<TrackSearchAlbums> search = searchTracks();
