@@ -9,5 +9,6 @@ settings=$(bash scripts/mariadb.sh start)
 eval "$settings"
 trap 'bash "$ROOT/scripts/mariadb.sh" stop "$ZV_MARIADB_DIR"' EXIT
 
+bash scripts/tsan.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

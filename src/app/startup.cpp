@@ -11,6 +11,7 @@
 #include "disclookup/frmimporttracks.h"
 #include "disclookup/upcentry.h"
 #include "dvd/dvdwindows.h"
+#include "framework/backgroundread.h"
 #include "framework/windowseams.h"
 #include "platform/qtmessages.h"
 #include "recordings/frmcreatecd.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 namespace zorvaks {
 
@@ -102,6 +104,19 @@ void reportBoxesIfAsked()
     closer->start(100);
 }
 
+// The event loop has returned: main() is about to destroy the application object, and the
+// database drivers go with the program's statics after it. A list still read from the server would
+// go on inside the driver meanwhile and crash there, so every reading is broken off and waited for
+// first. One that does not end (a statement that ODBC cannot break off) is left behind by ending
+// the process at once, without the destructors that would pull the driver from under it.
+void finishReadsBeforeTheEnd(int exitCode)
+{
+    if (FinishBackgroundReads())
+        return;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 } // namespace
 
 void ConnectWindowSeams()
@@ -145,7 +160,9 @@ int RunProgram(QApplication &app)
     reportBoxesIfAsked();
     Main();
     exitWhenShownIfAsked();
-    return app.exec();
+    const int exitCode = app.exec();
+    finishReadsBeforeTheEnd(exitCode);
+    return exitCode;
 }
 
 } // namespace zorvaks

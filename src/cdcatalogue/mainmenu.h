@@ -56,6 +56,7 @@ public:
     QString databaseLabel(int index) const override;
     void showMainWindow() override;
     void catalogueReplaced() override;
+    void stopCatalogueReads() override;
     Inet &inet() override { return *Inet1; }
     bool networkDatabaseOptionChecked() const override;
     const IconStore &pictureStore() const override { return imgPicture; }

@@ -120,6 +120,13 @@ void MainMenu::catalogueReplaced()
     });
 }
 
+void MainMenu::stopCatalogueReads()
+{
+    delete std::exchange(m_listReader, nullptr);
+    // Find Next does not walk the other catalogue's albums.
+    m_trackAlbums.reset();
+}
+
 void MainMenu::readTypeAheadLists()
 {
     delete m_listReader;

@@ -47,9 +47,9 @@ TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &patter
     }
     m_reader = std::make_unique<BackgroundRead>(
         nullptr,
-        [read = m_read, query, pattern](BackgroundRead::Progress &progress) {
+        [read = m_read, query, pattern, catalogue = CurrentCatalogueSource()](BackgroundRead::Progress &progress) {
             try {
-                OwnQuery own;
+                OwnQuery own(catalogue);
                 progress.reading(&own.connection);
                 if (!progress.isStopped())
                     read->albums = readAlbums(own.connection, query, pattern);

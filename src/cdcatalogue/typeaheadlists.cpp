@@ -14,12 +14,12 @@ namespace {
 // Items put into each list per turn of the event loop.
 constexpr qsizetype FillSlice = 2000;
 
-void readLists(TypeAheadRows &rows, BackgroundRead::Progress &progress)
+void readLists(const CatalogueSource &catalogue, TypeAheadRows &rows, BackgroundRead::Progress &progress)
 {
     try {
         for (std::size_t i = 0; i < rows.lists.size() && !progress.isStopped(); ++i) {
             const TypeAheadSource &source = TypeAheadSources()[i];
-            rows.lists[i] = ReadDistinctRows(source.table, source.column,
+            rows.lists[i] = ReadDistinctRows(catalogue, source.table, source.column,
                                              [&progress](Connection &cn) { progress.reading(&cn); });
             progress.reading(nullptr);
         }
@@ -50,7 +50,8 @@ TypeAheadReader::TypeAheadReader(QObject *owner, std::function<void(const TypeAh
 TypeAheadReader::TypeAheadReader(QObject *owner, const std::shared_ptr<TypeAheadRows> &rows,
                                  std::function<void(const TypeAheadRows &)> done)
     : BackgroundRead(
-          owner, [rows](Progress &progress) { readLists(*rows, progress); },
+          owner,
+          [rows, catalogue = CurrentCatalogueSource()](Progress &progress) { readLists(catalogue, *rows, progress); },
           [rows, done = std::move(done)] { done(*rows); })
 {
 }

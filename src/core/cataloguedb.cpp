@@ -203,6 +203,8 @@ int rtnOpenDatabase()
             return 0;
         // A main window loaded on an earlier connection reads its recordsets again on this one.
         const bool replacing = MainWindowLoaded();
+        if (replacing)
+            MainWindow().stopCatalogueReads();
         cnZorvaks = std::make_unique<Connection>();
         // The fatal path and the end of the program close it.
         HoldUntilProgramEnd(cnZorvaks, ResourceKind::CatalogueConnection);

@@ -24,6 +24,9 @@ public:
     // The catalogue connection was replaced by another: the window opens its recordsets and
     // lists again on the new one.
     virtual void catalogueReplaced() {}
+    // Another catalogue is about to be opened: what the window still reads from the current one
+    // on threads of its own is broken off, waited for and dropped, as it belongs to that one.
+    virtual void stopCatalogueReads() {}
     // Shows the loaded window (not modal) and runs its activation step.
     virtual void showMainWindow() = 0;
     // The window's Internet transfer control (page fetches of the update check and disc lookup).

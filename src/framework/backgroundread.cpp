@@ -31,10 +31,7 @@ LiveReaders &liveReaders()
 
 void finishLiveReaders()
 {
-    LiveReaders &live = liveReaders();
-    const QMutexLocker lock(&live.mutex);
-    for (BackgroundRead *reader : std::as_const(live.readers))
-        reader->finish();
+    FinishBackgroundReads();
 }
 
 void registerReader(BackgroundRead *reader)
@@ -151,6 +148,20 @@ bool BackgroundRead::finish(std::chrono::milliseconds bound)
         m_shared->stop();
     }
     return true;
+}
+
+bool FinishBackgroundReads(std::chrono::milliseconds bound)
+{
+    LiveReaders &live = liveReaders();
+    const QMutexLocker lock(&live.mutex);
+    // All are stopped before the first is waited for, so that they end side by side.
+    for (BackgroundRead *reader : std::as_const(live.readers))
+        reader->m_shared->stop();
+    const QDeadlineTimer deadline(bound);
+    bool allEnded = true;
+    for (BackgroundRead *reader : std::as_const(live.readers))
+        allEnded = reader->finish(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime()))) && allEnded;
+    return allEnded;
 }
 
 } // namespace zorvaks

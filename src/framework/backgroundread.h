@@ -42,6 +42,7 @@ public:
     bool finish(std::chrono::milliseconds bound = std::chrono::seconds(5));
 
 private:
+    friend bool FinishBackgroundReads(std::chrono::milliseconds bound);
     void ended();
 
     struct Shared;
@@ -50,5 +51,10 @@ private:
     std::function<void()> m_done;
     bool m_doneRun = false;
 };
+
+// Breaks off every reading still under way and waits for them all, within the bound: at the
+// program's end, before the application object and the database drivers go. False when one did
+// not end in time (it is left to end on its own).
+bool FinishBackgroundReads(std::chrono::milliseconds bound = std::chrono::seconds(5));
 
 } // namespace zorvaks

@@ -7,22 +7,39 @@
 
 namespace zorvaks {
 
-OwnQuery::OwnQuery()
+CatalogueSource CurrentCatalogueSource()
+{
+    return {gConnectString, gSQLDialect, DebugStopActive()};
+}
+
+OwnQuery::OwnQuery() : OwnQuery(CurrentCatalogueSource()) {}
+
+OwnQuery::OwnQuery(const CatalogueSource &source) : m_dialect(source.dialect)
 {
     connection.ConnectionTimeout = 30;
-    connection.Open(gConnectString);
+    connection.Open(source.connectString);
 }
 
 void OwnQuery::open(const QString &jetStatement)
 {
-    records.Open(CleanSQL(jetStatement), connection, adOpenStatic, adLockReadOnly);
+    records.Open(CleanSQL(jetStatement, m_dialect), connection, adOpenStatic, adLockReadOnly);
 }
 
 ListRows ReadDistinctRows(const QString &table, const QString &column, const std::function<void(Connection &)> &opened)
 {
+    try {
+        return ReadDistinctRows(CurrentCatalogueSource(), table, column, opened);
+    } catch (const VbError &) {
+        DebugStop(QStringLiteral("LoadDistinctList")); // thrown only while debug stops are on
+    }
+}
+
+ListRows ReadDistinctRows(const CatalogueSource &source, const QString &table, const QString &column,
+                          const std::function<void(Connection &)> &opened)
+{
     ListRows rows;
     try {
-        OwnQuery query;
+        OwnQuery query(source);
         rows.connected = true;
         if (opened)
             opened(query.connection);
@@ -38,8 +55,8 @@ ListRows ReadDistinctRows(const QString &table, const QString &column, const std
         rows.result = 0;
     } catch (const VbError &) {
         // The list keeps what it held.
-        if (DebugStopActive())
-            DebugStop(QStringLiteral("LoadDistinctList"));
+        if (source.debugStop)
+            throw;
     }
     return rows;
 }

@@ -11,15 +11,31 @@
 
 namespace zorvaks {
 
+// What a reading of the catalogue needs of the program-wide values. A reading on a thread of its
+// own is handed them when it starts: the main thread may assign the values meanwhile (the
+// database window opening another catalogue), and the reading goes on with the catalogue it began.
+struct CatalogueSource {
+    QString connectString;
+    int dialect = 0;        // of CleanSQL
+    bool debugStop = false; // a failure is thrown to the caller, for its debug stop
+};
+
+// The catalogue as the program-wide values now name it; on the main thread only.
+CatalogueSource CurrentCatalogueSource();
+
 // A read-only query of the catalogue on a connection of its own, opened on construction; the
 // statement is written in the Jet dialect.
 class OwnQuery {
 public:
-    OwnQuery();
+    OwnQuery(); // on the current catalogue
+    explicit OwnQuery(const CatalogueSource &source);
     void open(const QString &jetStatement);
 
     Connection connection;
     Recordset records; // closed before its connection
+
+private:
+    int m_dialect = 0;
 };
 
 struct ListRows {
@@ -33,6 +49,10 @@ struct ListRows {
 // there is none (the list then keeps what it holds). opened, when given, receives the query's own
 // connection once it is open (to break the reading off from another thread).
 ListRows ReadDistinctRows(const QString &table, const QString &column,
+                          const std::function<void(Connection &)> &opened = {});
+// The same from a given catalogue, for a reading on a thread of its own: no debug stop happens
+// there; with source.debugStop the failure is thrown instead.
+ListRows ReadDistinctRows(const CatalogueSource &source, const QString &table, const QString &column,
                           const std::function<void(Connection &)> &opened = {});
 
 // The non-empty display texts of a query with their keys (keyColumn Null: no keys). A key that is

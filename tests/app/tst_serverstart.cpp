@@ -7,6 +7,8 @@
 #include "programundertest.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace zorvaks::test;
@@ -62,6 +64,38 @@ private slots:
         QVERIFY(!program.fileContent("zorvaks.log").contains(server.password.toUtf8()));
         // The stored connection stays what it was: the next start tries the same server.
         QCOMPARE(StoredSetting(cfg, "dbConnect"), connect);
+    }
+
+    // The program ends through its event loop (here the start-up tests' hook) while the type-ahead
+    // lists are still read from the server: another session's lock on the tracks holds their
+    // reading up. The reading is stopped and waited for before the application object goes, so the
+    // program ends at once and cleanly instead of crashing in the database client afterwards.
+    void endWhileAListIsRead()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        FreshMariaDb fresh(server);
+        QVERIFY(fresh.created());
+        QString error;
+        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
+        ProgramUnderTest program;
+        const QString cfg = program.folder.filePath("zorvaks.CFG");
+        QVERIFY2(WriteDataProviders(cfg, {{5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}}, &error),
+                 qPrintable(error));
+        QVERIFY2(StoreConnection(cfg, 5, fresh.server().odbcConnectString(), &error), qPrintable(error));
+
+        QVERIFY2(fresh.run({"LOCK TABLES CDTitles WRITE"}, &error), qPrintable(error));
+        const auto unlock = qScopeGuard([&fresh, &error] { fresh.run({"UNLOCK TABLES"}, &error); });
+        QElapsedTimer clock;
+        clock.start();
+        auto run = program.start("1");
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput() + run->readAllStandardError());
+        QVERIFY2(run->exitStatus() == QProcess::NormalExit, qPrintable(out));
+        QCOMPARE(run->exitCode(), 0);
+        QVERIFY2(out.contains("main window shown"), qPrintable(out));
+        // Unstopped, the reading would wait for the lock until the test let it go.
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

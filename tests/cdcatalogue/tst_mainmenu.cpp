@@ -1,6 +1,7 @@
 // The main window on the delivered catalogue file: make-up, load, browsing, search, display,
 // purchase data and Exit, on the real widgets with scripted message boxes.
 #include "cdcatalogue/albumdisplay.h"
+#include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/purchasepage.h"
@@ -244,6 +245,24 @@ private slots:
         QVERIFY(w.cdInformation()->txtCDNumber->text().isEmpty());
         QVERIFY(NamedChild<QLineEdit>(w, "txtTitleHdr")->text().isEmpty());
         QVERIFY(w.cdInformation()->imgFrontCover->isHidden());
+    }
+
+    // Told that another catalogue opens, the window stops its readings and forgets the albums of
+    // its track search, which belong to the catalogue left: Find Next beeps and the album stays.
+    void otherCatalogueEndsTheTrackSearch()
+    {
+        MainMenu &w = loadForSearching();
+        answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+        MainAction(w, "mnuFindFirst")->trigger();
+        QTRY_COMPARE(RecordCountOf(FormIndexSearch), 3);
+        const QString shown = shownAlbum(w);
+        w.readTypeAheadLists();
+        w.stopCatalogueReads();
+        QVERIFY(!w.typeAheadListsReading());
+        m_fixture->messages.beeps = 0;
+        MainAction(w, "mnuFindNext")->trigger();
+        QCOMPARE(m_fixture->messages.beeps, 1);
+        QCOMPARE(shownAlbum(w), shown);
     }
 
     void exitAnsweredNo()

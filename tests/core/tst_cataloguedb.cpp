@@ -19,6 +19,7 @@
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -229,6 +230,26 @@ private slots:
         QCOMPARE(rtnBuildConnection(ProviderJet40, present, "", "", ""), 0);
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), LocalFileConnectString(ProviderJet40, present));
         QCOMPARE(StoredSetting(cfg(), "ProviderIndex"), QString("2"));
+    }
+
+    // Another catalogue opened while the main window is loaded (the database window's choice): the
+    // window stops its readings of the first while the first is still the one open; opening the
+    // catalogue already open stops nothing.
+    void otherCatalogueStopsTheWindowsReadings()
+    {
+        QString first = m_folder->filePath("ZorvaksDB.mdb");
+        QString other = m_folder->filePath("Other.mdb");
+        QVERIFY(QFile::copy(first, other));
+        QCOMPARE(rtnBuildConnection(ProviderJet40, first, "", "", ""), 0);
+        const QString firstConnect = gConnectString;
+        QCOMPARE(m_mainWindow->loads, 1);
+        QCOMPARE(rtnBuildConnection(ProviderJet40, first, "", "", ""), 0);
+        QCOMPARE(m_mainWindow->window().readingsStoppedOn, QStringList());
+
+        QCOMPARE(rtnBuildConnection(ProviderJet40, other, "", "", ""), 0);
+        QCOMPARE(m_mainWindow->window().readingsStoppedOn, QStringList{firstConnect});
+        QCOMPARE(cnZorvaks->ConnectionString, gConnectString);
+        QVERIFY(gConnectString != firstConnect);
     }
 
     // A catalogue that cannot be opened ends in the open's own question, which names the server

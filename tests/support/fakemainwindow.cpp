@@ -1,5 +1,7 @@
 #include "fakemainwindow.h"
+#include "core/cataloguedb.h"
 #include "core/upperlayers.h"
+#include "platform/adodb.h"
 
 namespace zorvaks::test {
 
@@ -13,6 +15,11 @@ QWidget *FakeMainWindow::widget()
     if (!m_window)
         m_window = new QWidget;
     return m_window;
+}
+
+void FakeMainWindow::stopCatalogueReads()
+{
+    readingsStoppedOn << (cnZorvaks && cnZorvaks->State() == adStateOpen ? cnZorvaks->ConnectionString : QString());
 }
 
 FakeMainWindowFactory::FakeMainWindowFactory()

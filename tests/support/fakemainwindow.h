@@ -8,6 +8,7 @@
 #include "platform/inet.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -21,11 +22,14 @@ public:
     bool networkOption = true;
     int shown = 0;
     std::array<QString, 2> labels;
+    // The catalogue open each time the window was told to stop its readings.
+    QStringList readingsStoppedOn;
 
     QWidget *widget() override;
     void setDatabaseLabel(int index, const QString &caption) override { labels.at(std::size_t(index)) = caption; }
     QString databaseLabel(int index) const override { return labels.at(std::size_t(index)); }
     void showMainWindow() override { ++shown; }
+    void stopCatalogueReads() override;
     Inet &inet() override { return inet1; }
     bool networkDatabaseOptionChecked() const override { return networkOption; }
     const IconStore &pictureStore() const override { return m_pictures; }

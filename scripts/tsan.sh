@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The readings that run on threads of their own, under ThreadSanitizer: a second build folder,
+# build-tsan, compiles only the libraries they need and their test (tst_backgroundreads) with
+# -fsanitize=thread, and runs it: a catalogue change and the program's end while they read, on the
+# catalogue file and on the test server. Any report fails the run. scripts/test.sh calls it with
+# the test server's settings in the environment (without them the server cases are skipped).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+# -O1 with line tables only: the reports need no more, and the build stays short.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+cmake --build build-tsan --target tst_backgroundreads
+# die_after_fork=0: the server cases start the MariaDB client, a fork of a process with threads,
+# which runs the client and nothing of ours.
+TSAN_OPTIONS="suppressions=$ROOT/scripts/tsan.supp die_after_fork=0 history_size=4" \
+  QT_QPA_PLATFORM=offscreen ZV_PROGRAM_DIR="$ROOT/build-tsan" \
+  timeout 600 "$ROOT/build-tsan/tests/tst_backgroundreads"
