@@ -30,6 +30,7 @@ public:
             refuse(control, QStringLiteral("The %1 entry is too long to be stored: it may hold at most %2 characters.")
                                 .arg(caption)
                                 .arg(length));
+        m_row.boxLengths.insert(column, length);
         set(column, value);
     }
 

@@ -399,7 +399,9 @@ bool CDPage::deleteRecord()
     {
         ScopedTransaction transaction(CatalogueConnection());
         int slot = FormIndexCD;
-        if (!rtnDeleteRecord(*rsZorvaks, slot, QString()))
+        if (!rtnDeleteRecord(*rsZorvaks, slot,
+                             QStringLiteral("Its tracks, purchase data and MP3 folders are deleted with it.") + CrLf +
+                                 QStringLiteral("Are you sure you want to delete this record?")))
             return false;
         try {
             DeleteAlbumDependants(CatalogueConnection(), cdNumber);
