@@ -117,17 +117,18 @@ void EditTests::duplicateNewAlbum()
              QStringLiteral("Copy"));
 }
 
-// Two users of one catalogue: the older screen never overwrites what the other saved.
-void EditTests::albumChangedByAnotherUser()
+namespace {
+
+// Album A300 in Modify; another user stores their title meanwhile; this screen's label change is
+// saved: refused as another user's change, the edit kept on screen, neither title nor label
+// written.
+void saveLabelOverTheirTitle(MainMenuFixture &f, MainMenu &w, const QString &theirTitle)
 {
-    MainMenu &w = loadWithAlbums();
-    MainMenuFixture &f = *m_fixture;
-    showAlbum(w, QStringLiteral("A300"));
     const QString label = w.cdInformation()->txtLabelName->text();
     w.mnuModify_Click();
     Connection other;
     other.Open(gConnectString);
-    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = 'Theirs' WHERE CDNumber = 'A300'")));
+    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = ? WHERE CDNumber = 'A300'")), {theirTitle});
     w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
     markChanged(w);
     f.messages.clear();
@@ -139,9 +140,30 @@ void EditTests::albumChangedByAnotherUser()
     QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
-    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
-             QStringLiteral("Theirs"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), theirTitle);
     QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
+}
+
+// Saves the album page as edited, answering No to reading the disc now.
+void saveAlbum(MainMenuFixture &f, MainMenu &w)
+{
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+}
+
+} // namespace
+
+// Two users of one catalogue: the older screen never overwrites what the other saved.
+void EditTests::albumChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A300"));
+    saveLabelOverTheirTitle(f, w, QStringLiteral("Theirs"));
+    if (QTest::currentTestFailed())
+        return;
 
     // Asked again, the user takes the stored album, then makes the change on it.
     f.messages.clear();
@@ -165,6 +187,8 @@ void EditTests::albumChangedByAnotherUser()
     // An album another user deleted meanwhile: shown again, the list goes on without it.
     const int albums = RecordCountOf(PageCD);
     w.mnuModify_Click();
+    Connection other;
+    other.Open(gConnectString);
     other.Execute(CleanSQL(QStringLiteral("DELETE FROM ZORVAK WHERE CDNumber = 'A300'")));
     markChanged(w);
     f.messages.clear();
@@ -183,24 +207,9 @@ void EditTests::albumChangedByAnotherUser()
 void EditTests::caseChangedByAnotherUser()
 {
     MainMenu &w = loadWithAlbums();
-    MainMenuFixture &f = *m_fixture;
     showAlbum(w, QStringLiteral("A300"));
-    w.mnuModify_Click();
-    Connection other;
-    other.Open(gConnectString);
-    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = 'OWL' WHERE CDNumber = 'A300'")));
-    w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
-    markChanged(w);
-    f.messages.clear();
-    f.messages.answer(vbNo); // no disc to read now
-    f.messages.answer(vbNo); // keep my edit on screen
-    w.mnuSave_Click();
-    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record")),
-             qPrintable(f.messages.last().text));
-    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
-             QStringLiteral("OWL"));
-    QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
-             QStringLiteral("Blue Hour"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("An Owl"));
+    saveLabelOverTheirTitle(*m_fixture, w, QStringLiteral("OWL"));
 }
 
 // A catalogue filled from elsewhere: texts longer than their boxes. A save of another field
@@ -229,10 +238,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     showAlbum(w, QStringLiteral("A100"));
     w.mnuModify_Click();
     w.cdInformation()->txtConductor->setText(QStringLiteral("Karl"));
-    markChanged(w);
-    f.messages.clear();
-    f.messages.answer(vbNo); // no disc to read now
-    w.mnuSave_Click();
+    saveAlbum(f, w);
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     QCOMPARE(stored("Conductor"), QStringLiteral("Karl"));
@@ -255,9 +261,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     showPage(w, PageCD);
     w.mnuModify_Click();
     w.cdInformation()->txtCompSort->setText(QStringLiteral("Zed"));
-    markChanged(w);
-    f.messages.answer(vbNo);
-    w.mnuSave_Click();
+    saveAlbum(f, w);
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(stored("Artist/Composer"), QStringLiteral("Zed"));
     QCOMPARE(stored("ReleaseDate"), date);
@@ -289,10 +293,7 @@ void EditTests::titleNotUtf8Saved()
     for (const QString &label : {QStringLiteral("Night Label"), QStringLiteral("Day Label")}) {
         w.mnuModify_Click();
         w.cdInformation()->txtLabelName->setText(label);
-        markChanged(w);
-        f.messages.clear();
-        f.messages.answer(vbNo); // no disc to read now
-        w.mnuSave_Click();
+        saveAlbum(f, w);
         QVERIFY2(!takenForAnotherUsersChange(), qPrintable(f.messages.last().text));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
         QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
@@ -301,10 +302,7 @@ void EditTests::titleNotUtf8Saved()
 
     w.mnuModify_Click();
     w.cdInformation()->txtTitle->setText(QStringLiteral("The Caf\u00e9 Society"));
-    markChanged(w);
-    f.messages.clear();
-    f.messages.answer(vbNo);
-    w.mnuSave_Click();
+    saveAlbum(f, w);
     QVERIFY2(!takenForAnotherUsersChange(), qPrintable(f.messages.last().text));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),

@@ -33,25 +33,10 @@ class TestReportAlbums : public QObject {
                         {cdNumber, number, name});
     }
 
-    static QStringList allRows(const ReportDocument &document)
-    {
-        QStringList rows;
-        for (int page = 0; page < document.pages.size(); ++page)
-            rows << Rows(document, page);
-        return rows;
-    }
-
 private slots:
     void initTestCase()
     {
-        m_fixture = std::make_unique<LayoutFixture>();
-        QString reason;
-        if (!m_fixture->open(&reason)) {
-#ifdef ZV_REPORTS_ON_MARIADB
-            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
-#endif
-            QFAIL(qPrintable(reason));
-        }
+        ZV_OPEN_LAYOUT_FIXTURE(m_fixture);
         // Two pressings of one album, their tracks numbered alike, and an album after them.
         album(QStringLiteral("GOLD-2"), QStringLiteral("Abba"), QStringLiteral("Gold"), QStringLiteral("502"),
               QStringLiteral("0a0b0c0d"));
@@ -83,7 +68,7 @@ private slots:
     {
         const ReportDocument document = m_fixture->run(1, QStringLiteral("Play List"));
         QVERIFY(m_fixture->messages.boxes.isEmpty());
-        const QStringList rows = allRows(document);
+        const QStringList rows = AllRows(document);
         const QString heading = QStringLiteral("Abba: Gold");
         QCOMPARE(rows.count(heading), 2);
         const qsizetype first = rows.indexOf(heading);
@@ -110,7 +95,7 @@ private slots:
         }
 
         gCurrentCDNumber = QStringLiteral("GOLD-2");
-        const QStringList one = allRows(m_fixture->run(9, QStringLiteral("Play List")));
+        const QStringList one = AllRows(m_fixture->run(9, QStringLiteral("Play List")));
         QCOMPARE(one.count(heading), 1);
         QVERIFY(one.contains(QStringLiteral("3 | Remaster 3 | 3:00")));
         QVERIFY(!one.join(u'\n').contains(QLatin1String("Original")));
@@ -120,7 +105,7 @@ private slots:
     {
         const ReportDocument document = m_fixture->run(13, QStringLiteral("Missing"));
         QCOMPARE(m_fixture->messages.boxes.size(), 0);
-        const QStringList rows = allRows(document);
+        const QStringList rows = AllRows(document);
         QVERIFY2(rows.contains(QStringLiteral("Rock | Cher | Believe | Lbl | 700")), qPrintable(rows.join(u'\n')));
         QVERIFY2(rows.contains(QStringLiteral("Rock | Dion | Falling | Lbl | 800")), qPrintable(rows.join(u'\n')));
         for (const char *absent : {"Abba", "Zappa", "Eno"})
