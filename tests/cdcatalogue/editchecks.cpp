@@ -226,8 +226,11 @@ void EditTests::textsLongerThanTheirBoxesKept()
     artist.truncate(300);
     const QString date = QStringLiteral("Recorded 1971, released 1972");
     QString name = QStringLiteral("Suite: ") + QString(302, u'a');
-    f.exec(QStringLiteral("UPDATE ZORVAK SET [Artist/Composer] = ?, ReleaseDate = ? WHERE CDNumber = 'A100'"),
-           {artist, date});
+    // The title's box holds 259 characters, room for an article.
+    const QString title = QStringLiteral("Night Garden ") + QString(280, u'z');
+    f.exec(QStringLiteral("UPDATE ZORVAK SET [Artist/Composer] = ?, ReleaseDate = ?, Title = ?, ArticleTitle = NULL "
+                          "WHERE CDNumber = 'A100'"),
+           {artist, date, title});
     f.exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = 'A100' AND TrackNumber = 2"),
            {name});
     const auto stored = [](const char *column) {
@@ -244,6 +247,8 @@ void EditTests::textsLongerThanTheirBoxesKept()
     QCOMPARE(stored("Conductor"), QStringLiteral("Karl"));
     QCOMPARE(stored("Artist/Composer"), artist);
     QCOMPARE(stored("ReleaseDate"), date);
+    QCOMPARE(stored("Title"), title);
+    QCOMPARE(stored("ArticleTitle"), QString());
 
     // The track's time changed, its long name kept.
     showPage(w, PageTracks);
@@ -265,6 +270,19 @@ void EditTests::textsLongerThanTheirBoxesKept()
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(stored("Artist/Composer"), QStringLiteral("Zed"));
     QCOMPARE(stored("ReleaseDate"), date);
+    QCOMPARE(stored("Title"), title);
+
+    // A title the user shortens is stored as typed; one still too long is refused, not cut.
+    w.mnuModify_Click();
+    w.cdInformation()->txtTitle->setText(w.cdInformation()->txtTitle->text().chopped(1));
+    saveAlbum(f, w);
+    QVERIFY2(f.messages.last().text.contains(QStringLiteral("too long")), qPrintable(f.messages.last().text));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QCOMPARE(stored("Title"), title);
+    w.cdInformation()->txtTitle->setText(QStringLiteral("The Night Garden"));
+    saveAlbum(f, w);
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(stored("Title"), QStringLiteral("Night Garden"));
 }
 
 // A title stored in Latin-1 by an older import (its bytes not UTF-8): a save of another field
