@@ -43,13 +43,16 @@ QString AlbumSearchCriteria(int option, const QString &pattern)
 QString TrackSearchQuery(int option)
 {
     const QString select = QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE ");
-    // Without an escape character of its own a server back end takes the backslash as one.
-    const QString escape = QStringLiteral(" ESCAPE '") + TrackSearchEscape + u'\'';
+    // Without an escape character of its own a server back end takes the backslash as one. In
+    // the order of the album numbers: without an order, the first album Find shows (the query
+    // stopped at its first row) need not be the first of the list Find Next walks.
+    const QString escapeAndOrder =
+        QStringLiteral(" ESCAPE '") + TrackSearchEscape + QStringLiteral("' ORDER BY CDNumber");
     switch (option) {
     case SearchSelectionName:
-        return select + QStringLiteral("SelectionName LIKE ?") + escape;
+        return select + QStringLiteral("SelectionName LIKE ?") + escapeAndOrder;
     case SearchSelectionArtist:
-        return select + QStringLiteral("SelectionArtist LIKE ?") + escape;
+        return select + QStringLiteral("SelectionArtist LIKE ?") + escapeAndOrder;
     default:
         return QString();
     }

@@ -30,6 +30,7 @@ public:
             refuse(control, QStringLiteral("The %1 entry is too long to be stored: it may hold at most %2 characters.")
                                 .arg(caption)
                                 .arg(length));
+        m_row.boxLengths.insert(column, length);
         set(column, value);
     }
 
@@ -165,9 +166,11 @@ RowValues AlbumRow(const AlbumEntry &entry, bool isNew)
     row.keys(entry.cdNumber, entry.upcCode, isNew);
     row.text(QStringLiteral("DiskID"), entry.discId, 10, QStringLiteral("txtDiscID"), QStringLiteral("DiscID"));
     row.text(QStringLiteral("Label"), entry.label, 255, QStringLiteral("txtLabelName"), QStringLiteral("CD Label"));
-    const TitleParts title = SplitArticle(entry.title);
-    row.set(QStringLiteral("ArticleTitle"), title.article);
-    row.text(QStringLiteral("Title"), title.title, 255, QStringLiteral("txtTitle"), QStringLiteral("Title"));
+    if (isNew || entry.shownTitle.isEmpty() || entry.title != entry.shownTitle) {
+        const TitleParts title = SplitArticle(entry.title);
+        row.set(QStringLiteral("ArticleTitle"), title.article);
+        row.text(QStringLiteral("Title"), title.title, 255, QStringLiteral("txtTitle"), QStringLiteral("Title"));
+    }
     const QString discs = entry.discs.trimmed();
     if (discs.isEmpty()) {
         row.set(QStringLiteral("#Disks"), QVariant());

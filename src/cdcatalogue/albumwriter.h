@@ -44,6 +44,9 @@ struct AlbumEntry {
     QVariant spar; // the selected item's key; Null: none selected
     QVariant type;
     bool mp3 = false;
+    // What the title box showed of a stored title longer than it holds: left as it is, the
+    // stored title (and its article) stays.
+    QString shownTitle;
 };
 struct TrackEntry {
     QString cdNumber, upcCode; // of the album on display

@@ -209,6 +209,7 @@ void CDPage::showAlbum(const AlbumFields &album, int &slot)
     txtLabelName->setText(album.label);
     txtDiscID->setText(album.discId);
     txtTitle->setText(album.title);
+    m_shownTitle = txtTitle->text().size() < album.title.size() ? txtTitle->text() : QString();
     txtCompSort->setText(album.composer);
     txtConductor->setText(album.conductor);
     SetComboElement(cboType, album.type, slot);
@@ -340,6 +341,7 @@ bool CDPage::write()
         album.discId = txtDiscID->text();
         album.label = txtLabelName->text();
         album.title = txtTitle->text();
+        album.shownTitle = m_shownTitle;
         album.discs = txtDiscs->text();
         album.releaseDate = txtReleaseDate->text();
         album.conductor = txtConductor->text();
@@ -399,7 +401,9 @@ bool CDPage::deleteRecord()
     {
         ScopedTransaction transaction(CatalogueConnection());
         int slot = FormIndexCD;
-        if (!rtnDeleteRecord(*rsZorvaks, slot, QString()))
+        if (!rtnDeleteRecord(*rsZorvaks, slot,
+                             QStringLiteral("Its tracks, purchase data and MP3 folders are deleted with it.") + CrLf +
+                                 QStringLiteral("Are you sure you want to delete this record?")))
             return false;
         try {
             DeleteAlbumDependants(CatalogueConnection(), cdNumber);

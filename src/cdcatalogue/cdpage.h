@@ -101,6 +101,8 @@ private:
     void chkMP3_Click();
 
     bool m_unknownManufacturer = false;
+    // What the title box showed of a stored title longer than the box holds; "" for any other.
+    QString m_shownTitle;
 };
 
 } // namespace zorvaks

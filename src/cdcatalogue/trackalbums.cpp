@@ -1,6 +1,7 @@
 #include "cdcatalogue/trackalbums.h"
 
 #include "core/cataloguedb.h"
+#include "core/runlog.h"
 #include "core/sqldialect.h"
 #include "framework/backgroundread.h"
 #include "framework/frameworkglobals.h"
@@ -64,8 +65,16 @@ TrackSearchAlbums::~TrackSearchAlbums() = default;
 
 void TrackSearchAlbums::listRead()
 {
-    if (!m_read->error)
-        SetSearchSlot(int(m_read->albums.size()));
+    if (m_read->error)
+        return;
+    // Another user may have changed the tracks between the two readings: the album shown stays
+    // the list's first, so Find Next neither shows it again nor passes over the list's first.
+    QStringList &albums = m_read->albums;
+    if (albums.value(0) != m_first) {
+        albums.removeAll(m_first);
+        albums.prepend(m_first);
+    }
+    SetSearchSlot(int(albums.size()));
 }
 
 const QStringList &TrackSearchAlbums::albums()
@@ -90,6 +99,8 @@ void TrackSearchAlbums::finish()
 
 void SetSearchSlot(int count)
 {
+    if (count > 0)
+        WriteLog(RecordPositionText(1, count));
     RecordCountOf(FormIndexSearch) = count;
     RecordPositionOf(FormIndexSearch) = count > 0 ? 1 : 0;
     RecordModeOf(FormIndexSearch) = count > 0 ? RecordModeView : RecordModeEmpty;

@@ -1,6 +1,7 @@
 #include "disclookup/discidrecording.h"
 #include "core/cataloguedb.h"
 #include "core/sqldialect.h"
+#include "framework/cdlookups.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 
@@ -16,7 +17,7 @@ QVector<DiscIdAlbum> DiscIdAlbums(bool currentOnly, const QString &currentUPC)
         sql += QStringLiteral("WHERE UPCCode = ? ");
         values << currentUPC;
     } else {
-        sql += QStringLiteral("WHERE UPCCode <> '' AND DiskID Is Null ");
+        sql += QStringLiteral("WHERE UPCCode <> '' AND ") + MissingDiscIdCondition + u' ';
     }
     sql += QStringLiteral("ORDER BY Description, [Artist/Composer], Title");
 

@@ -43,6 +43,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStackedLayout>
+#include <utility>
 
 namespace zorvaks {
 
@@ -370,12 +371,19 @@ void frmDVDFile::wireFields()
             rtnTypeOMatic(txtLabel, lstLabel);
         markChanged();
     });
+    // Typing past the full box (a scanner's 48 characters) overflows the entry; see upcCodeLeft.
+    connect(txtUPCCode, &QLineEdit::inputRejected, this, [this] {
+        if (txtUPCCode->text().size() >= txtUPCCode->maxLength())
+            m_upcOverflowed = true;
+    });
     for (QLineEdit *box : {txtUPCCode, txtTime, txtPurchaseDate, txtPrice, txtViewDate})
         box->installEventFilter(this);
 }
 
 bool frmDVDFile::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && watched == txtUPCCode)
+        m_upcOverflowed = false;
     if (event->type() == QEvent::FocusOut) {
         if (watched == txtUPCCode) {
             upcCodeLeft();
@@ -404,7 +412,13 @@ bool frmDVDFile::eventFilter(QObject *watched, QEvent *event)
 void frmDVDFile::upcCodeLeft()
 {
     // A scanner that types its digits arrives here as typed text; no decoder for raw scanner
-    // output is part of the program.
+    // output is part of the program. An entry longer than the box is no code: its beginning,
+    // all the box took of it, is not kept.
+    if (std::exchange(m_upcOverflowed, false)) {
+        txtUPCCode->clear();
+        Beep();
+        return;
+    }
     const QString code = UpcEntryRule(txtUPCCode->text());
     if (code != txtUPCCode->text())
         txtUPCCode->setText(code);

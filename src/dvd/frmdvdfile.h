@@ -101,6 +101,8 @@ private:
     int m_coverTop = 0;
     // Find Next repeats a criterion only once this window has searched itself.
     bool m_ownSearch = false;
+    // More was typed into the UPC box than it holds since it got the focus.
+    bool m_upcOverflowed = false;
 };
 
 } // namespace zorvaks

@@ -1,5 +1,6 @@
 #pragma once
-// The tables albums are classed by: the CD types (CDTYPE) and the SPAR codes (CDSPAR).
+// The tables albums are classed by (the CD types in CDTYPE, the SPAR codes in CDSPAR), and what
+// marks an album as lacking its disc identifier.
 #include <QString>
 
 class QComboBox;
@@ -13,5 +14,9 @@ int LoadCDTypeCombo(QComboBox *combo);
 int LoadSPARCombo(QComboBox *combo);
 // The statement of the CD types the albums name (Type, Description), by description.
 QString UsedCDTypesQuery();
+
+// The albums whose disc identifier was never recorded: an album saved without reading its disc
+// stores an empty text, older ones Null.
+inline const QString MissingDiscIdCondition = QStringLiteral("(DiskID Is Null OR DiskID = '')");
 
 } // namespace zorvaks

@@ -1,5 +1,6 @@
 #pragma once
 // The columns a window writes into a row, in order, built apart from the recordset they go to.
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -21,10 +22,15 @@ struct Refusal {
 // The columns to write, in order, or the first entry refused.
 struct RowValues {
     QVector<std::pair<QString, QVariant>> columns;
+    // The length of the box a text column is typed in, where the window limits it.
+    QHash<QString, int> boxLengths;
     std::optional<Refusal> refusal;
 };
 
-// Sets the columns on the recordset's row being written.
+// Sets the columns on the recordset's row being written. A catalogue filled from elsewhere may
+// hold a text longer than its box or one whose bytes are not UTF-8: its box shows it cut or
+// decoded, and a column whose box still shows it so is left as stored rather than written back
+// cut or re-encoded.
 void SetRowFields(Recordset &records, const RowValues &row);
 
 // Writes the values into a new row of the recordset, or into its current one, and runs

@@ -75,7 +75,8 @@ QString AbandonChangesText()
 
 QString DefaultHelpStatusText()
 {
-    return QStringLiteral("Press 'F1' for help on this Form or Highlighted Field");
+    // F1 opens the help file at its contents: there is no help on a window or a field of its own.
+    return QStringLiteral("Press 'F1' for help");
 }
 
 } // namespace zorvaks

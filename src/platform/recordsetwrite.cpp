@@ -108,6 +108,26 @@ void Recordset::Private::requireWritable(int column)
 
 namespace {
 
+// A column's condition that it holds the value. A row is found by the back end's own comparison,
+// which its index serves; the check that a column still holds what was read compares texts byte
+// for byte, as the back end's comparison takes "abba" for "ABBA" (and a server's an accented
+// letter for a plain one). A text read as its bytes (not UTF-8) is matched by its bytes.
+QString columnCondition(const DbSession &s, const QString &column, const QVariant &value, bool exact,
+                        QVariantList *binds)
+{
+    if (value.isNull())
+        return column + QStringLiteral(" IS NULL");
+    *binds << value;
+    const bool isText = value.metaType().id() == QMetaType::QString;
+    const bool isBytes = value.metaType().id() == QMetaType::QByteArray;
+    if (s.backEnd() == BackEnd::Jet && (isBytes || (exact && isText)))
+        return QStringLiteral("CAST(%1 AS BLOB) = CAST(? AS BLOB)").arg(column);
+    if (s.isMySqlFamily() && exact && isText)
+        return QStringLiteral("CAST(CONVERT(%1 USING utf8mb4) AS BINARY) = CAST(CONVERT(? USING utf8mb4) AS BINARY)")
+            .arg(column);
+    return column + QStringLiteral(" = ?");
+}
+
 // "WHERE" condition that finds a row by its key (or by all its values when the table has none),
 // and, when alsoUnchanged is given, only while the columns it marks still hold the row's values.
 QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVariant> &row, QVariantList *binds,
@@ -118,19 +138,12 @@ QString rowCondition(const DbSession &s, const WriteTarget &t, const QVector<QVa
         for (int c = 0; c < t.baseColumns.size(); ++c)
             if (!t.baseColumns[c].isEmpty())
                 fields << c;
-    for (int c = 0; c < alsoUnchanged.size(); ++c)
-        if (alsoUnchanged[c] && !t.baseColumns[c].isEmpty() && !fields.contains(c))
-            fields << c;
     QStringList parts;
-    for (int f : fields) {
-        const QString column = s.quoteName(t.baseColumns[f]);
-        if (row[f].isNull()) {
-            parts << column + QStringLiteral(" IS NULL");
-        } else {
-            parts << column + QStringLiteral(" = ?");
-            *binds << row[f];
-        }
-    }
+    for (int f : fields)
+        parts << columnCondition(s, s.quoteName(t.baseColumns[f]), row[f], false, binds);
+    for (int c = 0; c < alsoUnchanged.size(); ++c)
+        if (alsoUnchanged[c] && !t.baseColumns[c].isEmpty() && !t.keyFields.contains(c))
+            parts << columnCondition(s, s.quoteName(t.baseColumns[c]), row[c], true, binds);
     return parts.join(QStringLiteral(" AND "));
 }
 

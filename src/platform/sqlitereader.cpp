@@ -104,6 +104,14 @@ void appendColumnValue(CellStore &cells, sqlite3_stmt *stmt, int column)
         return;
     }
     default: {
+        // A text whose bytes are not UTF-8 (from an import that wrote another character set) is
+        // kept as its bytes: decoded, it could no longer be matched with the stored text.
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        const int length = sqlite3_column_bytes(stmt, column);
+        if (!QByteArrayView(bytes, length).isValidUtf8()) {
+            cells.append(QByteArray(bytes, length));
+            return;
+        }
         const auto *text = static_cast<const QChar *>(sqlite3_column_text16(stmt, column));
         cells.appendText(text, sqlite3_column_bytes16(stmt, column) / 2);
     }

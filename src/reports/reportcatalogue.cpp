@@ -1,4 +1,5 @@
 #include "reports/reportcatalogue.h"
+#include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
 #include "reports/layouts/cassettelayout.h"
 #include "reports/layouts/coverlayouts.h"
@@ -42,8 +43,8 @@ QString playListQuery(const QString &filter)
                           "ZORVAK.[#Disks], CDTitles.SelectionName, CDTitles.TrackTime, CDTitles.SelectionArtist, "
                           "ZORVAK.UPCCode FROM ZORVAK INNER JOIN CDTitles ON ZORVAK.CDNumber = CDTitles.CDNumber ") +
            filter +
-           QStringLiteral("ORDER BY ZORVAK.[Artist/Composer], ZORVAK.Title, CDTitles.DiscNumber, "
-                          "CDTitles.TrackNumber, ZORVAK.CDNumber ");
+           QStringLiteral("ORDER BY ZORVAK.[Artist/Composer], ZORVAK.Title, ZORVAK.CDNumber, CDTitles.DiscNumber, "
+                          "CDTitles.TrackNumber ");
 }
 
 // The albums with their category, store and purchase data; ordered by the stored title, which
@@ -152,8 +153,8 @@ ReportQuery ReportQueryOf(int number)
     case 13:
         return {QStringLiteral("SELECT Description, [Artist/Composer] AS Artist, ") + articleTitle +
                     QStringLiteral(" AS FullTitle, Label, UPCCode, DiskID FROM CDTYPE RIGHT JOIN ZORVAK ON "
-                                   "CDTYPE.Type = ZORVAK.Type WHERE UPCCode <> '' AND DiskID Is Null ORDER BY "
-                                   "Description, [Artist/Composer], ZORVAK.Title "),
+                                   "CDTYPE.Type = ZORVAK.Type WHERE UPCCode <> '' AND ") +
+                    MissingDiscIdCondition + QStringLiteral(" ORDER BY Description, [Artist/Composer], ZORVAK.Title "),
                 {}};
     default: return {};
     }

@@ -117,17 +117,18 @@ void EditTests::duplicateNewAlbum()
              QStringLiteral("Copy"));
 }
 
-// Two users of one catalogue: the older screen never overwrites what the other saved.
-void EditTests::albumChangedByAnotherUser()
+namespace {
+
+// Album A300 in Modify; another user stores their title meanwhile; this screen's label change is
+// saved: refused as another user's change, the edit kept on screen, neither title nor label
+// written.
+void saveLabelOverTheirTitle(MainMenuFixture &f, MainMenu &w, const QString &theirTitle)
 {
-    MainMenu &w = loadWithAlbums();
-    MainMenuFixture &f = *m_fixture;
-    showAlbum(w, QStringLiteral("A300"));
     const QString label = w.cdInformation()->txtLabelName->text();
     w.mnuModify_Click();
     Connection other;
     other.Open(gConnectString);
-    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = 'Theirs' WHERE CDNumber = 'A300'")));
+    other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = ? WHERE CDNumber = 'A300'")), {theirTitle});
     w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
     markChanged(w);
     f.messages.clear();
@@ -139,9 +140,30 @@ void EditTests::albumChangedByAnotherUser()
     QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
-    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
-             QStringLiteral("Theirs"));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), theirTitle);
     QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
+}
+
+// Saves the album page as edited, answering No to reading the disc now.
+void saveAlbum(MainMenuFixture &f, MainMenu &w)
+{
+    markChanged(w);
+    f.messages.clear();
+    f.messages.answer(vbNo);
+    w.mnuSave_Click();
+}
+
+} // namespace
+
+// Two users of one catalogue: the older screen never overwrites what the other saved.
+void EditTests::albumChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A300"));
+    saveLabelOverTheirTitle(f, w, QStringLiteral("Theirs"));
+    if (QTest::currentTestFailed())
+        return;
 
     // Asked again, the user takes the stored album, then makes the change on it.
     f.messages.clear();
@@ -165,6 +187,8 @@ void EditTests::albumChangedByAnotherUser()
     // An album another user deleted meanwhile: shown again, the list goes on without it.
     const int albums = RecordCountOf(PageCD);
     w.mnuModify_Click();
+    Connection other;
+    other.Open(gConnectString);
     other.Execute(CleanSQL(QStringLiteral("DELETE FROM ZORVAK WHERE CDNumber = 'A300'")));
     markChanged(w);
     f.messages.clear();
@@ -176,6 +200,131 @@ void EditTests::albumChangedByAnotherUser()
     QCOMPARE(RecordCountOf(PageCD), albums - 1);
     QVERIFY(w.cdInformation()->txtCDNumber->text() != QStringLiteral("A300"));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+}
+
+// Another user's change of nothing but the letter case of a column the save writes is a change
+// all the same: the save does not write the older text over it.
+void EditTests::caseChangedByAnotherUser()
+{
+    MainMenu &w = loadWithAlbums();
+    showAlbum(w, QStringLiteral("A300"));
+    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("An Owl"));
+    saveLabelOverTheirTitle(*m_fixture, w, QStringLiteral("OWL"));
+}
+
+// A catalogue filled from elsewhere: texts longer than their boxes. A save of another field
+// leaves them whole; a box the user changes is written as changed.
+void EditTests::textsLongerThanTheirBoxesKept()
+{
+    MainMenuFixture &f = *m_fixture;
+    if (gSQLDialect != SQLDialectJet)
+        QSKIP("a server's columns hold no text longer than the boxes");
+    f.addAlbums();
+    QString artist;
+    for (int i = 0; artist.size() < 300; ++i)
+        artist += QStringLiteral("Orchestra %1, ").arg(i);
+    artist.truncate(300);
+    const QString date = QStringLiteral("Recorded 1971, released 1972");
+    QString name = QStringLiteral("Suite: ") + QString(302, u'a');
+    // The title's box holds 259 characters, room for an article.
+    const QString title = QStringLiteral("Night Garden ") + QString(280, u'z');
+    f.exec(QStringLiteral("UPDATE ZORVAK SET [Artist/Composer] = ?, ReleaseDate = ?, Title = ?, ArticleTitle = NULL "
+                          "WHERE CDNumber = 'A100'"),
+           {artist, date, title});
+    f.exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = 'A100' AND TrackNumber = 2"),
+           {name});
+    const auto stored = [](const char *column) {
+        return queryValue(QStringLiteral("SELECT [%1] FROM ZORVAK WHERE CDNumber = 'A100'").arg(QLatin1String(column)))
+            .toString();
+    };
+    MainMenu &w = f.load();
+    showAlbum(w, QStringLiteral("A100"));
+    w.mnuModify_Click();
+    w.cdInformation()->txtConductor->setText(QStringLiteral("Karl"));
+    saveAlbum(f, w);
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QCOMPARE(stored("Conductor"), QStringLiteral("Karl"));
+    QCOMPARE(stored("Artist/Composer"), artist);
+    QCOMPARE(stored("ReleaseDate"), date);
+    QCOMPARE(stored("Title"), title);
+    QCOMPARE(stored("ArticleTitle"), QString());
+
+    // The track's time changed, its long name kept.
+    showPage(w, PageTracks);
+    w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(1, 3));
+    w.mnuModify_Click();
+    w.trackInformation()->txtTime->setText(QStringLiteral("3:20"));
+    markChanged(w);
+    w.mnuSave_Click();
+    QCOMPARE(gReturnCode, 0);
+    const QString track = QStringLiteral("SELECT %1 FROM CDTitles WHERE CDNumber = 'A100' AND TrackNumber = 2");
+    QCOMPARE(queryValue(track.arg(QStringLiteral("NewTrackTime"))).toTime(), QTime(0, 3, 20));
+    QCOMPARE(queryValue(track.arg(QStringLiteral("SelectionName"))).toString(), name);
+
+    // What the user types into such a box is what is stored.
+    showPage(w, PageCD);
+    w.mnuModify_Click();
+    w.cdInformation()->txtCompSort->setText(QStringLiteral("Zed"));
+    saveAlbum(f, w);
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(stored("Artist/Composer"), QStringLiteral("Zed"));
+    QCOMPARE(stored("ReleaseDate"), date);
+    QCOMPARE(stored("Title"), title);
+
+    // A title the user shortens is stored as typed; one still too long is refused, not cut.
+    w.mnuModify_Click();
+    w.cdInformation()->txtTitle->setText(w.cdInformation()->txtTitle->text().chopped(1));
+    saveAlbum(f, w);
+    QVERIFY2(f.messages.last().text.contains(QStringLiteral("too long")), qPrintable(f.messages.last().text));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+    QCOMPARE(stored("Title"), title);
+    w.cdInformation()->txtTitle->setText(QStringLiteral("The Night Garden"));
+    saveAlbum(f, w);
+    QCOMPARE(gReturnCode, 0);
+    QCOMPARE(stored("Title"), QStringLiteral("Night Garden"));
+}
+
+// A title stored in Latin-1 by an older import (its bytes not UTF-8): a save of another field
+// keeps its bytes, and a save of the title itself replaces them; neither is taken for another
+// user's change.
+void EditTests::titleNotUtf8Saved()
+{
+    MainMenuFixture &f = *m_fixture;
+    if (gSQLDialect != SQLDialectJet)
+        QSKIP("a server stores only texts of its character set");
+    f.addAlbums();
+    f.exec(QStringLiteral("UPDATE ZORVAK SET Title = CAST(? AS TEXT) WHERE CDNumber = 'A300'"),
+           {QByteArray("Caf\xe9 Society")});
+    const auto storedBytes = [] {
+        return queryValue(QStringLiteral("SELECT hex(Title) FROM ZORVAK WHERE CDNumber = 'A300'")).toString();
+    };
+    const QString latin1 = QString::fromLatin1(QByteArray("Caf\xe9 Society").toHex().toUpper());
+    const auto takenForAnotherUsersChange = [&f] {
+        return std::any_of(f.messages.boxes.cbegin(), f.messages.boxes.cend(), [](const auto &box) {
+            return box.text.startsWith(QStringLiteral("Another user"));
+        });
+    };
+    QCOMPARE(storedBytes(), latin1);
+    MainMenu &w = f.load();
+    showAlbum(w, QStringLiteral("A300"));
+    for (const QString &label : {QStringLiteral("Night Label"), QStringLiteral("Day Label")}) {
+        w.mnuModify_Click();
+        w.cdInformation()->txtLabelName->setText(label);
+        saveAlbum(f, w);
+        QVERIFY2(!takenForAnotherUsersChange(), qPrintable(f.messages.last().text));
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+        QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
+        QCOMPARE(storedBytes(), latin1);
+    }
+
+    w.mnuModify_Click();
+    w.cdInformation()->txtTitle->setText(QStringLiteral("The Caf\u00e9 Society"));
+    saveAlbum(f, w);
+    QVERIFY2(!takenForAnotherUsersChange(), qPrintable(f.messages.last().text));
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(),
+             QStringLiteral("Caf\u00e9 Society"));
 }
 
 // The purchase row with a price in cents and a date: a save of what was read is no conflict on
@@ -375,7 +524,8 @@ void EditTests::deleteAlbumWithDependants()
     f.messages.clear();
     f.messages.answer(vbNo);
     w.mnuDelete_Click();
-    QCOMPARE(f.messages.last().text, QStringLiteral("Are you sure you want to delete this record?"));
+    QCOMPARE(f.messages.last().text, QStringLiteral("Its tracks, purchase data and MP3 folders are deleted with it.\r\n"
+                                                    "Are you sure you want to delete this record?"));
     QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK WHERE CDNumber = 'A100'")).toInt(), 1);
     QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
 

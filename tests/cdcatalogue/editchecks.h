@@ -1,7 +1,8 @@
 #pragma once
 // Editing checks that must hold on every back end: a new album stored, a duplicate refused with
 // the entries and the mode kept, an entry a column cannot store refused whole, a track added and
-// changed with its times, and an album deleted with everything that hangs on it. A test of a back
+// changed with its times, another user's change seen to the letter, stored texts the boxes cannot
+// show whole or decode kept as stored, and an album deleted with everything that hangs on it. A test of a back
 // end derives from EditTests and makes the fixture in its init().
 #include "cdcatalogue/mainmenu.h"
 #include "mainmenufixture.h"
@@ -31,6 +32,9 @@ private slots:
     void duplicateNewAlbum();
     void refusedEntryKeepsMode();
     void albumChangedByAnotherUser();
+    void caseChangedByAnotherUser();
+    void textsLongerThanTheirBoxesKept();
+    void titleNotUtf8Saved();
     void purchaseChangedByAnotherUser();
     void newAndChangedTrack();
     void purchaseRow();

@@ -10,6 +10,7 @@
 #include "framework/statusbar.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
+#include "runlogtext.h"
 #include "windowcontrols.h"
 
 #include <QAction>
@@ -170,6 +171,33 @@ void SearchTests::trackSearchWithoutFirstRowStop()
     const QString first = shownAlbum(w);
     QVERIFY(findNext(w) != first);
     QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));
+}
+
+// The albums a track search finds come in the order of their numbers, whatever order their
+// tracks were stored in: Find shows the first, Find Next each other one once, and the run log
+// has the list's position once the list is known.
+void SearchTests::trackSearchInAlbumOrder()
+{
+    MainMenu &w = loadForSearching();
+    MainMenuFixture &f = *m_fixture;
+    const QString track = QStringLiteral(
+        "INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist) VALUES (?, 1, 8, ?, '')");
+    for (const char *cdNumber : {"A400", "B100", "A100", "A300"})
+        f.exec(track, {cdNumber, QStringLiteral("Zephyr %1").arg(QLatin1String(cdNumber))});
+    const qsizetype logged = ReadRunLog().count(QStringLiteral("Record 1 of 4"));
+    answerSearches({{SearchSelectionName, QStringLiteral("zephyr")}});
+    MainAction(w, "mnuFindFirst")->trigger();
+    QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
+    QTRY_COMPARE(RecordCountOf(FormIndexSearch), 4);
+    QCOMPARE(ReadRunLog().count(QStringLiteral("Record 1 of 4")), logged + 1);
+    f.messages.beeps = 0;
+    QCOMPARE(findNext(w), QStringLiteral("A300"));
+    QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 4"));
+    QCOMPARE(findNext(w), QStringLiteral("A400"));
+    QCOMPARE(findNext(w), QStringLiteral("B100"));
+    QCOMPARE(f.messages.beeps, 0);
+    QCOMPARE(findNext(w), QStringLiteral("B100"));
+    QCOMPARE(f.messages.beeps, 1);
 }
 
 // A track search takes what is typed as it stands on every back end: a backslash or an

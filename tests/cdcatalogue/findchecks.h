@@ -1,6 +1,6 @@
 #pragma once
 // Find and Find Next checks that must hold on every back end: an album search and a track search
-// walked with Find Next, a search that finds nothing, a cancelled search, the exact UPC match, the
+// walked with Find Next, the track search's albums in the order of their numbers, a search that finds nothing, a cancelled search, the exact UPC match, the
 // apostrophe that matches any one character, and the last search kept by the window. A test of a
 // back end derives from SearchTests (which runs the browsing checks too) and makes the fixture in
 // its init().
@@ -26,6 +26,7 @@ private slots:
     void albumSearchWalk();
     void trackSearchWalk();
     void trackSearchWithoutFirstRowStop();
+    void trackSearchInAlbumOrder();
     void trackSearchTakesTextAsTyped_data();
     void trackSearchTakesTextAsTyped();
     void nothingFound();

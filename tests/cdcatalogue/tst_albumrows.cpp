@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, control);
         QFETCH(QString, caption);
-        AlbumEntry album{"A1", "", "", "", "Title", "1", "2001", "", "", {}, {}, false};
+        AlbumEntry album{"A1", "", "", "", "Title", "1", "2001", "", "", {}, {}, false, {}};
         TrackEntry track{"A1", "", "1", "1", "Song", "3:00", "", ""};
         PurchaseEntry purchase{"A1", "", "12.50", "", "03/15/2024", {}, ""};
         const QHash<QString, QString *> fields{{"title", &album.title},
@@ -235,7 +235,7 @@ private slots:
 
     void columnRules()
     {
-        AlbumEntry album{"A1", "0123", "", "Label", "The Wall", "", "2001", "", "Floyd", {}, 7, true};
+        AlbumEntry album{"A1", "0123", "", "Label", "The Wall", "", "2001", "", "Floyd", {}, 7, true, {}};
         RowValues row = AlbumRow(album, false);
         QVERIFY(!row.refusal);
         // A changed album keeps its key; no disc count stores Null; the category only when chosen.

@@ -414,6 +414,32 @@ private slots:
         QVERIFY(w->txtLabel->text().isEmpty());
     }
 
+    // A scanner's 48 characters typed into the box, which holds 20: the entry is emptied with a
+    // beep when the box is left, not kept cut. A code that fits stays.
+    void upcScanEmptied()
+    {
+        open();
+        w->mnuNew_Click();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->txtUPCCode->setFocus();
+        QTRY_VERIFY(w->txtUPCCode->hasFocus());
+        QTest::keyClicks(w->txtUPCCode, QString(48, u'7'));
+        QCOMPARE(w->txtUPCCode->text().size(), w->txtUPCCode->maxLength());
+        f->messages.beeps = 0;
+        w->txtTitle->setFocus();
+        QTRY_VERIFY(w->txtTitle->hasFocus());
+        QVERIFY(w->txtUPCCode->text().isEmpty());
+        QCOMPARE(f->messages.beeps, 1);
+
+        w->txtUPCCode->setFocus();
+        QTRY_VERIFY(w->txtUPCCode->hasFocus());
+        QTest::keyClicks(w->txtUPCCode, QStringLiteral("012345678905"));
+        w->txtTitle->setFocus();
+        QTRY_VERIFY(w->txtTitle->hasFocus());
+        QCOMPARE(w->txtUPCCode->text(), QStringLiteral("012345678905"));
+        QCOMPARE(f->messages.beeps, 1);
+    }
+
     // A changed code is the DVD's new key; its viewing dates stay under the old code.
     void changedCodeKeepsViewingDates()
     {

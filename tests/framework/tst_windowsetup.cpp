@@ -65,7 +65,7 @@ private slots:
         ShowStatus(&window, QStringLiteral("Saving\r\nalbum"));
         ShowStatus(&window, QString());
         QCOMPARE(window.StatusBar1->panelText(1),
-                 QStringLiteral("Press 'F1' for help on this Form or Highlighted Field"));
+                 QStringLiteral("Press 'F1' for help"));
         TestDataWindow bare(QStringLiteral("frmDatabase"), false);
         test::ScriptedMessages messages;
         ShowStatus(&bare, QStringLiteral("Enter the Server Name"));

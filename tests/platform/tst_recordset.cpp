@@ -498,6 +498,8 @@ private slots:
             << "UPDATE ZORVAK SET UPCCode = '777' WHERE CDNumber = 'A1'" << 0 << "Mine";
         QTest::newRow("set a column this save writes that was Null")
             << "UPDATE ZORVAK SET Comment = 'theirs' WHERE CDNumber = 'A1'" << VbErr::RowNotFound << "Abbey Road";
+        QTest::newRow("changed only the letter case of a column this save writes")
+            << "UPDATE ZORVAK SET Title = 'ABBEY ROAD' WHERE CDNumber = 'A1'" << VbErr::RowNotFound << "ABBEY ROAD";
         QTest::newRow("wrote the values as they were")
             << "UPDATE ZORVAK SET Title = 'Abbey Road', Price = 12.5 WHERE CDNumber = 'A1'" << 0 << "Mine";
         QTest::newRow("deleted the row") << "DELETE FROM ZORVAK WHERE CDNumber = 'A1'" << VbErr::RowDeleted << "";
@@ -543,6 +545,44 @@ private slots:
             albums.setField(QStringLiteral("Title"), QStringLiteral("Mine after all"));
             albums.Update();
         }
+    }
+
+    // A text whose stored bytes are not UTF-8 (Latin-1 from an older import): a change of the row
+    // finds it as it was read, its bytes stay unless it is changed itself, and another user's
+    // change of it is seen.
+    void textNotUtf8FoundByItsBytes()
+    {
+        const QByteArray latin1("Caf\xe9 Society");
+        cn->Execute(QStringLiteral("UPDATE ZORVAK SET Title = CAST(? AS TEXT) WHERE CDNumber = 'A1'"), {latin1});
+        const auto storedTitle = [this] {
+            return fixture->scalar(QStringLiteral("SELECT hex(Title) FROM ZORVAK WHERE CDNumber = 'A1'")).toString();
+        };
+        const QString latin1Hex = QString::fromLatin1(latin1.toHex().toUpper());
+        QCOMPARE(storedTitle(), latin1Hex);
+        Recordset albums;
+        albums.Open(kAlbums, *cn, adOpenKeyset, adLockOptimistic);
+        QCOMPARE(albums.Fields(QStringLiteral("Title")).toString(), QString::fromUtf8(latin1));
+        albums.setField(QStringLiteral("Price"), 13.5);
+        QCOMPARE(vbErrorOf([&] { albums.Update(); }), 0);
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Price FROM ZORVAK WHERE CDNumber = 'A1'")).toDouble(), 13.5);
+        QCOMPARE(storedTitle(), latin1Hex);
+
+        albums.setField(QStringLiteral("Title"), QStringLiteral("Caf\u00e9 Society"));
+        QCOMPARE(vbErrorOf([&] { albums.Update(); }), 0);
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A1'")).toString(),
+                 QStringLiteral("Caf\u00e9 Society"));
+
+        // Another user's change of such a text is seen.
+        cn->Execute(QStringLiteral("UPDATE ZORVAK SET Title = CAST(? AS TEXT) WHERE CDNumber = 'B2'"), {latin1});
+        albums.Requery();
+        albums.MoveNext();
+        QCOMPARE(albums.Fields(QStringLiteral("CDNumber")).toString(), QStringLiteral("B2"));
+        Connection other;
+        other.Open(fixture->connectString());
+        other.Execute(QStringLiteral("UPDATE ZORVAK SET Title = CAST(? AS TEXT) WHERE CDNumber = 'B2'"),
+                      {QByteArray("Caf\xc9 Society")});
+        albums.setField(QStringLiteral("Title"), QStringLiteral("Mine"));
+        QCOMPARE(vbErrorOf([&] { albums.Update(); }), int(VbErr::RowNotFound));
     }
 
     void deletingARowAnotherUserDeleted()

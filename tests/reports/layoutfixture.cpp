@@ -110,6 +110,14 @@ QStringList TextsAt(const ReportDocument &document, int page, double left)
     return texts;
 }
 
+QStringList AllRows(const ReportDocument &document)
+{
+    QStringList rows;
+    for (int page = 0; page < document.pages.size(); ++page)
+        rows << Rows(document, page);
+    return rows;
+}
+
 QStringList Rows(const ReportDocument &document, int page)
 {
     QMap<qint64, QMap<qint64, QString>> byTop;

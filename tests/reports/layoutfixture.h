@@ -2,6 +2,7 @@
 // A catalogue for the layout tests (the delivered SQLite file in a fresh program folder, or with
 // ZV_REPORTS_ON_MARIADB the test server's), reports run through the runner to a printer that
 // keeps their pages, and the pages read back from a PDF file.
+#include "mariadbserver.h"
 #include "pdftext.h"
 #include "reports/displaylist.h"
 #include "reports/reportoutput.h"
@@ -24,6 +25,23 @@ public:
     QPageSize defaultPaper() override { return QPageSize(QPageSize::A4); }
     void print(const ReportDocument &document, const QString &) override { printed << document; }
 };
+
+// In a test class's initTestCase: makes the fixture and opens its catalogue, skipping the class
+// without a test server where it runs on one.
+#ifdef ZV_REPORTS_ON_MARIADB
+#define ZV_REQUIRE_LAYOUT_SERVER() ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment())
+#else
+#define ZV_REQUIRE_LAYOUT_SERVER() static_cast<void>(0)
+#endif
+#define ZV_OPEN_LAYOUT_FIXTURE(fixture)                                                                            \
+    do {                                                                                                           \
+        (fixture) = std::make_unique<LayoutFixture>();                                                             \
+        QString reason;                                                                                            \
+        if (!(fixture)->open(&reason)) {                                                                           \
+            ZV_REQUIRE_LAYOUT_SERVER();                                                                            \
+            QFAIL(qPrintable(reason));                                                                             \
+        }                                                                                                          \
+    } while (false)
 
 class LayoutFixture {
 public:
@@ -53,6 +71,8 @@ PdfReadBack ReadBackPdf(const ReportDocument &document, const QString &folder);
 
 // The items of a page (none past the last page).
 const QVector<DisplayItem> &pageItems(const ReportDocument &document, int page);
+// Every line of every page, as Rows gives them.
+QStringList AllRows(const ReportDocument &document);
 // Text items of the pages, in the order they were laid out.
 const DisplayItem *FindText(const ReportDocument &document, int page, const QString &text);
 // The texts of one page whose box starts at the left edge given (twips from the paper's edge).

@@ -147,7 +147,8 @@ private slots:
         QTest::newRow("7 price") << 7 << "Price" << QStringList{"", "12.5", "", ""};
         QTest::newRow("10 without artwork") << 10 << "FullTitle" << QStringList{"A Apple", "The Banana", "Kiwi"};
         QTest::newRow("11 without tracks") << 11 << "CDNumber" << QStringList{"CD3"};
-        QTest::newRow("13 UPC and no disc ID") << 13 << "Artist" << QStringList{"Abba"};
+        // An empty disc identifier is as missing as Null; by category, Jazz before Rock.
+        QTest::newRow("13 UPC and no disc ID") << 13 << "Artist" << QStringList{"Dion", "Abba"};
     }
     void listsOfAllRows()
     {

@@ -42,8 +42,9 @@ rptCDPlayList::rptCDPlayList() : ListLayout(QStringLiteral("rptCDPlayList"), pla
     // The page header, 0 high as designed, grows to show its rule.
     PageHeader.addLine(QStringLiteral("Line4"), 0, 1080, 10080, 1080);
     PageHeader.Height = 1080;
+    // Grouped by the album, not by its heading: two albums of one artist and title stay apart.
     std::tie(CDHeader, CDFooter) =
-        addGroup(QStringLiteral("CDHeader"), QStringLiteral("CDFooter"), QStringLiteral("Artist/Title"), 1800, 570);
+        addGroup(QStringLiteral("CDHeader"), QStringLiteral("CDFooter"), QStringLiteral("CDNumber"), 1800, 570);
     std::tie(DiskHeader, DiskFooter) =
         addGroup(QStringLiteral("DiskHeader"), QStringLiteral("DiskFooter"), QStringLiteral("DiscNumber"), 0, 570);
 
