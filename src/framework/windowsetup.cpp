@@ -134,7 +134,13 @@ void SetupForm(QWidget *window, int preset)
     layOutStatusBar(window, target.width());
     setHelpItems(window);
     setWebItems(window);
-    gRecordBookmark.fill(QVariant());
+    // A window set up over a record being added or changed (a track import inside Save, the tape
+    // window during Modify) leaves that record's bookmark: Save and Cancel come back to it.
+    for (int slot = 0; slot < RecordDataSlots; ++slot) {
+        const int mode = RecordModeOf(slot);
+        if (mode != RecordModeNew && mode != RecordModeModify)
+            RecordBookmarkOf(slot) = QVariant();
+    }
     // The core's status texts go to whichever set-up window the user is working in.
     upperLayers().showStatus = [](const QString &text) { ShowStatus(QApplication::activeWindow(), text); };
     WriteLog(QStringLiteral("Form Loaded: ") + window->objectName());

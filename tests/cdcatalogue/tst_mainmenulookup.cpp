@@ -258,9 +258,9 @@ private slots:
         QCOMPARE(gCurrentCDNumber, page().txtCDNumber->text());
     }
 
-    // Back from a window opened over an album being changed (the track import inside Modify's
-    // offer and inside Save, the tape, LP copy and disc-ID windows), the main window's messages
-    // carry its own title again; the album stays in its edit.
+    // Back from a window opened over an album being changed (the track import, also inside Save,
+    // the tape, LP copy and disc-ID windows), the main window's messages carry its own title
+    // again; the album stays in its edit, and Save shows it again.
     void titleBackAfterWindowsDuringAnEdit()
     {
         MainMenu &w = window();
@@ -303,6 +303,8 @@ private slots:
         QCOMPARE(fixture->windows.shownModal, QStringList{QStringLiteral("frmImportTracks")});
         QCOMPARE(fixture->messages.last().text, QStringLiteral("This CD does not contain any 'My CD' information"));
         QCOMPARE(fixture->messages.last().title, QStringLiteral("Zorvak"));
+        // The windows set up meanwhile left the album to come back to: the one saved shows.
+        QCOMPARE(page().txtCDNumber->text(), QStringLiteral("A200"));
     }
 
     void discIdToolsItemsOpenTheRecordingWindow()
