@@ -345,6 +345,15 @@ QString statusOf(QWidget *window)
     return window->findChild<StatusBar *>()->panelText(1);
 }
 
+// Deletes the record on screen, the user agreeing; the status line then shows the position.
+void deleteShown(Session &s, QWidget *window, const QString &position)
+{
+    s.messages.clear();
+    s.messages.answer(vbYes);
+    press(window, QStringLiteral("Delete Record"));
+    QCOMPARE(statusOf(window), position);
+}
+
 // Delete stays with the album and track pages however often the pages are switched; on the
 // purchase page it is not offered.
 void deleteAfterPageSwitches(Session &s)
@@ -458,11 +467,8 @@ void positionsAndCounts(Session &s)
     press(&w, QStringLiteral("Move to Last Record"));
     QCOMPARE(statusOf(&w), QStringLiteral("Record 3 of 3"));
     const QString last = shownAlbum(w);
-    s.messages.clear();
-    s.messages.answer(vbYes);
-    press(&w, QStringLiteral("Delete Record"));
+    deleteShown(s, &w, QStringLiteral("Record 2 of 2"));
     QVERIFY(shownAlbum(w) != last);
-    QCOMPARE(statusOf(&w), QStringLiteral("Record 2 of 2"));
     press(&w, QStringLiteral("Move to First Record"));
     QCOMPARE(statusOf(&w), QStringLiteral("Record 1 of 2"));
 
@@ -488,10 +494,7 @@ void dvdPositions(Session &s, frmDVDFile &dvd)
     QCOMPARE(statusOf(&dvd), QStringLiteral("Record 2 of 3"));
     press(&dvd, QStringLiteral("Move to Next Record"));
     QCOMPARE(statusOf(&dvd), QStringLiteral("Record 3 of 3"));
-    s.messages.clear();
-    s.messages.answer(vbYes);
-    press(&dvd, QStringLiteral("Delete Record"));
-    QCOMPARE(statusOf(&dvd), QStringLiteral("Record 2 of 2"));
+    deleteShown(s, &dvd, QStringLiteral("Record 2 of 2"));
 }
 
 // The same in the DVD window (three DVDs stored before the start) and the stores window.
@@ -525,10 +528,7 @@ void positionsInDvdAndStores(Session &s)
         }
         press(&stores, QStringLiteral("Move to Last Record"));
         QCOMPARE(statusOf(&stores), QStringLiteral("Record 3 of 3"));
-        s.messages.clear();
-        s.messages.answer(vbYes);
-        press(&stores, QStringLiteral("Delete Record"));
-        QCOMPARE(statusOf(&stores), QStringLiteral("Record 2 of 2"));
+        deleteShown(s, &stores, QStringLiteral("Record 2 of 2"));
     });
 }
 
