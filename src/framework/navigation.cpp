@@ -225,12 +225,16 @@ void ShowRecordPosition(QWidget *window, int slot)
 {
     try {
         DoEvents();
-        const qint32 count = RecordCountOf(slot);
-        ShowStatus(window,
-                   count < 1 ? QStringLiteral("Dataset is Empty") : RecordPositionText(RecordPositionOf(slot), count));
+        ShowStatus(window, SlotPositionText(slot));
     } catch (const VbError &) {
         // The position line is a courtesy; nothing about it may stop the window.
     }
+}
+
+QString SlotPositionText(int slot)
+{
+    const qint32 count = RecordCountOf(slot);
+    return count < 1 ? QStringLiteral("Dataset is Empty") : RecordPositionText(RecordPositionOf(slot), count);
 }
 
 void TakeRecordPosition(Recordset &records, int slot)

@@ -23,6 +23,8 @@ enum DataAction : int {
 QString DataControl(int action, Recordset &records, int slot);
 // Shows the slot's position text (or "Dataset is Empty") in the window's status line.
 void ShowRecordPosition(QWidget *window, int slot);
+// That text; raises the error of a slot without a position.
+QString SlotPositionText(int slot);
 
 // The slot takes the recordset's current position and its count, as a display of its row must
 // show them whatever moved the recordset there (a find, a bookmark, a save); without a current row

@@ -208,8 +208,14 @@ void RecordCommands::deleteRecord()
 
 void RecordCommands::showPosition()
 {
-    if (m_fields.records())
-        ShowRecordPosition(m_fields.form(), m_fields.slot());
+    // No pause here: the next keys the user types belong to the fields, not to the status line.
+    if (!m_fields.records())
+        return;
+    try {
+        ShowStatusAtOnce(m_fields.form(), SlotPositionText(m_fields.slot()));
+    } catch (const VbError &) {
+        // A slot that keeps no position has none to show.
+    }
 }
 
 void RecordCommands::move(int action)

@@ -148,6 +148,15 @@ void SetupForm(QWidget *window, int preset)
 
 void ShowStatus(QWidget *window, const QString &text)
 {
+    if (!window || !windowStatusBar(window))
+        return;
+    ShowStatusAtOnce(window, text);
+    pause(gFrameworkPauses.statusText);
+    DoEvents();
+}
+
+void ShowStatusAtOnce(QWidget *window, const QString &text)
+{
     StatusBar *bar = window ? windowStatusBar(window) : nullptr;
     if (!bar)
         return;
@@ -155,8 +164,6 @@ void ShowStatus(QWidget *window, const QString &text)
     bar->setPanelText(1, folded.isEmpty() ? gDefaultStatusText : folded);
     bar->repaint();
     WriteLog(folded);
-    pause(gFrameworkPauses.statusText);
-    DoEvents();
 }
 
 void SetProgramDisplay(QWidget *window)
