@@ -113,10 +113,12 @@ void MainMenu::SSTab1_Click(int previousTab)
         }
         gFormIndex = tab;
         frame().slot().setIndex(tab);
-        ShowRecordPosition(this, gFormIndex);
+        // Albums and tracks are deleted on their pages, as the toolbar first shows it; a purchase
+        // row goes with its album.
+        const bool deletes = tab != PageMyCDs;
         if (QAction *remove = ToolbarButton(this, QStringLiteral("delete")))
-            remove->setVisible(tab == PageTracks);
-        mnuDelete->setVisible(tab == PageTracks);
+            remove->setVisible(deletes);
+        mnuDelete->setVisible(deletes);
         if (tab == PageTracks) {
             if (QAction *remove = ToolbarButton(this, QStringLiteral("delete")))
                 remove->setEnabled(false);
@@ -127,6 +129,8 @@ void MainMenu::SSTab1_Click(int previousTab)
             if (QAction *move = ToolbarButton(this, key))
                 move->setVisible(tab == PageCD);
         DisplayFields(gFormIndex);
+        // The position of the row the page now shows.
+        ShowRecordPosition(this, gFormIndex);
         SetToolbarState(this, false, gFormIndex);
         if (tab == PageMyCDs && rsMyCDs->State() == adStateOpen && rsMyCDs->RecordCount() >= 1) {
             mnuNew->setEnabled(false);

@@ -160,6 +160,10 @@ void MainMenu::showMainWindow()
 void MainMenu::Form_Activate()
 {
     const bool justLoaded = std::exchange(m_freshFromLoad, false);
+    // Whatever the record mode, the messages are this window's again: an album being added or
+    // changed keeps no title of the window that was open over it (a track import inside Save or
+    // Modify, the tape, LP copy or disc-ID window).
+    gMessageTitle = QStringLiteral("Zorvak");
     activationStep([this] { LoadFieldsDisabled(this); });
     if (RecordModeOf(gFormIndex) == RecordModeView) {
         // Right after the load the albums are those just opened: showing the album again picks up
@@ -168,7 +172,6 @@ void MainMenu::Form_Activate()
             activationStep([this] { DisplayFields(gFormIndex); });
         else
             activationStep([this] { LoadFields(LoadFieldsRefresh); });
-        gMessageTitle = QStringLiteral("Zorvak");
         gDefaultStatusText.clear();
         activationStep([this] { SetToolbarState(this, false, gFormIndex); });
         activationStep([this] { ShowLoadingStatus(gMessageTitle); });
@@ -188,8 +191,6 @@ void MainMenu::returnFromWindow(const std::function<void()> &command)
     if (isVisible())
         activateWindow();
     Form_Activate();
-    // Whatever the record mode, the other window's title must not stay on this window's messages.
-    gMessageTitle = QStringLiteral("Zorvak");
 }
 
 void MainMenu::ShowLoadingStatus(const QString &title)

@@ -89,10 +89,10 @@ Recordset *PurchasePage::records()
     return rsMyCDs.get();
 }
 
-void PurchasePage::editBegun(bool isNew)
+void PurchasePage::editBegun(bool)
 {
-    if (!isNew)
-        txtPurchaseDate->setFocus(Qt::OtherFocusReason);
+    // New as Modify: what is typed next is the purchase date, as on the other pages.
+    txtPurchaseDate->setFocus(Qt::OtherFocusReason);
 }
 
 void PurchasePage::reloadRows()

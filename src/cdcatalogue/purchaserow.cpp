@@ -27,12 +27,15 @@ std::optional<PurchaseFields> OpenPurchaseRow(Recordset &purchases, Connection &
     purchases.Close();
     purchases.Open(QStringLiteral("SELECT * FROM MyCDs WHERE CDNumber = ?"), connection, adOpenKeyset, adLockOptimistic,
                    {cdNumber});
+    // The page's position goes with its count: an album's one row is row 1 of 1.
     if (purchases.Eof()) {
         RecordCountOf(FormIndexMyCDs) = 0;
+        RecordPositionOf(FormIndexMyCDs) = 0;
         return std::nullopt;
     }
     purchases.MoveFirst();
     RecordCountOf(FormIndexMyCDs) = purchases.RecordCount();
+    RecordPositionOf(FormIndexMyCDs) = 1;
     RecordModeOf(FormIndexMyCDs) = RecordModeView;
     PurchaseFields fields;
     fields.price = textOf(purchases.Fields(QStringLiteral("Price")), PriceText);

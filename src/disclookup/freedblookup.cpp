@@ -96,10 +96,13 @@ int chooseEntry(const QVector<FreedbMatch> &matches)
     QStringList captions;
     for (const FreedbMatch &match : matches)
         captions << match.displayText;
-    // The chooser holds the CD page in modify mode while it is up.
+    // The chooser holds the CD page in modify mode and the messages under its own title while it
+    // is up; the window that looked the disc up gets both back.
     const int mode = gRecordMode[FormIndexCD];
+    const QString title = gMessageTitle;
     const int chosen = ChooseFreedbEntry(captions);
     gRecordMode[FormIndexCD] = mode;
+    gMessageTitle = title;
     return chosen;
 }
 

@@ -6,8 +6,51 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <optional>
 
 namespace zorvaks {
+
+namespace {
+
+// The item standing for a choice: the same key, or the same text where the items carry no keys.
+int itemOf(const QComboBox *combo, const QVariant &key, const QString &text, bool keyed)
+{
+    return keyed ? combo->findData(key) : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// A list read again (when a window becomes the user's again, after another window changed the
+// table) keeps the choice its box shows, in any record mode: an edit on screen must not take on
+// the first item. A box that shows nothing keeps showing nothing; one filled for the first time,
+// or whose item is gone, shows what the list gives. A kept choice makes no change to handle.
+void refillKeepingChoice(QComboBox *combo, const ListRows &rows, const QString &firstItem, bool keyed)
+{
+    const bool refill = combo->count() > 0;
+    const int shown = combo->currentIndex();
+    const QVariant key = combo->currentData();
+    const QString text = combo->currentText();
+    std::optional<QSignalBlocker> quiet;
+    if (refill)
+        quiet.emplace(combo);
+    combo->clear();
+    if (!firstItem.isEmpty())
+        combo->addItem(firstItem, firstItem.startsWith(u'<') ? -1 : 0);
+    for (qsizetype i = 0; i < rows.texts.size(); ++i)
+        combo->addItem(rows.texts.at(i), rows.keys.value(i, 0));
+    if (!refill)
+        return;
+    const int kept = shown < 0 ? -1 : itemOf(combo, key, text, keyed);
+    if (kept >= 0 || shown < 0) {
+        combo->setCurrentIndex(kept);
+        return;
+    }
+    // The item shown is gone: the box shows nothing, and that is a change.
+    combo->setCurrentIndex(0);
+    quiet.reset();
+    combo->setCurrentIndex(-1);
+}
+
+} // namespace
 
 void LoadDistinctList(const QString &table, const QString &column, QListWidget *list)
 {
@@ -29,13 +72,8 @@ int LoadComboBox(QComboBox *combo, const QString &sql, const QVariant &keyColumn
     SetHourglass(true);
     DoEvents();
     const ListRows rows = ReadComboRows(sql, keyColumn, displayColumn);
-    if (rows.connected) {
-        combo->clear();
-        if (!firstItem.isEmpty())
-            combo->addItem(firstItem, firstItem.startsWith(u'<') ? -1 : 0);
-        for (qsizetype i = 0; i < rows.texts.size(); ++i)
-            combo->addItem(rows.texts.at(i), rows.keys.value(i, 0));
-    }
+    if (rows.connected)
+        refillKeepingChoice(combo, rows, firstItem, !keyColumn.isNull());
     SetHourglass(false);
     return rows.result;
 }

@@ -7,6 +7,8 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
+#include <algorithm>
+
 namespace zorvaks {
 
 namespace {
@@ -164,6 +166,15 @@ private:
         } catch (const VbError &) {
             // A recordset that cannot give a bookmark leaves the slot's previous one.
         }
+        // Counting moves from a position taken before a find or a save went wrong by as much as
+        // those moved: the recordset says where it stands. A provider that cannot say keeps the
+        // counted position.
+        try {
+            if (const int position = m_records.AbsolutePosition(); position > 0)
+                m_position = position;
+            m_count = m_records.RecordCount();
+        } catch (const VbError &) {
+        }
         return RecordPositionText(m_position, m_count);
     }
 
@@ -214,12 +225,32 @@ void ShowRecordPosition(QWidget *window, int slot)
 {
     try {
         DoEvents();
-        const qint32 count = RecordCountOf(slot);
-        ShowStatus(window,
-                   count < 1 ? QStringLiteral("Dataset is Empty") : RecordPositionText(RecordPositionOf(slot), count));
+        ShowStatus(window, SlotPositionText(slot));
     } catch (const VbError &) {
         // The position line is a courtesy; nothing about it may stop the window.
     }
+}
+
+QString SlotPositionText(int slot)
+{
+    const qint32 count = RecordCountOf(slot);
+    return count < 1 ? QStringLiteral("Dataset is Empty") : RecordPositionText(RecordPositionOf(slot), count);
+}
+
+void TakeRecordPosition(Recordset &records, int slot)
+{
+    qint32 position = 0;
+    qint32 count = 0;
+    try {
+        if (!records.Bof() && !records.Eof()) {
+            position = std::max(records.AbsolutePosition(), 0);
+            count = records.RecordCount();
+        }
+    } catch (const VbError &) {
+        // A closed recordset has no current row.
+    }
+    RecordPositionOf(slot) = position;
+    RecordCountOf(slot) = count;
 }
 
 void CountDeletedRecord(int slot)

@@ -23,6 +23,13 @@ enum DataAction : int {
 QString DataControl(int action, Recordset &records, int slot);
 // Shows the slot's position text (or "Dataset is Empty") in the window's status line.
 void ShowRecordPosition(QWidget *window, int slot);
+// That text; raises the error of a slot without a position.
+QString SlotPositionText(int slot);
+
+// The slot takes the recordset's current position and its count, as a display of its row must
+// show them whatever moved the recordset there (a find, a bookmark, a save); without a current row
+// the slot holds no position.
+void TakeRecordPosition(Recordset &records, int slot);
 
 // The slot after a record of its list was deleted: one record fewer, the position within them.
 void CountDeletedRecord(int slot);

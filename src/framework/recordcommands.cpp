@@ -192,14 +192,30 @@ void RecordCommands::cancel()
             }
         }
         m_fields.DisplayFields();
+        showPosition();
     });
 }
 
 void RecordCommands::deleteRecord()
 {
-    if (m_fields.deleteRecord())
+    const bool deleted = m_fields.deleteRecord();
+    if (deleted)
         CountDeletedRecord(m_fields.slot());
     m_fields.DisplayFields();
+    if (deleted)
+        showPosition();
+}
+
+void RecordCommands::showPosition()
+{
+    // No pause here: the next keys the user types belong to the fields, not to the status line.
+    if (!m_fields.records())
+        return;
+    try {
+        ShowStatusAtOnce(m_fields.form(), SlotPositionText(m_fields.slot()));
+    } catch (const VbError &) {
+        // A slot that keeps no position has none to show.
+    }
 }
 
 void RecordCommands::move(int action)
@@ -229,12 +245,14 @@ void RecordCommands::display()
             try {
                 m_fields.reloadRows();
                 RecordBookmarkOf(s) = rows->Bookmark();
+                TakeRecordPosition(*rows, s);
                 m_fields.showRecord(*rows);
                 setMode(RecordModeView);
                 shown = true;
             } catch (const VbError &error) {
                 if (!IsMissingRow(error))
                     throw;
+                TakeRecordPosition(*rows, s);
                 m_fields.rowMissing();
                 setMode(RecordModeEmpty);
             }
@@ -277,6 +295,7 @@ bool RecordCommands::save()
             return false;
         showSavedRow(added);
         m_fields.DisplayFields();
+        showPosition();
         return true;
     } catch (const ProgramEnded &) {
         throw;
@@ -288,6 +307,7 @@ bool RecordCommands::save()
             if (Recordset *rows = m_fields.records(); rows && rows->State() == adStateOpen)
                 ReloadStoredRecord(*rows, s);
             m_fields.DisplayFields();
+            showPosition();
         }
     } catch (...) {
         ReportFatalError(m_fields.location(QStringLiteral("UpdateFields")));

@@ -85,7 +85,8 @@ public:
     // Save: the field rules, the write, then the saved row shown (the first after an add). A
     // row another user changed or deleted is offered again as stored. True when written.
     bool save();
-    // Cancel: back to the row shown before New.
+    // Cancel: back to the row shown before New. Save, Cancel and Delete end with the position of
+    // the row then shown in the status line.
     void cancel();
     // Delete: the current row once the user agrees, one fewer in the count; then the display.
     void deleteRecord();
@@ -103,6 +104,8 @@ private:
     // Runs a command once the user agrees to drop the changes on screen, with the slot.
     void runDroppingChanges(const QString &procedure, const std::function<void(int)> &body);
     void takeBookmarkForNew();
+    // The slot's position in the window's status line, once a command has shown another row.
+    void showPosition();
     void showSavedRow(bool added);
 
     RecordFields &m_fields;

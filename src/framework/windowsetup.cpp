@@ -134,13 +134,28 @@ void SetupForm(QWidget *window, int preset)
     layOutStatusBar(window, target.width());
     setHelpItems(window);
     setWebItems(window);
-    gRecordBookmark.fill(QVariant());
+    // A window set up over a record being added or changed (a track import inside Save, the tape
+    // window during Modify) leaves that record's bookmark: Save and Cancel come back to it.
+    for (int slot = 0; slot < RecordDataSlots; ++slot) {
+        const int mode = RecordModeOf(slot);
+        if (mode != RecordModeNew && mode != RecordModeModify)
+            RecordBookmarkOf(slot) = QVariant();
+    }
     // The core's status texts go to whichever set-up window the user is working in.
     upperLayers().showStatus = [](const QString &text) { ShowStatus(QApplication::activeWindow(), text); };
     WriteLog(QStringLiteral("Form Loaded: ") + window->objectName());
 }
 
 void ShowStatus(QWidget *window, const QString &text)
+{
+    if (!window || !windowStatusBar(window))
+        return;
+    ShowStatusAtOnce(window, text);
+    pause(gFrameworkPauses.statusText);
+    DoEvents();
+}
+
+void ShowStatusAtOnce(QWidget *window, const QString &text)
 {
     StatusBar *bar = window ? windowStatusBar(window) : nullptr;
     if (!bar)
@@ -149,8 +164,6 @@ void ShowStatus(QWidget *window, const QString &text)
     bar->setPanelText(1, folded.isEmpty() ? gDefaultStatusText : folded);
     bar->repaint();
     WriteLog(folded);
-    pause(gFrameworkPauses.statusText);
-    DoEvents();
 }
 
 void SetProgramDisplay(QWidget *window)

@@ -8,10 +8,14 @@ class QWidget;
 namespace zorvaks {
 
 // Sizes the window by a preset (0 keeps its size; 1 to 3 fixed sizes), gives it its caption,
-// lays out its status bar, sets its Help menu and empties the saved record bookmarks.
+// lays out its status bar, sets its Help menu and empties the saved record bookmarks (but those of
+// records being added or changed).
 void SetupForm(QWidget *window, int preset);
 // Puts a text, on one line, in the first panel of the window's status bar and in the run log.
 void ShowStatus(QWidget *window, const QString &text);
+// The same without the pause and the yield: for a command's last word, after which the user types
+// on at once (a save that starts the next track).
+void ShowStatusAtOnce(QWidget *window, const QString &text);
 // Fills the program display labels "ProgramDisplay_0" and "ProgramDisplay_1" where a window has them.
 void SetProgramDisplay(QWidget *window);
 void CenterForm(QWidget *window);

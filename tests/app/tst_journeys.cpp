@@ -21,10 +21,13 @@
 #include "corewindows/frmdatabase.h"
 #include "corewindows/frmlogoff.h"
 #include "dvd/frmdvdfile.h"
+#include "dvd/dvdrecord.h"
 #include "dvd/frmvendors.h"
 #include "editchecks.h"
 #include "findchecks.h"
 #include "framework/frameworkglobals.h"
+#include "framework/frmsearch.h"
+#include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
@@ -54,6 +57,8 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 #include <QToolBar>
 #include <cstdio>
@@ -313,6 +318,220 @@ void playListToPdf(Session &s)
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
+// A page's tab, clicked.
+void clickPage(MainMenu &w, int page)
+{
+    QTabBar *bar = PageTabs(w)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(PageTabs(w)->currentIndex(), page);
+}
+
+// Typed where the keyboard is, key by key, as a user types without looking; a Tab moves on.
+void typeOn(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY2(target, "the keyboard is nowhere");
+        if (c == u'\t')
+            QTest::keyClick(target, Qt::Key_Tab, Qt::NoModifier, 20);
+        else
+            QTest::keyClicks(target, QString(c), Qt::NoModifier, 20);
+    }
+}
+
+// The text of a window's status line.
+QString statusOf(QWidget *window)
+{
+    return window->findChild<StatusBar *>()->panelText(1);
+}
+
+// Deletes the record on screen, the user agreeing; the status line then shows the position.
+void deleteShown(Session &s, QWidget *window, const QString &position)
+{
+    s.messages.clear();
+    s.messages.answer(vbYes);
+    press(window, QStringLiteral("Delete Record"));
+    QCOMPARE(statusOf(window), position);
+}
+
+// Delete stays with the album and track pages however often the pages are switched; on the
+// purchase page it is not offered.
+void deleteAfterPageSwitches(Session &s)
+{
+    MainMenu &w = s.main();
+    browseTo(w, QStringLiteral("A100"));
+    QAction *button = ToolbarButton(&w, QStringLiteral("delete"));
+    QAction *item = MainAction(w, "mnuDelete");
+    const auto offered = [&] {
+        return button->isVisible() && button->isEnabled() && item->isVisible() && item->isEnabled();
+    };
+    QVERIFY(offered());
+    for (int page : {PageTracks, PageCD, PageMyCDs, PageCD, PageTracks, PageMyCDs, PageTracks, PageCD}) {
+        clickPage(w, page);
+        if (page == PageMyCDs)
+            QVERIFY(!button->isVisible() && !item->isVisible());
+        else
+            QVERIFY2(offered(), qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+    s.messages.clear();
+    s.messages.answer(vbYes);
+    press(&w, QStringLiteral("Delete Record"));
+    QCOMPARE(s.messages.boxes.size(), 1);
+    QVERIFY(shownAlbum(w) != QStringLiteral("A100"));
+}
+
+// A store added in the stores window while a purchase is changed or entered: the store chosen
+// stays chosen, and the new one is offered.
+void storeKeptOverStoresWindow(Session &s)
+{
+    MainMenu &w = s.main();
+    QComboBox *store = w.myCDs()->cboStore;
+    const auto addStore = [&s, &w](const QString &name) {
+        inModalWindow<frmVendors>(s, MainAction(w, "mnuVendors"), [name](frmVendors &stores) {
+            press(&stores, QStringLiteral("New Record"));
+            type(stores.txtSource, name);
+            press(&stores, QStringLiteral("Save Record"));
+        });
+    };
+    browseTo(w, QStringLiteral("A100"));
+    clickPage(w, PageMyCDs);
+    QCOMPARE(store->currentText(), QStringLiteral("Mail Order"));
+    press(&w, QStringLiteral("Modify Record"));
+    addStore(QStringLiteral("Attic Sale"));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeModify));
+    QCOMPARE(store->currentText(), QStringLiteral("Mail Order"));
+    QVERIFY(store->findText(QStringLiteral("Attic Sale")) >= 0);
+    type(w.myCDs()->txtPrice, QStringLiteral("$11.00"));
+    save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+
+    clickPage(w, PageCD);
+    browseTo(w, QStringLiteral("A300"));
+    clickPage(w, PageMyCDs);
+    press(&w, QStringLiteral("New Record"));
+    type(w.myCDs()->txtPurchaseDate, QStringLiteral("07/04/2024"));
+    store->setCurrentIndex(store->findText(QStringLiteral("Corner Records")));
+    addStore(QStringLiteral("Bargain Bin"));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
+    QCOMPARE(store->currentText(), QStringLiteral("Corner Records"));
+    QVERIFY(store->findText(QStringLiteral("Bargain Bin")) >= 0);
+    save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
+// New on the purchase page, then the purchase typed straight away: date, Tab, price.
+void typePurchaseAfterNew(Session &s)
+{
+    MainMenu &w = s.main();
+    // The user's window has the keyboard.
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    browseTo(w, QStringLiteral("A300"));
+    clickPage(w, PageMyCDs);
+    press(&w, QStringLiteral("New Record"));
+    typeOn(QStringLiteral("06/01/2024\t$7.50"));
+    QCOMPARE(w.myCDs()->txtPurchaseDate->text(), QStringLiteral("06/01/2024"));
+    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$7.50"));
+    save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
+// The status line's position and count after saves, page switches, moves, a find and a delete,
+// on the album and purchase pages, from the delivered empty catalogue on.
+void positionsAndCounts(Session &s)
+{
+    MainMenu &w = s.main();
+    const QStringList titles{"Alpha", "Bravo", "Charlie"};
+    for (int i = 0; i < titles.size(); ++i) {
+        press(&w, QStringLiteral("New Record"));
+        type(w.cdInformation()->txtCDNumber, QStringLiteral("C-%1").arg(i + 1));
+        type(w.cdInformation()->txtTitle, titles.at(i));
+        save(s, {vbNo}); // no disc to read now
+        QCOMPARE(shownAlbum(w), QStringLiteral("C-%1").arg(i + 1));
+        QCOMPARE(statusOf(&w), QStringLiteral("Record %1 of %1").arg(i + 1));
+    }
+    clickPage(w, PageTracks);
+    clickPage(w, PageCD);
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 3 of 3"));
+    press(&w, QStringLiteral("Move to Prior Record"));
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 2 of 3"));
+
+    AnswerSearches(s.windows, {{SearchCDTitle, QStringLiteral("Alpha")}});
+    press(&w, QStringLiteral("Search for Record"));
+    QCOMPARE(shownAlbum(w), QStringLiteral("C-1"));
+    press(&w, QStringLiteral("Move to Next Record"));
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 2 of 3"));
+
+    MainAction(w, "mnuView_2")->trigger(); // by artist: none has one, the album stays
+    QCOMPARE(shownAlbum(w), QStringLiteral("C-2"));
+    press(&w, QStringLiteral("Move to Last Record"));
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 3 of 3"));
+    const QString last = shownAlbum(w);
+    deleteShown(s, &w, QStringLiteral("Record 2 of 2"));
+    QVERIFY(shownAlbum(w) != last);
+    press(&w, QStringLiteral("Move to First Record"));
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 1 of 2"));
+
+    clickPage(w, PageMyCDs);
+    QCOMPARE(statusOf(&w), QStringLiteral("Dataset is Empty"));
+    press(&w, QStringLiteral("New Record"));
+    type(w.myCDs()->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    save(s);
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 1 of 1"));
+    clickPage(w, PageCD);
+    clickPage(w, PageMyCDs);
+    QCOMPARE(statusOf(&w), QStringLiteral("Record 1 of 1"));
+}
+
+// Moves, a find and a delete in the DVD window, over three DVDs.
+void dvdPositions(Session &s, frmDVDFile &dvd)
+{
+    press(&dvd, QStringLiteral("Move to Next Record"));
+    QCOMPARE(statusOf(&dvd), QStringLiteral("Record 2 of 3"));
+    press(&dvd, QStringLiteral("Search for Record"));
+    QCOMPARE(dvd.txtTitle->text(), QStringLiteral("Cobalt"));
+    press(&dvd, QStringLiteral("Move to Prior Record"));
+    QCOMPARE(statusOf(&dvd), QStringLiteral("Record 2 of 3"));
+    press(&dvd, QStringLiteral("Move to Next Record"));
+    QCOMPARE(statusOf(&dvd), QStringLiteral("Record 3 of 3"));
+    deleteShown(s, &dvd, QStringLiteral("Record 2 of 2"));
+}
+
+// The same in the DVD window (three DVDs stored before the start) and the stores window.
+void positionsInDvdAndStores(Session &s)
+{
+    MainMenu &w = s.main();
+    bool worked = false;
+    s.windows.onShowModal = [&](QWidget *shown) {
+        if (auto *search = qobject_cast<frmSearch *>(shown)) {
+            search->cboSearchOption->setCurrentIndex(search->cboSearchOption->findData(int(DvdSearchTitle)));
+            search->SearchText->setText(QStringLiteral("Cobalt"));
+            search->cmdOption[2]->click();
+            return 1;
+        }
+        if (auto *dvd = qobject_cast<frmDVDFile *>(shown)) {
+            dvd->show();
+            dvdPositions(s, *dvd);
+            dvd->Return();
+            worked = true;
+        }
+        return 0;
+    };
+    MainAction(w, "mnuDVDs")->trigger();
+    QVERIFY(worked);
+
+    inModalWindow<frmVendors>(s, MainAction(w, "mnuVendors"), [&s](frmVendors &stores) {
+        for (const char *name : {"Beta Shop", "Alpha Shop", "Gamma Shop"}) {
+            press(&stores, QStringLiteral("New Record"));
+            type(stores.txtSource, QLatin1String(name));
+            press(&stores, QStringLiteral("Save Record"));
+        }
+        press(&stores, QStringLiteral("Move to Last Record"));
+        QCOMPARE(statusOf(&stores), QStringLiteral("Record 3 of 3"));
+        deleteShown(s, &stores, QStringLiteral("Record 2 of 2"));
+    });
+}
+
 // Asks the test to act now and waits until it has.
 void askTest(const char *request)
 {
@@ -473,6 +692,11 @@ QMap<QString, Step> &steps()
         {"olderScreenSavesLabel", {{}, olderScreenSavesLabel}},
         {"readOnlyOffersNoEdit", {{}, readOnlyOffersNoEdit}},
         {"saveRefused", {{}, saveRefused}},
+        {"deleteAfterPageSwitches", {{}, deleteAfterPageSwitches}},
+        {"storeKeptOverStoresWindow", {{}, storeKeptOverStoresWindow}},
+        {"typePurchaseAfterNew", {{}, typePurchaseAfterNew}},
+        {"positionsAndCounts", {{}, positionsAndCounts}},
+        {"positionsInDvdAndStores", {{}, positionsInDvdAndStores}},
         {"chooseFileThenAddAlbum",
          {chooseInDatabaseWindow(ProviderJet40, {{"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")}}),
           addAlbum}},
@@ -801,6 +1025,52 @@ private slots:
         START(journey, "olderScreenSavesLabel", QString(), [&other](const QString &) { START(other, "changeTitle"); });
         QCOMPARE(journey.rows("SELECT Title || '|' || Label FROM ZORVAK WHERE CDNumber = 'A300'"),
                  QStringList{"Their Title|My Label"});
+    }
+
+    // Delete on the album page after the pages were switched back and forth: still offered, and
+    // the album goes.
+    void deleteFollowsPageSwitches()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "deleteAfterPageSwitches");
+        QCOMPARE(journey.rows("SELECT COUNT(*) FROM ZORVAK WHERE CDNumber = 'A100'"), QStringList{"0"});
+        QCOMPARE(journey.rows("SELECT COUNT(*) FROM ZORVAK"), QStringList{"3"});
+    }
+
+    // The stores window opened over a purchase being changed or entered: the purchase keeps its
+    // store.
+    void purchaseKeepsStoreOverStoresWindow()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "storeKeptOverStoresWindow");
+        QCOMPARE(journey.rows("SELECT CDNumber || '|' || StoreID || '|' || IFNULL(Price, '') FROM MyCDs ORDER BY CDNumber"),
+                 (QStringList{"A100|2|11", "A300|1|"}));
+        QCOMPARE(journey.rows("SELECT Description FROM CDSTORE ORDER BY ID"),
+                 (QStringList{"Corner Records", "Mail Order", "Attic Sale", "Bargain Bin"}));
+    }
+
+    // New on the purchase page takes what is typed next.
+    void purchaseTypedAfterNew()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "typePurchaseAfterNew");
+        QCOMPARE(journey.rows("SELECT substr(PurchaseDate, 1, 10) || '|' || Price FROM MyCDs WHERE CDNumber = 'A300'"),
+                 QStringList{"2024-06-01|7.5"});
+    }
+
+    // Position and count in the status line, in the main window and the DVD and stores windows.
+    void positionsAndCountsShown()
+    {
+        Journey journey;
+        START(journey, "positionsAndCounts");
+        QCOMPARE(journey.rows("SELECT COUNT(*) FROM ZORVAK"), QStringList{"2"});
+        journey.rows("INSERT INTO DVDs (UPCCode, Title) VALUES ('11', 'Amber'), ('12', 'Birch'), ('13', 'Cobalt')");
+        START(journey, "positionsInDvdAndStores");
+        QCOMPARE(journey.rows("SELECT UPCCode FROM DVDs ORDER BY UPCCode"), (QStringList{"11", "12"}));
+        QCOMPARE(journey.rows("SELECT COUNT(*) FROM CDSTORE"), QStringList{"2"});
     }
 
     // A catalogue file that is read-only from the first start on: no edit is offered.

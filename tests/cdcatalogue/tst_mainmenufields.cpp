@@ -416,11 +416,14 @@ private slots:
         PageTabs(w)->setCurrentIndex(PageTracks);
         QVERIFY(remove->isVisible() && MainAction(w, "mnuDelete")->isVisible());
         QVERIFY(!next->isVisible());
+        // Back on the albums, Delete is the album's again.
         PageTabs(w)->setCurrentIndex(PageCD);
-        QVERIFY(!remove->isVisible() && !MainAction(w, "mnuDelete")->isVisible());
+        QVERIFY(remove->isVisible() && MainAction(w, "mnuDelete")->isVisible());
+        QVERIFY(remove->isEnabled() && MainAction(w, "mnuDelete")->isEnabled());
         QVERIFY(next->isVisible());
-        // My CD's: New only for an album without its purchase row.
+        // My CD's: no Delete; New only for an album without its purchase row.
         PageTabs(w)->setCurrentIndex(PageMyCDs);
+        QVERIFY(!remove->isVisible() && !MainAction(w, "mnuDelete")->isVisible());
         QVERIFY(!next->isVisible());
         QVERIFY(add->isEnabled() && MainAction(w, "mnuNew")->isEnabled()); // A400 has none
         PageTabs(w)->setCurrentIndex(PageCD);

@@ -3,6 +3,7 @@
 // a catalogued UPC at its twelfth character, the look-up switch, Modify's offer, and the import
 // button and menu item.
 #include "cdcatalogue/cdpage.h"
+#include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/freedblookup.h"
@@ -13,6 +14,7 @@
 #include "framework/frameworkglobals.h"
 #include "framework/lookuppages.h"
 #include "framework/statusbar.h"
+#include "framework/toolbar.h"
 #include "freedbsite.h"
 #include "loopbackhttpserver.h"
 #include "mainmenufixture.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -253,6 +256,55 @@ private slots:
         MainAction(window(), "mnuImport")->trigger();
         QCOMPARE(fixture->windows.shownModal, QStringList(2, QStringLiteral("frmImportTracks")));
         QCOMPARE(gCurrentCDNumber, page().txtCDNumber->text());
+    }
+
+    // Back from a window opened over an album being changed (the track import, also inside Save,
+    // the tape, LP copy and disc-ID windows), the main window's messages carry its own title
+    // again; the album stays in its edit, and Save shows it again.
+    void titleBackAfterWindowsDuringAnEdit()
+    {
+        MainMenu &w = window();
+        w.show();
+        w.RecordData(3);
+        QCOMPARE(page().txtCDNumber->text(), QStringLiteral("A200"));
+        w.mnuModify_Click();
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeModify));
+        // A recording window shows instead of the main window; the user returns from it.
+        const auto returnFrom = [](const char *name) {
+            return [name] {
+                QWidget *shown = nullptr;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (top->objectName() == QLatin1String(name) && top->isVisible())
+                        shown = top;
+                QVERIFY2(shown, name);
+                QCOMPARE(gMessageTitle == QStringLiteral("Zorvak"), false);
+                ToolbarButton(shown, QStringLiteral("return"))->trigger();
+            };
+        };
+        const QList<QPair<const char *, std::function<void()>>> windows{
+            {"mnuDiscID", {}}, {"mnuCreateTape", returnFrom("frmCreateTape")}, {"mnuCreateCD", returnFrom("frmCreateCD")}};
+        fixture->windows.shownModal.clear();
+        w.cmdImport_Click();
+        QCOMPARE(fixture->windows.shownModal, QStringList{QStringLiteral("frmImportTracks")});
+        QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
+        for (const auto &[item, back] : windows) {
+            MainAction(w, item)->trigger();
+            if (back)
+                back();
+            QVERIFY2(w.isVisible(), item);
+            QVERIFY2(gMessageTitle == QStringLiteral("Zorvak"), qPrintable(item + (": " + gMessageTitle)));
+            QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeModify));
+        }
+        // Save asks for the disc identifier; the import runs and Save goes on under this title.
+        fixture->messages.clear();
+        fixture->windows.shownModal.clear();
+        fixture->messages.answer(vbYes);
+        w.mnuSave_Click();
+        QCOMPARE(fixture->windows.shownModal, QStringList{QStringLiteral("frmImportTracks")});
+        QCOMPARE(fixture->messages.last().text, QStringLiteral("This CD does not contain any 'My CD' information"));
+        QCOMPARE(fixture->messages.last().title, QStringLiteral("Zorvak"));
+        // The windows set up meanwhile left the album to come back to: the one saved shows.
+        QCOMPARE(page().txtCDNumber->text(), QStringLiteral("A200"));
     }
 
     void discIdToolsItemsOpenTheRecordingWindow()

@@ -103,6 +103,48 @@ private slots:
         QVERIFY(!m_messages->hourglass);
     }
 
+    // A list read again keeps the box's choice: the same key (the same text where the items carry
+    // no keys), nothing when nothing was chosen; an item that is gone leaves the box empty, and only
+    // that is a change. A box filled for the first time shows the list's first item.
+    void refillKeepsChoice_data()
+    {
+        QTest::addColumn<QVariant>("keyColumn");
+        QTest::addColumn<QString>("chosen"); // "" for none
+        QTest::addColumn<QString>("renamed"); // the chosen category's new name, "" for deleted
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("kept by key") << QVariant(QStringLiteral("Type")) << "Classical" << "Chamber" << "Chamber" << 0;
+        QTest::newRow("kept by text") << QVariant() << "Classical" << "Classical" << "Classical" << 0;
+        QTest::newRow("nothing chosen") << QVariant(QStringLiteral("Type")) << "" << "Chamber" << "" << 0;
+        QTest::newRow("chosen item gone") << QVariant(QStringLiteral("Type")) << "Classical" << "" << "" << 1;
+        QTest::newRow("text gone") << QVariant() << "Classical" << "Chamber" << "" << 1;
+    }
+    void refillKeepsChoice()
+    {
+        QFETCH(QVariant, keyColumn);
+        QFETCH(QString, chosen);
+        QFETCH(QString, renamed);
+        QFETCH(QString, shown);
+        QFETCH(int, changes);
+        const QString sql = QStringLiteral("SELECT Type, Description FROM CDTYPE ORDER BY Description");
+        QComboBox combo;
+        QCOMPARE(LoadComboBox(&combo, sql, keyColumn, QStringLiteral("Description")), 0);
+        QCOMPARE(combo.currentIndex(), 0);
+        combo.setCurrentIndex(combo.findText(chosen));
+        m_catalogue->exec(QStringLiteral("INSERT INTO CDTYPE (Description) VALUES ('Aaa First')"));
+        if (renamed.isEmpty())
+            m_catalogue->exec(QStringLiteral("DELETE FROM CDTYPE WHERE Description = 'Classical'"));
+        else
+            m_catalogue->exec(QStringLiteral("UPDATE CDTYPE SET Description = ? WHERE Description = 'Classical'"),
+                              {renamed});
+        int changed = 0;
+        connect(&combo, &QComboBox::currentIndexChanged, this, [&changed] { ++changed; });
+        QCOMPARE(LoadComboBox(&combo, sql, keyColumn, QStringLiteral("Description")), 0);
+        QCOMPARE(combo.currentText(), shown);
+        QCOMPARE(combo.itemText(0), QStringLiteral("Aaa First"));
+        QCOMPARE(changed, changes);
+    }
+
     void distinctList()
     {
         addAlbum(QStringLiteral("A"), 1, QStringLiteral("Verve"));

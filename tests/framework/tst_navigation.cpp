@@ -143,6 +143,30 @@ private slots:
         QCOMPARE(DataControl(DataActionLast, set.records, 0), QStringLiteral("Record 4 of 4"));
     }
 
+    // A recordset moved by other means (a find, a bookmark) counts on from where it stands.
+    void movesCountFromWhereTheRecordsetStands()
+    {
+        NumberedRecords set(4);
+        test::ScriptedMessages messages;
+        DataControl(DataActionReset, set.records, 0);
+        set.records.Find(QStringLiteral("TapeNumber = 3"));
+        QCOMPARE(DataControl(DataActionPrevious, set.records, 0), QStringLiteral("Record 2 of 4"));
+        set.records.MoveLast();
+        QCOMPARE(DataControl(DataActionNext, set.records, 0), QStringLiteral("Record 4 of 4"));
+        QCOMPARE(messages.beeps, 1);
+        set.records.MoveFirst();
+        TakeRecordPosition(set.records, 2);
+        QCOMPARE(gRecordPosition[2], 1);
+        QCOMPARE(gRecordCount[2], 4);
+        set.records.MoveNext();
+        set.records.MoveNext();
+        set.records.MoveNext();
+        set.records.MoveNext();
+        TakeRecordPosition(set.records, 2); // no current row: no position
+        QCOMPARE(gRecordPosition[2], 0);
+        QCOMPARE(gRecordCount[2], 0);
+    }
+
     void unknownActionsAndSlots()
     {
         NumberedRecords set(3);

@@ -166,6 +166,16 @@ private slots:
         SetupForm(&window, 0);
         for (const QVariant &bookmark : gRecordBookmark)
             QVERIFY(bookmark.isNull());
+        // A record being added or changed keeps the row it came from.
+        gRecordBookmark[0] = 12;
+        gRecordBookmark[1] = 5;
+        gRecordBookmark[2] = 7;
+        gRecordMode[0] = RecordModeModify;
+        gRecordMode[2] = RecordModeNew;
+        SetupForm(&window, 0);
+        QCOMPARE(gRecordBookmark[0], QVariant(12));
+        QVERIFY(gRecordBookmark[1].isNull());
+        QCOMPARE(gRecordBookmark[2], QVariant(7));
     }
 
     void helpFile_data()
