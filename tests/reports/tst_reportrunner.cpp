@@ -1,5 +1,6 @@
 // The report runner: its prerequisites, captions and outputs (preview modal or not, printer,
 // PDF file with its save rules), the tape picker, and the report menu's entry.
+#include "cataloguefault.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -228,6 +229,38 @@ private slots:
         QCOMPARE(m_messages->boxes.size(), 1);
         QVERIFY(m_messages->last().text.startsWith(QLatin1String("No printer is set up")));
         QVERIFY(m_printer.printedPages.isEmpty());
+    }
+
+    // A catalogue that refuses the report's reading is named, and the program goes on: the list,
+    // and the cover, whose track count is read at its start.
+    void refusedCatalogueGivesTheReportUp_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("list, locked") << 7 << "locked";
+        QTest::newRow("cover, locked") << 4 << "locked";
+        QTest::newRow("list, moved away") << 7 << "moved";
+    }
+    void refusedCatalogueGivesTheReportUp()
+    {
+        QFETCH(int, report);
+        QFETCH(QString, fault);
+        addAlbum(QStringLiteral("CD1"), QStringLiteral("Title"), 1);
+        gCurrentCDNumber = QStringLiteral("CD1");
+        gReportOutput = ReportOutputPrint;
+        {
+            const CatalogueFault other(fault, m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            run(report);
+        }
+        QCOMPARE(m_messages->boxes.size(), 1);
+        const QString text = m_messages->last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The catalogue")) &&
+                     text.contains(u'\'' + m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")) + u'\''),
+                 qPrintable(text));
+        QVERIFY(m_printer.printedPages.isEmpty());
+        run(report);
+        QCOMPARE(m_printer.printedPages, QList<int>{1});
     }
 
     void previewWithCaptions()
