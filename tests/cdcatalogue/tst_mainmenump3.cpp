@@ -1,6 +1,7 @@
 // Ripped MP3 albums on the main window: the track import from generated MP3 files, the question
 // for another root, the rip's picture, the MP3 folder row, the MP3 folders window, and the track
 // player playing generated files to the end.
+#include "cataloguefault.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mp3files.h"
 #include "cdcatalogue/trackplayer.h"
@@ -270,6 +271,43 @@ private slots:
         QCOMPARE(w.CheckForTracks(2, true), 0);
         QVERIFY(f->messages.boxes.isEmpty());
         QCOMPARE(trackRows(), QStringList({"1|1|One||0:00:00|<null>|", "2|1|Two||0:00:00|<null>|"}));
+    }
+
+    // A catalogue that refuses the import's writing, or the reading of the tracks, is named and
+    // the program goes on; nothing of the import stays, and it goes through once the catalogue can
+    // be written.
+    void refusedImport()
+    {
+        WriteSilentMP3(m_music->folder(QStringLiteral("A/D1")) + QStringLiteral("/01 One.mp3"), 300);
+        addRippedAlbum({QStringLiteral("A/D1/")});
+        f->messages.answer(vbNo);
+        f->messages.answer(vbNo);
+        MainMenu &w = f->load();
+        const QString catalogue = f->folder().filePath(QStringLiteral("ZorvaksDB.mdb"));
+        for (const QString &fault : {QStringLiteral("writing"), QStringLiteral("locked")}) {
+            f->messages.clear();
+            {
+                const CatalogueFault other(fault, catalogue);
+                QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+                f->messages.answer(vbYes);
+                QCOMPARE(w.CheckForTracks(1, false), 0);
+            }
+            const QStringList texts = boxTexts();
+            QCOMPARE(texts.size(), 2);
+            QVERIFY(texts[0].startsWith(QStringLiteral("Track information exists")));
+            QVERIFY2(texts[1].startsWith(QStringLiteral("The catalogue '") + catalogue + QStringLiteral("' is in use")),
+                     qPrintable(texts[1]));
+            QVERIFY(trackRows().isEmpty());
+        }
+        f->messages.clear();
+        {
+            const CatalogueFault other(QStringLiteral("locked"), catalogue);
+            w.LoadTracks(QStringLiteral("R100"));
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY(f->messages.last().text.startsWith(QStringLiteral("The catalogue '") + catalogue));
+        QCOMPARE(w.CheckForTracks(1, true), 0);
+        QCOMPARE(trackRows(), QStringList({"1|1|One||0:00:00|<null>|"}));
     }
 
     // Files that are not under the music folder: the question names the default root; another
