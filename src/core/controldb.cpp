@@ -243,6 +243,12 @@ int OpenControlDatabase()
         // The file may be held by a copy of the program that is still running.
         if (error.number() == VbErr::ProviderFailure || error.number() == VbErr::DatabaseLocked)
             ActivatePrevInstance();
+        // The back end's words for a damaged file name no file: support and the user need it.
+        if (error.number() == VbErr::DatabaseDamaged)
+            ReportFatalError(QStringLiteral("OpenControlDatabase"),
+                             {error.number(), QStringLiteral("The control database '%1' is damaged (%2). Restore it "
+                                                             "from a backup, or install the program again.")
+                                                  .arg(ControlDatabasePath(gAppDir, gProgramName), error.description())});
         ReportFatalError(QStringLiteral("OpenControlDatabase"));
     }
 }

@@ -390,6 +390,20 @@ private slots:
         QCOMPARE(gINIdbConnect, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/saved.mdb"));
     }
 
+    // A control file damaged behind its header ends the start with the file named.
+    void damagedFileIsNamed()
+    {
+        {
+            QFile file(cfg());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(100));
+            file.write(QByteArray(int(file.size()) - 100, '\x5a'));
+        }
+        QCOMPARE(fatalLocation([] { OpenControlDatabase(); }), "OpenControlDatabase");
+        QVERIFY2(boxes->last().text.contains("The control database '" + cfg() + "' is damaged"),
+                 qPrintable(boxes->last().text));
+    }
+
     void emptySettingsTableIsFatalOnSave()
     {
         openControl();
