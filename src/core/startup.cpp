@@ -97,7 +97,8 @@ int rtnOpenNetworkDatabase()
             if (!gDatabaseLocation.isEmpty()) {
                 if (rtnOpenDatabase() == 0)
                     break;
-                if (!gConnectString.isEmpty()) {
+                // The open's own message named a local file and why it failed.
+                if (!gConnectString.isEmpty() && DatabasePlaceOf(gConnectString).kind != DatabasePlace::LocalFile) {
                     Tell(QStringLiteral("Network Database is not available") + CrLf +
                              QStringLiteral("Please supply the database connection information"),
                          vbCritical);
