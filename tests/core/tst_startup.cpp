@@ -175,6 +175,19 @@ private slots:
         QVERIFY(!settings->values.contains("zorvaks/Directories/SDIR"));
     }
 
+    // A read-only catalogue says so at the foot of the main window, the reason the windows offer
+    // no New, Modify or Delete.
+    void readOnlyCatalogueIsLabelled()
+    {
+        const QString path = folder->filePath("ZorvaksDB.mdb");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        gConnectString = kJet + path + ";Mode=ReadWrite";
+        gDatabaseLocation = path;
+        QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        QCOMPARE(main.labels[0], "Using Local Database (read-only: it can be viewed, not changed)");
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void folderSettingsAreWrittenOnlyWhenChanged()
     {
         gDatabaseLocation = folder->path();
