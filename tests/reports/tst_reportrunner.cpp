@@ -8,6 +8,8 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowseams.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
 #include "recordingwindows.h"
@@ -20,6 +22,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 #include "scriptedmessages.h"
+#include "tcprelay.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace zorvaks;
@@ -261,6 +265,36 @@ private slots:
         QVERIFY(m_printer.printedPages.isEmpty());
         run(report);
         QCOMPARE(m_printer.printedPages, QList<int>{1});
+    }
+
+    // The catalogue's server out of reach when the report reads it: said, and the program goes on.
+    void serverOutOfReachGivesTheReportUp()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        MariaDbCatalogue catalogue(server);
+        QString error;
+        QVERIFY2(catalogue.load(&error), qPrintable(error));
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        MariaDbServer relayed = server;
+        relayed.host = QStringLiteral("127.0.0.1");
+        relayed.port = QString::number(probe.serverPort());
+        probe.close();
+        auto relay = std::make_unique<TcpRelay>(relayed.port.toUShort(), server.host, server.port.toUShort());
+        QVERIFY(relay->isListening());
+        QVERIFY2(catalogue.run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('CD1', 'Title')")}, &error),
+                 qPrintable(error));
+        cnZorvaks.reset();
+        OpenCatalogueConnection(relayed.odbcConnectString());
+        gReportOutput = ReportOutputPrint;
+        relay.reset();
+        run(7);
+        CloseCatalogue();
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QVERIFY2(m_messages->last().text.startsWith(QStringLiteral("The connection to the catalogue '")),
+                 qPrintable(m_messages->last().text));
+        QVERIFY(m_printer.printedPages.isEmpty());
     }
 
     void previewWithCaptions()
