@@ -17,6 +17,7 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/recordslot.h"
+#include "framework/refusedwrite.h"
 #include "framework/windowseams.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -66,6 +67,12 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
         LoadTracks(album.cdNumber);
     } catch (const ProgramEnded &) {
         throw;
+    } catch (const VbError &error) {
+        // The silent import runs inside the replacement of the album's tracks, which is undone
+        // whole and told by its caller.
+        if (silent && IsCatalogueRefusal(error))
+            throw;
+        ReportRefusalOrFatal(gFormIndex, WindowLocation(this, QStringLiteral("CheckForTracks")));
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("CheckForTracks")));
     }

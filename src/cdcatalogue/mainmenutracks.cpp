@@ -52,7 +52,8 @@ private:
 
 void MainMenu::LoadTracks(const QString &cdNumber)
 {
-    guarded(this, QStringLiteral("LoadTracks"), [&] {
+    // A catalogue that refuses the reading, or the re-import of the rip's discs, is told.
+    guardedWithRefusals(this, gFormIndex, QStringLiteral("LoadTracks"), [&] {
         if (!m_loadingRippedTracks)
             offerMissingDiscs(cdNumber);
         WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);

@@ -29,6 +29,9 @@ void RecordPage::duplicateRefused()
 
 QString RecordPage::location(const QString &procedure)
 {
+    // The main window names its moves without the data windows' blank.
+    if (procedure == QLatin1String(" RecordData"))
+        return RecordFields::location(procedure.trimmed());
     if (procedure != QLatin1String("DisplayFields"))
         return RecordFields::location(procedure);
     return WindowLocation(form(), procedure + QStringLiteral(", TabNumber:") + SignedNumberText(slot()));

@@ -46,8 +46,12 @@ void GetDefaultDatabase()
         QString path = gAppDir + QLatin1String(DefaultDatabaseFile);
         if (!QFileInfo::exists(path))
             return;
-        if (rtnBuildConnection(id, path, QString(), QString(), QString()) != 0)
+        if (rtnBuildConnection(id, path, QString(), QString(), QString()) != 0) {
+            // Its failure has been told, and "OK" leads to the database window, not to the same
+            // file again.
+            gConnectString.clear();
             return;
+        }
         gProviderID = id;
         gINIProviderIndex = qint16(id);
         gINIdbConnect = gConnectString;

@@ -85,8 +85,13 @@ QString openFailure(const VbError &e)
     else if (e.number() == VbErr::DatabaseDamaged)
         cause = QStringLiteral("The file '%1' is damaged or is not a catalogue database.").arg(connectValue("Data Source=")) +
                 CrLf + QStringLiteral("Choose another catalogue, or restore this one from a backup.");
-    if (connectValue("Server=").isEmpty())
-        return cause;
+    if (connectValue("Server=").isEmpty()) {
+        // A text that names no file says which one it is about (an empty file, say, opens as a
+        // database without the catalogue's tables).
+        if (cause.contains(connectValue("Data Source=")))
+            return cause;
+        return QStringLiteral("The catalogue file %1 cannot be used:").arg(CatalogueName()) + CrLf + cause;
+    }
     return QStringLiteral("The catalogue database %1 cannot be used:").arg(CatalogueName()) + CrLf + cause;
 }
 

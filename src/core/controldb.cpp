@@ -9,7 +9,10 @@
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
 #include "core/startup.h"
+#include "core/tellask.h"
 #include "platform/vberror.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +40,30 @@ namespace {
 // A control file the user made read-only is opened read-only: the settings the program changes
 // then last until it ends.
 bool g_controlReadOnly = false;
+
+// A control file that refuses the settings row (a full disk, a folder the user may not write,
+// another program's lock, the file gone) is said once, and the program goes on with the settings
+// it holds, as with a read-only file: the next start begins as this one did. False for any other
+// error.
+bool settingsNotSaved(const VbError &error)
+{
+    QString reason;
+    switch (error.number()) {
+    case VbErr::DiskFull: reason = QStringLiteral("There is not enough free disk space."); break;
+    case VbErr::DatabaseReadOnly: reason = QStringLiteral("The file, or its folder, may not be written."); break;
+    case VbErr::DatabaseLocked: reason = QStringLiteral("Another program holds the file locked."); break;
+    case VbErr::CouldNotFindFile: reason = QStringLiteral("The file is no longer there."); break;
+    default: return false;
+    }
+    g_controlReadOnly = true;
+    const QString text = QStringLiteral("The settings could not be saved to the control file '%1'. ")
+                             .arg(ControlDatabasePath(gAppDir, gProgramName)) +
+                         reason + CrLf +
+                         QStringLiteral("The program goes on with them, but they are not kept for its next start.");
+    WriteLog(text);
+    Tell(text, vbExclamation);
+    return true;
+}
 
 // The settings row's file may hold a connection password: no one but the user may read it. Only
 // the group's and the others' rights go; the user's own stay as they are (a file the user made
@@ -216,6 +243,12 @@ int OpenControlDatabase()
         // The file may be held by a copy of the program that is still running.
         if (error.number() == VbErr::ProviderFailure || error.number() == VbErr::DatabaseLocked)
             ActivatePrevInstance();
+        // The back end's words for a damaged file name no file: support and the user need it.
+        if (error.number() == VbErr::DatabaseDamaged)
+            ReportFatalError(QStringLiteral("OpenControlDatabase"),
+                             {error.number(), QStringLiteral("The control database '%1' is damaged (%2). Restore it "
+                                                             "from a backup, or install the program again.")
+                                                  .arg(ControlDatabasePath(gAppDir, gProgramName), error.description())});
         ReportFatalError(QStringLiteral("OpenControlDatabase"));
     }
 }
@@ -246,8 +279,9 @@ int rtnSaveINIData(int group, int item)
         }
         row.Update();
         row.Close();
-    } catch (const VbError &) {
-        ReportFatalError(QStringLiteral("modOpenControlDB:rtnSaveINIData"));
+    } catch (const VbError &error) {
+        if (!settingsNotSaved(error))
+            ReportFatalError(QStringLiteral("modOpenControlDB:rtnSaveINIData"));
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <optional>
+#include <unistd.h>
 
 namespace zorvaks {
 
@@ -109,6 +110,12 @@ void openLog()
     bool append = false;
     if (scan.evidenceAtRisk && QFileInfo::exists(path))
         scan.note += keepOldLog(path, append);
+    // Another user's log in a shared program folder may belong to a copy still running, or hold
+    // what support needs of it: it is continued, never emptied.
+    if (!append && QFileInfo::exists(path) && QFileInfo(path).ownerId() != uint(geteuid())) {
+        append = true;
+        scan.note += QStringLiteral("Log of another user: this log continues it") + CrLf;
+    }
     if (s.file.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
         writeText(s.file, headerLines(scan.note));
 }

@@ -97,7 +97,8 @@ int rtnOpenNetworkDatabase()
             if (!gDatabaseLocation.isEmpty()) {
                 if (rtnOpenDatabase() == 0)
                     break;
-                if (!gConnectString.isEmpty()) {
+                // The open's own message named a local file and why it failed.
+                if (!gConnectString.isEmpty() && DatabasePlaceOf(gConnectString).kind != DatabasePlace::LocalFile) {
                     Tell(QStringLiteral("Network Database is not available") + CrLf +
                              QStringLiteral("Please supply the database connection information"),
                          vbCritical);
@@ -131,13 +132,18 @@ void SaveINIValues()
 
         const DatabasePlace place = DatabasePlaceOf(gConnectString);
         IMainWindow &main = MainWindow();
+        QString label;
         if (place.kind == DatabasePlace::LocalFile) {
             gDatabaseLocation = place.folder;
-            main.setDatabaseLabel(0, QStringLiteral("Using Local Database"));
+            label = QStringLiteral("Using Local Database");
         } else {
             gNDir = place.kind == DatabasePlace::NetworkPath ? place.folder : place.value;
-            main.setDatabaseLabel(0, QStringLiteral("Using Network Database"));
+            label = QStringLiteral("Using Network Database");
         }
+        // Why the windows offer no New, Modify or Delete.
+        if (CatalogueIsReadOnly())
+            label += QStringLiteral(" (read-only: it can be viewed, not changed)");
+        main.setDatabaseLabel(0, label);
         main.setDatabaseLabel(1, place.value);
         WriteRegistryKeys(gProgramName, QStringLiteral("Directories"));
     } catch (const VbError &) {

@@ -65,7 +65,9 @@ bool KeepCrossRefSettingsPrivate()
     const QString path = CrossReferenceSettingsFile();
     if (!QFileInfo::exists(path) || !(QFile::permissions(path) & OthersRights))
         return true;
-    if (QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) &&
+    // A link's target is a file the user chose to share (or another's): its rights are not ours to
+    // change, so settings open to others through it are not used.
+    if (!QFileInfo(path).isSymLink() && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) &&
         !(QFile::permissions(path) & OthersRights)) {
         WriteLog(QStringLiteral("Cross-reference settings narrowed to the user alone: ") + path);
         return true;

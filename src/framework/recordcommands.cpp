@@ -170,7 +170,8 @@ void RecordCommands::newRecord()
 
 void RecordCommands::modifyRecord()
 {
-    runDroppingChanges(QStringLiteral("mnuModify_Click"), [this](int s) {
+    // The location keeps its blank after the colon: support's reports are searched by it.
+    runDroppingChanges(QStringLiteral(" mnuModify"), [this](int s) {
         if (Recordset *rows = m_fields.records())
             RecordBookmarkOf(s) = CurrentBookmark(*rows);
         if (!m_fields.beginModify())
@@ -221,7 +222,7 @@ void RecordCommands::showPosition()
 void RecordCommands::move(int action)
 {
     SetHourglass(false);
-    runDroppingChanges(QStringLiteral("RecordData"), [&](int s) {
+    runDroppingChanges(QStringLiteral(" RecordData"), [&](int s) {
         Recordset *rows = m_fields.records();
         if (!rows)
             return;

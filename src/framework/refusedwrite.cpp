@@ -17,6 +17,8 @@ namespace {
 
 bool editing(int slot)
 {
+    if (slot == NoRecordSlot)
+        return false;
     return RecordModeOf(slot) == RecordModeNew || RecordModeOf(slot) == RecordModeModify;
 }
 
@@ -114,6 +116,11 @@ void ReloadStoredRecord(Recordset &records, int slot)
     if (RecordCountOf(slot) > 0)
         RecordCountOf(slot) -= 1;
     StepOffDeletedRecord(records, slot);
+}
+
+bool IsCatalogueRefusal(const VbError &error)
+{
+    return !refusalText(error).isEmpty();
 }
 
 bool ReportCatalogueRefusal(const VbError &error, int slot)

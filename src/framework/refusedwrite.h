@@ -30,6 +30,12 @@ bool AskShowStoredRecord(const VbError &error);
 // previous one) becomes current.
 void ReloadStoredRecord(Recordset &records, int slot);
 
+// Whether the catalogue refused the work (any of the refusals above), rather than it failing.
+bool IsCatalogueRefusal(const VbError &error);
+
+// Work that edits no record slot (a report, say).
+constexpr int NoRecordSlot = -1;
+
 // Tells the user what the catalogue refused, naming it; when the slot is in New or Modify, also
 // that the changes are still on screen. False (nothing shown) for any other error.
 bool ReportCatalogueRefusal(const VbError &error, int slot);

@@ -67,6 +67,11 @@ std::optional<QDate> validDate(int year, int month, int day)
 std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale, const QDate &today)
 {
     static const QRegularExpression token(QStringLiteral("\\d+|\\p{L}+|[^\\s,/.\\-]"));
+    // A part left out in front or between ("-1/5/2012", "1//2012") is no date: a minus sign is no
+    // separator.
+    static const QRegularExpression missingPart(QStringLiteral("^\\s*[/\\-]|[/\\-]\\s*[/\\-]"));
+    if (text.contains(missingPart))
+        return std::nullopt;
     QStringList numbers;
     int month = 0;
     for (auto it = token.globalMatch(text); it.hasNext();) {

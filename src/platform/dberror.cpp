@@ -58,7 +58,8 @@ int refusalOf(const QSqlError &error, BackEnd backEnd)
             case 5: // SQLITE_BUSY
             case 6: // SQLITE_LOCKED
                 return VbErr::DatabaseLocked;
-            case 8: // SQLITE_READONLY
+            case 8:  // SQLITE_READONLY
+            case 14: // SQLITE_CANTOPEN: on an open file, the journal beside it (a folder the user may not write)
                 return VbErr::DatabaseReadOnly;
             case 13: // SQLITE_FULL
                 return VbErr::DiskFull;

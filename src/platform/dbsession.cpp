@@ -111,8 +111,11 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
     if (path.isEmpty())
         fail(QStringLiteral("The connection string names no database file (Data Source)."));
     const QFileInfo file(path);
+    // A catalogue moved or deleted while the program uses it reaches a second connection (a
+    // report's) as this refusal, which the windows tell in words.
     if (!file.isFile())
-        fail(QStringLiteral("Could not find file '%1'.").arg(path));
+        throw VbError(VbErr::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path),
+                      ConnectionErrorSource);
     // A file without any write right is write-protected, also for a user (root) whom the system
     // would let write it.
     const auto writeRights = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -165,8 +168,13 @@ void DbSession::openMySql(const ConnectString &cs, const Options &options)
     if (const QString socket = cs.value(QStringLiteral("SOCKET")); !socket.isEmpty())
         connectOptions << QStringLiteral("UNIX_SOCKET=") + socket;
     db.setConnectOptions(connectOptions.join(u';'));
-    if (!db.open())
+    if (!db.open()) {
+        // A server out of reach is a refusal the windows tell in words (a report's own connection
+        // meets it while the catalogue's is open).
+        if (refusalOf(db.lastError(), m_backEnd) == VbErr::ConnectionLost)
+            throw VbError(VbErr::ConnectionLost, db.lastError().text(), ConnectionErrorSource);
         fail(db.lastError().text());
+    }
     attachServerInterrupt();
 }
 
@@ -179,6 +187,7 @@ void DbSession::attachServerInterrupt()
     m_dbmsName = server.value(0).toString().contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive)
                      ? QStringLiteral("MariaDB")
                      : QStringLiteral("MySQL");
+    boundServerLockWaits();
     // A statement is broken off by killing it from a second connection of the same account.
     m_interrupt->attachServerKill([host = db.hostName(), port = db.port(), user = db.userName(),
                                    password = db.password(), options = db.connectOptions(),
@@ -196,6 +205,16 @@ void DbSession::attachServerInterrupt()
         }
         QSqlDatabase::removeDatabase(name);
     });
+}
+
+void DbSession::boundServerLockWaits() const
+{
+    // The server's own defaults wait 50 seconds for a row and a day for a table (a backup's lock),
+    // with the window standing still.
+    const int seconds = MaxLockWaitMs / 1000;
+    // A server that knows neither setting keeps its own waits; the connection is usable all the same.
+    QSqlQuery(database()).exec(
+        QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1, lock_wait_timeout = %1").arg(seconds));
 }
 
 void DbSession::openOdbc(const ConnectString &cs, const Options &options)
@@ -221,6 +240,8 @@ void DbSession::openOdbc(const ConnectString &cs, const Options &options)
     if (!db.open())
         fail(db.lastError().text());
     m_dbmsName = odbcDbmsName(db);
+    if (isMySqlFamily())
+        boundServerLockWaits();
 }
 
 DbSession::~DbSession()
@@ -301,12 +322,16 @@ bool DbSession::reconnect() const
     if (!db.open())
         return false;
     // The server gave the new connection a new number: breaking off its statements kills that one.
-    if (m_backEnd == BackEnd::MySql) {
-        try {
-            const_cast<DbSession *>(this)->attachServerInterrupt();
-        } catch (const VbError &) {
-            return false;
-        }
+    // A new session also starts with the server's lock waits.
+    if (m_backEnd != BackEnd::MySql) {
+        if (isMySqlFamily())
+            boundServerLockWaits();
+        return true;
+    }
+    try {
+        const_cast<DbSession *>(this)->attachServerInterrupt();
+    } catch (const VbError &) {
+        return false;
     }
     return true;
 }

@@ -82,6 +82,9 @@ private:
     void openMySql(const ConnectString &cs, const Options &options);
     // Learns the server's number for this connection and lets the interrupter kill its statements.
     void attachServerInterrupt();
+    // A MariaDB or MySQL session waits for another session's row or table lock as briefly as a
+    // file's lock is waited for; then the statement fails as locked.
+    void boundServerLockWaits() const;
     void openOdbc(const ConnectString &cs, const Options &options);
     QVector<QStringList> mySqlUniqueKeys(const QString &table) const;
 

@@ -121,7 +121,8 @@ void frmCreateCD::cboLPNames_Click()
 void frmCreateCD::cmdCreate_Click()
 {
     SetHourglass(true);
-    guarded(this, QStringLiteral("cmdCreate_Click"), [&] {
+    // A refusal of the catalogue is told; the copy is undone whole and the entries stay.
+    guardedWithRefusals(this, recordSlot(), QStringLiteral("cmdCreate_Click"), [&] {
         if (copyLP()) {
             int slot = recordSlot();
             ClearFormFields(this, slot);

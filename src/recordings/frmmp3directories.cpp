@@ -270,15 +270,18 @@ bool frmMP3Directories::UpdateFields()
         QStringList folders;
         for (int i = 0; i < shownRows(); ++i)
             folders << txtMP3Directory[std::size_t(i)]->text();
+        // Rows that could not be read again after a refused save are read now.
+        if (rsMP3Directories->State() != adStateOpen)
+            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
         try {
             ScopedTransaction transaction(CatalogueConnection());
             WriteMP3Directories(*rsMP3Directories, cdNumber, folders);
             transaction.commit();
         } catch (const VbError &error) {
+            // Nothing of this save stays: the rows are read again, the boxes keep what was typed.
+            rereadRows(cdNumber);
             if (!IsDuplicateKey(error))
                 throw;
-            // Nothing of this save stays: the rows are read again, the boxes keep what was typed.
-            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
             DuplicateRecordMessage();
             return false;
         }
@@ -286,9 +289,21 @@ bool frmMP3Directories::UpdateFields()
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("UpdateFields")));
+        // What the catalogue refuses is told, and the window stays with the folders as typed.
+        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("UpdateFields")));
+        return false;
     }
     return true;
+}
+
+void frmMP3Directories::rereadRows(const QString &cdNumber)
+{
+    try {
+        OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
+    } catch (const VbError &) {
+        // The catalogue that refused the save may refuse the read too: the rows stay closed, and
+        // the next save reads them first.
+    }
 }
 
 void frmMP3Directories::mnuSave_Click()

@@ -52,8 +52,10 @@ private:
     void buildFields();
     void buildMenus();
     void LoadFields();
-    // False when the rows were not written (a duplicate row); nothing is left half written.
+    // False when the rows were not written (a duplicate row, a refusal of the catalogue); nothing
+    // is left half written.
     bool UpdateFields();
+    void rereadRows(const QString &cdNumber);
     QString GetDirectory(bool &chosen);
     int shownRows() const;
 

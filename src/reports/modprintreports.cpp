@@ -5,6 +5,7 @@
 #include "core/tellask.h"
 #include "framework/artwork.h"
 #include "framework/dialogresults.h"
+#include "framework/refusedwrite.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
@@ -23,8 +24,12 @@ namespace {
 
 constexpr int ModalWindowShown = 401;
 
+// The report was given up: the catalogue refused it, and the user has been told.
+struct ReportRefused {};
+
 // Runs one step of the runner: a preview refused beside a modal window is shown modal; a
-// property the layout lacks or a closed layout skips the step; anything else is fatal.
+// property the layout lacks or a closed layout skips the step; a refusal of the catalogue (locked,
+// out of reach, ...) is told and gives the report up; anything else is fatal.
 template <typename Step>
 void runStep(int &showMode, Step &&step)
 {
@@ -39,6 +44,8 @@ void runStep(int &showMode, Step &&step)
             }
             if (error.number() == VbErr::NoSuchMember || error.number() == VbErr::ObjectClosed)
                 return;
+            if (ReportCatalogueRefusal(error, NoRecordSlot))
+                throw ReportRefused{};
             if (DebugStopActive())
                 DebugStop(QStringLiteral("PrintReports"));
             ReportFatalError(QStringLiteral("PrintReports"));
@@ -74,9 +81,7 @@ bool prerequisitesMet(int number)
     }
 }
 
-} // namespace
-
-void PrintReports(int &reportNumber, QString &reportName)
+void runReport(int reportNumber, const QString &reportName)
 {
     int showMode = 0;
     gReportNumber = reportNumber;
@@ -150,6 +155,17 @@ void PrintReports(int &reportNumber, QString &reportName)
         if (gReportOutput == ReportOutputText)
             runStep(showMode, [&] { CreateTextFile(layout); });
         break;
+    }
+}
+
+} // namespace
+
+void PrintReports(int &reportNumber, QString &reportName)
+{
+    try {
+        runReport(reportNumber, reportName);
+    } catch (const ReportRefused &) {
+        SetHourglass(false);
     }
 }
 

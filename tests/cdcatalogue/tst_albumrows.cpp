@@ -191,7 +191,7 @@ private slots:
         QTest::newRow("track out of range") << 1 << "track" << "99999" << "txtTrack" << "Track Number";
         QTest::newRow("discs negative") << 0 << "discs" << "-1" << "txtDiscs" << "Number of Discs";
         // The tracks page refuses what the album page refuses.
-        for (const char *bad : {"abc", "x9", "-1", "+3", "&H10"}) {
+        for (const char *bad : {"abc", "x9", "-1", "+3", "&H10", "0", "00", "0.4"}) {
             QTest::addRow("disc %s", bad) << 1 << "disc" << bad << "txtDisc" << "Disc Number";
             QTest::addRow("track %s", bad) << 1 << "track" << bad << "txtTrack" << "Track Number";
         }

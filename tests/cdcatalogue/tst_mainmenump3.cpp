@@ -1,6 +1,7 @@
 // Ripped MP3 albums on the main window: the track import from generated MP3 files, the question
 // for another root, the rip's picture, the MP3 folder row, the MP3 folders window, and the track
 // player playing generated files to the end.
+#include "cataloguefault.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mp3files.h"
 #include "cdcatalogue/trackplayer.h"
@@ -12,11 +13,13 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "mainmenufixture.h"
+#include "mariadbserver.h"
 #include "mp3maker.h"
 #include "platform/adodb.h"
 #include "platform/mcibuttons.h"
 #include "platform/mcicontrol.h"
 #include "recordings/frmmp3directories.h"
+#include "serverfixture.h"
 #include "testmain.h"
 #include "windowcontrols.h"
 
@@ -270,6 +273,68 @@ private slots:
         QCOMPARE(w.CheckForTracks(2, true), 0);
         QVERIFY(f->messages.boxes.isEmpty());
         QCOMPARE(trackRows(), QStringList({"1|1|One||0:00:00|<null>|", "2|1|Two||0:00:00|<null>|"}));
+    }
+
+    // A catalogue that refuses the import's writing, or the reading of the tracks, is named and
+    // the program goes on; nothing of the import stays, and it goes through once the catalogue can
+    // be written. On the file: another program writing, or holding it whole; on the server, another
+    // session holding the tracks' table, or both tables the import reads and writes.
+    void refusedImport_data()
+    {
+        QTest::addColumn<bool>("onServer");
+        QTest::newRow("file") << false;
+        QTest::newRow("server") << true;
+    }
+    void refusedImport()
+    {
+        QFETCH(bool, onServer);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ServerFixture serverCatalogue;
+        if (onServer) {
+            ZV_REQUIRE_MARIADB(server);
+            f.reset();
+            QString error;
+            QVERIFY2(serverCatalogue.open(server, f, &error), qPrintable(error));
+        }
+        const QString file = f->folder().filePath(QStringLiteral("ZorvaksDB.mdb"));
+        const auto fault = [&](bool whole) {
+            if (onServer)
+                return std::make_unique<CatalogueFault>(
+                    server, QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
+                                              : QStringLiteral("LOCK TABLES CDTitles WRITE")});
+            return std::make_unique<CatalogueFault>(whole ? QStringLiteral("locked") : QStringLiteral("writing"), file);
+        };
+        WriteSilentMP3(m_music->folder(QStringLiteral("A/D1")) + QStringLiteral("/01 One.mp3"), 300);
+        addRippedAlbum({QStringLiteral("A/D1/")});
+        f->messages.answer(vbNo);
+        f->messages.answer(vbNo);
+        MainMenu &w = f->load();
+        const QString inUse = QStringLiteral("The catalogue ") + CatalogueName() + QStringLiteral(" is in use");
+        for (const bool whole : {false, true}) {
+            f->messages.clear();
+            {
+                const auto other = fault(whole);
+                QVERIFY2(other->error().isEmpty(), qPrintable(other->error()));
+                f->messages.answer(vbYes);
+                QCOMPARE(w.CheckForTracks(1, false), 0);
+            }
+            const QStringList texts = boxTexts();
+            QCOMPARE(texts.size(), 2);
+            QVERIFY(texts[0].startsWith(QStringLiteral("Track information exists")));
+            QVERIFY2(texts[1].startsWith(inUse), qPrintable(texts[1]));
+            QVERIFY(trackRows().isEmpty());
+        }
+        f->messages.clear();
+        {
+            const auto other = fault(true);
+            w.LoadTracks(QStringLiteral("R100"));
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY2(f->messages.last().text.startsWith(inUse), qPrintable(f->messages.last().text));
+        QCOMPARE(w.CheckForTracks(1, true), 0);
+        QCOMPARE(trackRows().size(), 1);
+        f.reset();
+        serverCatalogue.close(f);
     }
 
     // Files that are not under the music folder: the question names the default root; another

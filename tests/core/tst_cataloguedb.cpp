@@ -260,6 +260,9 @@ private slots:
         QTest::addColumn<QString>("connect");
         QTest::addColumn<QStringList>("named");
         QTest::newRow("missing file") << "missing" << QStringList{"ZorvaksDB.mdb"};
+        QTest::newRow("empty file") << "empty"
+                                    << QStringList{"The catalogue file '", "Empty/ZorvaksDB.mdb' cannot be used:",
+                                                   "The database does not hold the catalogue's tables."};
         QTest::newRow("server down") << "DRIVER=MariaDB Unicode;SERVER=127.0.0.1;PORT=1;DATABASE=none;UID=x;PWD=y"
                                      << QStringList{"The catalogue database 'none' on the server '127.0.0.1'"};
         MariaDbServer server = MariaDbServer::fromEnvironment();
@@ -289,6 +292,12 @@ private slots:
             fresh.emplace(server);
             QVERIFY(fresh->created());
             connect = fresh->server().odbcConnectString();
+        }
+        if (connect == "empty") {
+            QVERIFY(QDir().mkpath(m_folder->filePath("Empty")));
+            QFile empty(m_folder->filePath("Empty/ZorvaksDB.mdb"));
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+            connect = LocalFileConnectString(ProviderJet40, empty.fileName());
         }
         gConnectString = connect == "missing" ? LocalFileConnectString(ProviderJet40, path) : connect;
 

@@ -9,6 +9,7 @@
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -332,6 +333,75 @@ private slots:
         ControlFile(cfg()).setPosition(18, stored);
         openControl();
         QCOMPARE(gINILastDate, expected);
+    }
+
+    // A control file that refuses the settings (a full disk, a folder the user may not write,
+    // another program's lock) is said once, and the program goes on; nothing is saved, and the
+    // next open reads and saves as usual.
+    void refusedSettingsSaveIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << "full" << "not enough free disk space";
+        QTest::newRow("folder not writable") << "no journal" << "may not be written";
+        QTest::newRow("locked by another program") << "locked" << "holds the file locked";
+    }
+    void refusedSettingsSaveIsSaidOnce()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        openControl();
+        const QVariantList before = ControlFile(cfg()).iniRow();
+        // Long enough to need pages the full disk no longer has.
+        gINIdbConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/") + QString(20000, u'x');
+        {
+            ControlFile other(cfg());
+            if (fault == u"full") {
+                QSqlQuery pragma(gControlDB->database());
+                QVERIFY(pragma.exec("PRAGMA page_count") && pragma.next());
+                QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pragma.value(0).toInt())));
+            } else if (fault == u"no journal") {
+                // As in a folder the user may not write: a link to nowhere refuses the journal.
+                QVERIFY(QFile::link(cfg() + ".nowhere/journal", cfg() + "-journal"));
+            } else {
+                other.exec("BEGIN EXCLUSIVE");
+            }
+            QCOMPARE(rtnSaveINIData(INIGroupConnection, 0), 0);
+            QCOMPARE(rtnSaveINIData(INIGroupOptions, 3), 0);
+            if (fault == u"locked")
+                other.exec("ROLLBACK");
+        }
+        QFile::remove(cfg() + "-journal");
+        QCOMPARE(boxes->boxes.size(), 1);
+        const QString text = boxes->last().text;
+        QVERIFY2(text.startsWith("The settings could not be saved to the control file '" + cfg() + "'") &&
+                     text.contains(reason),
+                 qPrintable(text));
+        QCOMPARE(ControlFile(cfg()).iniRow(), before);
+
+        gControlDB.reset();
+        ResetSettingsRow();
+        openControl();
+        gINIdbConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/saved.mdb");
+        QCOMPARE(rtnSaveINIData(INIGroupConnection, 0), 0);
+        QCOMPARE(boxes->boxes.size(), 1);
+        ResetSettingsRow();
+        openControl();
+        QCOMPARE(gINIdbConnect, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/saved.mdb"));
+    }
+
+    // A control file damaged behind its header ends the start with the file named.
+    void damagedFileIsNamed()
+    {
+        {
+            QFile file(cfg());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(100));
+            file.write(QByteArray(int(file.size()) - 100, '\x5a'));
+        }
+        QCOMPARE(fatalLocation([] { OpenControlDatabase(); }), "OpenControlDatabase");
+        QVERIFY2(boxes->last().text.contains("The control database '" + cfg() + "' is damaged"),
+                 qPrintable(boxes->last().text));
     }
 
     void emptySettingsTableIsFatalOnSave()

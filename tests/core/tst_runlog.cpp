@@ -6,6 +6,7 @@
 #include "testprogramfolder.h"
 
 #include <QTest>
+#include <unistd.h>
 
 using namespace zorvaks;
 
@@ -208,6 +209,18 @@ private slots:
                                 "Previous log kept as '" + kept + "'" + CrLf + CrLf + "Log started: "),
                  qPrintable(log()));
         QCOMPARE(readFile(kept), QByteArray("Unexpected Error in MAIN\r\nError:  5;  x\r\nTerminating Zorvaks\r\n"));
+        QVERIFY(log().endsWith("5:36:57 PM" + CrLf));
+    }
+
+    // A second user starting in a shared program folder continues the first user's log.
+    void anotherUsersLogIsContinued()
+    {
+        writeFile(RunLogPath(), "Their run\r\n");
+        if (chown(QFile::encodeName(RunLogPath()).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give the log to another user");
+        WriteLog("Start");
+        QVERIFY2(log().startsWith("Their run\r\n"), qPrintable(log()));
+        QVERIFY(log().contains("Log of another user: this log continues it"));
         QVERIFY(log().endsWith("5:36:57 PM" + CrLf));
     }
 

@@ -175,6 +175,19 @@ private slots:
         QVERIFY(!settings->values.contains("zorvaks/Directories/SDIR"));
     }
 
+    // A read-only catalogue says so at the foot of the main window, the reason the windows offer
+    // no New, Modify or Delete.
+    void readOnlyCatalogueIsLabelled()
+    {
+        const QString path = folder->filePath("ZorvaksDB.mdb");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        gConnectString = kJet + path + ";Mode=ReadWrite";
+        gDatabaseLocation = path;
+        QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        QCOMPARE(main.labels[0], "Using Local Database (read-only: it can be viewed, not changed)");
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void folderSettingsAreWrittenOnlyWhenChanged()
     {
         gDatabaseLocation = folder->path();
@@ -221,9 +234,13 @@ private slots:
         const QString missing = kJet + "<folder>Nowhere/ZorvaksDB.mdb;Mode=ReadWrite";
         QTest::newRow("opens at once") << "<folder>ZorvaksDB.mdb" << kJet + "<folder>ZorvaksDB.mdb;Mode=ReadWrite"
                                        << true << QList<int>{} << QStringList{} << 0;
-        QTest::newRow("unavailable, then chosen in the window")
+        // A local file's own message said why; a server is "not available".
+        QTest::newRow("file missing, then chosen in the window")
             << "<folder>Nowhere/ZorvaksDB.mdb" << missing << true << QList<int>{vbOK}
-            << QStringList{"<open failed>", unavailable} << 1;
+            << QStringList{"<open failed>"} << 1;
+        QTest::newRow("server unavailable, then chosen in the window")
+            << "zorvaks" << "DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=1;DATABASE=zorvaks;UID=u;PWD=p" << true
+            << QList<int>{vbOK} << QStringList{"<open failed>", unavailable} << 1;
         QTest::newRow("failed open without a connection string")
             << "somewhere"
             << "" << true << QList<int>{vbOK} << QStringList{"<open failed>"} << 1;
@@ -269,6 +286,35 @@ private slots:
         QCOMPARE(windowsShownCount, databaseWindows);
         QCOMPARE(ended, answers.contains(vbCancel));
         QCOMPARE(CatalogueOpenOn(chosen), !ended);
+    }
+
+    // A first start on a damaged default catalogue says so once; "OK" leads to the database
+    // window, not to the same file again.
+    void damagedDefaultCatalogueIsToldOnce()
+    {
+        CloseDatabase();
+        const QString elsewhere = placeCatalogueElsewhere();
+        // A first start: no connection stored yet.
+        gINIdbConnect.clear();
+        rtnSaveINIData(INIGroupConnection, 0);
+        {
+            QFile file(folder->filePath("ZorvaksDB.mdb"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(8192, 'x'));
+        }
+        boxes->answer(vbOK);
+        QCOMPARE(OpenControlDatabase(), 0);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY2(boxes->last().text.contains("ZorvaksDB.mdb' is damaged"), qPrintable(boxes->last().text));
+        int windows = 0;
+        upperLayers().showDatabaseWindow = [&] {
+            ++windows;
+            chooseInDatabaseWindow(kJet + elsewhere + ";Mode=ReadWrite", elsewhere);
+        };
+        QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        QCOMPARE(windows, 1);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(CatalogueOpenOn(gConnectString));
     }
 
     void databaseWindowThatConnects()

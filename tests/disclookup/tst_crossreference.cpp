@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorvaks;
@@ -111,6 +112,27 @@ private slots:
         QVERIFY(KeepCrossRefSettingsPrivate());
         QCOMPARE(QFile::permissions(file.fileName()) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  bits(0600));
+        QVERIFY(LoadCrossRefSettings());
+        QCOMPARE(gCrossRefServer, QStringLiteral("db.example.org"));
+    }
+
+    // Settings reached through a link: a target open to others keeps its rights and is not used;
+    // one for the user alone is.
+    void linkedSettingsKeepTheirTarget()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("shared.ini"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[CrossReference]\nServer=db.example.org\nPassword=\"secret\"\n");
+        file.close();
+        const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(target, shared));
+        QVERIFY(QFile::link(target, CrossReferenceSettingsFile()));
+        QVERIFY(!KeepCrossRefSettingsPrivate());
+        QCOMPARE(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), shared);
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(KeepCrossRefSettingsPrivate());
         QVERIFY(LoadCrossRefSettings());
         QCOMPARE(gCrossRefServer, QStringLiteral("db.example.org"));
     }

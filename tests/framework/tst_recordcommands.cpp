@@ -3,11 +3,13 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "datawindowfixture.h"
+#include "fatalcheck.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
 #include "framework/recordcommands.h"
 #include "framework/storerecord.h"
 #include "platform/adodb.h"
+#include "platform/vberror.h"
 #include "testmain.h"
 
 #include <QLineEdit>
@@ -43,20 +45,32 @@ public:
     QWidget *form() override { return this; }
     int slot() const override { return StoreSlot; }
     Recordset *records() override { return &rows; }
-    void DisplayFields() override { commands.display(); }
+    void DisplayFields() override
+    {
+        if (failDisplay)
+            throw VbError(VbErr::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
+        commands.display();
+    }
     void showRecord(Recordset &shown) override
     {
         txtDescription->setText(shown.Fields(QStringLiteral("Description")).toString());
     }
     void showEmptyList() override { ++emptyLists; }
     void rowMissing() override { ++missingRows; }
-    bool beginModify() override { return !refuseModify; }
+    bool beginModify() override
+    {
+        if (failModify)
+            throw VbError(VbErr::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
+        return !refuseModify;
+    }
     void editBegun(bool) override { ++editsBegun; }
 
     Recordset rows;
     RecordCommands commands{*this};
     QLineEdit *txtDescription = nullptr;
     bool refuseModify = false;
+    bool failModify = false;
+    bool failDisplay = false;
     int emptyLists = 0;
     int missingRows = 0;
     int editsBegun = 0;
@@ -108,6 +122,19 @@ private slots:
         form->commands.modifyRecord();
         QCOMPARE(mode(), int(RecordModeModify));
         QCOMPARE(form->editsBegun, 1);
+    }
+
+    // Support searches the run logs by these locations: Modify's and a move's keep the blank
+    // after the colon.
+    void failuresEndUnderTheirLocations()
+    {
+        openStores();
+        form->failModify = true;
+        QCOMPARE(FatalLocationOf([&] { form->commands.modifyRecord(); }),
+                 QStringLiteral("frmRecordCommandsTest: mnuModify"));
+        form->failDisplay = true;
+        QCOMPARE(FatalLocationOf([&] { form->commands.move(DataActionNext); }),
+                 QStringLiteral("frmRecordCommandsTest: RecordData"));
     }
 
     void emptyListIsNotRead()

@@ -41,6 +41,9 @@ private slots:
         QTest::newRow("no month name") << "Foo 25, 2012" << us << QDate();
         QTest::newRow("time part") << "1/2/2013 10:30" << us << QDate();
         QTest::newRow("empty") << "" << us << QDate();
+        QTest::newRow("negative day") << "-1/5/2012" << us << QDate();
+        QTest::newRow("negative month") << "1/-5/2012" << us << QDate();
+        QTest::newRow("part left out") << "1//2012" << us << QDate();
     }
     void parseDates()
     {

@@ -92,7 +92,7 @@ private slots:
                                      .arg(missing));
                      },
                      &text),
-                 VbErr::ProviderFailure);
+                 VbErr::CouldNotFindFile);
         QVERIFY2(text.contains(missing), qPrintable(text));
         QVERIFY(!QFile::exists(missing));
         QCOMPARE(cn.State(), int(adStateClosed));
@@ -140,6 +140,8 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::newRow("locked by another program") << "locked" << VbErr::DatabaseLocked;
         QTest::newRow("write-protected file") << "read-only" << VbErr::DatabaseReadOnly;
+        // As in a folder the user may not write: the journal beside the file cannot be made.
+        QTest::newRow("no journal in the folder") << "no journal" << VbErr::DatabaseReadOnly;
         QTest::newRow("disk full") << "full" << VbErr::DiskFull;
         QTest::newRow("file deleted while open") << "deleted" << VbErr::CouldNotFindFile;
         QTest::newRow("garbage pages") << "garbage" << VbErr::DatabaseDamaged;
@@ -169,6 +171,10 @@ private slots:
                 QVERIFY(pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next());
                 QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pragma.value(0).toInt())));
                 sql = QStringLiteral("UPDATE ZORVAK SET Title = '%1'").arg(QString(20000, u'x'));
+            } else if (fault == u"no journal") {
+                // A link to nowhere in its place refuses the journal to any user, root too.
+                QVERIFY(QFile::link(fixture->path() + QStringLiteral(".nowhere/journal"),
+                                    fixture->path() + QStringLiteral("-journal")));
             } else if (fault == u"deleted") {
                 QVERIFY(QFile::remove(fixture->path()));
             } else if (fault == u"garbage" || fault == u"truncated") {

@@ -1,3 +1,4 @@
+#include "cataloguefault.h"
 #include "mariadbserver.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
@@ -69,6 +70,56 @@ private slots:
         after.Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(lost), admin);
         QCOMPARE(after.Fields(0).toInt(), 2);
         cn.Execute(QStringLiteral("DROP TABLE ") + lost);
+    }
+
+    // Another session's lock on a row or a table is waited for briefly, as a file's is, and the
+    // statement is then refused as locked; the session's own rows are not held up. (The holder lets
+    // go after 20 seconds at the latest: a wait without bound would then see the write succeed.)
+    void serverLocksAreWaitedForBriefly_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QStringList>("holder");
+        const QStringList rowLock{QStringLiteral("START TRANSACTION"),
+                                  QStringLiteral("SELECT * FROM zv_layer_locked WHERE ID = 1 FOR UPDATE")};
+        const QStringList tableLock{QStringLiteral("LOCK TABLES zv_layer_locked WRITE")};
+        QTest::newRow("row, native driver") << QString() << rowLock;
+        QTest::newRow("table, native driver") << QString() << tableLock;
+        QTest::newRow("row, ODBC") << QStringLiteral(";CHARSET=utf8mb4") << rowLock;
+        QTest::newRow("table, ODBC") << QStringLiteral(";CHARSET=utf8mb4") << tableLock;
+    }
+    void serverLocksAreWaitedForBriefly()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QStringList, holder);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString() + extra);
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS zv_layer_locked"));
+        cn.Execute(QStringLiteral("CREATE TABLE zv_layer_locked (ID INT PRIMARY KEY, Name VARCHAR(20)) ENGINE=InnoDB"));
+        cn.Execute(QStringLiteral("INSERT INTO zv_layer_locked VALUES (1, 'one'), (2, 'two')"));
+        {
+            const test::CatalogueFault other(server, holder);
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            QString text;
+            QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("UPDATE zv_layer_locked SET Name = 'mine' WHERE ID = 1")); },
+                               &text),
+                     VbErr::DatabaseLocked);
+            QVERIFY2(text.contains(QStringLiteral("Lock wait timeout")), qPrintable(text));
+            if (holder.size() > 1)
+                cn.Execute(QStringLiteral("UPDATE zv_layer_locked SET Name = 'mine' WHERE ID = 2"));
+        }
+        // A session made again after a lost connection waits as briefly.
+        Connection admin;
+        admin.Open(server.odbcConnectString());
+        Recordset id;
+        id.Open(QStringLiteral("SELECT CONNECTION_ID()"), cn);
+        admin.Execute(QStringLiteral("KILL %1").arg(id.Fields(0).toLongLong()));
+        Recordset waits;
+        waits.Open(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout, @@SESSION.lock_wait_timeout"), cn);
+        QCOMPARE(waits.Fields(0).toInt(), 2);
+        QCOMPARE(waits.Fields(1).toInt(), 2);
+        cn.Execute(QStringLiteral("DROP TABLE zv_layer_locked"));
     }
 
     void roundTrip_data()
@@ -191,7 +242,8 @@ private slots:
                         .arg(MariaDbServer::fromEnvironment().odbcDriver)
                         .arg(silent.serverPort()));
         });
-        QCOMPARE(error, VbErr::ProviderFailure);
+        // A server that does not answer is out of reach, as one that is down.
+        QCOMPARE(error, VbErr::ConnectionLost);
         QVERIFY2(clock.elapsed() < 60000, "the open did not give up");
     }
 };

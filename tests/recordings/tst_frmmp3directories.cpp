@@ -1,6 +1,7 @@
 // The MP3 folders window: rows per disc, the folder of a chosen cover file relative to the music
 // folder, Save with stored and new rows, a duplicate row, Cancel and Return, and its field rules.
 #include "buttonnames.h"
+#include "cataloguefault.h"
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "datawindowfixture.h"
@@ -295,6 +296,46 @@ private slots:
         // Saved again, the rows read since are changed.
         w->mnuSave_Click();
         QCOMPARE(f->rows(), QStringList({"1=A2/", "2=B2/"}));
+    }
+
+    // What the catalogue refuses is said, naming it; the window stays with the folders as typed, and
+    // once the catalogue can be written again the same save stores them.
+    void refusedSaveKeepsFolders_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("locked by another program") << "locked" << "is in use by another program";
+        QTest::newRow("another program writing") << "writing" << "is in use by another program";
+        QTest::newRow("file moved away") << "moved" << "is no longer there";
+        QTest::newRow("folder not writable") << "read-only folder" << "is read-only";
+    }
+    void refusedSaveKeepsFolders()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        f->exec(QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('C1', 1, 'A/')"));
+        open(QStringLiteral("2"));
+        w->txtMP3Directory[0]->setText(QStringLiteral("A2/"));
+        w->txtMP3Directory[1]->setText(QStringLiteral("B2/"));
+        {
+            const CatalogueFault other(fault, f->folder.filePath(QStringLiteral("ZorvaksDB.mdb")));
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            w->mnuSave_Click();
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        const QString text = f->messages.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The catalogue")) && text.contains(said), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("ZorvaksDB.mdb")));
+        QVERIFY(text.contains(QStringLiteral("still on screen")));
+        QVERIFY(f->windows.unloaded.isEmpty());
+        QCOMPARE(w->txtMP3Directory[0]->text(), QStringLiteral("A2/"));
+        QCOMPARE(w->txtMP3Directory[1]->text(), QStringLiteral("B2/"));
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QCOMPARE(f->rows(), QStringList({"1=A/"}));
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->rows(), QStringList({"1=A2/", "2=B2/"}));
+        QCOMPARE(f->windows.unloaded, QStringList{QStringLiteral("frmMP3Directories")});
     }
 
     // Cancel asks about the edits; Yes reads the stored folders again (typed text in rows without a

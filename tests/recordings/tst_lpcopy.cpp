@@ -1,5 +1,6 @@
 // The LP copy window: the LPs not yet on CD, the copy of an LP and its tracks into the CD
 // catalogue as one disc, the checks of the new CD number, and the cover picture.
+#include "cataloguefault.h"
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -189,6 +190,40 @@ private slots:
         QCOMPARE(f->rows("SELECT COUNT(*) FROM ZORVAK"), QStringList{"0"});
         QCOMPARE(f->rows("SELECT COUNT(*) FROM CDTitles"), QStringList{"0"});
         QCOMPARE(f->rows("SELECT OnCD FROM [LP's]"), QStringList{"0"});
+    }
+
+    // A catalogue that refuses the copy is named; nothing of the copy stays, the entries do, and the
+    // same copy goes through once the catalogue can be written.
+    void refusedCopyKeepsEntries_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("locked by another program") << "locked";
+        QTest::newRow("another program writing") << "writing";
+        QTest::newRow("file moved away") << "moved";
+        QTest::newRow("folder not writable") << "read-only folder";
+    }
+    void refusedCopyKeepsEntries()
+    {
+        QFETCH(QString, fault);
+        addLP("LP1", "Four Sides", {2});
+        open();
+        enter("E6", "Four Sides");
+        {
+            const CatalogueFault other(fault, f->folder().filePath("ZorvaksDB.mdb"));
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        }
+        QVERIFY(!w.isNull() && w->isVisible());
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY2(f->messages.last().text.startsWith("The catalogue") &&
+                     f->messages.last().text.contains("'" + f->folder().filePath("ZorvaksDB.mdb") + "'"),
+                 qPrintable(f->messages.last().text));
+        QCOMPARE(f->rows("SELECT COUNT(*) FROM ZORVAK"), QStringList{"0"});
+        QCOMPARE(f->rows("SELECT COUNT(*) FROM CDTitles"), QStringList{"0"});
+        QCOMPARE(w->txtCDRNumber->text(), QStringLiteral("E6"));
+        QCOMPARE(w->cboLPNames->currentText(), QStringLiteral("Four Sides"));
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        QCOMPARE(f->rows("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'E6'"), QStringList{"2"});
     }
 
     void coverLandsWithTheArtwork()

@@ -1,5 +1,6 @@
 // The tape play list and the LP copy on a server back end: MariaDB through ODBC, where the odd
 // table and column names and the transactions go through the server's own dialect.
+#include "cataloguefault.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/sqldialect.h"
@@ -9,7 +10,9 @@
 #include "mariadbserver.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
+#include "recordings/frmcreatecd.h"
 #include "recordings/frmcreatetape.h"
+#include "recordings/frmmp3directories.h"
 #include "recordings/lpcopy.h"
 #include "recordingsfixture.h"
 #include "testmain.h"
@@ -68,6 +71,57 @@ private slots:
         QCOMPARE(f->rows("SELECT OnCD, CDNumber FROM [LP's]"), QStringList{"-1|E1"});
         QCOMPARE(CopyLPToCD(*cnZorvaks, "LP1", "E1"), LPCopyResult::CDNumberTaken);
         QVERIFY(ReadLPNames().isEmpty());
+    }
+
+    // A table another session holds locked (as a backup does) is waited for briefly; then the
+    // window says that the catalogue is in use and keeps what was entered, and the same save goes
+    // through once the lock is gone: the MP3 folders and the LP copy.
+    void lockedTablesAreSaid()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        const QString inUse = QStringLiteral("The catalogue '%1' on the server '%2' is in use").arg(server.database, server.host);
+        rsMP3Directories = std::make_unique<Recordset>();
+        auto folders = std::make_unique<frmMP3Directories>();
+        folders->txtCDNumber->setText(QStringLiteral("C1"));
+        folders->txtTitle->setText(QStringLiteral("Harbour Lights"));
+        folders->txtDiscs->setText(QStringLiteral("1"));
+        folders->show();
+        folders->txtMP3Directory[0]->setText(QStringLiteral("Harbour/"));
+        {
+            const CatalogueFault other(server, {QStringLiteral("LOCK TABLES MP3Directories WRITE")});
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            folders->mnuSave_Click();
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY2(f->messages.last().text.startsWith(inUse), qPrintable(f->messages.last().text));
+        QVERIFY(f->windows.unloaded.isEmpty());
+        QCOMPARE(folders->txtMP3Directory[0]->text(), QStringLiteral("Harbour/"));
+        folders->mnuSave_Click();
+        QCOMPARE(f->rows("SELECT DiscNo, MP3Directory FROM MP3Directories WHERE CDNumber = 'C1'"),
+                 QStringList{"1|Harbour/"});
+        folders.reset();
+        rsMP3Directories.reset();
+
+        f->exec("INSERT INTO [LP's] (LPNumber, Title, [Artist/Composer], [#Disks], Type, OnCD) "
+                "VALUES ('LP1', 'Vinyl', 'Band', 1, 6, 0)");
+        f->messages.clear();
+        QPointer<frmCreateCD> copy = new frmCreateCD(f->mainWindow());
+        copy->Form_Load();
+        copy->showWindow();
+        copy->txtCDRNumber->setText(QStringLiteral("E1"));
+        copy->cboLPNames->setCurrentIndex(0);
+        {
+            const CatalogueFault other(server, {QStringLiteral("LOCK TABLES ZORVAK WRITE")});
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            QTest::mouseClick(copy->cmdCreate, Qt::LeftButton);
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QVERIFY2(f->messages.last().text.startsWith(inUse), qPrintable(f->messages.last().text));
+        QVERIFY(!copy.isNull() && copy->isVisible());
+        QCOMPARE(copy->txtCDRNumber->text(), QStringLiteral("E1"));
+        QTest::mouseClick(copy->cmdCreate, Qt::LeftButton);
+        QCOMPARE(f->rows("SELECT CDNumber FROM ZORVAK"), QStringList{"E1"});
+        delete copy;
     }
 
     void tapePlayList()

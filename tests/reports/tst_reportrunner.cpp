@@ -1,5 +1,6 @@
 // The report runner: its prerequisites, captions and outputs (preview modal or not, printer,
 // PDF file with its save rules), the tape picker, and the report menu's entry.
+#include "cataloguefault.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -7,6 +8,8 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowseams.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
 #include "recordingwindows.h"
@@ -19,6 +22,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 #include "scriptedmessages.h"
+#include "tcprelay.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -27,6 +31,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace zorvaks;
@@ -227,6 +232,68 @@ private slots:
         run(7);
         QCOMPARE(m_messages->boxes.size(), 1);
         QVERIFY(m_messages->last().text.startsWith(QLatin1String("No printer is set up")));
+        QVERIFY(m_printer.printedPages.isEmpty());
+    }
+
+    // A catalogue that refuses the report's reading is named, and the program goes on: the list,
+    // and the cover, whose track count is read at its start.
+    void refusedCatalogueGivesTheReportUp_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("list, locked") << 7 << "locked";
+        QTest::newRow("cover, locked") << 4 << "locked";
+        QTest::newRow("list, moved away") << 7 << "moved";
+    }
+    void refusedCatalogueGivesTheReportUp()
+    {
+        QFETCH(int, report);
+        QFETCH(QString, fault);
+        addAlbum(QStringLiteral("CD1"), QStringLiteral("Title"), 1);
+        gCurrentCDNumber = QStringLiteral("CD1");
+        gReportOutput = ReportOutputPrint;
+        {
+            const CatalogueFault other(fault, m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
+            QVERIFY2(other.error().isEmpty(), qPrintable(other.error()));
+            run(report);
+        }
+        QCOMPARE(m_messages->boxes.size(), 1);
+        const QString text = m_messages->last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The catalogue")) &&
+                     text.contains(u'\'' + m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")) + u'\''),
+                 qPrintable(text));
+        QVERIFY(m_printer.printedPages.isEmpty());
+        run(report);
+        QCOMPARE(m_printer.printedPages, QList<int>{1});
+    }
+
+    // The catalogue's server out of reach when the report reads it: said, and the program goes on.
+    void serverOutOfReachGivesTheReportUp()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        MariaDbCatalogue catalogue(server);
+        QString error;
+        QVERIFY2(catalogue.load(&error), qPrintable(error));
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        MariaDbServer relayed = server;
+        relayed.host = QStringLiteral("127.0.0.1");
+        relayed.port = QString::number(probe.serverPort());
+        probe.close();
+        auto relay = std::make_unique<TcpRelay>(relayed.port.toUShort(), server.host, server.port.toUShort());
+        QVERIFY(relay->isListening());
+        QVERIFY2(catalogue.run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('CD1', 'Title')")}, &error),
+                 qPrintable(error));
+        cnZorvaks.reset();
+        OpenCatalogueConnection(relayed.odbcConnectString());
+        gReportOutput = ReportOutputPrint;
+        relay.reset();
+        run(7);
+        CloseCatalogue();
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QVERIFY2(m_messages->last().text.startsWith(QStringLiteral("The connection to the catalogue '")),
+                 qPrintable(m_messages->last().text));
         QVERIFY(m_printer.printedPages.isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "framework/dialogresults.h"
+#include "framework/refusedwrite.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -125,7 +126,10 @@ void TrackListReport::ReportStart()
             (*this)[QStringLiteral("txtSelection1")].Font.size = size.points;
             Detail.Height = size.lineHeight;
             return;
-        } catch (const VbError &) {
+        } catch (const VbError &error) {
+            // The report runner tells what the catalogue refused and gives the report up.
+            if (IsCatalogueRefusal(error))
+                throw;
             if (DebugStopActive()) {
                 DebugStop(location);
                 continue;
