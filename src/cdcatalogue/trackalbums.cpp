@@ -7,7 +7,16 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "platform/adodb.h"
+#include "platform/dberror.h"
 #include "platform/messages.h"
+
+#include <QEventLoop>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace zorvaks {
 
@@ -29,35 +38,114 @@ bool stopsAtFirstRow()
     return gSQLDialect == SQLDialectJet || gSQLDialect == SQLDialectMySQL;
 }
 
+// Runs the event loop, the user's input held back, until ready() holds: the window keeps
+// painting while a search waits for its reading. The user's keys and clicks follow once it is in.
+void waitPainting(const std::function<bool()> &ready)
+{
+    if (ready())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (ready())
+            loop.quit();
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+// What the reading thread hands over: the first album as soon as it is read, the whole list and
+// what stopped the reading once it has ended.
+struct TrackSearchAlbums::Read {
+    QMutex mutex;
+    QString first;
+    bool firstKnown = false;
+    QStringList albums;
+    std::exception_ptr error;
+
+    void setFirst(const QString &album)
+    {
+        const QMutexLocker lock(&mutex);
+        if (!std::exchange(firstKnown, true))
+            first = album;
+    }
+    bool hasFirst()
+    {
+        const QMutexLocker lock(&mutex);
+        return firstKnown;
+    }
+};
+
+namespace {
+
+// The file hands the rows over as it finds them: the first album is known as soon as the scan
+// reaches it, and the one scan reads the whole list.
+void streamAlbums(Connection &connection, const QString &query, const QString &pattern, QStringList &albums,
+                  const std::function<void(const QString &)> &first)
+{
+    QSqlQuery rows(connection.database());
+    rows.setForwardOnly(true);
+    if (!rows.prepare(connection.prepareStatement(query)))
+        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
+    rows.addBindValue(pattern);
+    if (!rows.exec())
+        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
+    while (rows.next()) {
+        albums << rows.value(0).toString();
+        if (albums.size() == 1)
+            first(albums.first());
+    }
+    if (rows.lastError().isValid())
+        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
+}
+
 } // namespace
 
 TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &pattern) : m_read(std::make_shared<Read>())
 {
-    Connection &catalogue = CatalogueConnection();
     if (!stopsAtFirstRow()) {
-        m_read->albums = readAlbums(catalogue, query, pattern);
+        m_read->albums = readAlbums(CatalogueConnection(), query, pattern);
         m_first = m_read->albums.value(0);
         SetSearchSlot(int(m_read->albums.size()));
         return;
     }
-    m_first = readAlbums(catalogue, query + QStringLiteral(" LIMIT 1"), pattern).value(0);
-    if (m_first.isEmpty()) {
-        SetSearchSlot(0);
-        return;
-    }
+    // The server's driver hands a result over only once it is whole: the first album is asked
+    // for on its own (LIMIT 1 stops at it), then the whole list.
+    const bool streamed = gSQLDialect == SQLDialectJet;
     m_reader = std::make_unique<BackgroundRead>(
         nullptr,
-        [read = m_read, query, pattern](BackgroundRead::Progress &progress) {
+        [read = m_read, query, pattern, streamed](BackgroundRead::Progress &progress) {
             try {
                 OwnQuery own;
                 progress.reading(&own.connection);
-                if (!progress.isStopped())
-                    read->albums = readAlbums(own.connection, query, pattern);
+                if (streamed) {
+                    if (!progress.isStopped())
+                        streamAlbums(own.connection, query, pattern, read->albums,
+                                     [&read](const QString &album) { read->setFirst(album); });
+                } else {
+                    if (!progress.isStopped())
+                        read->setFirst(readAlbums(own.connection, query + QStringLiteral(" LIMIT 1"), pattern).value(0));
+                    if (!progress.isStopped() && !read->first.isEmpty())
+                        read->albums = readAlbums(own.connection, query, pattern);
+                }
             } catch (...) {
                 read->error = std::current_exception();
             }
+            read->setFirst(QString()); // none found, or the reading stopped
         },
         [this] { listRead(); });
+    waitPainting([read = m_read, reader = m_reader.get()] { return read->hasFirst() || !reader->isReading(); });
+    m_first = m_read->hasFirst() ? m_read->first : QString();
+    if (m_first.isEmpty()) {
+        // Nothing found: the list is read whole already (or what stopped it is thrown).
+        m_reader->waitUntilRead();
+        if (m_read->error)
+            std::rethrow_exception(m_read->error);
+        SetSearchSlot(0);
+    }
 }
 
 TrackSearchAlbums::~TrackSearchAlbums() = default;
@@ -70,8 +158,10 @@ void TrackSearchAlbums::listRead()
 
 const QStringList &TrackSearchAlbums::albums()
 {
-    if (m_reader)
+    if (m_reader) {
+        waitPainting([reader = m_reader.get()] { return !reader->isReading(); });
         m_reader->waitUntilRead();
+    }
     if (m_read->error)
         std::rethrow_exception(m_read->error);
     return m_read->albums;
