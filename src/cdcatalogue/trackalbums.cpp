@@ -112,8 +112,9 @@ TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &patter
         SetSearchSlot(int(m_read->albums.size()));
         return;
     }
-    // The server's driver hands a result over only once it is whole: the first album is asked
-    // for on its own (LIMIT 1 stops at it), then the whole list.
+    // The file hands its rows over as its scan finds them. A server's driver gives a result only
+    // once it is whole: the first album is asked for on its own (LIMIT 1 stops at it) beside the
+    // whole list, on a connection of its own, so that Find Next waits for one scan, not two.
     const bool streamed = gSQLDialect == SQLDialectJet;
     m_reader = std::make_unique<BackgroundRead>(
         nullptr,
@@ -121,31 +122,53 @@ TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &patter
             try {
                 OwnQuery own;
                 progress.reading(&own.connection);
-                if (streamed) {
-                    if (!progress.isStopped())
-                        streamAlbums(own.connection, query, pattern, read->albums,
-                                     [&read](const QString &album) { read->setFirst(album); });
-                } else {
-                    if (!progress.isStopped())
-                        read->setFirst(readAlbums(own.connection, query + QStringLiteral(" LIMIT 1"), pattern).value(0));
-                    if (!progress.isStopped() && !read->first.isEmpty())
-                        read->albums = readAlbums(own.connection, query, pattern);
-                }
+                if (progress.isStopped())
+                    return;
+                if (streamed)
+                    streamAlbums(own.connection, query, pattern, read->albums,
+                                 [&read](const QString &album) { read->setFirst(album); });
+                else
+                    read->albums = readAlbums(own.connection, query, pattern);
             } catch (...) {
                 read->error = std::current_exception();
             }
-            read->setFirst(QString()); // none found, or the reading stopped
+            read->setFirst(read->albums.value(0)); // none found, or the reading stopped
         },
         [this] { listRead(); });
-    waitPainting([read = m_read, reader = m_reader.get()] { return read->hasFirst() || !reader->isReading(); });
-    m_first = m_read->hasFirst() ? m_read->first : QString();
-    if (m_first.isEmpty()) {
-        // Nothing found: the list is read whole already (or what stopped it is thrown).
-        m_reader->waitUntilRead();
-        if (m_read->error)
-            std::rethrow_exception(m_read->error);
-        SetSearchSlot(0);
+    std::shared_ptr<Read> probe = m_read;
+    std::unique_ptr<BackgroundRead> prober;
+    if (!streamed) {
+        probe = std::make_shared<Read>();
+        prober = std::make_unique<BackgroundRead>(
+            nullptr,
+            [probe, query, pattern](BackgroundRead::Progress &progress) {
+                try {
+                    OwnQuery own;
+                    progress.reading(&own.connection);
+                    if (!progress.isStopped())
+                        probe->setFirst(readAlbums(own.connection, query + QStringLiteral(" LIMIT 1"), pattern).value(0));
+                } catch (...) {
+                    probe->error = std::current_exception();
+                }
+                probe->setFirst(QString());
+            },
+            std::function<void()>());
     }
+    waitPainting([probe] { return probe->hasFirst(); });
+    m_first = probe->first;
+    if (!m_first.isEmpty())
+        return;
+    if (streamed) {
+        // The scan found nothing: the list is read whole already (or what stopped it is thrown).
+        m_reader->waitUntilRead();
+    } else {
+        // Nothing to list: its reading is broken off and leaves what it read to itself.
+        m_reader.reset();
+        m_read = probe;
+    }
+    if (m_read->error)
+        std::rethrow_exception(m_read->error);
+    SetSearchSlot(0);
 }
 
 TrackSearchAlbums::~TrackSearchAlbums() = default;
