@@ -18,13 +18,14 @@
 #include "platform/adodb.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
+#include <QTimer>
 #include <memory>
 
 using namespace zorvaks;
@@ -34,31 +35,35 @@ namespace {
 
 const char *const kProcessStart = "--process-start";
 
-// Notes the window's first painting.
+// Notes the window's first painting, and ends a loop that waits for it.
 class PaintSeen : public QObject {
 public:
     bool painted = false;
+    QEventLoop *waiting = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted = true;
+            if (waiting)
+                waiting->quit();
+        }
         return QObject::eventFilter(watched, event);
     }
 };
 
 // Runs the event loop, as the program does once started, until the window has painted itself
-// (what the user sees; at most ten seconds).
-void waitForPainting(QWidget *window)
+// (what the user sees; at most ten seconds), unless it has already.
+void waitForPainting(PaintSeen &seen)
 {
-    PaintSeen seen;
-    window->installEventFilter(&seen);
-    QElapsedTimer clock;
-    clock.start();
-    while (!seen.painted && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    window->removeEventFilter(&seen);
+    if (seen.painted)
+        return;
+    QEventLoop loop;
+    seen.waiting = &loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    seen.waiting = nullptr;
 }
 
 // Milliseconds from starting a process of the program's libraries to its end, right after its
@@ -120,9 +125,12 @@ int main(int argc, char **argv)
             std::unique_ptr<MainMenu> window;
             const auto startUp = [&] {
                 window = std::make_unique<MainMenu>();
+                PaintSeen seen;
+                window->installEventFilter(&seen);
                 window->load();
                 window->showMainWindow();
-                waitForPainting(window.get());
+                waitForPainting(seen);
+                window->removeEventFilter(&seen);
                 first = window->cdInformation()->txtCDNumber->text();
             };
             row.measured << timed(startUp);
