@@ -32,7 +32,9 @@ QStringList readAlbums(Connection &connection, const QString &query, const QStri
     return albums;
 }
 
-// A back end that can stop a query at its first row when asked with LIMIT.
+// A back end whose first album can come before the whole list: the file, which hands its rows
+// over as its scan finds them, and a server that stops a query at its first row when asked with
+// LIMIT.
 bool stopsAtFirstRow()
 {
     return gSQLDialect == SQLDialectJet || gSQLDialect == SQLDialectMySQL;
