@@ -5,7 +5,8 @@
 //   bench_find [albums] [tracks per album] [text]     (default: 100000 12 "river song")
 // Prints the median time of both (five runs each, taking turns) and their ratio per back end, and
 // in rows of their own Find with Find Next pressed at once (which waits for the whole list of
-// albums found) and the search with the pauses the program makes for the user. A text that is
+// albums found), the longest the window went without answering in that (its thread handling no
+// event), and the search with the pauses the program makes for the user. A text that is
 // found nowhere measures the search to its "not found" message, answered as the user would.
 #include "benchcatalogue.h"
 #include "cdcatalogue/albumsearch.h"
@@ -18,11 +19,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 using namespace zorvaks;
@@ -81,6 +85,26 @@ private:
     Messages &m_program;
 };
 
+// The longest stretch in which the window's thread handled no event (it neither painted nor
+// answered) while the call ran, in milliseconds: a timer due every millisecond notes each gap.
+double longestStop(const std::function<void()> &run)
+{
+    QElapsedTimer clock;
+    double longest = 0;
+    qint64 last = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = qMax(longest, (now - last) / 1e6);
+        last = now;
+    });
+    probe.start(1);
+    clock.start();
+    run();
+    return qMax(longest, (clock.nsecsElapsed() - last) / 1e6);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,6 +143,7 @@ int main(int argc, char **argv)
             RatioRow row{backEnd, {}, {}};
             RatioRow paused{backEnd, {}, {}, QStringLiteral("with pauses")};
             RatioRow walked{backEnd, {}, {}, QStringLiteral("then Find Next at once")};
+            RatioRow stopped{backEnd, {}, {}, QStringLiteral("then Find Next at once, longest stop of the window")};
             QString first;
             int found = 0;
             for (int run = 0; run < 5; ++run) {
@@ -144,16 +169,19 @@ int main(int argc, char **argv)
                 row.measured << timed(find);
                 findNext->trigger();
                 window->RecordData(1);
+                stopped.baseline << row.baseline.last();
                 walked.measured << timed([&] {
-                    find();
-                    findNext->trigger();
+                    stopped.measured << longestStop([&] {
+                        find();
+                        findNext->trigger();
+                    });
                 });
                 window->RecordData(1);
                 paused.measured << timedWithPauses(find);
                 findNext->trigger();
             }
             out << backEndName(backEnd) << ": albums found " << found << ", album shown " << first << Qt::endl;
-            rows << row << walked << paused;
+            rows << row << walked << stopped << paused;
         }
         QSqlDatabase::removeDatabase(rawName);
     }

@@ -87,9 +87,12 @@ void fillCatalogue(Connection &connection, int albums, int tracksPerAlbum)
                        QStringLiteral("SelectionName"), QStringLiteral("SelectionArtist"),
                        QStringLiteral("NewTrackTime")});
     QRandomGenerator random(20261214);
+    // As in a collection, most artists have an album or two; a guest artist of a track is one of
+    // many too. Numbering them keeps the seeded words (and so every title) as they were.
+    const int artists = qMax(1, albums / 2);
     for (int i = 0; i < albums; ++i) {
         const QString number = QStringLiteral("CD%1").arg(i, 6, 10, QLatin1Char('0'));
-        const QString artist = words(random, 2);
+        const QString artist = words(random, 2) + u' ' + QString::number(i % artists);
         const int articleTitle = random.bounded(4);
         const QString title = words(random, 3);
         const QString label = words(random, 1);
@@ -98,8 +101,12 @@ void fillCatalogue(Connection &connection, int albums, int tracksPerAlbum)
         album.add({number, QStringLiteral("0%1").arg(100000000 + i, 11, 10, QLatin1Char('0')), articleTitle, title,
                    artist, label, type, spar, 1, QString::number(1960 + random.bounded(60)), 0, 0});
         for (int t = 1; t <= tracksPerAlbum; ++t) {
-            const QString name = words(random, 2 + random.bounded(3));
-            track.add({number, 1, t, name, t % 4 ? artist : words(random, 2), QStringLiteral("00:04:00")});
+            QString name = words(random, 2 + random.bounded(3));
+            // A title only the last album's last track has: a search that finds one album at the end.
+            if (i == albums - 1 && t == tracksPerAlbum)
+                name = LastTrackTitle();
+            const QString guest = t % 4 ? artist : words(random, 2) + u' ' + QString::number((i * 7 + t) % artists);
+            track.add({number, 1, t, name, guest, QStringLiteral("00:04:00")});
         }
     }
     album.flush();

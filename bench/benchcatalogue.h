@@ -49,6 +49,12 @@ private:
     std::unique_ptr<test::FreshMariaDb> m_server;
 };
 
+// The title of the catalogue's last track, which no other track has.
+inline QString LastTrackTitle()
+{
+    return QStringLiteral("the very last song");
+}
+
 double median(QVector<double> times);
 
 // The medians of one back end's baseline and measured runs; what, when given, follows the back

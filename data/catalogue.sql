@@ -56,6 +56,16 @@ CREATE TABLE CDTitles (
     CONSTRAINT PrimaryKey PRIMARY KEY (CDNumber, DiscNumber, TrackNumber)
 );
 
+-- The columns whose distinct values fill the main window's type-ahead lists: an index lets the
+-- back end read them in order instead of sorting every album and track. Title and
+-- Artist/Composer are indexed on a server only (serverindexes.sql): the file would walk such an
+-- index to list the albums in their order and fetch every album row by row, much slower than it
+-- sorts them. An older catalogue gets them when the program opens it
+-- (src/core/catalogueupgrade.cpp keeps the same list).
+CREATE INDEX ZORVAK_Label ON ZORVAK (Label);
+CREATE INDEX ZORVAK_Conductor ON ZORVAK (Conductor);
+CREATE INDEX CDTitles_SelectionArtist ON CDTitles (SelectionArtist);
+
 -- Purchase data: at most one row per album.
 CREATE TABLE MyCDs (
     CDNumber TEXT(20) COLLATE NOCASE NOT NULL,

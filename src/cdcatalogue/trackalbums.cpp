@@ -8,7 +8,16 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "platform/adodb.h"
+#include "platform/dberror.h"
 #include "platform/messages.h"
+
+#include <QEventLoop>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace zorvaks {
 
@@ -24,41 +33,146 @@ QStringList readAlbums(Connection &connection, const QString &query, const QStri
     return albums;
 }
 
-// A back end that can stop a query at its first row when asked with LIMIT.
+// A back end whose first album can come before the whole list: the file, which hands its rows
+// over as its scan finds them, and a server that stops a query at its first row when asked with
+// LIMIT.
 bool stopsAtFirstRow()
 {
     return gSQLDialect == SQLDialectJet || gSQLDialect == SQLDialectMySQL;
+}
+
+// Runs the event loop, the user's input held back, until ready() holds: the window keeps
+// painting while a search waits for its reading. The user's keys and clicks follow once it is in.
+void waitPainting(const std::function<bool()> &ready)
+{
+    if (ready())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (ready())
+            loop.quit();
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+// What the reading thread hands over: the first album as soon as it is read, the whole list and
+// what stopped the reading once it has ended.
+struct TrackSearchAlbums::Read {
+    QMutex mutex;
+    QString first;
+    bool firstKnown = false;
+    QStringList albums;
+    std::exception_ptr error;
+
+    void setFirst(const QString &album)
+    {
+        const QMutexLocker lock(&mutex);
+        if (!std::exchange(firstKnown, true))
+            first = album;
+    }
+    bool hasFirst()
+    {
+        const QMutexLocker lock(&mutex);
+        return firstKnown;
+    }
+};
+
+namespace {
+
+// The file hands the rows over as it finds them: the first album is known as soon as the scan
+// reaches it, and the one scan reads the whole list.
+void streamAlbums(Connection &connection, const QString &query, const QString &pattern, QStringList &albums,
+                  const std::function<void(const QString &)> &first)
+{
+    QSqlQuery rows(connection.database());
+    rows.setForwardOnly(true);
+    if (!rows.prepare(connection.prepareStatement(query)))
+        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
+    rows.addBindValue(pattern);
+    if (!rows.exec())
+        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
+    while (rows.next()) {
+        albums << rows.value(0).toString();
+        if (albums.size() == 1)
+            first(albums.first());
+    }
+    if (rows.lastError().isValid())
+        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
 }
 
 } // namespace
 
 TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &pattern) : m_read(std::make_shared<Read>())
 {
-    Connection &catalogue = CatalogueConnection();
     if (!stopsAtFirstRow()) {
-        m_read->albums = readAlbums(catalogue, query, pattern);
+        m_read->albums = readAlbums(CatalogueConnection(), query, pattern);
         m_first = m_read->albums.value(0);
         SetSearchSlot(int(m_read->albums.size()));
         return;
     }
-    m_first = readAlbums(catalogue, query + QStringLiteral(" LIMIT 1"), pattern).value(0);
-    if (m_first.isEmpty()) {
-        SetSearchSlot(0);
-        return;
-    }
+    // The file hands its rows over as its scan finds them. A server's driver gives a result only
+    // once it is whole: the first album is asked for on its own (LIMIT 1 stops at it) beside the
+    // whole list, on a connection of its own, so that Find Next waits for one scan, not two.
+    const bool streamed = gSQLDialect == SQLDialectJet;
     m_reader = std::make_unique<BackgroundRead>(
         nullptr,
-        [read = m_read, query, pattern, catalogue = CurrentCatalogueSource()](BackgroundRead::Progress &progress) {
+        [read = m_read, query, pattern, streamed,
+         catalogue = CurrentCatalogueSource()](BackgroundRead::Progress &progress) {
             try {
                 OwnQuery own(catalogue);
                 progress.reading(&own.connection);
-                if (!progress.isStopped())
+                if (progress.isStopped())
+                    return;
+                if (streamed)
+                    streamAlbums(own.connection, query, pattern, read->albums,
+                                 [&read](const QString &album) { read->setFirst(album); });
+                else
                     read->albums = readAlbums(own.connection, query, pattern);
             } catch (...) {
                 read->error = std::current_exception();
             }
+            read->setFirst(read->albums.value(0)); // none found, or the reading stopped
         },
         [this] { listRead(); });
+    std::shared_ptr<Read> probe = m_read;
+    std::unique_ptr<BackgroundRead> prober;
+    if (!streamed) {
+        probe = std::make_shared<Read>();
+        prober = std::make_unique<BackgroundRead>(
+            nullptr,
+            [probe, query, pattern, catalogue = CurrentCatalogueSource()](BackgroundRead::Progress &progress) {
+                try {
+                    OwnQuery own(catalogue);
+                    progress.reading(&own.connection);
+                    if (!progress.isStopped())
+                        probe->setFirst(readAlbums(own.connection, query + QStringLiteral(" LIMIT 1"), pattern).value(0));
+                } catch (...) {
+                    probe->error = std::current_exception();
+                }
+                probe->setFirst(QString());
+            },
+            std::function<void()>());
+    }
+    waitPainting([probe] { return probe->hasFirst(); });
+    m_first = probe->first;
+    if (!m_first.isEmpty())
+        return;
+    if (streamed) {
+        // The scan found nothing: the list is read whole already (or what stopped it is thrown).
+        m_reader->waitUntilRead();
+    } else {
+        // Nothing to list: its reading is broken off and leaves what it read to itself.
+        m_reader.reset();
+        m_read = probe;
+    }
+    if (m_read->error)
+        std::rethrow_exception(m_read->error);
+    SetSearchSlot(0);
 }
 
 TrackSearchAlbums::~TrackSearchAlbums() = default;
@@ -79,8 +193,10 @@ void TrackSearchAlbums::listRead()
 
 const QStringList &TrackSearchAlbums::albums()
 {
-    if (m_reader)
+    if (m_reader) {
+        waitPainting([reader = m_reader.get()] { return !reader->isReading(); });
         m_reader->waitUntilRead();
+    }
     if (m_read->error)
         std::rethrow_exception(m_read->error);
     return m_read->albums;

@@ -1,8 +1,9 @@
 #pragma once
 // The albums holding a track that matches a track search, in the order the search lists them,
-// for Find and Find Next. On a large catalogue the whole list takes a scan of every track, so the
-// first album is read on its own where the back end can stop at it, and shows at once; the whole
-// list, which Find Next walks, is read meanwhile on a thread of its own.
+// for Find and Find Next. On a large catalogue the whole list takes a scan of every track, so it
+// is read on a thread of its own, and the first album shows as soon as it is known (the file hands
+// it over as its scan finds it; a server is asked for it on its own first, as its driver gives a
+// result only whole); the window keeps painting while a search or Find Next waits for the reading.
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -14,7 +15,8 @@ class BackgroundRead;
 
 class TrackSearchAlbums {
 public:
-    // Starts the search: query and pattern as TrackSearchQuery and TrackSearchPattern give them.
+    // Starts the search and waits for its first album: query and pattern as TrackSearchQuery and
+    // TrackSearchPattern give them. When nothing matches, what stopped the reading is thrown.
     TrackSearchAlbums(const QString &query, const QString &pattern);
     ~TrackSearchAlbums();
     TrackSearchAlbums(const TrackSearchAlbums &) = delete;
@@ -22,8 +24,8 @@ public:
 
     // The album Find shows first; empty when no track matches.
     QString first() const { return m_first; }
-    // The whole list, waiting for its reading if it is still under way; what stopped the reading
-    // is thrown here.
+    // The whole list, waiting for its reading if it is still under way (the window keeps painting);
+    // what stopped the reading is thrown here.
     const QStringList &albums();
     bool isReading() const;
     // Breaks a reading still under way off (the program ends).
@@ -32,10 +34,7 @@ public:
 private:
     void listRead();
 
-    struct Read {
-        QStringList albums;
-        std::exception_ptr error;
-    };
+    struct Read;
     QString m_first;
     std::shared_ptr<Read> m_read;
     std::unique_ptr<BackgroundRead> m_reader;

@@ -1,4 +1,5 @@
 #include "core/catalogueupgrade.h"
+#include "core/runlog.h"
 #include "platform/adodb.h"
 #include "platform/dberror.h"
 #include "platform/sqltokens.h"
@@ -351,6 +352,66 @@ void addMp3FolderMark(Connection &cn, SchemaKind kind)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The indexes of the type-ahead lists' columns (as in data/catalogue.sql and serverindexes.sql). They only make the
+// lists quick to read, so a catalogue that cannot take one (a read-only file, an account without
+// the right, an older server's shorter index keys) is opened without it and the log says why.
+
+struct ListIndex {
+    const char *name;
+    const char *table;
+    const char *column;
+    bool serverOnly; // the file sorts the album list faster without it
+};
+
+const ListIndex listIndexes[] = {
+    {"ZORVAK_Label", "ZORVAK", "Label", false},
+    {"ZORVAK_Title", "ZORVAK", "Title", true},
+    {"ZORVAK_ArtistComposer", "ZORVAK", "Artist/Composer", true},
+    {"ZORVAK_Conductor", "ZORVAK", "Conductor", false},
+    {"CDTitles_SelectionArtist", "CDTitles", "SelectionArtist", false},
+};
+
+bool hasIndex(Connection &cn, SchemaKind kind, const ListIndex &index)
+{
+    const QVariantList values{QLatin1String(index.table), QLatin1String(index.name)};
+    if (kind == SchemaKind::SQLite)
+        return !readColumn(cn,
+                           QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                          "tbl_name = ? COLLATE NOCASE AND name = ? COLLATE NOCASE"),
+                           values)
+                    .isEmpty();
+    return !readColumn(cn,
+                       QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                      "DATABASE() AND TABLE_NAME = ? AND INDEX_NAME = ?"),
+                       values)
+                .isEmpty();
+}
+
+void addListIndexes(Connection &cn, SchemaKind kind)
+{
+    // Other servers list their indexes each in its own way; theirs are left to their keepers.
+    if (cn.isReadOnly() || (kind != SchemaKind::SQLite && kind != SchemaKind::MySQL))
+        return;
+    for (const ListIndex &index : listIndexes) {
+        if (index.serverOnly && kind == SchemaKind::SQLite)
+            continue;
+        try {
+            if (hasIndex(cn, kind, index))
+                continue;
+            // Written as the delivered script has it: a plain name bare, an odd one quoted.
+            QString column = QLatin1String(index.column);
+            if (column.contains(u'/'))
+                column = kind == SchemaKind::MySQL ? u'`' + column + u'`' : bracketed(column);
+            cn.Execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                           .arg(QLatin1String(index.name), QLatin1String(index.table), column));
+        } catch (const VbError &e) {
+            WriteLog(QStringLiteral("The catalogue database goes without the index %1: %2")
+                         .arg(QLatin1String(index.name), e.description()));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 
 struct Stage {
     UpgradeStage number;
@@ -402,6 +463,7 @@ void VerifyDatabase(Connection &connection)
                               QStringLiteral("the column %1 is still missing").arg(QLatin1String(stage.column))),
                 QStringLiteral("VerifyDatabase"));
     }
+    addListIndexes(connection, kind);
 }
 
 } // namespace zorvaks

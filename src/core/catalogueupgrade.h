@@ -21,6 +21,8 @@ enum UpgradeStage : int {
 // stage is applied in one transaction, once: when it fails, the catalogue is left as it was and
 // a VbError says what stopped it (for the DVD key: the UPC codes that are duplicated or empty).
 // Any other error of a probe is passed on as it is.
+// Then adds the indexes that newer versions keep on the columns of the type-ahead lists, where
+// the back end can take them; a catalogue that cannot is used without them (the log says why).
 void VerifyDatabase(Connection &connection);
 
 } // namespace zorvaks

@@ -5,10 +5,40 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
-#include <memory>
+#include <cstddef>
 #include <vector>
 
 namespace zorvaks {
+
+// Memory for a store's blocks, taken from chunks that grow with the store; from 2 MB on they are
+// aligned and offered to the kernel as huge pages. A recordset of a million rows writes into a
+// few hundred megabytes never touched before, and on a busy machine each fresh 4 KB page costs
+// tens of microseconds, while a huge page costs about as much for 2 MB. Freed whole, with the
+// store.
+class BlockArena {
+public:
+    BlockArena() = default;
+    ~BlockArena();
+    BlockArena(BlockArena &&other) noexcept;
+    BlockArena &operator=(BlockArena &&other) noexcept;
+    BlockArena(const BlockArena &) = delete;
+    BlockArena &operator=(const BlockArena &) = delete;
+
+    // Room for bytes, aligned for any value; left uninitialised.
+    void *take(std::size_t bytes);
+
+private:
+    struct Chunk {
+        void *base;
+        std::size_t size;
+        bool mapped; // from mmap (else from the heap)
+    };
+    void release();
+
+    std::vector<Chunk> m_chunks;
+    char *m_next = nullptr;
+    std::size_t m_left = 0;
+};
 
 class CellStore {
 public:
@@ -48,9 +78,10 @@ private:
 
     int m_columns;
     qsizetype m_count = 0;
-    std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
-    std::vector<std::unique_ptr<char16_t[]>> m_textBlocks; // never moved: cells point into them
-    qsizetype m_textFree = 0;                              // room left in the last text block
+    BlockArena m_arena;               // owns every block below
+    std::vector<Cell *> m_cellBlocks;
+    char16_t *m_textBlock = nullptr;  // the last text block; never moved: cells point into them
+    qsizetype m_textFree = 0;         // room left in it
     QVector<QVariant> m_others;
 };
 

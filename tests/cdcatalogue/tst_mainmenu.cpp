@@ -27,10 +27,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -41,6 +44,35 @@ class TestMainMenu : public SearchTests {
 private slots:
     void init() { m_fixture = std::make_unique<MainMenuFixture>(); }
     void cleanup() { m_fixture.reset(); }
+
+    // A track search whose reading waits (here for another program's lock on the file) keeps
+    // the window painting and its timers running: the lock's holder lets go from the window's own
+    // event loop, and the album found shows. The list is then walked as ever.
+    void trackSearchKeepsTheWindowPainting()
+    {
+        MainMenu &w = loadForSearching();
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder.setDatabaseName(m_fixture->folder().filePath("ZorvaksDB.mdb"));
+            QVERIFY(holder.open());
+            QVERIFY(QSqlQuery(holder).exec("BEGIN EXCLUSIVE"));
+            int ticks = 0;
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, &tick, [&ticks] { ++ticks; });
+            tick.start(5);
+            QTimer::singleShot(150, &tick, [&holder] { QSqlQuery(holder).exec("COMMIT"); });
+            answerSearches({{SearchSelectionName, QStringLiteral("da")}});
+            MainAction(w, "mnuFindFirst")->trigger();
+            QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        }
+        QSqlDatabase::removeDatabase("holder");
+        const QString first = shownAlbum(w);
+        QVERIFY2(QStringList({"A200", "A300", "A400"}).contains(first), qPrintable(first));
+        QCOMPARE(m_fixture->messages.boxes.size(), 0);
+        const QString second = (MainAction(w, "mnuFindNext")->trigger(), shownAlbum(w));
+        QVERIFY(second != first);
+        QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));
+    }
 
     void makeUp()
     {

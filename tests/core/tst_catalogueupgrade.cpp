@@ -136,6 +136,12 @@ private slots:
         QCOMPARE(file.rows("SELECT type FROM pragma_table_info('CDSTORE') WHERE name = 'UpdateDate'"),
                  QStringList{"DATETIME"});
         QCOMPARE(file.rows("PRAGMA integrity_check"), QStringList{"ok"});
+        // The type-ahead lists' columns are indexed as in a delivered catalogue (the columns the
+        // album list is sorted by only on a server).
+        const QString deliveredIndexes =
+            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name";
+        QCOMPARE(file.rows(deliveredIndexes),
+                 FileView(TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb").rows(deliveredIndexes));
 
         // A second check finds everything in place and changes nothing.
         const QStringList upgraded = file.snapshot();
@@ -150,6 +156,48 @@ private slots:
         const QStringList delivered = FileView(m_path).snapshot();
         verify();
         QCOMPARE(FileView(m_path).snapshot(), delivered);
+    }
+
+    // The indexes only speed the lists up: a catalogue opened read-only goes without them, and a
+    // table that cannot take one (here a view in the table's place) leaves the open to go on
+    // without it, saying so in the log.
+    void catalogueWithoutIndexesStillOpens()
+    {
+        QVERIFY(QFile::copy(TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb", m_path));
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "indexes");
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString &index : OlderCatalogueMissingIndexes())
+                QVERIFY(query.exec("DROP INDEX " + index));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("indexes");
+        const QStringList before = FileView(m_path).snapshot();
+        {
+            Connection cn;
+            cn.Open(QString(JetConnectString(m_path)).replace("Mode=ReadWrite", "Mode=Read"));
+            VerifyDatabase(cn);
+            cn.Close();
+        }
+        QCOMPARE(FileView(m_path).snapshot(), before);
+
+        {
+            Connection cn;
+            cn.Open(JetConnectString(m_path));
+            cn.Execute("ALTER TABLE CDTitles RENAME TO TrackRows");
+            cn.Execute("CREATE VIEW CDTitles AS SELECT * FROM TrackRows");
+            VerifyDatabase(cn);
+            cn.Close();
+        }
+        const FileView file(m_path);
+        QCOMPARE(file.rows("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ZORVAK!_%' "
+                           "ESCAPE '!' AND sql IS NOT NULL ORDER BY name"),
+                 (QStringList{"ZORVAK_Conductor", "ZORVAK_Label"}));
+        QCOMPARE(file.rows("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CDTitles_SelectionArtist'"),
+                 QStringList{"0"});
     }
 
     // BlueRay decides whether the DVD stage runs: a table that has it is not touched.
@@ -221,7 +269,9 @@ private slots:
                            "ADD CONSTRAINT PRIMARY KEY (Title)",
                            "ALTER TABLE ZORVAK DROP COLUMN HasArtwork", "ALTER TABLE CDSTORE DROP COLUMN UpdateDate",
                            "INSERT INTO DVDs (UPCCode, Title) VALUES ('012345678905', 'Long Night'), "
-                           "('043396112233', 'Grey Days')"},
+                           "('043396112233', 'Grey Days')",
+                           "DROP INDEX ZORVAK_Label ON ZORVAK", "DROP INDEX ZORVAK_ArtistComposer ON ZORVAK",
+                           "DROP INDEX CDTitles_SelectionArtist ON CDTitles"},
                           &error),
             qPrintable(error));
 
@@ -237,6 +287,13 @@ private slots:
         QCOMPARE(catalogue.rows("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = "
                                 "DATABASE() AND TABLE_NAME = 'DVDs' AND CONSTRAINT_NAME = 'PRIMARY'"),
                  QStringList{"UPCCode"});
+        QCOMPARE(catalogue.rows("SELECT CONCAT(INDEX_NAME, '|', COLUMN_NAME) FROM information_schema.STATISTICS "
+                                "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME IN ('" +
+                                (OlderCatalogueMissingIndexes() + QStringList{"ZORVAK_Title", "ZORVAK_ArtistComposer"})
+                                    .join("', '") +
+                                "') ORDER BY INDEX_NAME"),
+                 (QStringList{"CDTitles_SelectionArtist|SelectionArtist", "ZORVAK_ArtistComposer|Artist/Composer",
+                              "ZORVAK_Conductor|Conductor", "ZORVAK_Label|Label", "ZORVAK_Title|Title"}));
         VerifyDatabase(cn); // current now: nothing to do, nothing fails
         cn.Close();
     }

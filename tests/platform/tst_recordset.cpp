@@ -237,6 +237,37 @@ private slots:
             }
     }
 
+    // A large store spans many chunks of its memory (the later ones huge pages): every value comes
+    // back, texts of a block's size and longer too, also after the store has been moved.
+    void largeStoreKeepsEveryValue()
+    {
+        const auto text = [](int row) {
+            switch (row % 1000) {
+            case 0:
+                return QString(32768, QChar(u'a' + row % 26)); // fills a text block exactly
+            case 500:
+                return QString(40000 + row % 7, QChar(u'A' + row % 26)); // longer than a block
+            default:
+                return QStringLiteral("album %1").arg(row);
+            }
+        };
+        constexpr int rows = 200000;
+        CellStore filled(3);
+        for (int row = 0; row < rows; ++row) {
+            filled.appendInteger(row);
+            filled.append(text(row));
+            filled.appendNull();
+        }
+        CellStore cells;
+        cells = std::move(filled);
+        QCOMPARE(cells.rowCount(), rows);
+        for (int row = 0; row < rows; ++row) {
+            if (cells.value(row, 0).toLongLong() != row || cells.value(row, 1).toString() != text(row) ||
+                !cells.value(row, 2).isNull())
+                QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
+        }
+    }
+
     void bookmarks()
     {
         Recordset rs;

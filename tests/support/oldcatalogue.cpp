@@ -78,6 +78,12 @@ bool replaceDvdTable(QSqlDatabase &db, const QString &definition, QString *error
 
 } // namespace
 
+QStringList OlderCatalogueMissingIndexes()
+{
+    return {QStringLiteral("ZORVAK_Label"), QStringLiteral("ZORVAK_Conductor"),
+            QStringLiteral("CDTitles_SelectionArtist")};
+}
+
 bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogueOptions &options)
 {
     QString ignored;
@@ -109,6 +115,8 @@ bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogu
                     QStringLiteral("ALTER TABLE CDSTORE DROP COLUMN UpdateDate"),
                     QStringLiteral("ALTER TABLE INIFile DROP COLUMN MP3Migrated"),
                 };
+                for (const QString &index : OlderCatalogueMissingIndexes())
+                    script << QStringLiteral("DROP INDEX ") + index;
                 if (!options.dvdsKeepBlueRay)
                     script << QStringLiteral("ALTER TABLE DVDs DROP COLUMN BlueRay");
                 ok = RunSqlScript(

@@ -4,7 +4,8 @@
 //
 // Its shape: `DVDs` without `BlueRay` and `Mono` and keyed on `Title` by a key named "PrimaryKey"
 // (so UPC codes may repeat or be empty), `ZORVAK` without `HasArtwork`, `CDSTORE` without
-// `UpdateDate`, `INIFile` without `MP3Migrated`; everything else, the legacy `ZORVAK.MP3Directory1` and `MP3Directory2` and the
+// `UpdateDate`, `INIFile` without `MP3Migrated`, none of the indexes of the type-ahead lists'
+// columns (OlderCatalogueMissingIndexes); everything else, the legacy `ZORVAK.MP3Directory1` and `MP3Directory2` and the
 // lookup rows included, as delivered.
 //
 // Its rows:
@@ -17,6 +18,7 @@
 //   CDSTORE         1 "Corner Records", 2 "Mail Order"
 //   DVDs            "012345678905", "043396112233", "085391445566"; the first has one LastViewed row
 #include <QString>
+#include <QStringList>
 
 namespace zorvaks::test {
 
@@ -28,6 +30,9 @@ struct OlderCatalogueOptions {
     // A comment ("-- ..." or "/* ... */") that ends the definition of the last DVD column.
     QString dvdsComment;
 };
+
+// The indexes of the delivered catalogue that older ones lack.
+QStringList OlderCatalogueMissingIndexes();
 
 // Writes the older catalogue to path (replacing any file there). On failure returns false with
 // the reason in error.
