@@ -160,8 +160,12 @@ TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &patter
     }
     waitPainting([probe] { return probe->hasFirst(); });
     m_first = probe->first;
-    if (!m_first.isEmpty())
+    m_firstShown = true;
+    if (!m_first.isEmpty()) {
+        if (m_listRead)
+            listRead();
         return;
+    }
     if (streamed) {
         // The scan found nothing: the list is read whole already (or what stopped it is thrown).
         m_reader->waitUntilRead();
@@ -179,7 +183,8 @@ TrackSearchAlbums::~TrackSearchAlbums() = default;
 
 void TrackSearchAlbums::listRead()
 {
-    if (m_read->error)
+    m_listRead = true;
+    if (m_read->error || !m_firstShown)
         return;
     // Another user may have changed the tracks between the two readings: the album shown stays
     // the list's first, so Find Next neither shows it again nor passes over the list's first.

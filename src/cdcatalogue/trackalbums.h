@@ -36,6 +36,10 @@ private:
 
     struct Read;
     QString m_first;
+    // Whether m_first holds the album shown: the list's reading may end while the search still
+    // waits for it, and only then can the list be put in line with it.
+    bool m_firstShown = false;
+    bool m_listRead = false;
     std::shared_ptr<Read> m_read;
     std::unique_ptr<BackgroundRead> m_reader;
 };

@@ -67,8 +67,7 @@ class TestBackgroundReads : public QObject {
     std::optional<FreshMariaDb> m_server;
     QString m_other; // the other catalogue: a file of the program folder with an album of its own
 
-    // Opens the catalogue of the back end with two albums and holds it (see holdCatalogue), and
-    // makes the other catalogue.
+    // Opens the catalogue of the back end with two albums, and makes the other catalogue.
     void openHeldCatalogue(const QString &backEnd)
     {
         m_fixture.emplace();
@@ -87,7 +86,6 @@ class TestBackgroundReads : public QObject {
         }
         addAlbum("A1", "One");
         addAlbum("A2", "Two");
-        holdCatalogue();
     }
 
     // Holds the albums and tracks locked against every other session, so that the readings wait
@@ -105,7 +103,7 @@ class TestBackgroundReads : public QObject {
     }
 
 private slots:
-    // Every test runs on the held catalogue of its row's back end.
+    // Every test runs on the catalogue of its row's back end.
     void init()
     {
         QFETCH(QString, backEnd);
@@ -134,10 +132,13 @@ private slots:
     void catalogueChangedWhileRead_data() { backEnds_data(); }
     void catalogueChangedWhileRead()
     {
-        std::optional<TypeAheadRows> read;
-        TypeAheadReader lists(nullptr, [&read](const TypeAheadRows &rows) { read = rows; });
+        // The search's first album comes from a reading of its own, which a held catalogue would
+        // keep waiting: it starts before the catalogue is held, the lists after.
         const std::unique_ptr<TrackSearchAlbums> search = searchTracks();
         QCOMPARE(search->first(), QStringLiteral("A1"));
+        holdCatalogue();
+        std::optional<TypeAheadRows> read;
+        TypeAheadReader lists(nullptr, [&read](const TypeAheadRows &rows) { read = rows; });
 
         // As the database window does; the lock goes with the catalogue's connection.
         gConnectString = LocalFileConnectString(ProviderJet40, m_other);
@@ -156,16 +157,16 @@ private slots:
         QCOMPARE(textsOf(*read), listsOf({"Other"}));
     }
 
-    // The program's end while both readings wait for the catalogue: every reading is broken off
+    // The program's end while the lists wait for the catalogue: every reading is broken off
     // and waited for, and neither hands over what it read.
     void endWhileRead_data() { backEnds_data(); }
     void endWhileRead()
     {
+        const std::unique_ptr<TrackSearchAlbums> search = searchTracks();
+        holdCatalogue();
         bool handedOver = false;
         TypeAheadReader lists(nullptr, [&handedOver](const TypeAheadRows &) { handedOver = true; });
-        const std::unique_ptr<TrackSearchAlbums> search = searchTracks();
         QVERIFY(lists.isReading());
-        QVERIFY(search->isReading());
 
         QVERIFY(FinishBackgroundReads());
         QVERIFY(!lists.isReading());
