@@ -55,8 +55,22 @@ void BringToFront(QWidget *window)
     window->activateWindow();
 }
 
+KeyboardReturn::KeyboardReturn() : m_window(QApplication::activeWindow())
+{
+}
+
+KeyboardReturn::~KeyboardReturn()
+{
+    // Another modal window still open keeps the keyboard. The window's own focus control (the
+    // field the user was in, or where the program put the focus meanwhile) gets it on activation.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (m_window && m_window->isVisible() && (!modal || modal == m_window))
+        m_window->activateWindow();
+}
+
 int QtWindowService::showModal(QWidget *window)
 {
+    const KeyboardReturn keyboardBack;
     if (auto *dialog = qobject_cast<QDialog *>(window))
         return dialog->exec();
     // A plain window shown modally: run a local loop until it closes.

@@ -9,6 +9,7 @@
 #include "framework/dialogresults.h"
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
+#include "keyboardtypist.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -224,6 +225,24 @@ private slots:
         f->messages.answer(vbYes);
         w->mnuCancel_Click();
         QCOMPARE(gRecordMode[0], int(RecordModeView));
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+    }
+
+    void keysTypedRightAfterTabLand()
+    {
+        open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuModify_Click();
+        w->txtTitle->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtTitle->hasFocus());
+        // The delivered pause after each prompt, which then lets waiting events run, while the
+        // user types on at 60 ms a key.
+        gFrameworkPauses.statusText = 150;
+        f->messages.yieldsRunEvents = true;
+        KeyboardTypist::type(QStringLiteral("\tJohn Wayne, Thomas Mitchell\tRKO"), 0, 60);
+        QTRY_COMPARE(w->txtLabel->text(), QStringLiteral("RKO"));
+        QCOMPARE(w->txtStars->text(), QStringLiteral("John Wayne, Thomas Mitchell"));
         QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
     }
 

@@ -5,6 +5,9 @@
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "framework/windowsetup.h"
+#include "keyboardtypist.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -176,6 +179,102 @@ private slots:
         key = 'x';
         FieldKeyPress(key, second);
         QCOMPARE(key, int('x'));
+    }
+
+    void keysTypedWhileAFieldIsEnteredLand_data()
+    {
+        QTest::addColumn<int>("queued"); // keys the display server holds while the program is busy
+        QTest::addColumn<int>("spacing"); // milliseconds between the keys typed after them
+        QTest::newRow("Tab and a word queued during the pauses") << 5 << 60;
+        QTest::newRow("typed 60 ms apart") << 0 << 60;
+        QTest::newRow("typed 100 ms apart") << 0 << 100;
+        QTest::newRow("typed 200 ms apart") << 0 << 200;
+        QTest::newRow("everything queued at once") << 14 << 0;
+    }
+    void keysTypedWhileAFieldIsEnteredLand()
+    {
+        QFETCH(int, queued);
+        QFETCH(int, spacing);
+        // Fields wired as the data windows wire them, with the pauses of the delivered program:
+        // each selects its text and shows its prompt on entry (a pause, then waiting events run),
+        // and the first checks its entry when left, with a status text of its own.
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
+        auto *label = new QLineEdit(QStringLiteral("Old Label"), &window);
+        auto *discs = new QLineEdit(QStringLiteral("1"), &window);
+        for (QWidget *box : {conductor, label, discs})
+            layout->addWidget(box);
+        layout->addWidget(new StatusBar(&window));
+        auto *router = new FieldEventRouter(&window);
+        for (QWidget *box : {conductor, label, discs}) {
+            router->selectTextOnEntry(box);
+            router->setStatusText(box, QStringLiteral("Please enter ") + box->objectName());
+            router->routeFieldKeys(box);
+        }
+        router->onLostFocus(conductor, [&window] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
+        QVERIFY(gFrameworkPauses.statusText >= 150);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        conductor->setFocus();
+        QTRY_VERIFY(conductor->hasFocus());
+
+        zorvaks::test::KeyboardTypist::type(QStringLiteral("\tLena Okafor\t2"), queued, spacing);
+        QTRY_VERIFY(discs->hasFocus());
+        QTRY_COMPARE(discs->text(), QStringLiteral("2"));
+        QCOMPARE(label->text(), QStringLiteral("Lena Okafor"));
+        QCOMPARE(conductor->text(), QStringLiteral("Old Conductor"));
+    }
+
+    void backspaceDeletesTheMarkedText()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *box = new QLineEdit(QStringLiteral("Hello"), &window);
+        auto *title = new QLineEdit(&window);
+        auto *titles = new QListWidget(&window);
+        titles->addItems({"Evening Songs", "Eventide"});
+        titles->hide();
+        for (QWidget *control : {first, box, title})
+            layout->addWidget(control);
+        auto *router = new FieldEventRouter(&window);
+        for (QWidget *control : {first, box, title}) {
+            router->selectTextOnEntry(control);
+            router->routeFieldKeys(control);
+        }
+        // A type-ahead box as the windows have it: what the user types is completed.
+        QObject::connect(title, &QLineEdit::textEdited, title, [title, titles] { rtnTypeOMatic(title, titles); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+
+        // The whole text, selected on entry.
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("Hello"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        // Without a selection Backspace takes the character before the caret, as before.
+        QTest::keyClicks(box, QStringLiteral("Hi"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("H"));
+
+        // The rest a completion proposes is deleted and not proposed again at once.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(title->hasFocus());
+        QTest::keyClicks(title, QStringLiteral("ev"));
+        QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
+        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(title->text(), QStringLiteral("Ev"));
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(title->text(), QStringLiteral("E"));
+        // Typing on completes again.
+        QTest::keyClicks(title, QStringLiteral("ventid"));
+        QCOMPARE(title->text(), QStringLiteral("Eventide"));
+        QCOMPARE(title->selectedText(), QStringLiteral("e"));
     }
 
     void selectFieldTextSelectsAll()

@@ -1,0 +1,124 @@
+#include "framework/keyhold.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <memory>
+
+namespace zorvaks {
+
+namespace {
+
+// A focus change whose end is never announced still lets the keys go after this long.
+constexpr int LongestFocusChangeMs = 2000;
+
+class FocusChangeKeyHold : public QObject {
+public:
+    explicit FocusChangeKeyHold(QApplication *app) : QObject(app)
+    {
+        m_release.setSingleShot(true);
+        m_release.setInterval(LongestFocusChangeMs);
+        connect(&m_release, &QTimer::timeout, this, &FocusChangeKeyHold::focusArrived);
+        // Emitted once the control left and the control entered have both handled the change.
+        connect(app, &QApplication::focusChanged, this, &FocusChangeKeyHold::focusArrived);
+        m_announced = QApplication::focusWidget();
+        app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // The application takes the new focus control before it tells the controls, and
+            // announces the change once both have handled it. A focus event while the two differ
+            // belongs to such a change; one sent by itself (a popup opening or closing, a control
+            // told that it lost the focus) holds nothing.
+            if (watched->isWidgetType() && QApplication::focusWidget() != m_announced) {
+                m_changing = true;
+                m_release.start();
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            if (watched->isWidgetType() && event != m_replaying && (m_changing || !m_held.empty())) {
+                hold(watched, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct HeldKey {
+        QPointer<QObject> receiver;
+        // A key typed into the focused control goes to whatever control has the focus when it
+        // is handed on (a held Tab moves it), as the keyboard would have sent it.
+        bool toFocus = false;
+        std::unique_ptr<QEvent> event;
+    };
+
+    void hold(QObject *receiver, QEvent *event)
+    {
+        m_held.push_back({receiver, receiver == QApplication::focusWidget(), std::unique_ptr<QEvent>(event->clone())});
+        event->accept();
+    }
+
+    void focusArrived()
+    {
+        m_announced = QApplication::focusWidget();
+        m_changing = false;
+        m_release.stop();
+        if (!m_held.empty())
+            QMetaObject::invokeMethod(this, &FocusChangeKeyHold::handOn, Qt::QueuedConnection);
+    }
+
+    void handOn()
+    {
+        if (m_handingOn)
+            return;
+        m_handingOn = true;
+        // A key handed on may move the focus again: the keys after it then wait for that change.
+        while (!m_changing && !m_held.empty()) {
+            HeldKey key = std::move(m_held.front());
+            m_held.pop_front();
+            QObject *target = key.toFocus ? QApplication::focusWidget() : nullptr;
+            if (!target)
+                target = key.receiver.data();
+            if (!target)
+                continue;
+            m_replaying = key.event.get();
+            QCoreApplication::sendEvent(target, key.event.get());
+            m_replaying = nullptr;
+        }
+        m_handingOn = false;
+    }
+
+    bool m_changing = false;
+    QPointer<QWidget> m_announced;
+    QTimer m_release;
+    std::deque<HeldKey> m_held;
+    const QEvent *m_replaying = nullptr;
+    bool m_handingOn = false;
+};
+
+} // namespace
+
+void HoldKeysDuringFocusChange()
+{
+    static QPointer<FocusChangeKeyHold> installed;
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app || installed)
+        return;
+    installed = new FocusChangeKeyHold(app);
+}
+
+} // namespace zorvaks
