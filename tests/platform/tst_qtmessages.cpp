@@ -24,6 +24,10 @@ private slots:
         using Opening = std::function<void()>;
         QTest::addColumn<Opening>("opening");
         QTest::newRow("message box") << Opening([] { QtMessages().msgBox(QStringLiteral("Not found"), vbOKOnly, {}); });
+        QTest::newRow("two message boxes in a row") << Opening([] {
+            QtMessages().msgBox(QStringLiteral("Saved"), vbOKOnly, {});
+            QtMessages().msgBox(QStringLiteral("Add your purchase"), vbOKOnly, {});
+        });
         QTest::newRow("input box") << Opening([] { QtMessages().inputBox(QStringLiteral("Value?"), {}, {}); });
         QTest::newRow("dialog") << Opening([] {
             QDialog dialog(QApplication::activeWindow());
@@ -54,13 +58,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        // The user closes the modal window as soon as it shows.
+        // The user closes each modal window as soon as it shows.
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, &closer, [&closer] {
-            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isActiveWindow()) {
+        QObject::connect(&closer, &QTimer::timeout, &closer, [] {
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isActiveWindow())
                 modal->close();
-                closer.stop();
-            }
         });
         closer.start(20);
         opening();
