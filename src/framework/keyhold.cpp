@@ -43,6 +43,14 @@ protected:
                 m_release.start();
             }
             break;
+        case QEvent::ShortcutOverride:
+            // A shortcut typed after held keys (Ctrl+S after a name) waits with them: taken as a
+            // key here, it is held, and runs its command when handed on, after the keys before it.
+            if (watched->isWidgetType() && !m_replaying && (m_changing || !m_held.empty())) {
+                event->accept();
+                return true;
+            }
+            break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::InputMethod:

@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -189,7 +190,7 @@ private slots:
         QTest::newRow("typed 60 ms apart") << 0 << 60;
         QTest::newRow("typed 100 ms apart") << 0 << 100;
         QTest::newRow("typed 200 ms apart") << 0 << 200;
-        QTest::newRow("everything queued at once") << 14 << 0;
+        QTest::newRow("everything queued at once") << 15 << 0;
     }
     void keysTypedWhileAFieldIsEnteredLand()
     {
@@ -213,15 +214,21 @@ private slots:
             router->routeFieldKeys(box);
         }
         router->onLostFocus(conductor, [&window] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
+        // Save by its keys, typed straight after the last field.
+        QStringList saved;
+        auto *save = new QAction(&window);
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(save);
+        QObject::connect(save, &QAction::triggered, &window, [&] { saved << label->text() << discs->text(); });
         QVERIFY(gFrameworkPauses.statusText >= 150);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         conductor->setFocus();
         QTRY_VERIFY(conductor->hasFocus());
 
-        zorvaks::test::KeyboardTypist::type(QStringLiteral("\tLena Okafor\t2"), queued, spacing);
-        QTRY_VERIFY(discs->hasFocus());
-        QTRY_COMPARE(discs->text(), QStringLiteral("2"));
+        zorvaks::test::KeyboardTypist::type(QStringLiteral("\tLena Okafor\t2\x13"), queued, spacing);
+        QTRY_COMPARE(saved, (QStringList{"Lena Okafor", "2"}));
+        QVERIFY(discs->hasFocus());
         QCOMPARE(label->text(), QStringLiteral("Lena Okafor"));
         QCOMPARE(conductor->text(), QStringLiteral("Old Conductor"));
     }

@@ -17,7 +17,8 @@ namespace zorvaks::test {
 
 class KeyboardTypist : public QObject {
 public:
-    // Types keys ('\t' is Tab, '\b' Backspace): the first queuedAtOnce of them queued at once,
+    // Types keys ('\t' is Tab, '\b' Backspace, other control characters Ctrl and a letter, 0x13
+    // Ctrl+S): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been handed over.
     static void type(const QString &keys, int queuedAtOnce, int spacingMs)
     {
@@ -41,11 +42,15 @@ public:
         if (!target)
             return;
         int key = c.toUpper().unicode();
-        if (c == QLatin1Char('\t'))
+        Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        if (c == QLatin1Char('\t')) {
             key = Qt::Key_Tab;
-        else if (c == QLatin1Char('\b'))
+        } else if (c == QLatin1Char('\b')) {
             key = Qt::Key_Backspace;
-        const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        } else if (c.unicode() >= 1 && c.unicode() <= 26) {
+            key = Qt::Key_A + c.unicode() - 1;
+            modifiers = Qt::ControlModifier;
+        }
         QKeyEvent down(QEvent::KeyPress, key, modifiers, QString(c));
         QKeyEvent up(QEvent::KeyRelease, key, modifiers, QString(c));
         QPointer<QWidget> guard(target);
