@@ -1,6 +1,7 @@
 #include "framework/keyhold.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -46,7 +47,17 @@ protected:
         case QEvent::ShortcutOverride:
             // A shortcut typed after held keys (Ctrl+S after a name) waits with them: taken as a
             // key here, it is held, and runs its command when handed on, after the keys before it.
-            if (watched->isWidgetType() && !m_replaying && (m_changing || !m_held.empty())) {
+            if (!watched->isWidgetType())
+                break;
+            if (m_overrideOfReplay) {
+                // Asked for the key handed on, before it is delivered (of the control and then
+                // of the controls around it): its shortcut runs now.
+                m_replayOverride = event;
+                m_overrideOfReplay = false;
+            }
+            if (event == m_replayOverride)
+                break;
+            if (m_changing || !m_held.empty()) {
                 event->accept();
                 return true;
             }
@@ -76,8 +87,20 @@ private:
 
     void hold(QObject *receiver, QEvent *event)
     {
-        m_held.push_back({receiver, receiver == QApplication::focusWidget(), std::unique_ptr<QEvent>(event->clone())});
+        m_held.push_back({receiver, receiver == QApplication::focusWidget(), copyOf(event)});
         event->accept();
+    }
+
+    // A key handed on is sent as the program's own, not as the display's: the application then
+    // first looks whether it is a shortcut, as it did for the display's.
+    static std::unique_ptr<QEvent> copyOf(const QEvent *event)
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return std::unique_ptr<QEvent>(event->clone());
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                           key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                           key->isAutoRepeat(), key->count(), key->device());
     }
 
     void focusArrived()
@@ -104,7 +127,10 @@ private:
             if (!target)
                 continue;
             m_replaying = key.event.get();
+            m_overrideOfReplay = key.event->type() == QEvent::KeyPress;
             QCoreApplication::sendEvent(target, key.event.get());
+            m_overrideOfReplay = false;
+            m_replayOverride = nullptr;
             m_replaying = nullptr;
         }
         m_handingOn = false;
@@ -116,6 +142,9 @@ private:
     std::deque<HeldKey> m_held;
     const QEvent *m_replaying = nullptr;
     bool m_handingOn = false;
+    // The application asks whether a key handed on is a shortcut before delivering it.
+    bool m_overrideOfReplay = false;
+    const QEvent *m_replayOverride = nullptr;
 };
 
 } // namespace

@@ -246,6 +246,36 @@ private slots:
         QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
     }
 
+    void newDvdTypedThroughToSave_data()
+    {
+        QTest::addColumn<int>("spacing"); // milliseconds between keys; 0: all queued at once
+        QTest::newRow("typed 50 ms apart") << 50;
+        QTest::newRow("typed faster than the program answers") << 0;
+    }
+    void newDvdTypedThroughToSave()
+    {
+        QFETCH(int, spacing);
+        open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        gFrameworkPauses.statusText = 150;
+        f->messages.yieldsRunEvents = true;
+        w->mnuNew_Click();
+        QTRY_VERIFY(w->txtUPCCode->hasFocus());
+        // Every field from the code to the price, then Ctrl+S at once.
+        const QString keys = QStringLiteral("444455556666\t\tRio Grande\tJohn Wayne, Maureen O'Hara\tRepublic\tw\t1\t"
+                                            "1:45\t1950\tg\t\t\t06/13/2020\t12.50\x13");
+        KeyboardTypist::type(keys, spacing == 0 ? int(keys.size()) : 0, spacing);
+        QTRY_VERIFY(f->value("SELECT Title FROM DVDs WHERE UPCCode = '444455556666'").isValid());
+        const QString row = QStringLiteral("SELECT %1 FROM DVDs WHERE UPCCode = '444455556666'");
+        QCOMPARE(f->value(row.arg("Title")).toString(), QStringLiteral("Rio Grande"));
+        QCOMPARE(f->value(row.arg("Stars")).toString(), QStringLiteral("John Wayne, Maureen O'Hara"));
+        QCOMPARE(f->value(row.arg("Label")).toString(), QStringLiteral("Republic"));
+        QCOMPARE(f->value(row.arg("ReleaseYear")).toInt(), 1950);
+        QCOMPARE(f->value(row.arg("PurchaseDate")).toDate(), QDate(2020, 6, 13));
+        QCOMPARE(f->value(row.arg("Price")).toDouble(), 12.5);
+    }
+
     void modifyKeepsTimeAndChecksEntries()
     {
         // A price to a fraction of a cent: the box shows it to the cent, the save keeps it whole.

@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace zorvaks;
+using zorvaks::test::KeyboardTypist;
 using zorvaks::test::TestProgramFolder;
 
 namespace {
@@ -32,6 +33,40 @@ QComboBox *comboOf(QWidget *parent, const QStringList &texts, const QList<int> &
     combo->setCurrentIndex(-1);
     return combo;
 }
+
+// Fields wired as the data windows wire them, with the pauses of the delivered program: each
+// selects its text and shows its prompt on entry (a pause, then waiting events run), and the
+// first checks its entry when left, with a status text of its own. Ctrl+S notes what it saves.
+// The pauses are those the tests' reset leaves, the delivered ones.
+struct EntryWindow {
+    QWidget window;
+    QLineEdit *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
+    QLineEdit *label = new QLineEdit(QStringLiteral("Old Label"), &window);
+    QLineEdit *discs = new QLineEdit(QStringLiteral("1"), &window);
+    FieldEventRouter *router = new FieldEventRouter(&window);
+    QStringList saved;
+
+    EntryWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QLineEdit *box : {conductor, label, discs}) {
+            layout->addWidget(box);
+            router->selectTextOnEntry(box);
+            router->setStatusText(box, QStringLiteral("Please enter it"));
+            router->routeFieldKeys(box);
+        }
+        layout->addWidget(new StatusBar(&window));
+        router->onLostFocus(conductor, [this] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
+        auto *save = new QAction(&window);
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(save);
+        QObject::connect(save, &QAction::triggered, &window, [this] { saved << label->text() << discs->text(); });
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        conductor->setFocus();
+    }
+};
 
 } // namespace
 
@@ -196,41 +231,24 @@ private slots:
     {
         QFETCH(int, queued);
         QFETCH(int, spacing);
-        // Fields wired as the data windows wire them, with the pauses of the delivered program:
-        // each selects its text and shows its prompt on entry (a pause, then waiting events run),
-        // and the first checks its entry when left, with a status text of its own.
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
-        auto *label = new QLineEdit(QStringLiteral("Old Label"), &window);
-        auto *discs = new QLineEdit(QStringLiteral("1"), &window);
-        for (QWidget *box : {conductor, label, discs})
-            layout->addWidget(box);
-        layout->addWidget(new StatusBar(&window));
-        auto *router = new FieldEventRouter(&window);
-        for (QWidget *box : {conductor, label, discs}) {
-            router->selectTextOnEntry(box);
-            router->setStatusText(box, QStringLiteral("Please enter ") + box->objectName());
-            router->routeFieldKeys(box);
-        }
-        router->onLostFocus(conductor, [&window] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
-        // Save by its keys, typed straight after the last field.
-        QStringList saved;
-        auto *save = new QAction(&window);
-        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        window.addAction(save);
-        QObject::connect(save, &QAction::triggered, &window, [&] { saved << label->text() << discs->text(); });
-        QVERIFY(gFrameworkPauses.statusText >= 150);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        conductor->setFocus();
-        QTRY_VERIFY(conductor->hasFocus());
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        KeyboardTypist::type(QStringLiteral("\tLena Okafor\t2\x13"), queued, spacing);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena Okafor", "2"}));
+        QVERIFY(entry.discs->hasFocus());
+        QCOMPARE(entry.label->text(), QStringLiteral("Lena Okafor"));
+        QCOMPARE(entry.conductor->text(), QStringLiteral("Old Conductor"));
+    }
 
-        zorvaks::test::KeyboardTypist::type(QStringLiteral("\tLena Okafor\t2\x13"), queued, spacing);
-        QTRY_COMPARE(saved, (QStringList{"Lena Okafor", "2"}));
-        QVERIFY(discs->hasFocus());
-        QCOMPARE(label->text(), QStringLiteral("Lena Okafor"));
-        QCOMPARE(conductor->text(), QStringLiteral("Old Conductor"));
+    void shortcutTypedWhileWaitingKeysAreHandedOnWaitsForThem()
+    {
+        // Ctrl+S arrives while the program leaves the label for a Tab that waited: the keys that
+        // waited behind that Tab are typed before the save.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        entry.router->onLostFocus(entry.label, [] { KeyboardTypist::type(QStringLiteral("\x13"), 1, 0); });
+        KeyboardTypist::type(QStringLiteral("\tLena\t2"), 7, 0);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
     }
 
     void backspaceDeletesTheMarkedText()
