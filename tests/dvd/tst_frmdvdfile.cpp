@@ -236,10 +236,8 @@ private slots:
         w->mnuModify_Click();
         w->txtTitle->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->txtTitle->hasFocus());
-        // The delivered pause after each prompt, which then lets waiting events run, while the
-        // user types on at 60 ms a key.
-        gFrameworkPauses.statusText = 150;
-        f->messages.yieldsRunEvents = true;
+        // The user types on at 60 ms a key through the pause after each prompt.
+        f->pauseAsDelivered();
         KeyboardTypist::type(QStringLiteral("\tJohn Wayne, Thomas Mitchell\tRKO"), 0, 60);
         QTRY_COMPARE(w->txtLabel->text(), QStringLiteral("RKO"));
         QCOMPARE(w->txtStars->text(), QStringLiteral("John Wayne, Thomas Mitchell"));
@@ -258,8 +256,7 @@ private slots:
         open();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        gFrameworkPauses.statusText = 150;
-        f->messages.yieldsRunEvents = true;
+        f->pauseAsDelivered();
         w->mnuNew_Click();
         QTRY_VERIFY(w->txtUPCCode->hasFocus());
         // Every field from the code to the price, then Ctrl+S at once.

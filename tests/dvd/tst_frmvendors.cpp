@@ -78,11 +78,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->mnuModify_Click();
         // The user clicks into the locked number, then tabs to the name and types at 60 ms a key,
-        // through the delivered pause after the prompt, which then lets waiting events run.
+        // through the pause after the prompt.
         w->txtID->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(w->txtID->hasFocus());
-        gFrameworkPauses.statusText = 150;
-        f->messages.yieldsRunEvents = true;
+        f->pauseAsDelivered();
         KeyboardTypist::type(QStringLiteral("\tCorner Video"), 0, 60);
         QTRY_COMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
         QCOMPARE(w->txtID->text(), QStringLiteral("2"));
