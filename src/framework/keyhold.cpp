@@ -57,7 +57,7 @@ protected:
             }
             if (event == m_replayOverride)
                 break;
-            if (m_changing || !m_held.empty()) {
+            if (holds(watched)) {
                 event->accept();
                 return true;
             }
@@ -65,7 +65,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::InputMethod:
-            if (watched->isWidgetType() && event != m_replaying && (m_changing || !m_held.empty())) {
+            if (watched->isWidgetType() && event != m_replaying && holds(watched)) {
                 hold(watched, event);
                 return true;
             }
@@ -78,16 +78,29 @@ protected:
 
 private:
     struct HeldKey {
-        QPointer<QObject> receiver;
-        // A key typed into the focused control goes to whatever control has the focus when it
-        // is handed on (a held Tab moves it), as the keyboard would have sent it.
+        QPointer<QWidget> receiver;
+        // A key typed into the focused control goes to whatever control of its window has the
+        // focus when it is handed on (a held Tab moves it), as the keyboard would have sent it; a
+        // window opened over it meanwhile (a message box) gets only the keys typed into it.
         bool toFocus = false;
         std::unique_ptr<QEvent> event;
     };
 
+    // Whether a key for this control waits. Keys for another window than the waiting keys' (a
+    // message box that a handed-on key opened) go on: the box must be answered before the
+    // waiting keys can be handed on.
+    bool holds(QObject *receiver) const
+    {
+        if (m_held.empty())
+            return m_changing;
+        const QWidget *waiting = m_held.front().receiver;
+        return !waiting || static_cast<QWidget *>(receiver)->window() == waiting->window();
+    }
+
     void hold(QObject *receiver, QEvent *event)
     {
-        m_held.push_back({receiver, receiver == QApplication::focusWidget(), copyOf(event)});
+        auto *control = static_cast<QWidget *>(receiver);
+        m_held.push_back({control, control == QApplication::focusWidget(), copyOf(event)});
         event->accept();
     }
 
@@ -118,14 +131,20 @@ private:
             return;
         m_handingOn = true;
         // A key handed on may move the focus again: the keys after it then wait for that change.
+        // They also wait while the focus is in another window (a message box a key opened) or in
+        // none: the window gets it back once the box closes.
         while (!m_changing && !m_held.empty()) {
+            // Keys for a window closed meanwhile go with it.
+            if (!m_held.front().receiver || !m_held.front().receiver->window()->isVisible()) {
+                m_held.pop_front();
+                continue;
+            }
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus->window() != m_held.front().receiver->window())
+                break;
             HeldKey key = std::move(m_held.front());
             m_held.pop_front();
-            QObject *target = key.toFocus ? QApplication::focusWidget() : nullptr;
-            if (!target)
-                target = key.receiver.data();
-            if (!target)
-                continue;
+            QWidget *target = key.toFocus ? focus : key.receiver.data();
             m_replaying = key.event.get();
             m_overrideOfReplay = key.event->type() == QEvent::KeyPress;
             QCoreApplication::sendEvent(target, key.event.get());

@@ -7,11 +7,14 @@
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/windowsetup.h"
+#include "platform/qtmessages.h"
 #include "keyboardtypist.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -249,6 +252,28 @@ private slots:
         entry.router->onLostFocus(entry.label, [] { KeyboardTypist::type(QStringLiteral("\x13"), 1, 0); });
         KeyboardTypist::type(QStringLiteral("\tLena\t2"), 7, 0);
         QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
+    }
+
+    void messageBoxOpenedByAWaitingKeyTakesTheKeyboard()
+    {
+        // Leaving the label (for a Tab that waited) shows a message box, which the user answers
+        // with Enter; the keys that waited behind the Tab then reach the next field.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        entry.router->onLostFocus(entry.label, [] {
+            QTimer::singleShot(100, [] { KeyboardTypist::type(QStringLiteral("\r"), 1, 0); });
+            // Should the keyboard not reach the box, it is closed by other means, later.
+            QTimer::singleShot(3000, [] {
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            QtMessages().msgBox(QStringLiteral("Label checked"), vbOKOnly, {});
+        });
+        QElapsedTimer typing;
+        typing.start();
+        KeyboardTypist::type(QStringLiteral("\tLena\t2\x13"), 8, 0);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
+        QVERIFY2(typing.elapsed() < 2500, "the message box was not answered by its key");
     }
 
     void backspaceDeletesTheMarkedText()

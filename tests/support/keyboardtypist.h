@@ -17,7 +17,7 @@ namespace zorvaks::test {
 
 class KeyboardTypist : public QObject {
 public:
-    // Types keys ('\t' is Tab, '\b' Backspace, other control characters Ctrl and a letter, 0x13
+    // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, other control characters Ctrl and a letter, 0x13
     // Ctrl+S): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been handed over.
     static void type(const QString &keys, int queuedAtOnce, int spacingMs)
@@ -47,6 +47,8 @@ public:
             key = Qt::Key_Tab;
         } else if (c == QLatin1Char('\b')) {
             key = Qt::Key_Backspace;
+        } else if (c == QLatin1Char('\r')) {
+            key = Qt::Key_Return;
         } else if (c.unicode() >= 1 && c.unicode() <= 26) {
             key = Qt::Key_A + c.unicode() - 1;
             modifiers = Qt::ControlModifier;
