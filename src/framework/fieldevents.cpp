@@ -1,5 +1,6 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
+#include "framework/keyhold.h"
 #include "framework/windowsetup.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@ namespace zorvaks {
 
 FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window)
 {
+    HoldKeysDuringFocusChange();
 }
 
 FieldEventRouter::Rules &FieldEventRouter::rulesOf(QWidget *control)
@@ -58,7 +60,7 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
         if (rules.selectText)
             SelectFieldText();
         if (rules.hasStatusText)
-            ShowStatus(m_window, rules.statusText);
+            ShowEntryPrompt(m_window, rules.statusText);
         break;
     case QEvent::FocusOut:
         if (rules.defaultOnLeave)

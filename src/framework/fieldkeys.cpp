@@ -31,6 +31,18 @@ QLineEdit *lineEditOf(QWidget *control)
     return nullptr;
 }
 
+// Whether the user has marked part of the field's text.
+bool hasSelection(QWidget *control)
+{
+    if (QLineEdit *edit = lineEditOf(control))
+        return edit->hasSelectedText();
+    if (auto *text = qobject_cast<QTextEdit *>(control))
+        return text->textCursor().hasSelection();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        return plain->textCursor().hasSelection();
+    return false;
+}
+
 // The caret position of a field; -1 for a control without a caret.
 int caretOf(QWidget *control)
 {
@@ -84,10 +96,13 @@ void ComboKeyPress(QComboBox *combo, int &keyCode)
 
 void FieldKeyPress(int &keyCode, QWidget *control)
 {
+    // A marked text (the whole text selected on entry, the rest a completion proposes) is left to
+    // the field's own Backspace, which deletes it as any editor does: Left would unmark it first,
+    // and Delete then take a character the user meant to keep.
     if (keyCode == 13) {
         keyCode = 0;
         sendKey(control, Qt::Key_Tab);
-    } else if (keyCode == 8 && control && caretOf(control) > 0) {
+    } else if (keyCode == 8 && control && caretOf(control) > 0 && !hasSelection(control)) {
         keyCode = 0;
         sendKey(control, Qt::Key_Left);
         sendKey(control, Qt::Key_Delete);

@@ -16,7 +16,8 @@ int KeyAscii(const QKeyEvent *event);
 // Enter moves on; a printable key extends the combo's incremental search.
 void ComboKeyPress(QComboBox *combo, int &keyCode);
 
-// Enter moves on; Backspace after the first character deletes the character before the caret.
+// Enter moves on; Backspace after the first character deletes the character before the caret, or
+// the marked text where there is one.
 void FieldKeyPress(int &keyCode, QWidget *control);
 
 // Selects the whole text of the focused field of the active window.

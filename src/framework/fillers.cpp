@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -48,6 +49,40 @@ void refillKeepingChoice(QComboBox *combo, const ListRows &rows, const QString &
     combo->setCurrentIndex(0);
     quiet.reset();
     combo->setCurrentIndex(-1);
+}
+
+const char *const LastKeyDeleted = "zvLastKeyDeleted";
+
+// Notes on its box whether the last key typed there deleted text.
+class DeletionWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool deletes = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                                 key->matches(QKeySequence::Cut) || key->matches(QKeySequence::DeleteStartOfWord) ||
+                                 key->matches(QKeySequence::DeleteEndOfWord) ||
+                                 key->matches(QKeySequence::DeleteCompleteLine);
+            watched->setProperty(LastKeyDeleted, deletes);
+        }
+        return false;
+    }
+};
+
+// Whether the user's last key in the box deleted text (the box is watched from its first
+// completion on).
+bool userDeleted(QLineEdit *box)
+{
+    if (!box->findChild<QObject *>(QStringLiteral("DeletionWatch"), Qt::FindDirectChildrenOnly)) {
+        auto *watch = new DeletionWatch(box);
+        watch->setObjectName(QStringLiteral("DeletionWatch"));
+        box->installEventFilter(watch);
+    }
+    return box->property(LastKeyDeleted).toBool();
 }
 
 } // namespace
@@ -130,7 +165,9 @@ void rtnTypeOMatic(QLineEdit *textBox, QListWidget *list)
     list->setCurrentRow(first ? list->row(first) : -1);
     if (!first)
         list->clearSelection();
-    if (first) {
+    // What the user deleted (the proposed rest, a character) stays deleted: completing again
+    // would bring it straight back.
+    if (first && !userDeleted(textBox)) {
         const int caret = textBox->cursorPosition();
         const QString completed = first->text().trimmed();
         textBox->setText(completed);

@@ -31,7 +31,8 @@ int SetComboElement(QComboBox *combo, const QVariant &key, int &slot);
 QVariant GetComboValue(const QComboBox *combo);
 
 // Completes the text box's text from the first list item that begins with it, selecting the
-// proposed rest. The box is read-only meanwhile so change handlers can tell.
+// proposed rest, unless the user's last key there deleted text. The box is read-only meanwhile so
+// change handlers can tell.
 void rtnTypeOMatic(QLineEdit *textBox, QListWidget *list);
 
 } // namespace zorvaks

@@ -5,6 +5,7 @@
 #include "core/runlog.h"
 #include "core/sqldialect.h"
 #include "core/upperlayers.h"
+#include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
@@ -142,6 +143,8 @@ QString ValidateDate(QString &entry)
     if (!entry.contains(separators)) {
         entry.clear();
         ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
+        // Left as the focus moves on, it would give way to the next field's prompt at once.
+        KeepStatusOverNextPrompt();
     }
     // Read as a save reads it: a box left again in its own shown form keeps its date in any locale.
     const std::optional<QDate> date = DateOfBoxText(entry);

@@ -8,6 +8,7 @@
 #include "core/upperlayers.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
+#include "framework/keyhold.h"
 #include "framework/setuplogic.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
@@ -30,6 +32,9 @@
 namespace zorvaks {
 
 namespace {
+
+// The status bar whose text stays over the entry prompt of the next field entered.
+QPointer<StatusBar> g_keptStatus;
 
 QSize sizeInTwips(const QWidget *widget)
 {
@@ -120,6 +125,7 @@ void pause(int milliseconds)
 
 void SetupForm(QWidget *window, int preset)
 {
+    HoldKeysDuringFocusChange();
     SetHourglass(true);
     const QSize oldTwips = sizeInTwips(window);
     const QSize target = PresetSizeTwips(preset, oldTwips);
@@ -160,10 +166,26 @@ void ShowStatusAtOnce(QWidget *window, const QString &text)
     StatusBar *bar = window ? windowStatusBar(window) : nullptr;
     if (!bar)
         return;
+    g_keptStatus = nullptr;
     const QString folded = FoldStatusText(text);
     bar->setPanelText(1, folded.isEmpty() ? gDefaultStatusText : folded);
     bar->repaint();
     WriteLog(folded);
+}
+
+void KeepStatusOverNextPrompt()
+{
+    QWidget *window = QApplication::activeWindow();
+    g_keptStatus = window ? windowStatusBar(window) : nullptr;
+}
+
+void ShowEntryPrompt(QWidget *window, const QString &prompt)
+{
+    if (g_keptStatus && window && g_keptStatus == windowStatusBar(window)) {
+        g_keptStatus = nullptr;
+        return;
+    }
+    ShowStatus(window, prompt);
 }
 
 void SetProgramDisplay(QWidget *window)

@@ -16,6 +16,12 @@ void ShowStatus(QWidget *window, const QString &text);
 // The same without the pause and the yield: for a command's last word, after which the user types
 // on at once (a save that starts the next track).
 void ShowStatusAtOnce(QWidget *window, const QString &text);
+// Keeps the text now on the active window's status line (a warning about the field just left)
+// over the prompt of the next field entered, so that the user sees it; any other status text
+// replaces it as usual.
+void KeepStatusOverNextPrompt();
+// A field's prompt on entry, through ShowStatus; left out once after KeepStatusOverNextPrompt.
+void ShowEntryPrompt(QWidget *window, const QString &prompt);
 // Fills the program display labels "ProgramDisplay_0" and "ProgramDisplay_1" where a window has them.
 void SetProgramDisplay(QWidget *window);
 void CenterForm(QWidget *window);

@@ -1,4 +1,5 @@
 #include "platform/qtmessages.h"
+#include "platform/windowservice.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -37,6 +38,7 @@ QMessageBox::Icon iconOfStyle(int style)
 
 int QtMessages::msgBox(const QString &text, int style, const QString &title)
 {
+    const KeyboardReturn keyboardBack;
     QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<int> answers = buttonsOfStyle(style);
     for (int answer : answers)
@@ -61,6 +63,7 @@ int QtMessages::msgBox(const QString &text, int style, const QString &title)
 
 std::optional<QString> QtMessages::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
+    const KeyboardReturn keyboardBack;
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
                                                defaultText, &ok);

@@ -12,6 +12,9 @@ namespace zorvaks {
 
 namespace {
 ServiceSlot<WindowService, QtWindowService> g_windows;
+// The window last given the keyboard back: its activation may still be on its way when the next
+// modal window opens (a second message box straight after the first).
+QPointer<QWidget> g_keyboardReturnedTo;
 } // namespace
 
 WindowService &windows()
@@ -55,8 +58,26 @@ void BringToFront(QWidget *window)
     window->activateWindow();
 }
 
+KeyboardReturn::KeyboardReturn() : m_window(QApplication::activeWindow())
+{
+    if (!m_window)
+        m_window = g_keyboardReturnedTo;
+}
+
+KeyboardReturn::~KeyboardReturn()
+{
+    // Another modal window still open keeps the keyboard. The window's own focus control (the
+    // field the user was in, or where the program put the focus meanwhile) gets it on activation.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (m_window && m_window->isVisible() && (!modal || modal == m_window)) {
+        m_window->activateWindow();
+        g_keyboardReturnedTo = m_window;
+    }
+}
+
 int QtWindowService::showModal(QWidget *window)
 {
+    const KeyboardReturn keyboardBack;
     if (auto *dialog = qobject_cast<QDialog *>(window))
         return dialog->exec();
     // A plain window shown modally: run a local loop until it closes.

@@ -28,6 +28,20 @@ WindowService &windows();
 // Installs a service (not owned); nullptr restores the program's own.
 void setWindows(WindowService *service);
 
+// Held while a modal window (a message box, a dialog, a window shown modally) is open: when it
+// closes, the window that was active before gets the keyboard back. A desktop's window manager
+// does that by itself; without one the keyboard would stay with no window of the program.
+class KeyboardReturn {
+public:
+    KeyboardReturn();
+    ~KeyboardReturn();
+    KeyboardReturn(const KeyboardReturn &) = delete;
+    KeyboardReturn &operator=(const KeyboardReturn &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 // Brings a window to the front, restoring it first when it is minimised.
 void BringToFront(QWidget *window);
 

@@ -1,4 +1,5 @@
 #include "reports/reportwindows.h"
+#include "platform/windowservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@ namespace {
 QString chooseOutputFileName(const QString &filter, const QString &suffix, const QString &folder,
                              const QString &proposedName)
 {
+    const KeyboardReturn keyboardBack;
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select Output File Name"), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

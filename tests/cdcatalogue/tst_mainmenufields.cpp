@@ -15,6 +15,7 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
+#include "keyboardtypist.h"
 #include "standincommands.h"
 #include "testmain.h"
 #include "windowcontrols.h"
@@ -184,6 +185,9 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
         QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
         QVERIFY(gDataChanged);
+        // Backspace deletes the proposed rest, which is not proposed again at once.
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(title->text(), QStringLiteral("Ev"));
         // Typing on replaces the proposed rest.
         QTest::keyClick(title, Qt::Key_X);
         QCOMPARE(title->text(), QStringLiteral("Evx"));
@@ -288,6 +292,39 @@ private slots:
         QCOMPARE(date->text(), kept);
         QCOMPARE(StatusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
         QLocale::setDefault(QLocale::c());
+    }
+
+    void invalidDateStaysInSightAsTheUserMovesOn()
+    {
+        MainMenu &w = loadShown();
+        editPage(w, PageMyCDs, RecordModeModify);
+        QLineEdit *date = w.myCDs()->txtPurchaseDate;
+        focusOn(date);
+        QTest::keyClicks(date, QStringLiteral("20211205"));
+        tabOut(date);
+        QVERIFY(w.myCDs()->txtPrice->hasFocus());
+        QVERIFY(date->text().isEmpty());
+        QCOMPARE(StatusText(w), QStringLiteral("Invalid Date Entered. Please try again."));
+        // The next field left shows the prompts again.
+        tabOut(w.myCDs()->txtPrice);
+        QCOMPARE(StatusText(w), QStringLiteral("Please select a Store Purchased"));
+    }
+
+    void keysTypedRightAfterTabLand()
+    {
+        MainMenu &w = loadShown();
+        w.RecordData(3);
+        editPage(w, PageCD, RecordModeModify);
+        CDPage *cd = w.cdInformation();
+        cd->txtLabelName->setText(QStringLiteral("Old Label"));
+        focusOn(cd->txtConductor);
+        // The delivered pause after each prompt, which then lets waiting events run, while the
+        // user types on at 60 ms a key.
+        gFrameworkPauses.statusText = 150;
+        m_fixture->messages.yieldsRunEvents = true;
+        KeyboardTypist::type(QStringLiteral("\tLena Okafor"), 0, 60);
+        QTRY_COMPARE(cd->txtLabelName->text(), QStringLiteral("Lena Okafor"));
+        QVERIFY(cd->txtLabelName->hasFocus());
     }
 
     void emptyDateTellsTheUser()

@@ -9,6 +9,7 @@
 #include "framework/dialogresults.h"
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
+#include "keyboardtypist.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -225,6 +226,51 @@ private slots:
         w->mnuCancel_Click();
         QCOMPARE(gRecordMode[0], int(RecordModeView));
         QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+    }
+
+    void keysTypedRightAfterTabLand()
+    {
+        open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuModify_Click();
+        w->txtTitle->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtTitle->hasFocus());
+        // The user types on at 60 ms a key through the pause after each prompt.
+        f->pauseAsDelivered();
+        KeyboardTypist::type(QStringLiteral("\tJohn Wayne, Thomas Mitchell\tRKO"), 0, 60);
+        QTRY_COMPARE(w->txtLabel->text(), QStringLiteral("RKO"));
+        QCOMPARE(w->txtStars->text(), QStringLiteral("John Wayne, Thomas Mitchell"));
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+    }
+
+    void newDvdTypedThroughToSave_data()
+    {
+        QTest::addColumn<int>("spacing"); // milliseconds between keys; 0: all queued at once
+        QTest::newRow("typed 50 ms apart") << 50;
+        QTest::newRow("typed faster than the program answers") << 0;
+    }
+    void newDvdTypedThroughToSave()
+    {
+        QFETCH(int, spacing);
+        open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        f->pauseAsDelivered();
+        w->mnuNew_Click();
+        QTRY_VERIFY(w->txtUPCCode->hasFocus());
+        // Every field from the code to the price, then Ctrl+S at once.
+        const QString keys = QStringLiteral("444455556666\t\tRio Grande\tJohn Wayne, Maureen O'Hara\tRepublic\tw\t1\t"
+                                            "1:45\t1950\tg\t\t\t06/13/2020\t12.50\x13");
+        KeyboardTypist::type(keys, spacing == 0 ? int(keys.size()) : 0, spacing);
+        QTRY_VERIFY(f->value("SELECT Title FROM DVDs WHERE UPCCode = '444455556666'").isValid());
+        const QString row = QStringLiteral("SELECT %1 FROM DVDs WHERE UPCCode = '444455556666'");
+        QCOMPARE(f->value(row.arg("Title")).toString(), QStringLiteral("Rio Grande"));
+        QCOMPARE(f->value(row.arg("Stars")).toString(), QStringLiteral("John Wayne, Maureen O'Hara"));
+        QCOMPARE(f->value(row.arg("Label")).toString(), QStringLiteral("Republic"));
+        QCOMPARE(f->value(row.arg("ReleaseYear")).toInt(), 1950);
+        QCOMPARE(f->value(row.arg("PurchaseDate")).toDate(), QDate(2020, 6, 13));
+        QCOMPARE(f->value(row.arg("Price")).toDouble(), 12.5);
     }
 
     void modifyKeepsTimeAndChecksEntries()

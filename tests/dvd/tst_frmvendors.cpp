@@ -8,6 +8,7 @@
 #include "standincommands.h"
 #include "framework/toolbar.h"
 #include "platform/adodb.h"
+#include "keyboardtypist.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -67,6 +68,23 @@ private slots:
         QCOMPARE(gRecordCount[0], 1);
         QCOMPARE(w->txtID->text(), QStringLiteral("1"));
         QCOMPARE(w->txtUpdateDate->text(), today());
+    }
+
+    void keysTypedRightAfterTabLand()
+    {
+        f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00')");
+        open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuModify_Click();
+        // The user clicks into the locked number, then tabs to the name and types at 60 ms a key,
+        // through the pause after the prompt.
+        w->txtID->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(w->txtID->hasFocus());
+        f->pauseAsDelivered();
+        KeyboardTypist::type(QStringLiteral("\tCorner Video"), 0, 60);
+        QTRY_COMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+        QCOMPARE(w->txtID->text(), QStringLiteral("2"));
     }
 
     // Another user renamed the store since it was shown: said, the edit kept until the user asks

@@ -5,9 +5,16 @@
 #include "framework/fieldkeys.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/statusbar.h"
+#include "framework/windowsetup.h"
+#include "platform/qtmessages.h"
+#include "keyboardtypist.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +23,7 @@
 #include <QTest>
 
 using namespace zorvaks;
+using zorvaks::test::KeyboardTypist;
 using zorvaks::test::TestProgramFolder;
 
 namespace {
@@ -28,6 +36,40 @@ QComboBox *comboOf(QWidget *parent, const QStringList &texts, const QList<int> &
     combo->setCurrentIndex(-1);
     return combo;
 }
+
+// Fields wired as the data windows wire them, with the pauses of the delivered program: each
+// selects its text and shows its prompt on entry (a pause, then waiting events run), and the
+// first checks its entry when left, with a status text of its own. Ctrl+S notes what it saves.
+// The pauses are those the tests' reset leaves, the delivered ones.
+struct EntryWindow {
+    QWidget window;
+    QLineEdit *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
+    QLineEdit *label = new QLineEdit(QStringLiteral("Old Label"), &window);
+    QLineEdit *discs = new QLineEdit(QStringLiteral("1"), &window);
+    FieldEventRouter *router = new FieldEventRouter(&window);
+    QStringList saved;
+
+    EntryWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QLineEdit *box : {conductor, label, discs}) {
+            layout->addWidget(box);
+            router->selectTextOnEntry(box);
+            router->setStatusText(box, QStringLiteral("Please enter it"));
+            router->routeFieldKeys(box);
+        }
+        layout->addWidget(new StatusBar(&window));
+        router->onLostFocus(conductor, [this] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
+        auto *save = new QAction(&window);
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(save);
+        QObject::connect(save, &QAction::triggered, &window, [this] { saved << label->text() << discs->text(); });
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        conductor->setFocus();
+    }
+};
 
 } // namespace
 
@@ -176,6 +218,113 @@ private slots:
         key = 'x';
         FieldKeyPress(key, second);
         QCOMPARE(key, int('x'));
+    }
+
+    void keysTypedWhileAFieldIsEnteredLand_data()
+    {
+        QTest::addColumn<int>("queued"); // keys the display server holds while the program is busy
+        QTest::addColumn<int>("spacing"); // milliseconds between the keys typed after them
+        QTest::newRow("Tab and a word queued during the pauses") << 5 << 60;
+        QTest::newRow("typed 60 ms apart") << 0 << 60;
+        QTest::newRow("typed 100 ms apart") << 0 << 100;
+        QTest::newRow("typed 200 ms apart") << 0 << 200;
+        QTest::newRow("everything queued at once") << 15 << 0;
+    }
+    void keysTypedWhileAFieldIsEnteredLand()
+    {
+        QFETCH(int, queued);
+        QFETCH(int, spacing);
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        KeyboardTypist::type(QStringLiteral("\tLena Okafor\t2\x13"), queued, spacing);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena Okafor", "2"}));
+        QVERIFY(entry.discs->hasFocus());
+        QCOMPARE(entry.label->text(), QStringLiteral("Lena Okafor"));
+        QCOMPARE(entry.conductor->text(), QStringLiteral("Old Conductor"));
+    }
+
+    void shortcutTypedWhileWaitingKeysAreHandedOnWaitsForThem()
+    {
+        // Ctrl+S arrives while the program leaves the label for a Tab that waited: the keys that
+        // waited behind that Tab are typed before the save.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        entry.router->onLostFocus(entry.label, [] { KeyboardTypist::type(QStringLiteral("\x13"), 1, 0); });
+        KeyboardTypist::type(QStringLiteral("\tLena\t2"), 7, 0);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
+    }
+
+    void messageBoxOpenedByAWaitingKeyTakesTheKeyboard()
+    {
+        // Leaving the label (for a Tab that waited) shows a message box, which the user answers
+        // with Enter; the keys that waited behind the Tab then reach the next field.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        entry.router->onLostFocus(entry.label, [] {
+            QTimer::singleShot(100, [] { KeyboardTypist::type(QStringLiteral("\r"), 1, 0); });
+            // Should the keyboard not reach the box, it is closed by other means, later.
+            QTimer::singleShot(3000, [] {
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            QtMessages().msgBox(QStringLiteral("Label checked"), vbOKOnly, {});
+        });
+        QElapsedTimer typing;
+        typing.start();
+        KeyboardTypist::type(QStringLiteral("\tLena\t2\x13"), 8, 0);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
+        QVERIFY2(typing.elapsed() < 2500, "the message box was not answered by its key");
+    }
+
+    void backspaceDeletesTheMarkedText()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *box = new QLineEdit(QStringLiteral("Hello"), &window);
+        auto *title = new QLineEdit(&window);
+        auto *titles = new QListWidget(&window);
+        titles->addItems({"Evening Songs", "Eventide"});
+        titles->hide();
+        for (QWidget *control : {first, box, title})
+            layout->addWidget(control);
+        auto *router = new FieldEventRouter(&window);
+        for (QWidget *control : {first, box, title}) {
+            router->selectTextOnEntry(control);
+            router->routeFieldKeys(control);
+        }
+        // A type-ahead box as the windows have it: what the user types is completed.
+        QObject::connect(title, &QLineEdit::textEdited, title, [title, titles] { rtnTypeOMatic(title, titles); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+
+        // The whole text, selected on entry.
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("Hello"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        // Without a selection Backspace takes the character before the caret, as before.
+        QTest::keyClicks(box, QStringLiteral("Hi"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("H"));
+
+        // The rest a completion proposes is deleted and not proposed again at once.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(title->hasFocus());
+        QTest::keyClicks(title, QStringLiteral("ev"));
+        QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
+        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(title->text(), QStringLiteral("Ev"));
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(title->text(), QStringLiteral("E"));
+        // Typing on completes again.
+        QTest::keyClicks(title, QStringLiteral("ventid"));
+        QCOMPARE(title->text(), QStringLiteral("Eventide"));
+        QCOMPARE(title->selectedText(), QStringLiteral("e"));
     }
 
     void selectFieldTextSelectsAll()

@@ -48,6 +48,14 @@ struct DataWindowFixture {
     DataWindowFixture &operator=(const DataWindowFixture &) = delete;
 
     void exec(const QString &sql, const QVariantList &values = {}) { cnZorvaks->Execute(sql, values); }
+
+    // The status texts' pause as delivered, after which waiting events run, as in the program:
+    // for typing with real timing.
+    void pauseAsDelivered()
+    {
+        gFrameworkPauses.statusText = FrameworkPauses().statusText;
+        messages.yieldsRunEvents = true;
+    }
 };
 
 } // namespace zorvaks::test

@@ -2,6 +2,7 @@
 // Answers message and input boxes from a script and records everything shown.
 #include "platform/messages.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -40,7 +41,14 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     void beep() override { ++beeps; }
     void setHourglass(bool on) override { hourglass = on; }
-    void yield() override { ++yields; }
+    // Set by a test that needs the yields to let waiting events run, as the program's own do.
+    bool yieldsRunEvents = false;
+    void yield() override
+    {
+        ++yields;
+        if (yieldsRunEvents)
+            QCoreApplication::processEvents();
+    }
 
 private:
     QQueue<int> m_answers;

@@ -1,0 +1,180 @@
+#include "framework/keyhold.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <memory>
+
+namespace zorvaks {
+
+namespace {
+
+// A focus change whose end is never announced still lets the keys go after this long.
+constexpr int LongestFocusChangeMs = 2000;
+
+class FocusChangeKeyHold : public QObject {
+public:
+    explicit FocusChangeKeyHold(QApplication *app) : QObject(app)
+    {
+        m_release.setSingleShot(true);
+        m_release.setInterval(LongestFocusChangeMs);
+        connect(&m_release, &QTimer::timeout, this, &FocusChangeKeyHold::focusArrived);
+        // Emitted once the control left and the control entered have both handled the change.
+        connect(app, &QApplication::focusChanged, this, &FocusChangeKeyHold::focusArrived);
+        m_announced = QApplication::focusWidget();
+        app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // The application takes the new focus control before it tells the controls, and
+            // announces the change once both have handled it. A focus event while the two differ
+            // belongs to such a change; one sent by itself (a popup opening or closing, a control
+            // told that it lost the focus) holds nothing.
+            if (watched->isWidgetType() && QApplication::focusWidget() != m_announced) {
+                m_changing = true;
+                m_release.start();
+            }
+            break;
+        case QEvent::ShortcutOverride:
+            // A shortcut typed after held keys (Ctrl+S after a name) waits with them: taken as a
+            // key here, it is held, and runs its command when handed on, after the keys before it.
+            if (!watched->isWidgetType())
+                break;
+            if (m_overrideOfReplay) {
+                // Asked for the key handed on, before it is delivered (of the control and then
+                // of the controls around it): its shortcut runs now.
+                m_replayOverride = event;
+                m_overrideOfReplay = false;
+            }
+            if (event == m_replayOverride)
+                break;
+            if (holds(watched)) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            if (watched->isWidgetType() && event != m_replaying && holds(watched)) {
+                hold(watched, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct HeldKey {
+        QPointer<QWidget> receiver;
+        // A key typed into the focused control goes to whatever control of its window has the
+        // focus when it is handed on (a held Tab moves it), as the keyboard would have sent it; a
+        // window opened over it meanwhile (a message box) gets only the keys typed into it.
+        bool toFocus = false;
+        std::unique_ptr<QEvent> event;
+    };
+
+    // Whether a key for this control waits. Keys for another window than the waiting keys' (a
+    // message box that a handed-on key opened) go on: the box must be answered before the
+    // waiting keys can be handed on.
+    bool holds(QObject *receiver) const
+    {
+        if (m_held.empty())
+            return m_changing;
+        const QWidget *waiting = m_held.front().receiver;
+        return !waiting || static_cast<QWidget *>(receiver)->window() == waiting->window();
+    }
+
+    void hold(QObject *receiver, QEvent *event)
+    {
+        auto *control = static_cast<QWidget *>(receiver);
+        m_held.push_back({control, control == QApplication::focusWidget(), copyOf(event)});
+        event->accept();
+    }
+
+    // A key handed on is sent as the program's own, not as the display's: the application then
+    // first looks whether it is a shortcut, as it did for the display's.
+    static std::unique_ptr<QEvent> copyOf(const QEvent *event)
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return std::unique_ptr<QEvent>(event->clone());
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                           key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                           key->isAutoRepeat(), key->count(), key->device());
+    }
+
+    void focusArrived()
+    {
+        m_announced = QApplication::focusWidget();
+        m_changing = false;
+        m_release.stop();
+        if (!m_held.empty())
+            QMetaObject::invokeMethod(this, &FocusChangeKeyHold::handOn, Qt::QueuedConnection);
+    }
+
+    void handOn()
+    {
+        if (m_handingOn)
+            return;
+        m_handingOn = true;
+        // A key handed on may move the focus again: the keys after it then wait for that change.
+        // They also wait while the focus is in another window (a message box a key opened) or in
+        // none: the window gets it back once the box closes.
+        while (!m_changing && !m_held.empty()) {
+            // Keys for a window closed meanwhile go with it.
+            if (!m_held.front().receiver || !m_held.front().receiver->window()->isVisible()) {
+                m_held.pop_front();
+                continue;
+            }
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus->window() != m_held.front().receiver->window())
+                break;
+            HeldKey key = std::move(m_held.front());
+            m_held.pop_front();
+            QWidget *target = key.toFocus ? focus : key.receiver.data();
+            m_replaying = key.event.get();
+            m_overrideOfReplay = key.event->type() == QEvent::KeyPress;
+            QCoreApplication::sendEvent(target, key.event.get());
+            m_overrideOfReplay = false;
+            m_replayOverride = nullptr;
+            m_replaying = nullptr;
+        }
+        m_handingOn = false;
+    }
+
+    bool m_changing = false;
+    QPointer<QWidget> m_announced;
+    QTimer m_release;
+    std::deque<HeldKey> m_held;
+    const QEvent *m_replaying = nullptr;
+    bool m_handingOn = false;
+    // The application asks whether a key handed on is a shortcut before delivering it.
+    bool m_overrideOfReplay = false;
+    const QEvent *m_replayOverride = nullptr;
+};
+
+} // namespace
+
+void HoldKeysDuringFocusChange()
+{
+    static QPointer<FocusChangeKeyHold> installed;
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app || installed)
+        return;
+    installed = new FocusChangeKeyHold(app);
+}
+
+} // namespace zorvaks
