@@ -308,7 +308,11 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QCOMPARE(QDir::currentPath(), before);
-        QVERIFY(m_messages->boxes.isEmpty());
+        // Confirmed as the text file is.
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QCOMPARE(m_messages->last().text, QStringLiteral("The report has been written as PDF to\r\n") +
+                                              QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("list.pdf"))));
+        QCOMPARE(m_messages->last().icon(), int(vbInformation));
     }
 
     void pdfSaveRules()
@@ -329,7 +333,8 @@ private slots:
         run(7);
         QCOMPARE(m_dialogs, 4);
         const QStringList shown = texts(m_messages->boxes);
-        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown[3].startsWith(QLatin1String("The report has been written as PDF to")));
         QVERIFY(shown[0].contains(QLatin1String("is in use by")));
         QVERIFY(shown[1].contains(QLatin1String("is in use by")));
         QVERIFY(shown[2].contains(QLatin1String("already exists")));
