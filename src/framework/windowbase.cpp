@@ -5,13 +5,14 @@
 #include "framework/windowsetup.h"
 #include "platform/windowservice.h"
 
+#include <QApplication>
 #include <QToolBar>
 #include <utility>
 
 namespace zorvaks {
 
 WindowFrame::WindowFrame(QWidget *window, std::function<bool()> returnStep)
-    : m_window(window), m_returnStep(std::move(returnStep))
+    : m_window(window), m_returnStep(std::move(returnStep)), m_caller(QApplication::activeWindow())
 {
 }
 
@@ -75,12 +76,16 @@ QToolBar *WindowFrame::createToolbar()
 
 void WindowFrame::aboutToShow(bool dialog)
 {
-    if (std::exchange(m_shown, true) || !m_window)
+    Q_UNUSED(dialog);
+    if (!m_window)
         return;
-    NameButtonsByToolTips(m_window);
-    // A maximised window fills the screen: moving it would bring it back to its normal size.
-    if (dialog && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        CenterOnOwner(m_window);
+    if (!std::exchange(m_shown, true))
+        NameButtonsByToolTips(m_window);
+    // Every window but the main window opens over the window that called it, each time it is
+    // shown. A maximised window fills the screen: moving it would bring it back to its normal size.
+    const bool mainWindow = MainWindowLoaded() && MainWindow().widget() == m_window;
+    if (!mainWindow && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        CenterOnOwner(m_window, m_caller);
 }
 
 void WindowFrame::setUp(int preset, int toolbarMask, const IconStore *iconSource)

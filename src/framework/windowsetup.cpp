@@ -177,10 +177,16 @@ void CenterForm(QWidget *window)
     window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
 }
 
-void CenterOnOwner(QWidget *window)
+void CenterOnOwner(QWidget *window, QWidget *caller)
 {
-    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
-    if (!owner || owner == window || !owner->isVisible()) {
+    QWidget *active = QApplication::activeWindow();
+    if (active == window || (active && !active->isVisible()))
+        active = nullptr;
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window()
+                     : active                ? active
+                     : caller                ? caller->window()
+                                             : nullptr;
+    if (!owner || owner == window || (!owner->isVisible() && !owner->testAttribute(Qt::WA_WState_Created))) {
         CenterForm(window);
         return;
     }

@@ -1,4 +1,5 @@
 #include "reports/reportwindows.h"
+#include "framework/windowsetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,8 @@ QString chooseOutputFileName(const QString &filter, const QString &suffix, const
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(QDir(folder).filePath(proposedName));
+    dialog.adjustSize();
+    CenterOnOwner(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -1,4 +1,5 @@
 #include "reports/reportpreview.h"
+#include "framework/windowsetup.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
 #include "reports/activereport.h"
@@ -171,6 +172,8 @@ void ShowReport(const std::shared_ptr<ActiveReport> &report, int mode)
     if (mode == 0 && QApplication::activeModalWidget())
         throw VbError(401, QStringLiteral("Can't show non-modal form when modal form is displayed"), report->Name);
     auto *preview = new ReportPreview(report);
+    // Placed over the caller first: where no window manager maximises it, that is where it shows.
+    CenterOnOwner(preview);
     if (report->WindowState == 2)
         preview->setWindowState(Qt::WindowMaximized);
     if (mode == 1) {
