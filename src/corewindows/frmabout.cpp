@@ -71,6 +71,10 @@ void frmAbout::buildControls()
 
     txtAbout = textBox(this, QStringLiteral("txtAbout"), twipsRect(1200, 120, 4335, 495));
     txtCopyright = textBox(this, QStringLiteral("txtCopyright"), twipsRect(1200, 720, 4335, 975));
+    // Names for a screen reader, which the boxes and the picture have no caption to give.
+    txtAbout->setAccessibleName(QStringLiteral("Program and database"));
+    txtCopyright->setAccessibleName(QStringLiteral("Publisher"));
+    Picture1->setAccessibleName(QStringLiteral("Program picture"));
 
     Line2 = new QFrame(this);
     Line2->setObjectName(QStringLiteral("Line2"));

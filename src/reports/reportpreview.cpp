@@ -98,6 +98,7 @@ ReportPreview::ReportPreview(std::shared_ptr<ActiveReport> report, QWidget *pare
         cboZoom->addItem(QString::fromLatin1(choice.text), choice.zoom);
     cboZoom->setCurrentIndex(2);
     zoomLabel->setBuddy(cboZoom);
+    cboZoom->setAccessibleName(QStringLiteral("Zoom"));
     toolbar->addWidget(zoomLabel);
     toolbar->addWidget(cboZoom);
     toolbar->addSeparator();

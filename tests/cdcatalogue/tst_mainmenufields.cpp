@@ -143,6 +143,17 @@ private slots:
         QVERIFY2(gap >= 0 && gap < 12, qPrintable(QString::number(gap)));
     }
 
+    // "(see tracks...)" is reached by Tab and opens the tracks as a click does.
+    void seeTracksByKeyboard()
+    {
+        MainMenu &w = loadShown();
+        QLabel *more = w.cdInformation()->lblMore[0];
+        QVERIFY(more->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(PageTabs(w)->currentIndex(), int(PageCD));
+        QTest::keyClick(more, Qt::Key_Return);
+        QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
+    }
+
     void viewModeMarksNothing()
     {
         MainMenu &w = loadShown();

@@ -3,6 +3,7 @@
 #include "core/controldb.h"
 #include "core/settingsrow.h"
 #include "corewindows/frmabout.h"
+#include "buttonnames.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -42,6 +43,8 @@ private slots:
         QVERIFY(about.txtAbout->geometry().bottom() < about.txtCopyright->y());
         QVERIFY(about.txtCopyright->geometry().bottom() < about.findChild<QFrame *>(QStringLiteral("Line2"))->y());
         QVERIFY(about.cmdSystem->geometry().bottom() <= about.height());
+        // A screen reader names both boxes and the picture.
+        QCOMPARE(test::BadlyNamedControls(&about).join(u'\n'), QString());
     }
 
     void licenceButtonOnlyWithLicenceText()

@@ -94,6 +94,7 @@ private slots:
                                         .arg(box->sizeHint().height())));
             QCOMPARE(d->cboSearchOption->accessibleName(), QStringLiteral("Search Option"));
             QCOMPARE(d->SearchText->accessibleName(), QStringLiteral("Search Text"));
+            QCOMPARE(BadlyNamedControls(d).join(u'\n'), QString());
         });
     }
 

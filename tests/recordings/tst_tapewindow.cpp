@@ -90,6 +90,8 @@ private slots:
         f->addAlbum("A1", {5});
         open("A1");
         QCOMPARE(zorvaks::test::UnnamedButtons(w.data()).join(u','), QString());
+        // The sides' boxes and buttons are told apart by side.
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w.data()).join(u'\n'), QString());
         QCOMPARE(gFormIndex, int(FormIndexCD));
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));
         QCOMPARE(gMessageTitle, QStringLiteral("Create a Tape Playlist from a CD"));

@@ -1,5 +1,6 @@
 // The report runner: its prerequisites, captions and outputs (preview modal or not, printer,
 // PDF file with its save rules), the tape picker, and the report menu's entry.
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
@@ -241,6 +242,8 @@ private slots:
         ReportPreview *preview = previews.first();
         QCOMPARE(preview->windowTitle(), QStringLiteral("Missing IDs"));
         QVERIFY(preview->windowState() & Qt::WindowMaximized);
+        // The zoom box is named by its caption, not by the zoom it shows.
+        QCOMPARE(BadlyNamedControls(preview).join(u'\n'), QString());
         QVERIFY(m_windows->shownModal.isEmpty());
         const QString page = preview->report().document().textOfPage(0);
         for (const QString &caption :
