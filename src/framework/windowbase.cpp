@@ -6,6 +6,7 @@
 #include "platform/windowservice.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QToolBar>
 #include <utility>
 
@@ -84,8 +85,14 @@ void WindowFrame::aboutToShow(bool dialog)
     // Every window but the main window opens over the window that called it, each time it is
     // shown. A maximised window fills the screen: moving it would bring it back to its normal size.
     const bool mainWindow = MainWindowLoaded() && MainWindow().widget() == m_window;
-    if (!mainWindow && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        CenterOnOwner(m_window, m_caller);
+    if (mainWindow || (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    CenterOnOwner(m_window, m_caller);
+    // A window whose layout settles its size once shown is placed again for the size it took.
+    QTimer::singleShot(0, m_window, [window = m_window, caller = m_caller, place = m_window->geometry()] {
+        if (window && window->isVisible() && window->geometry() != place)
+            CenterOnOwner(window, caller);
+    });
 }
 
 void WindowFrame::setUp(int preset, int toolbarMask, const IconStore *iconSource)

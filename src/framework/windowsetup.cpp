@@ -130,7 +130,8 @@ void SetupForm(QWidget *window, int preset)
     if (gDebugMode)
         window->move(window->x(), twipsToPixels(1110));
     else
-        CenterForm(window);
+        // Over the window that called it (the screen's middle for the first window).
+        CenterOnOwner(window);
     layOutStatusBar(window, target.width());
     setHelpItems(window);
     setWebItems(window);
@@ -190,8 +191,9 @@ void CenterOnOwner(QWidget *window, QWidget *caller)
         CenterForm(window);
         return;
     }
-    QRect placed(QPoint(), window->frameGeometry().size());
-    placed.moveCenter(owner->frameGeometry().center());
+    // The window's own size: its frame's is the one it had when last shown until it shows again.
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(owner->geometry().center());
     // Kept whole on the owner's screen.
     if (const QScreen *screen = owner->screen()) {
         const QRect area = screen->availableGeometry();
