@@ -191,9 +191,8 @@ void CenterOnOwner(QWidget *window, QWidget *caller)
         CenterForm(window);
         return;
     }
-    // The window's own size: its frame's is the one it had when last shown until it shows again.
-    QRect placed(QPoint(), window->size());
-    placed.moveCenter(owner->geometry().center());
+    QRect placed(QPoint(), window->frameGeometry().size());
+    placed.moveCenter(owner->frameGeometry().center());
     // Kept whole on the owner's screen.
     if (const QScreen *screen = owner->screen()) {
         const QRect area = screen->availableGeometry();
