@@ -106,11 +106,16 @@ void CDPage::buildFields()
         FieldCaption(f, QStringLiteral("lblMP3Directory_0"), QStringLiteral("Disc &1 MP3 Dir:"), txtMP3Directory[0]);
     lblMP3Directory[0]->hide();
     txtMP3Directory[0]->hide();
+    // The folder row keeps its room while hidden: ticking "MP3 Ripped?" shows it without
+    // squeezing the page's other rows.
+    KeepRoomWhenHidden(lblMP3Directory[0]);
+    KeepRoomWhenHidden(txtMP3Directory[0]);
     txtDiscID = textBox(f, QStringLiteral("txtDiscID"));
     txtDiscID->setText(QStringLiteral("DiscID"));
     txtDiscID->setStyleSheet(QStringLiteral("color: red"));
     txtDiscID->hide();
     cmdMP3Directories = NamedControl<QPushButton>(f, QStringLiteral("cmdMP3Directories"));
+    KeepRoomWhenHidden(cmdMP3Directories);
     cmdMP3Directories->setText(QStringLiteral("View/Add/Edit MP3 &Directories"));
     cmdMP3Directories->setAutoDefault(false);
     cmdImport = NamedControl<QPushButton>(f, QStringLiteral("cmdImport"));

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,14 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonRelease)
             m_onClick();
+        // Reached by Tab, the words answer Enter and Space as a click.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                m_onClick();
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -155,6 +164,7 @@ void MainMenu::connectEditing()
             clickable->setCursor(Qt::PointingHandCursor);
             clickable->installEventFilter(new ClickFilter(clickable, [this] { imgMore_Click(); }));
         }
+        cdPage->lblMore[i]->setFocusPolicy(Qt::StrongFocus);
     }
 }
 

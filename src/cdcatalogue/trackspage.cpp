@@ -63,11 +63,14 @@ TracksPage::TracksPage(QWidget *parent) : QWidget(parent)
     grdTracks->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdTracks->verticalHeader()->hide();
-    grdTracks->horizontalHeader()->setStretchLastSection(true);
     trackRows = new QStandardItemModel(0, int(GridColumns.size()), this);
     for (std::size_t i = 0; i < GridColumns.size(); ++i)
         trackRows->setHeaderData(int(i), Qt::Horizontal, QString::fromLatin1(GridColumns[i].caption));
     grdTracks->setModel(trackRows);
+    // The columns as wide as their headings and values; the title and the artist share the rest.
+    grdTracks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdTracks->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grdTracks->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
 
     txtDisc = lockedBox(this, QStringLiteral("txtDisc"), 495);
     txtTrack = lockedBox(this, QStringLiteral("txtTrack"), 495);
@@ -117,6 +120,9 @@ void TracksPage::layOut()
     page->addLayout(times);
     page->addWidget(grdTracks, 1);
     page->addLayout(row);
+    // With the grid hidden (no tracks) the room left goes below the edit row, not between its
+    // headings and its boxes.
+    page->addStretch(0);
 }
 
 void TracksPage::fillGrid(Recordset &tracks)

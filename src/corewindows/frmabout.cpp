@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -69,6 +71,10 @@ void frmAbout::buildControls()
 
     txtAbout = textBox(this, QStringLiteral("txtAbout"), twipsRect(1200, 120, 4335, 495));
     txtCopyright = textBox(this, QStringLiteral("txtCopyright"), twipsRect(1200, 720, 4335, 975));
+    // Names for a screen reader, which the boxes and the picture have no caption to give.
+    txtAbout->setAccessibleName(QStringLiteral("Program and database"));
+    txtCopyright->setAccessibleName(QStringLiteral("Publisher"));
+    Picture1->setAccessibleName(QStringLiteral("Program picture"));
 
     Line2 = new QFrame(this);
     Line2->setObjectName(QStringLiteral("Line2"));
@@ -106,6 +112,36 @@ void frmAbout::Form_Load()
             cmdEULA->show();
     } catch (const VbError &) {
     }
+    fitTextBoxes();
+}
+
+// Height a read-only box needs to show all of its lines at its width.
+static int neededHeight(const QPlainTextEdit *box)
+{
+    const int margin = int(box->document()->documentMargin());
+    const int width = box->width() - 2 * box->frameWidth() - box->verticalScrollBar()->sizeHint().width() - 2 * margin;
+    const QRect lines = box->fontMetrics().boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
+                                                         Qt::TextWordWrap, box->toPlainText());
+    return lines.height() + 2 * box->frameWidth() + 2 * margin + 2;
+}
+
+void frmAbout::fitTextBoxes()
+{
+    // The design's boxes hold their lines in the fonts they were drawn with; on this desktop's
+    // font a box grows to show all of them, what lies below moves down and the window grows.
+    const int aboutGrowth = std::max(0, neededHeight(txtAbout) - txtAbout->height());
+    txtAbout->resize(txtAbout->width(), txtAbout->height() + aboutGrowth);
+    txtCopyright->move(txtCopyright->x(), txtCopyright->y() + aboutGrowth);
+    txtCopyright->resize(txtCopyright->width(), std::max(txtCopyright->height(), neededHeight(txtCopyright)));
+    const int overflow = std::max(0, txtCopyright->geometry().bottom() + twipsToPixels(120) - Line2->y());
+    if (overflow == 0)
+        return;
+    Picture2->resize(Picture2->width(), Picture2->height() + overflow);
+    for (QWidget *below : {static_cast<QWidget *>(Line2), static_cast<QWidget *>(lblWarning),
+                           static_cast<QWidget *>(cmdOkay), static_cast<QWidget *>(cmdEULA),
+                           static_cast<QWidget *>(cmdSystem)})
+        below->move(below->x(), below->y() + overflow);
+    setFixedSize(width(), height() + overflow);
 }
 
 void frmAbout::cmdOkay_Click()

@@ -32,6 +32,7 @@ public:
 private:
     void buildControls();
     void Form_Load();
+    void fitTextBoxes();
 };
 
 } // namespace zorvaks

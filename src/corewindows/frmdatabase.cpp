@@ -127,6 +127,12 @@ void frmDatabase::buildControls()
     lblServer->hide();
     txtServer->hide();
     cmdBrowse->hide();
+    // Each box carries its caption as its name for a screen reader.
+    lblDataProvider->setBuddy(cboDataProvider);
+    lblDataSource->setBuddy(txtDataSource);
+    lblLoginID->setBuddy(txtLoginID);
+    lblPassword->setBuddy(txtPassword);
+    lblServer->setBuddy(txtServer);
 
     auto *grid = new QGridLayout;
     int row = 0;

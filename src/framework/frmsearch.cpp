@@ -38,7 +38,6 @@ frmSearch::frmSearch(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Search Screen"));
-    setFixedSize(twipsToPixels(5040), twipsToPixels(2295));
 
     const IconStore icons;
     cmdOption[2] = new QToolButton(this);
@@ -64,6 +63,11 @@ frmSearch::frmSearch(QWidget *parent)
     SearchText = new QLineEdit(fraCriteria);
     SearchText->setObjectName(QStringLiteral("SearchText"));
     SearchText->setToolTip(QStringLiteral("What data to search for"));
+    // Each box named by its caption, not by its value or its frame.
+    SearchOptionLabel->setBuddy(cboSearchOption);
+    Label1[0]->setBuddy(SearchText);
+    cboSearchOption->setAccessibleName(QStringLiteral("Search Option"));
+    SearchText->setAccessibleName(QStringLiteral("Search Text"));
 
     // One text panel across the window.
     StatusBar1 = addStatusBar();
@@ -86,6 +90,8 @@ frmSearch::frmSearch(QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(fraCriteria);
     layout->addWidget(StatusBar1);
+    // The design's size, or what the boxes need on this desktop's font where that is more.
+    setFixedSize(QSize(twipsToPixels(5040), twipsToPixels(2295)).expandedTo(sizeHint()));
 
     m_fields = new FieldEventRouter(this);
     m_fields->setStatusText(cmdOption[2], QStringLiteral("Locate the specified record"));

@@ -69,3 +69,14 @@ void SetDesignWidth(QWidget *control, int twips)
 }
 
 } // namespace zorvaks
+
+namespace zorvaks {
+
+void KeepRoomWhenHidden(QWidget *control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
+} // namespace zorvaks

@@ -39,4 +39,8 @@ QAction *AddMenuSeparator(QMenu *menu, const QString &name, bool visible = true)
 // A box sized from the design's width in twips, as far as its font allows.
 void SetDesignWidth(QWidget *control, int twips);
 
+// A control shown only at times keeps its room in the layout while hidden, so showing it moves
+// and squeezes nothing else.
+void KeepRoomWhenHidden(QWidget *control);
+
 } // namespace zorvaks

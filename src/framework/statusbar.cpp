@@ -28,11 +28,7 @@ std::optional<bool> lockLedOn(const QString &ledSuffix)
     return on;
 }
 
-void showIndicator(QLabel *panel, const QString &caption, std::optional<bool> on)
-{
-    panel->setText(caption);
-    panel->setEnabled(on.value_or(false));
-}
+
 
 } // namespace
 
@@ -52,6 +48,10 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
     }
     for (int panel = 2; panel <= PanelCount; ++panel)
         m_panels[std::size_t(panel - 1)]->setAlignment(Qt::AlignCenter);
+    // A long status text is cut at its panel (the whole of it in the tool tip) rather than
+    // pushing the lock states, the date and the time out of the window.
+    m_panels[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_panels[0]->setMinimumWidth(0);
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &StatusBar::refreshIndicators);
     m_clock->start(1000);
@@ -65,7 +65,21 @@ QString StatusBar::panelText(int panel) const
 
 void StatusBar::setPanelText(int panel, const QString &text)
 {
-    m_panels.at(std::size_t(panel - 1))->setText(text);
+    QLabel *label = m_panels.at(std::size_t(panel - 1));
+    label->setText(text);
+    if (panel == 1)
+        label->setToolTip(text);
+    else
+        fitPanel(panel);
+}
+
+void StatusBar::fitPanel(int panel)
+{
+    // The designed width, or what the panel's text needs on this desktop's font where that is more.
+    QLabel *label = m_panels.at(std::size_t(panel - 1));
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() +
+                       label->fontMetrics().averageCharWidth() + 2 * label->margin();
+    label->setFixedWidth(std::max(twipsToPixels(std::max(0, m_widths.at(std::size_t(panel - 1)))), needed));
 }
 
 int StatusBar::panelWidth(int panel) const
@@ -78,7 +92,7 @@ void StatusBar::setPanelWidth(int panel, int twips)
     m_widths.at(std::size_t(panel - 1)) = twips;
     // The text panel stretches over what the others leave, so the window can still be narrowed.
     if (panel > 1)
-        m_panels.at(std::size_t(panel - 1))->setFixedWidth(twipsToPixels(std::max(0, twips)));
+        fitPanel(panel);
 }
 
 void StatusBar::setPanelVisible(int panel, bool visible)
@@ -88,12 +102,14 @@ void StatusBar::setPanelVisible(int panel, bool visible)
 
 void StatusBar::refreshIndicators()
 {
-    showIndicator(m_panels[1], QStringLiteral("NUM"), lockLedOn(QStringLiteral("numlock")));
-    showIndicator(m_panels[2], QStringLiteral("CAPS"), lockLedOn(QStringLiteral("capslock")));
+    setPanelText(2, QStringLiteral("NUM"));
+    m_panels[1]->setEnabled(lockLedOn(QStringLiteral("numlock")).value_or(false));
+    setPanelText(3, QStringLiteral("CAPS"));
+    m_panels[2]->setEnabled(lockLedOn(QStringLiteral("capslock")).value_or(false));
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    m_panels[3]->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    m_panels[4]->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    setPanelText(4, locale.toString(now.date(), QLocale::ShortFormat));
+    setPanelText(5, locale.toString(now.time(), QLocale::ShortFormat));
 }
 
 } // namespace zorvaks

@@ -29,6 +29,7 @@ public:
 
 private:
     void refreshIndicators();
+    void fitPanel(int panel);
 
     std::array<QLabel *, PanelCount> m_panels{};
     std::array<int, PanelCount> m_widths{};

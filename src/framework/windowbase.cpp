@@ -5,13 +5,15 @@
 #include "framework/windowsetup.h"
 #include "platform/windowservice.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QToolBar>
 #include <utility>
 
 namespace zorvaks {
 
 WindowFrame::WindowFrame(QWidget *window, std::function<bool()> returnStep)
-    : m_window(window), m_returnStep(std::move(returnStep))
+    : m_window(window), m_returnStep(std::move(returnStep)), m_caller(QApplication::activeWindow())
 {
 }
 
@@ -75,12 +77,22 @@ QToolBar *WindowFrame::createToolbar()
 
 void WindowFrame::aboutToShow(bool dialog)
 {
-    if (std::exchange(m_shown, true) || !m_window)
+    Q_UNUSED(dialog);
+    if (!m_window)
         return;
-    NameButtonsByToolTips(m_window);
-    // A maximised window fills the screen: moving it would bring it back to its normal size.
-    if (dialog && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        CenterOnOwner(m_window);
+    if (!std::exchange(m_shown, true))
+        NameButtonsByToolTips(m_window);
+    // Every window but the main window opens over the window that called it, each time it is
+    // shown. A maximised window fills the screen: moving it would bring it back to its normal size.
+    const bool mainWindow = MainWindowLoaded() && MainWindow().widget() == m_window;
+    if (mainWindow || (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    CenterOnOwner(m_window, m_caller);
+    // A window whose layout settles its size once shown is placed again for the size it took.
+    QTimer::singleShot(0, m_window, [window = m_window, caller = m_caller, place = m_window->geometry()] {
+        if (window && window->isVisible() && window->geometry() != place)
+            CenterOnOwner(window, caller);
+    });
 }
 
 void WindowFrame::setUp(int preset, int toolbarMask, const IconStore *iconSource)

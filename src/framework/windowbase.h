@@ -100,6 +100,8 @@ private:
     bool m_closing = false;
     bool m_unloaded = false;
     bool m_shown = false;
+    // The window the user worked in when this one was made: the caller it opens over.
+    QPointer<QWidget> m_caller;
 };
 
 template <typename QtWindow> class WindowBase : public QtWindow {

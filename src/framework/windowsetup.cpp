@@ -136,7 +136,8 @@ void SetupForm(QWidget *window, int preset)
     if (gDebugMode)
         window->move(window->x(), twipsToPixels(1110));
     else
-        CenterForm(window);
+        // Over the window that called it (the screen's middle for the first window).
+        CenterOnOwner(window);
     layOutStatusBar(window, target.width());
     setHelpItems(window);
     setWebItems(window);
@@ -212,10 +213,16 @@ void CenterForm(QWidget *window)
     window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
 }
 
-void CenterOnOwner(QWidget *window)
+void CenterOnOwner(QWidget *window, QWidget *caller)
 {
-    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
-    if (!owner || owner == window || !owner->isVisible()) {
+    QWidget *active = QApplication::activeWindow();
+    if (active == window || (active && !active->isVisible()))
+        active = nullptr;
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window()
+                     : active                ? active
+                     : caller                ? caller->window()
+                                             : nullptr;
+    if (!owner || owner == window || (!owner->isVisible() && !owner->testAttribute(Qt::WA_WState_Created))) {
         CenterForm(window);
         return;
     }

@@ -25,9 +25,10 @@ void ShowEntryPrompt(QWidget *window, const QString &prompt);
 // Fills the program display labels "ProgramDisplay_0" and "ProgramDisplay_1" where a window has them.
 void SetProgramDisplay(QWidget *window);
 void CenterForm(QWidget *window);
-// Centres a dialog on the window it belongs to (its parent's window, else the program's active
-// window), or on the screen when it has none.
-void CenterOnOwner(QWidget *window);
+// Centres a window on the window it belongs to (its parent's window, else the program's active
+// window, else the caller given), or on the screen when it has none. A caller hidden while the
+// window shows (the main window hides behind some of its windows) still gives its place.
+void CenterOnOwner(QWidget *window, QWidget *caller = nullptr);
 // Gives every button of the window that shows no words (a picture button, a "...") its tool tip's words as
 // its accessible name, so that a screen reader can name it.
 void NameButtonsByToolTips(QWidget *window);

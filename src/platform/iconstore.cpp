@@ -55,6 +55,9 @@ IconStore::IconStore()
         {21, {QStringLiteral("document-edit"), S::SP_FileDialogDetailedView}},
         {22, {QStringLiteral("x-office-calendar"), S::SP_FileDialogListView}},
         {23, {QStringLiteral("view-list"), S::SP_FileDialogListView}},
+        // The report menu's file commands: a document for the PDF file, a text page for the text.
+        {24, {QStringLiteral("x-office-document"), S::SP_FileIcon}},
+        {25, {QStringLiteral("text-x-generic"), S::SP_FileIcon}},
         {99, {QStringLiteral("media-optical"), S::SP_DriveCDIcon}},
     };
 }

@@ -104,6 +104,11 @@ void frmCreateTape::buildSide(int index, FieldEventRouter *fields)
     label1[std::size_t(label + 2)] = FieldCaption(
         box, QStringLiteral("label1_%1").arg(label + 2),
         first ? QStringLiteral("&Noise Reduction:") : QStringLiteral("Noise Red&uction:"), cboNoiseReduction[i]);
+    // The sides' boxes and buttons share their captions: a screen reader names them by side.
+    const QString side = QStringLiteral("Side %1 ").arg(index + 1);
+    cmdTitle[i]->setAccessibleName(side + QStringLiteral("Title from CD"));
+    txtDateRecorded[i]->setAccessibleName(side + QStringLiteral("Date Recorded"));
+    cboNoiseReduction[i]->setAccessibleName(side + QStringLiteral("Noise Reduction"));
     auto *grid = new QGridLayout(box);
     AddFieldRow(grid, 0, 0, label1[std::size_t(label)], txtTitle[i]);
     grid->addWidget(cmdTitle[i], 0, 2);
@@ -159,7 +164,7 @@ void frmCreateTape::buildPlayListFrame(FieldEventRouter *fields)
     row->addWidget(cmdCreate);
     body()->addWidget(fraCreatePlayList);
 
-    fields->setStatusText(cboTapeNumber, QStringLiteral("Please select a Select an Available Tape"));
+    fields->setStatusText(cboTapeNumber, QStringLiteral("Please select an Available Tape"));
     fields->routeComboKeys(cboTapeNumber);
 }
 

@@ -361,6 +361,7 @@ QString frmMP3Directories::GetDirectory(bool &chosen)
             {QStringLiteral("Album/CD Cover Files (Folder.jpg)"), QStringLiteral("All Files (*)")});
         CommonDialog1->selectFile(QString());
         CommonDialog1->setDefaultSuffix(QStringLiteral("jpg"));
+        CenterOnOwner(CommonDialog1);
         const QString file = windows().showModal(CommonDialog1) == QDialog::Accepted
                                  ? CommonDialog1->selectedFiles().value(0)
                                  : QString();

@@ -50,6 +50,8 @@ public:
     bool CanGrow = false;
     bool WordWrap = true;
     int Angle = 0; // turned labels: 90 or 270
+    // A label whose text would run out of its box prints in a smaller size (down to 6 pt).
+    bool ShrinkToFit = false;
 
     SummaryType summaryType = SummaryType::None;
     SummaryFunc summaryFunc = SummaryFunc::Sum;

@@ -35,6 +35,8 @@ struct DisplayItem {
     ReportFont font;
     int alignment = AlignLeft;
     bool wordWrap = true;
+    // A growing field: a word too long for the box breaks inside, so the whole value shows.
+    bool breakWords = false;
     int angle = 0;       // turned text: degrees counter-clockwise
     QColor color = Qt::black; // text or pen colour
     QColor fill;         // invalid: no fill

@@ -219,7 +219,7 @@ void frmReports::SetToolbars()
     };
     const Button buttons[] = {
         {"print", 4, "Print Report", mnuPrint}, {"view", 5, "View Report", mnuView},
-        {"pdf", 22, "Create PDF File", mnuPDF},  {"text", 23, "Create Text File", mnuText},
+        {"pdf", 24, "Create PDF File", mnuPDF},  {"text", 25, "Create Text File", mnuText},
         {nullptr, 0, nullptr, nullptr},         {"return", 12, "Return", mnuReturn},
     };
     try {

@@ -1,4 +1,5 @@
 #include "reports/reportwindows.h"
+#include "framework/windowsetup.h"
 #include "platform/windowservice.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ QString chooseOutputFileName(const QString &filter, const QString &suffix, const
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(QDir(folder).filePath(proposedName));
+    dialog.adjustSize();
+    CenterOnOwner(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -4,6 +4,7 @@
 #include "platform/vbformat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvaks {
 
@@ -64,6 +65,48 @@ std::pair<QLineF, QLineF> cutLine(const QLineF &line, double y)
     const QPointF at(top.x() + (bottom.x() - top.x()) * share, y);
     return {QLineF(top, at), QLineF(at, bottom)};
 }
+
+// An item drawn smaller by the factor, towards the page's top left corner.
+void scaleItem(DisplayItem &item, double factor)
+{
+    item.rect = QRectF(item.rect.topLeft() * factor, item.rect.size() * factor);
+    item.line = QLineF(item.line.p1() * factor, item.line.p2() * factor);
+    item.font.size *= factor;
+    if (item.advance >= 0)
+        item.advance *= factor;
+}
+
+// The font of a growing field whose text is one word a little too wide for its box (a code or a
+// number): a size smaller, so it stays on one line. Wider words break inside instead.
+ReportFont shrunkToFit(const ReportFont &font, const QString &text, double width)
+{
+    constexpr double smallestShare = 0.85;
+    if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
+        return font;
+    double advance = -1;
+    TextHeightTwips(font, text, width, &advance);
+    if (advance <= width || advance * smallestShare > width)
+        return font;
+    // Whole twips of size (the faces are drawn in pixels of a twip), rounded down.
+    ReportFont smaller = font;
+    smaller.size = std::floor(font.size * 20 * width / advance) / 20;
+    return smaller;
+}
+
+// The largest size, down to 6 pt, at which the text's lines fit the box (turned with it).
+ReportFont fittedIn(const ReportFont &font, const QString &text, const QRectF &box, int angle)
+{
+    const bool across = angle % 180 != 0;
+    const double length = across ? box.height() : box.width();
+    const double depth = across ? box.width() : box.height();
+    ReportFont fitted = font;
+    while (fitted.size > 6 && TextHeightTwips(fitted, text, length) > depth)
+        fitted.size -= 0.5;
+    return fitted;
+}
+
+// The narrowest side margin a layout is moved into: what printers leave unprinted.
+constexpr double PrinterMargin = 360;
 
 double itemTop(const DisplayItem &item)
 {
@@ -149,17 +192,46 @@ void ReportPaginator::run()
         m_top = m_report.Margins.Top;
         m_bodyBottom = m_pageHeight - m_report.Margins.Bottom;
         m_bodyWidth = m_pageWidth - m_report.Margins.Left - m_report.Margins.Right;
+        fitToPaper();
         startPage();
     }
     layRows();
     if (!m_unbounded)
         finishPage();
     m_report.ReportEnd();
+    if (m_scale < 1)
+        for (ReportPage &page : m_report.m_document.pages)
+            for (DisplayItem &item : page.items)
+                scaleItem(item, m_scale);
     const int pageCount = int(m_report.m_document.pages.size());
     for (const PageCountSlot &slot : m_pageCounts)
         m_report.m_document.pages[slot.page].items[slot.item].text =
             slot.format.isEmpty() ? QString::number(pageCount) : FormatNumber(pageCount, slot.format);
     data.Close();
+}
+
+void ReportPaginator::fitToPaper()
+{
+    // A layout drawn for wider paper (a Letter list on A4) is centred on the page between
+    // narrower side margins; where even those leave too little room it is drawn smaller, in
+    // proportion, so no column or rule leaves the paper.
+    const double wanted = m_report.PrintWidth;
+    if (wanted <= m_bodyWidth)
+        return;
+    const double room = m_pageWidth - 2 * PrinterMargin;
+    if (wanted <= room) {
+        m_left = (m_pageWidth - wanted) / 2;
+        m_bodyWidth = wanted;
+        return;
+    }
+    // Laid out on a page larger by the inverse of the scale, then scaled to the paper.
+    m_scale = room / wanted;
+    m_pageWidth /= m_scale;
+    m_pageHeight /= m_scale;
+    m_left = PrinterMargin / m_scale;
+    m_top /= m_scale;
+    m_bodyBottom /= m_scale;
+    m_bodyWidth = wanted;
 }
 
 void ReportPaginator::layRows()
@@ -424,15 +496,22 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
     const auto &controls = section.controls();
     const size_t n = controls.size();
     std::vector<double> growth(n, 0), advances(n, -1);
+    std::vector<ReportFont> fonts(n);
+    for (size_t i = 0; i < n; ++i)
+        fonts[i] = controls[i]->Font;
     std::vector<std::unique_ptr<ReportPaginator>> strips(n);
     for (size_t i = 0; i < n; ++i) {
         ReportControl &c = *controls[i];
         if (!c.Visible)
             continue;
-        if (c.kind == ControlKind::Field && c.CanGrow && section.CanGrow)
-            // Grows by the lines the text wraps onto; a box lower than one line stays as designed.
-            growth[i] = qMax(0.0, TextHeightTwips(c.Font, c.Text, c.Width, &advances[i]) -
-                                      qMax(c.Height, TextHeightTwips(c.Font, QString(), c.Width)));
+        if (c.kind == ControlKind::Field && c.CanGrow && section.CanGrow) {
+            fonts[i] = shrunkToFit(c.Font, c.Text, c.Width);
+            // Grows by the lines the text wraps onto beyond those its box was drawn for (at least
+            // one), so a wrapped row keeps the same room under its last line as a row of one.
+            const double line = TextHeightTwips(fonts[i], QString(), c.Width);
+            const double drawnFor = line * qMax(1.0, std::floor(c.Height / line));
+            growth[i] = qMax(0.0, TextHeightTwips(fonts[i], c.Text, c.Width, &advances[i], true) - drawnFor);
+        }
         if (c.kind == ControlKind::SubReport && c.Report && !c.Report->isUnloaded()) {
             strips[i] = std::make_unique<ReportPaginator>(*c.Report, c.Width, c.ColumnHeight);
             strips[i]->run();
@@ -468,11 +547,14 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
         const QRectF box(c.Left, c.Top + shift, c.Width, c.Height + growth[i]);
         // The section grows with what grew or moved; a control that lies below the band as
         // designed reaches over the next band (as the disc label's picture does).
+        // What the band keeps under a field as designed, it keeps under it grown: the room
+        // between rows of text.
+        const double under = c.kind == ControlKind::Field ? qMax(0.0, section.Height - (c.Top + c.Height)) : 0.0;
         if (section.CanGrow && (growth[i] > 0 || shift > 0))
-            bottom = qMax(bottom, c.kind == ControlKind::Line ? qMax(c.Y1, c.Y2) + shift : box.bottom());
+            bottom = qMax(bottom, c.kind == ControlKind::Line ? qMax(c.Y1, c.Y2) + shift : box.bottom() + under);
         DisplayItem item;
         item.rect = box;
-        item.font = c.Font;
+        item.font = fonts[i];
         item.alignment = c.Alignment;
         item.wordWrap = c.WordWrap;
         item.color = vbColor(c.ForeColor);
@@ -480,12 +562,15 @@ ReportPaginator::Laid ReportPaginator::layOut(Section &section, double width)
         case ControlKind::Label:
             item.text = c.Caption;
             item.angle = c.Angle;
+            if (c.ShrinkToFit)
+                item.font = fittedIn(c.Font, c.Caption, box, c.Angle);
             if (!item.text.isEmpty())
                 laid.items.append(item);
             break;
         case ControlKind::Field:
             item.text = c.Text;
             item.advance = advances[i];
+            item.breakWords = c.CanGrow && section.CanGrow;
             item.angle = c.Angle;
             if (c.summaryType == SummaryType::PageCount) {
                 laid.pageCounts.append(laid.items.size());

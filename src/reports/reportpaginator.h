@@ -41,6 +41,7 @@ private:
     };
 
     void collectSections();
+    void fitToPaper();
     void layRows();
     void startPage();
     void finishPage();
@@ -69,6 +70,7 @@ private:
     ReportPage m_strip;
     double m_pageWidth = 0, m_pageHeight = 0;
     double m_left = 0, m_top = 0, m_bodyBottom = 0, m_bodyWidth = 0;
+    double m_scale = 1; // below 1: the pages are drawn smaller to fit the paper
     double m_y = 0;
     double m_contentTop = 0;
     int m_column = 0;

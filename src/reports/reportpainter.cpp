@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -121,6 +123,61 @@ bool oneWord(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A text's width on one line; "endless" for a text of several lines.
+constexpr double Endless = 1e12;
+double oneLineAdvance(const DisplayItem &item)
+{
+    if (item.advance >= 0)
+        return item.advance;
+    return item.text.contains(u'\n') ? Endless : reportMeasure(item.font).oneLine(item.text);
+}
+
+// How an upright text prints: on one line as it is, laid out in lines, or on one line cut off at
+// its box (a line too long that cannot wrap).
+enum class TextFit { OneLine, Lines, Cut };
+TextFit textFit(const DisplayItem &item, double advance)
+{
+    if (advance >= Endless)
+        return TextFit::Lines;
+    if (advance <= item.rect.width())
+        return TextFit::OneLine;
+    return item.wordWrap && (item.breakWords || !oneWord(item.text)) ? TextFit::Lines : TextFit::Cut;
+}
+
+// Lines that break between words, and inside a word only where it is wider than the line.
+QTextOption breakingOption(int alignment)
+{
+    QTextOption option(Qt::Alignment(alignmentFlags(alignment)) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+QString withLineSeparators(QString text)
+{
+    return text.replace(u'\n', QChar::LineSeparator);
+}
+
+// The lines of a text that may break inside words, laid out once for measuring and painting
+// alike (the painter's device does not change where they break); their height.
+double layOutBrokenLines(QTextLayout &layout, const ReportFont &font, const QString &text, double width, int alignment)
+{
+    layout.setText(withLineSeparators(text));
+    layout.setFont(ReportQFont(font));
+    layout.setTextOption(breakingOption(alignment));
+    // Lines apart by the font's leading.
+    const double leading = qMax(0.0, reportMeasure(font).metrics.leading());
+    double height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return qMax(0.0, height);
+}
+
 void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
 {
     if (item.text.isEmpty())
@@ -130,16 +187,17 @@ void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
     const int flags = alignmentFlags(item.alignment) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0);
     if (item.angle == 0) {
         // Most texts are one line that fits: placed directly, without a layout of their lines.
-        FontMeasure &measure = reportMeasure(item.font);
-        const QFontMetricsF &metrics = measure.metrics;
-        const double advance = item.advance >= 0               ? item.advance
-                               : item.text.contains(u'\n') ? 1e12
-                                                           : measure.oneLine(item.text);
-        // A line too long for its box stays one line when it cannot wrap: cut off at the box, as
-        // a laid-out text would be, without the cost of laying it out.
-        const bool clipped = advance > item.rect.width();
-        if (advance >= 1e12 || (clipped && item.wordWrap && !oneWord(item.text))) {
-            painter.drawText(item.rect, flags, item.text);
+        const double advance = oneLineAdvance(item);
+        const TextFit fit = textFit(item, advance);
+        if (fit == TextFit::Lines) {
+            if (item.breakWords) {
+                QTextLayout layout;
+                layOutBrokenLines(layout, item.font, item.text, item.rect.width(), item.alignment);
+                layout.draw(&painter, item.rect.topLeft());
+                // The layout leaves the painter's pen as it found it, the font its own.
+                state.font.reset();
+            } else
+                painter.drawText(item.rect, flags, item.text);
             return;
         }
         double x = item.rect.left();
@@ -147,11 +205,12 @@ void paintText(QPainter &painter, const DisplayItem &item, PaintState &state)
             x = item.rect.right() - advance;
         else if (item.alignment == AlignCenter)
             x = item.rect.left() + (item.rect.width() - advance) / 2;
+        const bool clipped = fit == TextFit::Cut;
         if (clipped) {
             painter.save();
             painter.setClipRect(item.rect, Qt::IntersectClip);
         }
-        painter.drawText(QPointF(x, item.rect.top() + metrics.ascent()), item.text);
+        painter.drawText(QPointF(x, item.rect.top() + reportMeasure(item.font).metrics.ascent()), item.text);
         if (clipped)
             painter.restore();
         return;
@@ -196,7 +255,7 @@ QFont ReportQFont(const ReportFont &font)
     return cache.insert(key, qfont).value();
 }
 
-double TextHeightTwips(const ReportFont &font, const QString &text, double width, double *advance)
+double TextHeightTwips(const ReportFont &font, const QString &text, double width, double *advance, bool breakWords)
 {
     FontMeasure &measure = reportMeasure(font);
     const QFontMetricsF &metrics = measure.metrics;
@@ -205,7 +264,37 @@ double TextHeightTwips(const ReportFont &font, const QString &text, double width
         *advance = oneLine;
     if (text.isEmpty() || (oneLine >= 0 && oneLine <= width))
         return metrics.height();
-    return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text).height();
+    if (!breakWords)
+        return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text).height();
+    QTextLayout layout;
+    return layOutBrokenLines(layout, font, text, width, AlignLeft);
+}
+
+double AscentTwips(const ReportFont &font)
+{
+    return reportMeasure(font).metrics.ascent();
+}
+
+bool TextIsCut(const DisplayItem &item)
+{
+    if (item.kind != DisplayItem::Text || item.angle != 0 || item.text.isEmpty())
+        return false;
+    const TextFit fit = textFit(item, oneLineAdvance(item));
+    if (fit != TextFit::Lines || item.breakWords)
+        return fit == TextFit::Cut;
+    // Lines broken between words only: a word wider than the box runs over it.
+    QTextLayout layout(withLineSeparators(item.text), ReportQFont(item.font));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    bool over = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(item.rect.width());
+        over = over || line.naturalTextWidth() > item.rect.width() + 0.5;
+    }
+    layout.endLayout();
+    return over;
 }
 
 void ScaleToTwips(QPainter &painter, double dotsPerInch)

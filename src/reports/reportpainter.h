@@ -17,7 +17,15 @@ QFont ReportQFont(const ReportFont &font);
 
 // Height in twips that text needs in a box of the given width (word wrap on). With advance
 // given, the width of a text without line breaks on one line goes there (-1 for other texts).
-double TextHeightTwips(const ReportFont &font, const QString &text, double width, double *advance = nullptr);
+// With breakWords a word too long for the width breaks inside it rather than running over.
+double TextHeightTwips(const ReportFont &font, const QString &text, double width, double *advance = nullptr,
+                       bool breakWords = false);
+
+// The height of a font's letters above their base line, in twips.
+double AscentTwips(const ReportFont &font);
+
+// Whether the text of an item prints cut off at its box (one line too long that cannot wrap).
+bool TextIsCut(const DisplayItem &item);
 
 // Paints a page; the painter's logical unit must be a twip.
 void PaintPage(QPainter &painter, const ReportPage &page);

@@ -1,4 +1,5 @@
 #include "reports/reportpreview.h"
+#include "framework/windowsetup.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
 #include "reports/activereport.h"
@@ -97,6 +98,7 @@ ReportPreview::ReportPreview(std::shared_ptr<ActiveReport> report, QWidget *pare
         cboZoom->addItem(QString::fromLatin1(choice.text), choice.zoom);
     cboZoom->setCurrentIndex(2);
     zoomLabel->setBuddy(cboZoom);
+    cboZoom->setAccessibleName(QStringLiteral("Zoom"));
     toolbar->addWidget(zoomLabel);
     toolbar->addWidget(cboZoom);
     toolbar->addSeparator();
@@ -171,6 +173,8 @@ void ShowReport(const std::shared_ptr<ActiveReport> &report, int mode)
     if (mode == 0 && QApplication::activeModalWidget())
         throw VbError(401, QStringLiteral("Can't show non-modal form when modal form is displayed"), report->Name);
     auto *preview = new ReportPreview(report);
+    // Placed over the caller first: where no window manager maximises it, that is where it shows.
+    CenterOnOwner(preview);
     if (report->WindowState == 2)
         preview->setWindowState(Qt::WindowMaximized);
     if (mode == 1) {

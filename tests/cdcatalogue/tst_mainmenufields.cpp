@@ -25,6 +25,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QCheckBox>
+#include <QTableView>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -95,6 +100,59 @@ private slots:
     {
         m_fixture.reset();
         ResetWindowSeams();
+    }
+
+    // At the opened size: showing the MP3 folder row squeezes no other row of the album page,
+    // the track grid's title column is wider than its heading, and a tracks page without its grid
+    // keeps the edit row's headings on their boxes.
+    void pagesShowTheirTextsWhole()
+    {
+        MainMenu &w = loadShown();
+        CDPage *cd = w.cdInformation();
+        const QList<QWidget *> rows{cd->txtTitle, cd->txtCompSort, cd->txtConductor, cd->txtDiscs};
+        auto places = [&] {
+            QCoreApplication::processEvents();
+            QList<QRect> rects;
+            for (QWidget *row : rows)
+                rects << row->geometry();
+            return rects;
+        };
+        const bool ripped = cd->chkMP3->isChecked();
+        const QList<QRect> before = places();
+        {
+            const QSignalBlocker quiet(cd->chkMP3);
+            cd->chkMP3->setChecked(!ripped);
+        }
+        cd->SetMP3DirectoryFields();
+        QCOMPARE(places(), before);
+        for (QWidget *row : rows)
+            QVERIFY2(row->height() >= row->minimumSizeHint().height(), qPrintable(row->objectName()));
+
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        TracksPage *tracks = w.trackInformation();
+        QCoreApplication::processEvents();
+        QHeaderView *header = tracks->grdTracks->horizontalHeader();
+        QVERIFY2(header->sectionSize(3) >= header->fontMetrics().horizontalAdvance(QStringLiteral("Selection Name")),
+                 qPrintable(QString::number(header->sectionSize(3))));
+        QVERIFY(header->sectionSize(3) > header->sectionSize(1));
+        tracks->grdTracks->hide();
+        for (std::size_t i = 0; i < tracks->lblTab1.size(); ++i)
+            tracks->lblTab1[i]->show();
+        editPage(w, PageTracks, RecordModeNew);
+        QCoreApplication::processEvents();
+        const int gap = tracks->txtSelection->y() - tracks->lblTab1[2]->geometry().bottom();
+        QVERIFY2(gap >= 0 && gap < 12, qPrintable(QString::number(gap)));
+    }
+
+    // "(see tracks...)" is reached by Tab and opens the tracks as a click does.
+    void seeTracksByKeyboard()
+    {
+        MainMenu &w = loadShown();
+        QLabel *more = w.cdInformation()->lblMore[0];
+        QVERIFY(more->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(PageTabs(w)->currentIndex(), int(PageCD));
+        QTest::keyClick(more, Qt::Key_Return);
+        QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
     }
 
     void viewModeMarksNothing()

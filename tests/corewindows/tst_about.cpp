@@ -3,6 +3,7 @@
 #include "core/controldb.h"
 #include "core/settingsrow.h"
 #include "corewindows/frmabout.h"
+#include "buttonnames.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace zorvaks;
@@ -33,6 +35,16 @@ private slots:
         QVERIFY(about.lblWarning->text().isEmpty());
         QCOMPARE(about.cmdOkay->text(), "O K");
         QCOMPARE(about.cmdSystem->text(), "SYSTEM");
+        // Shown, each box holds all of its lines, above the rule and apart from each other.
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        for (QPlainTextEdit *box : {about.txtAbout, about.txtCopyright})
+            QVERIFY2(box->verticalScrollBar()->maximum() == 0, qPrintable(box->objectName()));
+        QVERIFY(about.txtAbout->geometry().bottom() < about.txtCopyright->y());
+        QVERIFY(about.txtCopyright->geometry().bottom() < about.findChild<QFrame *>(QStringLiteral("Line2"))->y());
+        QVERIFY(about.cmdSystem->geometry().bottom() <= about.height());
+        // A screen reader names both boxes and the picture.
+        QCOMPARE(test::BadlyNamedControls(&about).join(u'\n'), QString());
     }
 
     void licenceButtonOnlyWithLicenceText()

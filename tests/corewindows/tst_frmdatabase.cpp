@@ -121,6 +121,8 @@ private slots:
         gProviderID = 5;
         frmDatabase *w = load();
         QCOMPARE(zorvaks::test::UnnamedButtons(w).join(u','), QString());
+        // Every box is named by its caption, apart from the others and from its value.
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w).join(u'\n'), QString());
 
         QCOMPARE(w->windowTitle(), gProgramTitle + " - Select Database");
         QCOMPARE(gMessageTitle, QString("Select Database"));

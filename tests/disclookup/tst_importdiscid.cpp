@@ -210,7 +210,7 @@ private slots:
     {
         drives->entries.clear();
         run(mnuDiscIDs_Click, [](frmImportDiscID &) { QFAIL("window opened"); });
-        QCOMPARE(boxTexts(), QStringList{"No interfaces found."});
+        QCOMPARE(boxTexts(), QStringList{"No CD drive was found on this computer."});
         QVERIFY(windowsShown->shownModal.isEmpty());
     }
 

@@ -80,6 +80,24 @@ private slots:
         delete m_messages;
     }
 
+    // At its opened size the boxes are as high as their text needs, and each is named by its
+    // caption for a screen reader.
+    void boxesWholeAndNamed()
+    {
+        frmSearch *dialog = prepare(cdOptions);
+        show(dialog, [](frmSearch *d) {
+            for (QWidget *box : {static_cast<QWidget *>(d->cboSearchOption), static_cast<QWidget *>(d->SearchText)})
+                QVERIFY2(box->height() >= box->sizeHint().height(),
+                         qPrintable(QStringLiteral("%1 is %2 high, needs %3")
+                                        .arg(box->objectName())
+                                        .arg(box->height())
+                                        .arg(box->sizeHint().height())));
+            QCOMPARE(d->cboSearchOption->accessibleName(), QStringLiteral("Search Option"));
+            QCOMPARE(d->SearchText->accessibleName(), QStringLiteral("Search Text"));
+            QCOMPARE(BadlyNamedControls(d).join(u'\n'), QString());
+        });
+    }
+
     void handsOverTheTextWithTheWildcard_data()
     {
         QTest::addColumn<int>("option");

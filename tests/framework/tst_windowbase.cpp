@@ -7,6 +7,7 @@
 #include "scriptedmessages.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -59,6 +60,41 @@ private slots:
     {
         delete m_windows;
         delete m_messages;
+    }
+
+    // A window opens over the window that called it, each time it is shown, whatever place the
+    // set-up gave it; over its caller even when the caller hid itself meanwhile.
+    void opensOverItsCaller()
+    {
+        QWidget caller;
+        caller.setGeometry(300, 200, 400, 300);
+        caller.show();
+        QApplication::setActiveWindow(&caller);
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        DataWindow window;
+        // Wherever the set-up put it.
+        window.setGeometry(0, 0, 200, 150);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry().center(), caller.geometry().center());
+
+        window.hide();
+        QWidget other;
+        other.setGeometry(20, 30, 300, 250);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window.show();
+        QCOMPARE(window.geometry().center(), other.geometry().center());
+
+        // The caller hides before the window shows (as the main window does behind the MP3
+        // folders window): no window is active, and the window still opens over its caller.
+        window.hide();
+        other.hide();
+        caller.hide();
+        QApplication::setActiveWindow(nullptr);
+        window.show();
+        QCOMPARE(window.geometry().center(), caller.geometry().center());
     }
 
     // A data window's close box with unsaved changes: No keeps the window with its changes,

@@ -3,6 +3,7 @@
 #include "core/runlog.h"
 #include "framework/frameworkglobals.h"
 #include "framework/setuplogic.h"
+#include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/iconstore.h"
@@ -13,6 +14,7 @@
 #include "testprogramfolder.h"
 #include "testwindow.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zorvaks;
@@ -132,6 +134,29 @@ private slots:
             QCOMPARE(window.StatusBar1->panelWidth(panel), widths.at(panel - 2));
         QCOMPARE(window.StatusBar1->height(), twipsToPixels(375));
         QCOMPARE(window.StatusBar1->panelText(1), QStringLiteral("Ready"));
+    }
+
+    // At the window's opened size: the date whole in a long form, and a long status text cut at
+    // its own panel while the lock states, date and time stay in view.
+    void statusBarKeepsItsPanels()
+    {
+        TestDataWindow window;
+        test::ScriptedMessages messages;
+        SetupForm(&window, 0);
+        window.show();
+        StatusBar &bar = *window.StatusBar1;
+        bar.setPanelText(4, QStringLiteral("15 Dec 2026"));
+        bar.setPanelText(1, QStringLiteral("A status text far longer than any window is wide ").repeated(6));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.panelText(1), bar.findChild<QLabel *>(QStringLiteral("StatusPanel_1"))->toolTip());
+        for (int panel = 2; panel <= 5; ++panel) {
+            const auto *label = bar.findChild<QLabel *>(QStringLiteral("StatusPanel_%1").arg(panel));
+            QVERIFY2(label->isVisible() && label->geometry().right() <= bar.width() && label->x() >= 0,
+                     qPrintable(QStringLiteral("panel %1 at %2 in a bar %3 wide").arg(panel).arg(label->x()).arg(bar.width())));
+            QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
+        }
     }
 
     void helpAndWebItems()

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 using namespace zorvaks;
@@ -89,6 +90,8 @@ private slots:
         f->addAlbum("A1", {5});
         open("A1");
         QCOMPARE(zorvaks::test::UnnamedButtons(w.data()).join(u','), QString());
+        // The sides' boxes and buttons are told apart by side.
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w.data()).join(u'\n'), QString());
         QCOMPARE(gFormIndex, int(FormIndexCD));
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));
         QCOMPARE(gMessageTitle, QStringLiteral("Create a Tape Playlist from a CD"));
@@ -102,6 +105,18 @@ private slots:
         QCOMPARE(w->cboNoiseReduction[0]->count(), 5);
         QCOMPARE(w->cboNoiseReduction[0]->currentIndex(), -1);
         QVERIFY(w->mnuPrint->isVisible() && w->mnuPrint->isEnabled());
+    }
+
+    // The tape choice's status text reads as a sentence.
+    void tapeChoiceStatusText()
+    {
+        f->addAlbum("A1", {5});
+        addTape("N1");
+        open("A1");
+        choose(0, QStringLiteral("N1"));
+        QApplication::setActiveWindow(w.data());
+        w->cboTapeNumber->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(w->StatusBar1->panelText(1), QStringLiteral("Please select an Available Tape"));
     }
 
     void modesOfferTheirTapes()

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <limits>
 
 namespace zorvaks::test {
 
@@ -131,9 +132,22 @@ QStringList Rows(const ReportDocument &document, int page)
             continue;
         byTop[qRound64(item.rect.top())][qRound64(item.rect.left())] = text;
     }
+    // A total in a smaller face stands a little lower on its caption's line: a line takes the
+    // items whose tops lie within a small step of its first.
     QStringList rows;
-    for (const auto &row : std::as_const(byTop))
-        rows << row.values().join(QStringLiteral(" | "));
+    qint64 lineTop = std::numeric_limits<qint64>::min() / 2;
+    QMap<qint64, QString> line;
+    for (auto row = byTop.cbegin(); row != byTop.cend(); ++row) {
+        if (row.key() - lineTop > 60) {
+            if (!line.isEmpty())
+                rows << line.values().join(QStringLiteral(" | "));
+            line.clear();
+            lineTop = row.key();
+        }
+        line.insert(row.value());
+    }
+    if (!line.isEmpty())
+        rows << line.values().join(QStringLiteral(" | "));
     return rows;
 }
 

@@ -22,7 +22,8 @@ public:
     QList<ReportDocument> printed;
     QString defaultPrinterName() override { return QStringLiteral("Office"); }
     // A default paper other than Letter, so the cut-out layouts show that they keep theirs.
-    QPageSize defaultPaper() override { return QPageSize(QPageSize::A4); }
+    QPageSize paper = QPageSize(QPageSize::A4);
+    QPageSize defaultPaper() override { return paper; }
     void print(const ReportDocument &document, const QString &) override { printed << document; }
 };
 
@@ -77,7 +78,7 @@ QStringList AllRows(const ReportDocument &document);
 const DisplayItem *FindText(const ReportDocument &document, int page, const QString &text);
 // The texts of one page whose box starts at the left edge given (twips from the paper's edge).
 QStringList TextsAt(const ReportDocument &document, int page, double left);
-// The texts of a page line by line: items with the same top joined by " | ", check boxes as
+// The texts of a page line by line: items with (nearly) the same top joined by " | ", check boxes as
 // "[x]" or "[ ]", lines top to bottom.
 QStringList Rows(const ReportDocument &document, int page);
 // "Page n of N" as the page footer prints it.

@@ -4,6 +4,7 @@
 #include "core/appglobals.h"
 #include "framework/dialogresults.h"
 #include "layoutfixture.h"
+#include "reports/reportpainter.h"
 #include "platform/vbformat.h"
 #include "reports/layouts/labellayout.h"
 #include "testmain.h"
@@ -139,12 +140,32 @@ private slots:
         for (const DisplayItem *item : texts)
             if (item->angle != 0) {
                 spines << qMakePair(item->angle, item->rect.topLeft());
-                QCOMPARE(item->rect.size(), QSizeF(432, 5040));
+                QCOMPARE(item->rect.size(), QSizeF(432, 3150));
             }
+        // Title and artist each in a half of the spine, apart: read upward on the left (artist
+        // first, below) and downward on the right (artist first, above).
         QCOMPARE(spines, (QList<QPair<int, QPointF>>{{90, {left, top + 90}},
-                                                     {90, {left, top + 1530}},
+                                                     {90, {left, top + 3330}},
                                                      {270, {left + 8208, top + 90}},
-                                                     {270, {left + 8208, top + 1530}}}));
+                                                     {270, {left + 8208, top + 3330}}}));
+    }
+
+    // A long title prints smaller, its lines within the spine's width, away from the artist.
+    void longSpine()
+    {
+        const QString title = QStringLiteral("The Quiet Harbour and Other Songs of the Northern Sea, Sung by the Choir");
+        album(QStringLiteral("CD1"), QStringLiteral("Mira Solberg"), title, QVariant(), 1);
+        tracks(QStringLiteral("CD1"), 1, 3);
+        const ReportDocument document = run(4, QStringLiteral("CD1"));
+        int spines = 0;
+        for (const DisplayItem *item : itemsOf(document, 0, DisplayItem::Text)) {
+            if (item->angle == 0 || !item->text.endsWith(title))
+                continue;
+            ++spines;
+            QVERIFY2(item->font.size < 10 && item->font.size >= 6, qPrintable(QString::number(item->font.size)));
+            QVERIFY(TextHeightTwips(item->font, item->text, item->rect.height()) <= item->rect.width());
+        }
+        QCOMPARE(spines, 2);
     }
 
     void trackLines()
@@ -199,23 +220,33 @@ private slots:
         QVERIFY(!findKind(document, 0, DisplayItem::Image));
         verifyPdf(document, QStringLiteral("792 x 612 pts"), {"Disc 1 of 2", "Sting: Song 14 (3:07)", "Disc 2 of 2"});
 
-        // Without a readable picture the cover prints all the same.
+        // Without a readable picture the cover is its first page alone: no empty page for the
+        // picture, and the fold ends with the page.
         m_fixture->addArtwork(QStringLiteral("cd1.JPG"), "not a picture");
         document = run(5, QStringLiteral("CD1"));
-        QCOMPARE(document.pages.size(), 2);
-        QVERIFY(!findKind(document, 1, DisplayItem::Image));
+        QCOMPARE(document.pages.size(), 1);
+        QVERIFY(!findKind(document, 0, DisplayItem::Image));
         QVERIFY(FindText(document, 0, QStringLiteral("Disc 2 of 2")));
+        QList<QLineF> fold;
+        for (const DisplayItem *item : itemsOf(document, 0, DisplayItem::Line))
+            if (item->penWidth == 45)
+                fold << item->line;
+        QCOMPARE(fold, QList<QLineF>{QLineF(left + 6840, top + 990, left + 6840, top + 6864)});
     }
 
     void dvdCover()
     {
         m_fixture->exec(QStringLiteral("INSERT INTO DVDs (UPCCode, Title) VALUES ('D''1', 'Matrix')"));
+        // Without a picture there is nothing to print but the border: the user is told why.
         ReportDocument document = run(8, QStringLiteral("D'1"));
-        QCOMPARE(document.pages.size(), 1);
-        QVERIFY(!findKind(document, 0, DisplayItem::Image));
-        QCOMPARE(findKind(document, 0, DisplayItem::Rect)->rect, QRectF(1080, 360, 10080, 15120));
+        QCOMPARE(document.pages.size(), 0);
+        QCOMPARE(m_fixture->messages.boxes.size(), 1);
+        QVERIFY2(m_fixture->messages.last().text.contains(QLatin1String("no cover picture")) &&
+                     m_fixture->messages.last().text.contains(QLatin1String("D'1")),
+                 qPrintable(m_fixture->messages.last().text));
         m_fixture->addArtwork(QStringLiteral("D'1.gif"), pngPicture());
         document = run(8, QStringLiteral("D'1"));
+        QCOMPARE(findKind(document, 0, DisplayItem::Rect)->rect, QRectF(1080, 360, 10080, 15120));
         // 2 to 1 across the box's width, centred down it.
         QCOMPARE(findKind(document, 0, DisplayItem::Image)->rect, QRectF(1080, 360 + (15120 - 5040) / 2, 10080, 5040));
         verifyPdf(document, QStringLiteral("612 x 792 pts"), {});
@@ -238,6 +269,16 @@ private slots:
         QCOMPARE(FindText(document, 0, QStringLiteral("Abba"))->rect, QRectF(left + 1440, top + 720, 4050, 630));
         QCOMPARE(FindText(document, 0, QStringLiteral("Abba"))->color, vbColor(0x80FFFF));
         QCOMPARE(FindText(document, 0, QStringLiteral("The Banana"))->rect.topLeft(), QPointF(left + 810, top + 1350));
+        // The disc under a point of the page: dark behind the light yellow album texts.
+        auto lightness = [&](double x, double y) {
+            const QImage &image = disc->image;
+            return QColor(image.pixel(int((x - left) / 6930 * image.width()), int((y - top) / 6930 * image.height())))
+                .lightnessF();
+        };
+        for (const char *text : {"Abba", "The Banana", "CD1"})
+            QVERIFY2(lightness(FindText(document, 0, QLatin1String(text))->rect.left() + 60,
+                               FindText(document, 0, QLatin1String(text))->rect.center().y()) < 0.3,
+                     text);
         // Lines 1 to 8 of the left column: moved right and ending at 3420.
         const double offsets[] = {540, 684, 828, 972, 1188, 1404, 1692, 2196};
         const int lineOfTrack[] = {1, 2, 3, 4, 5, 6, 8};
@@ -252,7 +293,10 @@ private slots:
             QCOMPARE(info->rect.right(), left + 3420);
             QCOMPARE(info->rect.top(), y);
             QCOMPARE(findTextFrom(document, 0, QString::number(track), lower)->rect.left(), left + offset);
-            y += qMax(195.0, info->rect.height());
+            // Black on the disc's light lower part, at the line's start.
+            QVERIFY2(lightness(info->rect.left() + 60, info->rect.center().y()) > 0.75, qPrintable(text));
+            // A wrapped line keeps under it the room that a line of one has.
+            y += qMax(195.0, info->rect.height() + 195 - 180);
         }
         // Line 8 is narrow: the seventh track's text counts two lines there, so the eighth track
         // is line 10, the first of the right column, at its left edge.
@@ -344,7 +388,7 @@ private slots:
         QCOMPARE(FindText(document, 0, QStringLiteral("Solo (2:00)"))->font.size, 9.0);
         QCOMPARE(m_messages().last().text,
                  QStringLiteral("Total Time Recorded on side 'A' = 02:00.  \r\nTime Remaining = 0:00 minutes.\r\n\r\n"
-                                "Total Time Recorded on side 'B' = .  \r\nTime Remaining = 0:00 minutes.\r\n"));
+                                "Total Time Recorded on side 'B' = 0:00.  \r\nTime Remaining = 0:00 minutes.\r\n"));
     }
 
 private:

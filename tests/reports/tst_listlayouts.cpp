@@ -4,6 +4,8 @@
 #include "core/appglobals.h"
 #include "framework/dialogresults.h"
 #include "layoutfixture.h"
+#include "reports/layouts/layoutframe.h"
+#include "reports/reportpainter.h"
 #include "mariadbserver.h"
 #include "testmain.h"
 
@@ -150,23 +152,24 @@ private slots:
             << 9 << "CD1" << 1
             << QStringList{"CD Play List", "Abba: The Banana", "Disc Count: | 1 | UPC Code: | 111 | CD Number: | CD1",
                            "Track Number | Track Time", "Selection Name | Artist Name ", "1 | Waterloo | 4:05",
-                           "2 | Fernando | 3:00 | Anni", "Total Disc Time: | 07:05", "Report Period Totals"}
+                           "2 | Fernando | 3:00 | Anni", "Total Disc Time: | 07:05"}
             << "Total CD Set Time:";
         QTest::newRow("two discs: disc numbers and the set total")
             << 9 << "CD2" << 1
             << QStringList{"Bach: Mango", "Disc Count: | 2 | UPC Code: | CD Number: | CD2", "1 | - | 1 | Aria | 20:00",
                            "1 | - | 3 | Toccata | 16:35", "Total Disc Time: | 56:35", "2 | - | 1 | Fugue | 5:30",
-                           "Total Disc Time: | 05:30", "Total CD Set Time: | 1:02:05", "Report Period Totals"}
+                           "Total Disc Time: | 05:30", "Total CD Set Time: | 1:02:05"}
             << "Abba";
         QTest::newRow("an album over two pages")
             << 9 << "BIG" << 2
             << QStringList{"Zappa: Long Set", "1 | - | 20 | Piece 1-20 | 1:30", "Total Disc Time: | 30:00",
                            "2 | - | 20 | Piece 2-20 | 1:30", "Total Disc Time: | 30:00", "Total CD Set Time: | 1:00:00"}
             << "Bach";
+        // Three pages: no page is left for a footer without totals.
         QTest::newRow("every album, each on its own pages")
-            << 1 << "" << 4
+            << 1 << "" << 3
             << QStringList{"Abba: The Banana", "Total Disc Time: | 07:05", "Bach: Mango", "Total CD Set Time: | 1:02:05",
-                           "Zappa: Long Set", "Total CD Set Time: | 1:00:00", "Report Period Totals"}
+                           "Zappa: Long Set", "Total CD Set Time: | 1:00:00"}
             << "Nameless";
     }
     void playList()
@@ -182,6 +185,8 @@ private slots:
         const QStringList all = allRows(document);
         verifyInOrder(all, rows);
         QVERIFY2(!all.join(u'\n').contains(absent), qPrintable(absent));
+        // The report's footer has no totals: no heading over an empty space.
+        QVERIFY(!all.join(u'\n').contains(QLatin1String("Report Period Totals")));
         // Report 1 starts each album on a new page.
         if (number == 1) {
             QCOMPARE(Rows(document, 1).value(0), QStringLiteral("Bach: Mango"));
@@ -196,15 +201,22 @@ private slots:
         gCurrentCDNumber = QStringLiteral("CD1");
         const ReportDocument document = m_fixture->run(9);
         // Margins 1080 and 720; the heading grows to show its page caption (2160) and the page
-        // header to its rule (1080); the album heading is 1800 high.
-        const double left = 1080, top = 720 + 2160 + 1080 + 1800;
+        // header to its rule (1080); the album heading is 1800 high. The list, 10020 wide, is
+        // wider than A4 between its margins: it is centred on the paper.
+        const double left = (document.pageSizeTwips().width() - 10020) / 2, top = 720 + 2160 + 1080 + 1800;
+        QVERIFY(left < 1080 && left > 360);
         QCOMPARE(FindText(document, 0, QStringLiteral("Waterloo"))->rect, QRectF(left + 1080, top, 3780, 270));
         const DisplayItem *time = FindText(document, 0, QStringLiteral("3:00"));
         // Tracks every 255 twips, their 270-high boxes reaching over the next line's top.
         QCOMPARE(time->rect, QRectF(left + 5130, top + 255, 630, 270));
         QCOMPARE(time->alignment, int(AlignRight));
         QCOMPARE(FindText(document, 0, QStringLiteral("Abba: The Banana"))->font.size, 11.0);
-        QCOMPARE(FindText(document, 0, QStringLiteral("07:05"))->rect, QRectF(left + 4950, top + 510 + 90, 810, 270));
+        // The 9 pt total stands on the base line of its 10 pt caption.
+        const double lower = AscentTwips(Arial(10, true)) - AscentTwips(Arial(9, true));
+        QVERIFY(lower > 0);
+        QCOMPARE(FindText(document, 0, QStringLiteral("07:05"))->rect, QRectF(left + 4950, top + 510 + 90 + lower, 810, 270));
+        QCOMPARE(FindText(document, 0, QStringLiteral("07:05"))->rect.top() + AscentTwips(Arial(9, true)),
+                 FindText(document, 0, QStringLiteral("Total Disc Time:"))->rect.top() + AscentTwips(Arial(10, true)));
         QVERIFY(!FindText(document, 0, QStringLiteral("-")));
         const DisplayItem *date = FindText(
             document, 0,
@@ -214,8 +226,10 @@ private slots:
 
     void cdsByCategory()
     {
+        // The long artist's line keeps the room under it that a line of one has: the third
+        // category's total goes on a third page.
         const ReportDocument document = m_fixture->run(2, QStringLiteral("By Category"));
-        verifyPages(document, 2);
+        verifyPages(document, 3);
         verifyInOrder(allRows(document),
                       {"By Category", "CDs by Category", "No. of Disks | Purchase Date | Store/Club",
                        "Artist and Title | Label | CD Number | Price",
@@ -229,12 +243,14 @@ private slots:
                        "Zappa: Long Set | Lbl BIG | BIG | 2", "Total CD Count for Type: | 2 | $12.50 | 3",
                        "Grand Totals: | 45 | $57.50 | 46"});
         // Under the heading (grown to 2160), the page header and the first category's heading.
+        // The list, 10800 wide, is centred on A4, whose width leaves less between its margins.
+        const double left = (document.pageSizeTwips().width() - 10800) / 2;
         const DisplayItem *first = FindText(document, 0, QStringLiteral("Cher: A Apple"));
-        QCOMPARE(first->rect.topLeft(), QPointF(720 + 270, 720 + 2160 + 1170 + 435));
-        QCOMPARE(FindText(document, 0, QStringLiteral("$5.00"))->rect.left(), 720 + 7200.0);
+        QCOMPARE(first->rect.topLeft(), QPointF(left + 270, 720 + 2160 + 1170 + 435));
+        QCOMPARE(FindText(document, 0, QStringLiteral("$5.00"))->rect.left(), left + 7200.0);
         QCOMPARE(FindText(document, 0, QStringLiteral("Classical"))->color, QColor(Qt::blue));
-        verifyPdf(document, {"CDs by Category", "Cher: A Apple", "Total CD Count for Type:", "Page 1 of 2",
-                             "Grand Totals:", "$57.50", "Page 2 of 2"});
+        verifyPdf(document, {"CDs by Category", "Cher: A Apple", "Total CD Count for Type:", "Page 1 of 3",
+                             "Grand Totals:", "$57.50", "Page 3 of 3"});
     }
 
     void cdsByTitle()
@@ -259,7 +275,8 @@ private slots:
         QVERIFY2(grown->rect.height() >= 2 * 220, qPrintable(QString::number(grown->rect.height())));
         const DisplayItem *next = FindText(document, page - 1, QStringLiteral("Long Set: Zappa"));
         QVERIFY(next);
-        QCOMPARE(next->rect.top(), grown->rect.top() + grown->rect.height());
+        // With the room under it that a line of one has (a detail 315 high, its fields 270).
+        QCOMPARE(next->rect.top(), grown->rect.top() + grown->rect.height() + 315 - 270);
         verifyPdf(document, {"CDs by Title", "A Apple: Cher", "Page 1 of 2", "Nameless", "Page 2 of 2"});
     }
 

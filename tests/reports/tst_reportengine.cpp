@@ -252,6 +252,44 @@ private slots:
         QCOMPARE(report.document().pageSizeTwips(), a4.transposed());
     }
 
+    // A layout wider than the paper between its margins: centred while the paper holds it with a
+    // quarter inch each side, else drawn smaller in proportion; nothing leaves the paper.
+    void layoutWiderThanThePaper_data()
+    {
+        QTest::addColumn<double>("printWidth");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("fits between narrower margins") << 10800.0 << 1.0;
+        QTest::newRow("drawn smaller") << 14040.0 << (12240 - 720) / 14040.0;
+    }
+    void layoutWiderThanThePaper()
+    {
+        QFETCH(double, printWidth);
+        QFETCH(double, scale);
+        addAlbums(1, 1, 1, QStringLiteral("A"));
+        FixtureReport report;
+        report.PrintWidth = printWidth;
+        // A rule across the whole layout, and a text at its right edge.
+        report.section(QStringLiteral("PageHeader"))->addLine(QStringLiteral("lnRule"), 0, 400, printWidth, 400);
+        report.section(QStringLiteral("PageHeader"))
+            ->addLabel(QStringLiteral("lblEdge"), QStringLiteral("Edge"), printWidth - 600, 0, 600, 300);
+        bind(report);
+        report.Run();
+        const double left = (12240 - printWidth * scale) / 2;
+        QVERIFY(left >= 360 - 0.01);
+        const DisplayItem *rule = nullptr;
+        for (const DisplayItem &item : report.document().pages[0].items)
+            if (item.kind == DisplayItem::Line)
+                rule = &item;
+        QVERIFY(rule);
+        QCOMPARE(rule->line.x1(), left);
+        QCOMPARE(rule->line.x2(), 12240 - left);
+        const DisplayItem *edge = findText(report.document().pages[0], QStringLiteral("Edge"));
+        QCOMPARE(edge->rect.right(), 12240 - left);
+        QCOMPARE(edge->font.size, 10 * scale);
+        // The top margin, drawn smaller too, keeps its place on the paper.
+        QCOMPARE(findText(report.document().pages[0], QStringLiteral("Fixture List"))->rect.top(), 1440.0);
+    }
+
     void subReportPageBreakAndTurnedText()
     {
         addAlbums(1, 3, 1, QStringLiteral("A"));

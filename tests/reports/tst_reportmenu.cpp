@@ -493,6 +493,23 @@ private slots:
         QVERIFY(menu.isVisible());
     }
 
+    // The file commands' pictures say what they make: a document and a text page.
+    void fileCommandPictures()
+    {
+        setReports({{7, QStringLiteral("By Title"), QStringLiteral("frmTest"), -1, 0, 21, 0, -1}});
+        gReportForm = QStringLiteral("frmTest");
+        frmReports menu;
+        QMap<QString, QString> names;
+        for (QAction *button : menu.Toolbar1->actions())
+            names[button->objectName()] = button->icon().name();
+        if (names.value(QStringLiteral("print")).isEmpty())
+            QSKIP("no icon theme installed");
+        QVERIFY2(names.value(QStringLiteral("pdf")).startsWith(QLatin1String("x-office-document")),
+                 qPrintable(names.value(QStringLiteral("pdf"))));
+        QVERIFY2(names.value(QStringLiteral("text")).startsWith(QLatin1String("text-x-generic")),
+                 qPrintable(names.value(QStringLiteral("text"))));
+    }
+
     void runsAndStaysOpen()
     {
         cnZorvaks->Execute(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer]) VALUES ('CD1', "

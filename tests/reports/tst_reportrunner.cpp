@@ -1,5 +1,6 @@
 // The report runner: its prerequisites, captions and outputs (preview modal or not, printer,
 // PDF file with its save rules), the tape picker, and the report menu's entry.
+#include "buttonnames.h"
 #include "cataloguefault.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -221,7 +222,7 @@ private slots:
         QCOMPARE(m_printer.printedPages, QList<int>{1});
         // Only the card's closing message of the recorded times.
         QCOMPARE(m_messages->boxes.size(), 1);
-        QVERIFY(m_messages->last().text.startsWith(QLatin1String("Total Time Recorded on side 'A' = .  ")));
+        QVERIFY(m_messages->last().text.startsWith(QLatin1String("Total Time Recorded on side 'A' = 0:00.  ")));
     }
 
     void printingWithoutAPrinter()
@@ -308,6 +309,8 @@ private slots:
         ReportPreview *preview = previews.first();
         QCOMPARE(preview->windowTitle(), QStringLiteral("Missing IDs"));
         QVERIFY(preview->windowState() & Qt::WindowMaximized);
+        // The zoom box is named by its caption, not by the zoom it shows.
+        QCOMPARE(BadlyNamedControls(preview).join(u'\n'), QString());
         QVERIFY(m_windows->shownModal.isEmpty());
         const QString page = preview->report().document().textOfPage(0);
         for (const QString &caption :
@@ -375,7 +378,11 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QCOMPARE(QDir::currentPath(), before);
-        QVERIFY(m_messages->boxes.isEmpty());
+        // Confirmed as the text file is.
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QCOMPARE(m_messages->last().text, QStringLiteral("The report has been written as PDF to\r\n") +
+                                              QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("list.pdf"))));
+        QCOMPARE(m_messages->last().icon(), int(vbInformation));
     }
 
     void pdfSaveRules()
@@ -396,7 +403,8 @@ private slots:
         run(7);
         QCOMPARE(m_dialogs, 4);
         const QStringList shown = texts(m_messages->boxes);
-        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown[3].startsWith(QLatin1String("The report has been written as PDF to")));
         QVERIFY(shown[0].contains(QLatin1String("is in use by")));
         QVERIFY(shown[1].contains(QLatin1String("is in use by")));
         QVERIFY(shown[2].contains(QLatin1String("already exists")));

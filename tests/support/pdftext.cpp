@@ -30,4 +30,36 @@ PdfReadBack ReadPdfFile(const QString &path)
     return back;
 }
 
+PdfWords ReadPdfWords(const QString &path)
+{
+    PdfWords read;
+    if (!PdfToolsInstalled())
+        return read;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression element(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" "
+                       "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto match = element.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        if (!m.captured(1).isEmpty()) {
+            read.pageSizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        PdfWord word;
+        word.page = int(read.pageSizes.size()) - 1;
+        word.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                          QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
+        word.text = m.captured(7).replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                        .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        read.words << word;
+    }
+    return read;
+}
+
 } // namespace zorvaks::test

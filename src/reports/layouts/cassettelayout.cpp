@@ -138,7 +138,8 @@ void rptCassetteLiner::ReportEnd()
         if (side == 1)
             gMessageText += CrLf;
         gMessageText += QStringLiteral("Total Time Recorded on side ") + QString::fromLatin1(names[side]) +
-                        FormatSeconds(m_recordedSeconds[side], false) + QStringLiteral(".  ") + CrLf +
+                        // A side with nothing recorded reads "0:00", as its remaining time would.
+                        FormatSeconds(m_recordedSeconds[side], true) + QStringLiteral(".  ") + CrLf +
                         QStringLiteral("Time Remaining = ") +
                         FormatSeconds(m_sideLength - m_recordedSeconds[side], true) + QStringLiteral(" minutes.") +
                         CrLf;

@@ -3,8 +3,10 @@
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/refusedwrite.h"
+#include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -60,23 +62,25 @@ void addAlbumBlock(Section &detail, const AlbumBlock &at)
     detail.addLine(QStringLiteral("Line10"), at.lineLeft, at.lineTop, at.lineRight, at.lineTop);
 }
 
-// A spine text read along the spine: turned 90 degrees (upward) or 270 (downward).
+// A spine text read along the spine: turned 90 degrees (upward) or 270 (downward). The artist and
+// the title each have a half of the spine, so they never run together; a long one prints smaller.
+constexpr double SpineHalf = 3150;
 ReportControl &addSpine(Section &detail, const QString &name, double left, double top, int angle)
 {
-    ReportControl &label = detail.addLabel(name, QString(), left, top, 432, 5040, Arial(10, true), AlignCenter);
+    ReportControl &label = detail.addLabel(name, QString(), left, top, 432, SpineHalf, Arial(10, true), AlignCenter);
     label.Angle = angle;
+    label.ShrinkToFit = true;
     return label;
 }
 
-// The cover picture of the first name with a .GIF, .BMP or .JPG file; without one the picture is
-// hidden, and a file that cannot be read leaves it empty: the rest prints either way.
-void loadCoverPicture(ActiveReport &report, const QString &name, const QString &alternative)
+// The cover picture of the first name with a .GIF, .BMP or .JPG file; without one, or with a file
+// that cannot be read, the picture is hidden. True when it shows.
+bool loadCoverPicture(ActiveReport &report, const QString &name, const QString &alternative)
 {
     ReportControl &picture = report[QStringLiteral("imgFrontCover")];
     const QString file = FindArtworkFile(name, alternative);
-    picture.Visible = !file.isEmpty();
-    if (!file.isEmpty())
-        ReportImage(picture).loadPicture(file);
+    picture.Visible = !file.isEmpty() && ReportImage(picture).loadPicture(file);
+    return picture.Visible;
 }
 
 } // namespace
@@ -165,10 +169,12 @@ rptCDTrayLiner::rptCDTrayLiner() : CutOutLayout(QStringLiteral("rptCDTrayLiner")
 {
     addAlbumBlock(Detail, {576, 2304, 5904, 4032, 4176, 432, 8208, 990});
     ReportControl &tracks = Detail.addControl(ControlKind::SubReport, QStringLiteral("SubReport1"), 576, 1080, 7488, 270);
-    ReportControl &title1 = addSpine(Detail, QStringLiteral("lbltitle1"), 0, 90, 90);
-    ReportControl &artist1 = addSpine(Detail, QStringLiteral("lblArtist1"), 0, 1530, 90);
-    ReportControl &artist2 = addSpine(Detail, QStringLiteral("lblArtist2"), 8208, 90, 270);
-    ReportControl &title2 = addSpine(Detail, QStringLiteral("lblTitle2"), 8208, 1530, 270);
+    // Read upward on the left and downward on the right, the artist comes first on both.
+    const double upper = 90, lower = upper + SpineHalf + 90;
+    ReportControl &title1 = addSpine(Detail, QStringLiteral("lbltitle1"), 0, upper, 90);
+    ReportControl &artist1 = addSpine(Detail, QStringLiteral("lblArtist1"), 0, lower, 90);
+    ReportControl &artist2 = addSpine(Detail, QStringLiteral("lblArtist2"), 8208, upper, 270);
+    ReportControl &title2 = addSpine(Detail, QStringLiteral("lblTitle2"), 8208, lower, 270);
     Detail.Format = [this, &tracks, &title1, &artist1, &artist2, &title2] {
         placeTrackList(tracks, std::make_shared<subCDTrayLiner>());
         title1.Caption = title2.Caption = DataControl1.value(QStringLiteral("Title")).toString();
@@ -196,7 +202,10 @@ void rptCDCover::ReportStart()
         return;
     const QString cdNumber = DataControl1.value(QStringLiteral("CDNumber")).toString();
     const QString upcCode = DataControl1.value(QStringLiteral("UPCCode")).toString();
-    loadCoverPicture(*this, upcCode.isEmpty() ? cdNumber : upcCode, cdNumber);
+    // The front cover is the second page: without a picture the cover is the track list alone.
+    const bool picture = loadCoverPicture(*this, upcCode.isEmpty() ? cdNumber : upcCode, cdNumber);
+    (*this)[QStringLiteral("PageBreak1")].Visible = picture;
+    (*this)[QStringLiteral("Line11")].Y2 = picture ? 13680 : 6864;
 }
 
 rptDVDCover::rptDVDCover() : CutOutLayout(QStringLiteral("rptDVDCover"), 10080, 15120, true)
@@ -210,7 +219,13 @@ void rptDVDCover::ReportStart()
     if (isUnloaded())
         return;
     const QString upcCode = DataControl1.value(QStringLiteral("UPCCode")).toString();
-    loadCoverPicture(*this, upcCode, upcCode);
+    if (loadCoverPicture(*this, upcCode, upcCode))
+        return;
+    // The cover is the picture alone: without one there is nothing to print but the border.
+    Tell(QStringLiteral("There is no cover picture for this DVD. A picture named after its UPC code (") + upcCode +
+             QStringLiteral(".jpg, .gif or .bmp) in the artwork folder prints as its cover."),
+         vbExclamation);
+    unload();
 }
 
 } // namespace zorvaks

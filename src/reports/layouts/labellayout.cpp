@@ -1,6 +1,8 @@
 #include "reports/layouts/labellayout.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -36,9 +38,11 @@ void addCaption(Section &header, const QString &name, const QString &caption, do
 
 QImage LabelDiscPicture()
 {
-    // 1418 pixels square at 300 dots per inch: 6930 twips.
+    // 1418 pixels square at 300 dots per inch: 6930 twips. The upper part, behind the light
+    // yellow album texts, is dark; the lower part, under the black track lines, is light.
     static const QImage picture = [] {
         const int size = 1418;
+        const double twip = size / 6930.0;
         QImage image(size, size, QImage::Format_RGB32);
         image.fill(Qt::white);
         image.setDotsPerMeterX(11811);
@@ -46,16 +50,32 @@ QImage LabelDiscPicture()
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         const QPointF centre(size / 2.0, size / 2.0);
+        const double radius = size / 2.0 - 4;
+        QPainterPath disc;
+        disc.addEllipse(centre, radius, radius);
+        // Where the track lines begin: the header's height less a little room.
+        const double split = (4560 - 90) * twip;
+        painter.setPen(Qt::NoPen);
+        QLinearGradient light(0, split, 0, size);
+        light.setColorAt(0.0, QColor(0xE4, 0xEA, 0xF4));
+        light.setColorAt(1.0, QColor(0xF6, 0xF8, 0xFC));
+        painter.fillPath(disc, light);
+        QPainterPath upper;
+        upper.addRect(0, 0, size, split);
         QRadialGradient shade(centre, size / 2.0);
         shade.setColorAt(0.0, QColor(0x30, 0x40, 0x70));
         shade.setColorAt(1.0, QColor(0x10, 0x18, 0x30));
+        painter.fillPath(disc.intersected(upper), shade);
         painter.setPen(QPen(QColor(0x90, 0x90, 0xA0), 6));
-        painter.setBrush(shade);
-        painter.drawEllipse(centre, size / 2.0 - 4, size / 2.0 - 4);
-        // The clear ring around the hole, then the hole itself (about 2175 twips across).
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(disc);
+        // The clear ring around the hole, a shade of the part it lies in (the conductor and the
+        // details' captions reach over it), then the hole itself (about 2175 twips across).
+        QPainterPath ring;
+        ring.addEllipse(centre, 300, 300);
+        painter.fillPath(ring, QColor(0xC8, 0xC8, 0xD0));
+        painter.fillPath(ring.intersected(upper), QColor(0x4A, 0x55, 0x78));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xC8, 0xC8, 0xD0));
-        painter.drawEllipse(centre, 300, 300);
         painter.setBrush(Qt::white);
         painter.drawEllipse(centre, 222.5, 222.5);
         return image;

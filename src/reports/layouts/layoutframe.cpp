@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
+#include "reports/reportpainter.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -162,6 +163,11 @@ void AddRules(Section &section, double right, const QList<double> &heights)
         section.addLine(QString::fromLatin1(names[i++ % 4]), 0, height, right, height);
 }
 
+void StandOnCaptionLine(ReportControl &total)
+{
+    total.Top += qMax(0.0, AscentTwips(Arial(10, true)) - AscentTwips(total.Font));
+}
+
 ReportControl &AddSummary(Section &section, const QString &name, const QString &dataField, SummaryFunc func,
                           const QString &group, QRectF box, const ReportFont &font, const QString &format)
 {
@@ -171,6 +177,7 @@ ReportControl &AddSummary(Section &section, const QString &name, const QString &
     field.summaryFunc = func;
     field.SummaryGroup = group;
     field.OutputFormat = format;
+    StandOnCaptionLine(field);
     return field;
 }
 

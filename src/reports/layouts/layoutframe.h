@@ -76,8 +76,11 @@ ReportControl &AddHeading(Section &section, const QString &name, const QString &
 // Solid rules across the section from x 0 to right at the given heights, named in the layouts'
 // order Line9, Line6, Line8, Line7.
 void AddRules(Section &section, double right, const QList<double> &heights);
+// A total beside its caption of the lists' 10 pt bold: a total in a smaller face is lowered so
+// that both stand on one base line.
+void StandOnCaptionLine(ReportControl &total);
 // A running summary of a column; an empty dataField counts rows, so a count agrees with the lines
-// printed whatever is Null.
+// printed whatever is Null. It stands on its caption's base line.
 ReportControl &AddSummary(Section &section, const QString &name, const QString &dataField, SummaryFunc func,
                           const QString &group, QRectF box, const ReportFont &font, const QString &format);
 

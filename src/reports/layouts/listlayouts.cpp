@@ -38,7 +38,8 @@ void addPurchaseColumns(ListLayout &layout)
     layout.addDetailField(QStringLiteral("txtLabel"), QStringLiteral("Label"), 4320, 1440);
     layout.addDetailField(QStringLiteral("Field5"), QStringLiteral("CDNumber"), 5850, 1350);
     layout.addDetailField(QStringLiteral("txtPrice"), QStringLiteral("Price"), 7200, 720, AlignRight, moneyFormat);
-    layout.addDetailField(QStringLiteral("Field3"), QStringLiteral("#Disks"), 8190, 450, AlignRight, countFormat);
+    // The disc count under the whole of its heading, where "32,767" fits.
+    layout.addDetailField(QStringLiteral("Field3"), QStringLiteral("#Disks"), 8010, 720, AlignRight, countFormat);
     layout.addDetailField(QStringLiteral("txtPurchaseDate"), QStringLiteral("PurchaseDate"), 8820, 1080);
 
     Section &footer = layout.ReportFooter;
@@ -80,11 +81,13 @@ void addMissingColumns(ListLayout &layout, const MissingColumns &at)
 // The CD number and disc count of the artwork and titles lists.
 void addNumberColumns(ListLayout &layout)
 {
-    addMissingColumns(layout, {0, 4590, 6840, 1440});
-    heading(layout, "Label35", "CD Number", 8370, 630, 1260, 270);
+    // The CD number takes a twelve-digit number made from a UPC code on one line, the disc count
+    // the whole of its heading's width: both wider than first drawn, the label narrower.
+    addMissingColumns(layout, {0, 4590, 6840, 1260});
+    heading(layout, "Label35", "CD Number", 8190, 630, 1440, 270);
     heading(layout, "Label38", "No. of Disks", 9630, 450, 720, 450, AlignRight);
-    layout.addDetailField(QStringLiteral("Field5"), QStringLiteral("CDNumber"), 8370, 1260);
-    layout.addDetailField(QStringLiteral("Field3"), QStringLiteral("#Disks"), 9810, 450, AlignRight, countFormat);
+    layout.addDetailField(QStringLiteral("Field5"), QStringLiteral("CDNumber"), 8190, 1440);
+    layout.addDetailField(QStringLiteral("Field3"), QStringLiteral("#Disks"), 9630, 720, AlignRight, countFormat);
 }
 
 } // namespace

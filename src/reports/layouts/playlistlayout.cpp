@@ -20,7 +20,7 @@ ListFrame playListFrame()
 void addTotal(Section &footer, const QString &label, const QString &caption, const QString &field)
 {
     footer.addLabel(label, caption, 0, 90, 2520, 270, Arial(10, true), AlignRight);
-    footer.addField(field, QString(), 4950, 90, 810, 270, Arial(9, true), AlignRight);
+    StandOnCaptionLine(footer.addField(field, QString(), 4950, 90, 810, 270, Arial(9, true), AlignRight));
 }
 
 // Prints a total of seconds, or nothing (and no caption) when there is none; then restarts it.
@@ -91,6 +91,9 @@ rptCDPlayList::rptCDPlayList() : ListLayout(QStringLiteral("rptCDPlayList"), pla
     ReportFooter.addLine(QStringLiteral("Line1"), 90, 90, 9990, 90);
     ReportFooter.addLabel(QStringLiteral("Label8"), QStringLiteral("Report Period Totals"), 90, 270, 2430, 270,
                           Arial(10, true));
+    // The play list has no totals of the whole report to put under that heading: the footer
+    // prints nothing rather than a heading over an empty space.
+    ReportFooter.Visible = false;
 
     DiskHeader->Format = [this, &discNumber, &dash] {
         const bool severalDiscs = DataControl1.value(QStringLiteral("#Disks")).toInt() > 1;
