@@ -145,7 +145,7 @@ private slots:
 
     void deliveredCatalogueIsLeftAlone()
     {
-        QVERIFY(QFile::copy(TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb", m_path));
+        QVERIFY(QFile::copy(TestProgramFolder::deliveredDir() + "/ZorvaksDB.mdb", m_path));
         QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const QStringList delivered = FileView(m_path).snapshot();
         verify();
