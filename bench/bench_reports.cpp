@@ -213,7 +213,7 @@ int main(int argc, char **argv)
     for (const int albums : sizes) {
         QTemporaryDir dir;
         const QString catalogue = dir.filePath(QStringLiteral("ZorvaksDB.mdb"));
-        if (!QFile::copy(QStringLiteral(ZV_PROGRAM_DIR "/ZorvaksDB.mdb"), catalogue) ||
+        if (!QFile::copy(QStringLiteral(ZV_DELIVERED_DIR "/ZorvaksDB.mdb"), catalogue) ||
             !QFile::setPermissions(catalogue, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
             !fillCatalogue(catalogue, albums) || !addCoverFiles(dir.path(), albums)) {
             out << "cannot make the catalogue\n";

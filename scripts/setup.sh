@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build, the program and the tests need (Debian 12), then configures and builds.
-#   bash scripts/setup.sh [build folder]
+# Installs what the build, the program and the tests need (Debian 12), then configures and builds
+# the targets named (everything when none is named).
+#   bash scripts/setup.sh [build folder [target...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
+TARGETS=("${@:2}")
 
 PACKAGES=(
   cmake g++ ninja-build pkg-config
@@ -29,9 +31,11 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build=(cmake --build "$BUILD_DIR")
+((${#TARGETS[@]})) && build+=(--target "${TARGETS[@]}")
 # CMAKE_BUILD_PARALLEL_LEVEL limits the jobs on a shared machine; ninja's own default otherwise.
 if [[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]]; then
-  cmake --build "$BUILD_DIR" --parallel "$CMAKE_BUILD_PARALLEL_LEVEL"
+  "${build[@]}" --parallel "$CMAKE_BUILD_PARALLEL_LEVEL"
 else
-  cmake --build "$BUILD_DIR" --parallel
+  "${build[@]}" --parallel
 fi

@@ -14,5 +14,5 @@ cmake --build build-tsan --target tst_backgroundreads
 # die_after_fork=0: the server cases start the MariaDB client, a fork of a process with threads,
 # which runs the client and nothing of ours.
 TSAN_OPTIONS="suppressions=$ROOT/scripts/tsan.supp die_after_fork=0 history_size=4" \
-  QT_QPA_PLATFORM=offscreen ZV_PROGRAM_DIR="$ROOT/build-tsan" \
+  QT_QPA_PLATFORM=offscreen \
   timeout 600 "$ROOT/build-tsan/tests/tst_backgroundreads"

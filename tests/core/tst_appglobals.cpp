@@ -102,7 +102,7 @@ private slots:
         ResolveProgramFolder(exeDir.path(), perUser, folder.path(), DeliveredFiles());
         QVERIFY(QFileInfo::exists(perUser + "/zorvaks.CFG"));
         QVERIFY(!QFileInfo::exists(perUser + "/ZorvaksDB.mdb"));
-        QVERIFY(QFile::copy(test::TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb", installed.filePath("ZorvaksDB.mdb")));
+        QVERIFY(QFile::copy(test::TestProgramFolder::deliveredDir() + "/ZorvaksDB.mdb", installed.filePath("ZorvaksDB.mdb")));
         QVERIFY(QFile::copy(folder.filePath("zorvaks.CFG"), installed.filePath("zorvaks.CFG")));
         ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles());
         QVERIFY(!QFileInfo::exists(perUser + "/ZorvaksDB.mdb"));

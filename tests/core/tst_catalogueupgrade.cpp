@@ -141,7 +141,7 @@ private slots:
         const QString deliveredIndexes =
             "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name";
         QCOMPARE(file.rows(deliveredIndexes),
-                 FileView(TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb").rows(deliveredIndexes));
+                 FileView(TestProgramFolder::deliveredDir() + "/ZorvaksDB.mdb").rows(deliveredIndexes));
 
         // A second check finds everything in place and changes nothing.
         const QStringList upgraded = file.snapshot();
@@ -151,7 +151,7 @@ private slots:
 
     void deliveredCatalogueIsLeftAlone()
     {
-        QVERIFY(QFile::copy(TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb", m_path));
+        QVERIFY(QFile::copy(TestProgramFolder::deliveredDir() + "/ZorvaksDB.mdb", m_path));
         QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const QStringList delivered = FileView(m_path).snapshot();
         verify();
@@ -163,7 +163,7 @@ private slots:
     // without it, saying so in the log.
     void catalogueWithoutIndexesStillOpens()
     {
-        QVERIFY(QFile::copy(TestProgramFolder::buildProgramDir() + "/ZorvaksDB.mdb", m_path));
+        QVERIFY(QFile::copy(TestProgramFolder::deliveredDir() + "/ZorvaksDB.mdb", m_path));
         QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "indexes");

@@ -5,6 +5,7 @@
 #include "core/settingsrow.h"
 #include "platform/vberror.h"
 #include "testmain.h"
+#include "testprogramfolder.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -328,7 +329,7 @@ private slots:
     // The literal scrambled texts of the delivered file must read back through the program's table.
     void deliveredRowReads()
     {
-        const QString file = qEnvironmentVariable("ZV_PROGRAM_DIR") + "/zorvaks.CFG";
+        const QString file = test::TestProgramFolder::deliveredDir() + "/zorvaks.CFG";
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());

@@ -89,7 +89,7 @@ bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogu
     QString ignored;
     if (!error)
         error = &ignored;
-    const QString delivered = TestProgramFolder::buildProgramDir() + QStringLiteral("/ZorvaksDB.mdb");
+    const QString delivered = TestProgramFolder::deliveredDir() + QStringLiteral("/ZorvaksDB.mdb");
     QFile::remove(path);
     if (!QFile::copy(delivered, path)) {
         *error = QStringLiteral("cannot copy %1 to %2").arg(delivered, path);

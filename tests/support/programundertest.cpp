@@ -14,7 +14,7 @@ namespace zorvaks::test {
 ProgramUnderTest::ProgramUnderTest(const QString &executable)
 {
     exe = folder.filePath("zorvaks");
-    QFile::copy(executable.isEmpty() ? TestProgramFolder::buildProgramDir() + "/zorvaks" : executable, exe);
+    QFile::copy(executable.isEmpty() ? TestProgramFolder::programFile() : executable, exe);
     QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir().mkpath(folder.filePath("run"));
     QFile::setPermissions(folder.filePath("run"),

@@ -1,4 +1,5 @@
 #include "testprogramfolder.h"
+#include "controltables.h"
 #include "core/appglobals.h"
 #include "core/corereset.h"
 
@@ -7,9 +8,14 @@
 
 namespace zorvaks::test {
 
-QString TestProgramFolder::buildProgramDir()
+QString TestProgramFolder::deliveredDir()
 {
-    return qEnvironmentVariable("ZV_PROGRAM_DIR");
+    return QStringLiteral(ZV_DELIVERED_DIR);
+}
+
+QString TestProgramFolder::programFile()
+{
+    return QStringLiteral(ZV_PROGRAM_FILE);
 }
 
 QString TestProgramFolder::testDataDir()
@@ -19,12 +25,20 @@ QString TestProgramFolder::testDataDir()
 
 TestProgramFolder::TestProgramFolder()
 {
-    const QString source = buildProgramDir();
+    const QString source = deliveredDir();
     for (const QString &file : DeliveredFiles()) {
         const QString target = m_dir.filePath(file);
-        QFile::copy(source + u'/' + file, target);
+        if (!QFile::copy(source + u'/' + file, target))
+            qFatal("cannot copy the delivered file %s/%s into %s", qPrintable(source), qPrintable(file),
+                   qPrintable(target));
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+    // A stored connection would lead the test's program out of this folder, into a catalogue
+    // of somebody else's.
+    const QString stored = StoredSetting(filePath(DeliveredFiles().value(0)), QStringLiteral("dbConnect"));
+    if (!stored.isEmpty())
+        qFatal("the delivered control file in %s names a catalogue (%s): a program has run there",
+               qPrintable(source), qPrintable(stored));
     ResetCoreGlobals();
     gAppDir = path();
     gProgramName = QStringLiteral("zorvaks");

@@ -1,6 +1,8 @@
 #pragma once
-// A fresh temporary program folder holding copies of the delivered files, with the program-wide
-// identity values pointed at it.
+// A fresh temporary program folder holding copies of the delivered files as the build made them,
+// with the program-wide identity values pointed at it. Tests and their programs work only here:
+// the program folder a user runs (the build folder) is never read or written, since a program
+// that has run there has stored its own catalogue's place in its control file.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -16,8 +18,11 @@ public:
     QString path() const;
     QString filePath(const QString &name) const;
 
-    // The build's program folder (where the executable and the delivered files are).
-    static QString buildProgramDir();
+    // The delivered files as the build made them (build/delivered), which only the build writes.
+    // Copy them from here, never from the program folder.
+    static QString deliveredDir();
+    // The program the build made, to be copied like the delivered files and started from a copy.
+    static QString programFile();
     // tests/data in the source tree.
     static QString testDataDir();
 
