@@ -10,6 +10,7 @@
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
 #include "keyboardtypist.h"
+#include "menukeys.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -456,21 +457,14 @@ private slots:
             {"mnuPrint", QKeySequence::Print},     {"mnuFindFirst", QKeySequence::Find},
             {"mnuFindNext", QKeySequence::FindNext}, {"mnuExit", QKeySequence::Quit},
             {"mnuReturn", QKeySequence::Close}};
-        QStringList shown;
-        const QList<QAction *> headings = w->menuBar()->actions();
-        for (const QAction *heading : headings) {
-            QVERIFY(heading->menu());
-            const QList<QAction *> items = heading->menu()->actions();
-            for (QAction *item : items) {
-                QVERIFY2(!item->text().contains(u'\t'), qPrintable(item->text()));
-                if (!keyed.contains(item->objectName()))
-                    continue;
-                QCOMPARE(item->shortcut(), QKeySequence(keyed.value(item->objectName())));
-                shown << item->objectName();
-            }
-        }
-        QCOMPARE(shown.size(), keyed.size());
-        QCOMPARE(w->findChild<QAction *>("mnuNew")->text(), QStringLiteral("&New Record"));
+        const MenuKeys shown = MenuKeysOf(w.get());
+        QCOMPARE(shown.misnamed, QStringList());
+        QHash<QString, QKeySequence> expected;
+        // A command the desktop gives no key (Quit on some desktops) shows none.
+        for (auto it = keyed.cbegin(); it != keyed.cend(); ++it)
+            if (const QKeySequence key(it.value()); !key.isEmpty())
+                expected.insert(it.key(), key);
+        QCOMPARE(shown.keys, expected);
 
         int runs = 0;
         connect(WindowToolbar(w.get()), &QToolBar::actionTriggered, w.get(), [&runs] { ++runs; });
