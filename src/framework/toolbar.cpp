@@ -17,36 +17,65 @@ namespace zorvaks {
 
 namespace {
 
-// The desktop's standard keys of a toolbar command; none for the commands without a standard key
-// (and for the editing ones, whose keys belong to the text fields).
-QKeySequence::StandardKey StandardKeyOf(const QString &key)
+// The desktop's standard key of a toolbar command and the menu items that run the same command;
+// none for the commands without a standard key (and for the editing ones, whose keys belong to the
+// text fields).
+struct CommandKey {
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    QStringList menuItems;
+};
+
+CommandKey CommandKeyOf(const QString &button)
 {
-    static const QHash<QString, QKeySequence::StandardKey> keys{
-        {QStringLiteral("new"), QKeySequence::New},         {QStringLiteral("open"), QKeySequence::Open},
-        {QStringLiteral("save"), QKeySequence::Save},       {QStringLiteral("print"), QKeySequence::Print},
-        {QStringLiteral("moveprior"), QKeySequence::Back},  {QStringLiteral("movenext"), QKeySequence::Forward},
-        {QStringLiteral("search"), QKeySequence::Find},     {QStringLiteral("findnext"), QKeySequence::FindNext},
-        {QStringLiteral("return"), QKeySequence::Close},    {QStringLiteral("exit"), QKeySequence::Quit},
-        {QStringLiteral("help"), QKeySequence::HelpContents},
+    static const QHash<QString, CommandKey> keys{
+        {QStringLiteral("new"), {QKeySequence::New, {QStringLiteral("mnuNew")}}},
+        {QStringLiteral("open"), {QKeySequence::Open, {QStringLiteral("mnuOpen")}}},
+        {QStringLiteral("save"), {QKeySequence::Save, {QStringLiteral("mnuSave")}}},
+        {QStringLiteral("print"), {QKeySequence::Print, {QStringLiteral("mnuPrint")}}},
+        {QStringLiteral("moveprior"), {QKeySequence::Back, {QStringLiteral("mnuNavigateRecord_2")}}},
+        {QStringLiteral("movenext"), {QKeySequence::Forward, {QStringLiteral("mnuNavigateRecord_3")}}},
+        {QStringLiteral("search"), {QKeySequence::Find, {QStringLiteral("mnuFindFirst"), QStringLiteral("mnusearch")}}},
+        {QStringLiteral("findnext"), {QKeySequence::FindNext, {QStringLiteral("mnuFindNext")}}},
+        {QStringLiteral("return"), {QKeySequence::Close, {QStringLiteral("mnuReturn")}}},
+        {QStringLiteral("exit"), {QKeySequence::Quit, {QStringLiteral("mnuExit")}}},
+        {QStringLiteral("help"), {QKeySequence::HelpContents, {QStringLiteral("mnuContents")}}},
     };
-    return keys.value(key, QKeySequence::UnknownKey);
+    return keys.value(button);
+}
+
+// A menu item shows the keys of its command's button in its key column. The button alone answers
+// them: the item's copy lives in the item's own widget context, which never holds the focus while
+// the window is used, so the window's keys stay unambiguous whether the item is enabled or not.
+void ShowKeysOnMenuItems(QWidget *window, const CommandKey &command, const QList<QKeySequence> &keys)
+{
+    for (const QString &name : command.menuItems) {
+        QAction *item = MenuItem(window, name);
+        if (!item || !item->shortcuts().isEmpty())
+            continue;
+        item->setShortcutContext(Qt::WidgetShortcut);
+        item->setShortcuts(keys);
+    }
 }
 
 // Gives a toolbar button its standard keys, unless one of them already belongs to another command
-// of the window (a menu item with keys of its own keeps them), and names the keys in its tool tip.
+// of the window (a menu item with keys of its own keeps them), and names the keys in its tool tip
+// and beside its menu items.
 void AssignShortcut(QWidget *window, QAction *button)
 {
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(StandardKeyOf(button->objectName()));
+    const CommandKey command = CommandKeyOf(button->objectName());
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(command.key);
     if (keys.isEmpty())
         return;
     const QList<QAction *> commands = window->findChildren<QAction *>();
-    for (const QAction *command : commands)
-        for (const QKeySequence &taken : command->shortcuts())
-            if (keys.contains(taken))
-                return;
+    for (const QAction *other : commands)
+        if (other->shortcutContext() != Qt::WidgetShortcut)
+            for (const QKeySequence &taken : other->shortcuts())
+                if (keys.contains(taken))
+                    return;
     button->setShortcuts(keys);
     button->setToolTip(button->toolTip() + QStringLiteral(" (") + keys.first().toString(QKeySequence::NativeText) +
                        u')');
+    ShowKeysOnMenuItems(window, command, keys);
 }
 
 } // namespace

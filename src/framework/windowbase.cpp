@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <utility>
 
 namespace zorvaks {
@@ -87,6 +88,11 @@ void WindowFrame::aboutToShow(bool dialog)
     const bool mainWindow = MainWindowLoaded() && MainWindow().widget() == m_window;
     if (mainWindow || (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
+    // The layout may have grown the window to its least size on the way to showing it, after its
+    // native window took the size it was given: the native window takes the size shown, or the
+    // display would bring the window back to the smaller size, cut and off its place.
+    if (QWindow *native = m_window->windowHandle(); native && native->size() != m_window->size())
+        native->resize(m_window->size());
     CenterOnOwner(m_window, m_caller);
     // A window whose layout settles its size once shown is placed again for the size it took.
     QTimer::singleShot(0, m_window, [window = m_window, caller = m_caller, place = m_window->geometry()] {

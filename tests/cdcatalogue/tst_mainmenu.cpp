@@ -10,6 +10,7 @@
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "findchecks.h"
+#include "menukeys.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QTimer>
 
 using namespace zorvaks;
@@ -309,6 +311,33 @@ private slots:
         QVERIFY(m_fixture->messages.last().text.contains(QStringLiteral("abandon")));
         MainAction(w, "mnuExit")->trigger();
         QVERIFY(!m_fixture->windows.endedWith.has_value());
+    }
+
+    // The main window's command items show the keys their toolbar buttons answer to, named by
+    // their captions; Ctrl+N runs New once while New is enabled, and nothing once it is not.
+    void menuItemsShowTheirKeys()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const MenuKeys shown = MenuKeysOf(&w);
+        QCOMPARE(shown.misnamed, QStringList());
+        for (const auto &[item, key] : {std::pair{"mnuNew", QKeySequence::New}, {"mnuSave", QKeySequence::Save},
+                                        {"mnuPrint", QKeySequence::Print}, {"mnuFindFirst", QKeySequence::Find},
+                                        {"mnuFindNext", QKeySequence::FindNext}})
+            QCOMPARE(shown.keys.value(QString::fromLatin1(item)), QKeySequence(key));
+        QCOMPARE(shown.keys.value("mnuContents"), QKeySequence(Qt::Key_F1));
+
+        int runs = 0;
+        connect(WindowToolbar(&w), &QToolBar::actionTriggered, &w, [&runs] { ++runs; });
+        QVERIFY(MainAction(w, "mnuNew")->isEnabled());
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QVERIFY(!MainAction(w, "mnuNew")->isEnabled());
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
     }
 
     void printOpensTheReportMenu()

@@ -10,6 +10,7 @@
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
 #include "keyboardtypist.h"
+#include "menukeys.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -25,6 +26,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QHash>
+#include <QMenu>
+#include <QToolBar>
+#include <QMenuBar>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -437,6 +442,42 @@ private slots:
         f->messages.answer(vbYes);
         w->Return();
         QCOMPARE(f->windows.unloaded, QStringList{"frmDVDFile"});
+    }
+
+    // Each command item of the menus shows the key its toolbar button answers to, with its caption
+    // left as the item's name; the key runs the command once, and nothing while the record mode
+    // disables the command (the menu item with it).
+    void menuItemsShowTheirKeys()
+    {
+        open();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QHash<QString, QKeySequence::StandardKey> keyed{
+            {"mnuNew", QKeySequence::New},         {"mnuSave", QKeySequence::Save},
+            {"mnuPrint", QKeySequence::Print},     {"mnuFindFirst", QKeySequence::Find},
+            {"mnuFindNext", QKeySequence::FindNext}, {"mnuExit", QKeySequence::Quit},
+            {"mnuReturn", QKeySequence::Close}};
+        const MenuKeys shown = MenuKeysOf(w.get());
+        QCOMPARE(shown.misnamed, QStringList());
+        QHash<QString, QKeySequence> expected;
+        // A command the desktop gives no key (Quit on some desktops) shows none.
+        for (auto it = keyed.cbegin(); it != keyed.cend(); ++it)
+            if (const QKeySequence key(it.value()); !key.isEmpty())
+                expected.insert(it.key(), key);
+        QCOMPARE(shown.keys, expected);
+
+        int runs = 0;
+        connect(WindowToolbar(w.get()), &QToolBar::actionTriggered, w.get(), [&runs] { ++runs; });
+        QAction *mnuNew = w->findChild<QAction *>("mnuNew");
+        QVERIFY(mnuNew->isEnabled());
+        QTest::keyClick(w->txtTitle, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QVERIFY(!mnuNew->isEnabled());
+        QTest::keyClick(w->txtTitle, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+        QCOMPARE(f->messages.boxes.size(), 0);
     }
 
     // The UPC exit rule: 13 characters with "0" second lose it; in new mode an empty label is

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -33,6 +34,27 @@ protected:
 
 using DataWindow = CountingWindow<MainWindowBase>;
 using Dialog = CountingWindow<DialogBase>;
+
+// The native window's size at the first move of the window once it shows.
+class NativeSizeWhenPlaced : public QObject {
+public:
+    explicit NativeSizeWhenPlaced(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    QSize size;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show)
+            m_shown = true;
+        else if (event->type() == QEvent::Move && m_shown && !size.isValid())
+            size = window->windowHandle()->size();
+        return false;
+    }
+
+private:
+    bool m_shown = false;
+};
 
 void showAndWait(QWidget *window)
 {
@@ -95,6 +117,33 @@ private slots:
         QApplication::setActiveWindow(nullptr);
         window.show();
         QCOMPARE(window.geometry().center(), caller.geometry().center());
+    }
+
+    // A window whose layout needs more room than the size it was set up at grows to it as it shows:
+    // it is centred at that size, and the display keeps it (its native window is not left at the
+    // smaller size, which would cut the window and put it off its caller's middle).
+    void opensOverItsCallerAtTheSizeItsLayoutNeeds()
+    {
+        QWidget caller;
+        caller.setGeometry(40, 30, 700, 500);
+        caller.show();
+        QApplication::setActiveWindow(&caller);
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        DataWindow window;
+        auto *content = new QWidget(&window);
+        content->setMinimumSize(480, 300);
+        window.setCentralWidget(content);
+        window.resize(200, 150);
+        window.winId();
+        // The size the display holds for the window when it is placed (a display may later report
+        // back a size it was told before, and the window takes it).
+        NativeSizeWhenPlaced placing(&window);
+        window.show();
+        QVERIFY(window.width() >= 480);
+        QCOMPARE(placing.size, window.size());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(window.geometry().center(), caller.geometry().center());
     }
 
     // A data window's close box with unsaved changes: No keeps the window with its changes,
