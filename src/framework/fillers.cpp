@@ -23,10 +23,13 @@ int itemOf(const QComboBox *combo, const QVariant &key, const QString &text, boo
 // A list read again (when a window becomes the user's again, after another window changed the
 // table) keeps the choice its box shows, in any record mode: an edit on screen must not take on
 // the first item. A box that shows nothing keeps showing nothing; one filled for the first time,
-// or whose item is gone, shows what the list gives. A kept choice makes no change to handle.
+// or whose item is gone, shows what the list gives. A kept choice makes no change to handle. A
+// box whose list was empty is read again too: its first item must not be chosen for the user.
 void refillKeepingChoice(QComboBox *combo, const ListRows &rows, const QString &firstItem, bool keyed)
 {
-    const bool refill = combo->count() > 0;
+    static const char *const Filled = "zvListFilled";
+    const bool refill = combo->count() > 0 || combo->property(Filled).toBool();
+    combo->setProperty(Filled, true);
     const int shown = combo->currentIndex();
     const QVariant key = combo->currentData();
     const QString text = combo->currentText();

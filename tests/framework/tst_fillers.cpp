@@ -145,6 +145,22 @@ private slots:
         QCOMPARE(changed, changes);
     }
 
+    // A store added while the purchase's box had no store to offer is offered, not chosen.
+    void refillOfAnEmptyListChoosesNothing()
+    {
+        const QString sql = QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Description LIKE 'Zz%'");
+        QComboBox combo;
+        LoadComboBox(&combo, sql, QStringLiteral("Type"), QStringLiteral("Description")); // no rows
+        QCOMPARE(combo.count(), 0);
+        m_catalogue->exec(QStringLiteral("INSERT INTO CDTYPE (Description) VALUES ('Zz New')"));
+        int changed = 0;
+        connect(&combo, &QComboBox::currentIndexChanged, this, [&changed] { ++changed; });
+        QCOMPARE(LoadComboBox(&combo, sql, QStringLiteral("Type"), QStringLiteral("Description")), 0);
+        QCOMPARE(combo.count(), 1);
+        QCOMPARE(combo.currentIndex(), -1);
+        QCOMPARE(changed, 0);
+    }
+
     void distinctList()
     {
         addAlbum(QStringLiteral("A"), 1, QStringLiteral("Verve"));
