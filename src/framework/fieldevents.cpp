@@ -4,6 +4,7 @@
 #include "framework/windowsetup.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -56,12 +57,20 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
         return false;
     const Rules &rules = *it;
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (rules.selectText)
+    case QEvent::FocusIn: {
+        // The field entered anew has its text selected; the field that only gets the keyboard
+        // back (a message box or another window closed over it, a menu) keeps the caret where the
+        // user left it, or the next key would replace the whole text.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool givenBack =
+            watched == m_entered && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+        m_entered = watched;
+        if (rules.selectText && !givenBack)
             SelectFieldText();
         if (rules.hasStatusText)
             ShowEntryPrompt(m_window, rules.statusText);
         break;
+    }
     case QEvent::FocusOut:
         if (rules.defaultOnLeave)
             ShowStatus(m_window, QString());

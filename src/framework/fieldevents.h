@@ -41,6 +41,8 @@ private:
 
     QWidget *m_window;
     QHash<QObject *, Rules> m_rules;
+    // The field last entered: the one that gets the keyboard back when the window does.
+    QObject *m_entered = nullptr;
 };
 
 } // namespace zorvaks

@@ -327,6 +327,36 @@ private slots:
         QCOMPARE(title->selectedText(), QStringLiteral("e"));
     }
 
+    // The keyboard given back to a field (a message box closed over it) leaves its text as the
+    // user left it: only a field entered anew has it selected.
+    void fieldGivenTheKeyboardBackKeepsItsCaret()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *box = new QLineEdit(QStringLiteral("Alien"), &window);
+        layout->addWidget(first);
+        layout->addWidget(box);
+        auto *router = new FieldEventRouter(&window);
+        router->selectTextOnEntry(first);
+        router->selectTextOnEntry(box);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("Alien"));
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral(" X"));
+
+        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent back(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(box, &back);
+            QVERIFY(!box->hasSelectedText());
+        }
+        QTest::keyClicks(box, QStringLiteral("Y"));
+        QCOMPARE(box->text(), QStringLiteral("Alien XY"));
+    }
+
     void selectFieldTextSelectsAll()
     {
         QWidget window;
