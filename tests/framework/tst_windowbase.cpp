@@ -35,6 +35,16 @@ protected:
 using DataWindow = CountingWindow<MainWindowBase>;
 using Dialog = CountingWindow<DialogBase>;
 
+// Shows a window at the place given and waits until it is the active window: the caller of the
+// window shown next.
+bool showActive(QWidget &window, const QRect &place)
+{
+    window.setGeometry(place);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The native window's size at the first move of the window once it shows.
 class NativeSizeWhenPlaced : public QObject {
 public:
@@ -89,10 +99,7 @@ private slots:
     void opensOverItsCaller()
     {
         QWidget caller;
-        caller.setGeometry(300, 200, 400, 300);
-        caller.show();
-        QApplication::setActiveWindow(&caller);
-        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        QVERIFY(showActive(caller, QRect(300, 200, 400, 300)));
         DataWindow window;
         // Wherever the set-up put it.
         window.setGeometry(0, 0, 200, 150);
@@ -102,10 +109,7 @@ private slots:
 
         window.hide();
         QWidget other;
-        other.setGeometry(20, 30, 300, 250);
-        other.show();
-        QApplication::setActiveWindow(&other);
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(showActive(other, QRect(20, 30, 300, 250)));
         window.show();
         QCOMPARE(window.geometry().center(), other.geometry().center());
 
@@ -125,10 +129,7 @@ private slots:
     void opensOverItsCallerAtTheSizeItsLayoutNeeds()
     {
         QWidget caller;
-        caller.setGeometry(40, 30, 700, 500);
-        caller.show();
-        QApplication::setActiveWindow(&caller);
-        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        QVERIFY(showActive(caller, QRect(40, 30, 700, 500)));
         DataWindow window;
         auto *content = new QWidget(&window);
         content->setMinimumSize(480, 300);
