@@ -559,8 +559,7 @@ bool frmDVDFile::write()
     if (!problem)
         problem = CheckDvdEntries(entries, &values);
     if (problem) {
-        gMessageText = problem->message;
-        Tell(gMessageText, vbExclamation);
+        Tell(problem->message, vbExclamation);
         if (auto *control = findChild<QWidget *>(problem->control))
             control->setFocus();
         return false;

@@ -132,9 +132,8 @@ void frmSearch::cmdOption_Click()
 
 void frmSearch::refuse(const QString &text, QWidget *fieldToCorrect)
 {
-    gMessageText = text;
     Beep();
-    Tell(gMessageText, vbExclamation);
+    Tell(text, vbExclamation);
     DoEvents();
     activateWindow();
     fieldToCorrect->setFocus();

@@ -259,12 +259,11 @@ void rtnHelpContents(const QString &)
     // be handed to them.
     try {
         if (gHelpFile.isEmpty() || !QFileInfo::exists(gHelpFile)) {
-            gMessageText = QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found");
-            Tell(gMessageText, vbInformation);
+            Tell(QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found"),
+                 vbInformation);
         } else if (!ShellByAssociation(QFileInfo(gHelpFile).suffix(), QString(), true)) {
-            gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
-                           CrLf + gHelpFile;
-            Tell(gMessageText, vbExclamation);
+            Tell(QStringLiteral("There is no program on this computer that can show the help file") + CrLf + gHelpFile,
+                 vbExclamation);
         } else {
             ShellByAssociation(QFileInfo(gHelpFile).suffix(), gHelpFile, true);
         }
@@ -275,17 +274,15 @@ void rtnHelpContents(const QString &)
 
 void NoRecordsMessage()
 {
-    gMessageText = NoRecordsText();
-    gReturnCode = Ask(gMessageText, vbOKOnly | vbInformation);
+    gReturnCode = Ask(NoRecordsText(), vbOKOnly | vbInformation);
 }
 
 bool AbandonChanges(QWidget *window, int slot, const QString &prompt)
 {
     if (!gDataChanged)
         return true;
-    gMessageText = prompt.isEmpty() ? AbandonChangesText() : prompt;
     Beep();
-    gReturnCode = Ask(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2);
+    gReturnCode = Ask(prompt.isEmpty() ? AbandonChangesText() : prompt, vbYesNo | vbExclamation | vbDefaultButton2);
     const bool abandon = gReturnCode == vbYes;
     if (abandon)
         SetToolbarState(window, false, slot);
