@@ -27,6 +27,7 @@ frmCDROMDrive::frmCDROMDrive(QWidget *parent)
     lblLocation = new QLabel(QStringLiteral("Please enter location of CD-ROM Drive:"), this);
     cboSourceDrive = new QComboBox(this);
     cboSourceDrive->setObjectName(QStringLiteral("cboSourceDrive"));
+    lblLocation->setBuddy(cboSourceDrive);
     cboSourceDrive->addItems(OpticalDriveList());
     cboSourceDrive->setCurrentIndex(-1);
     cmdOkay = new QPushButton(QStringLiteral("OK"), this);

@@ -26,6 +26,8 @@ frmDirectory::frmDirectory(QWidget *parent)
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Dir1 = new DirListBox(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
+    lblLookIn->setBuddy(Drive1);
+    Dir1->setAccessibleName(QStringLiteral("Folders"));
     cmdCreateFolder = new QToolButton(this);
     cmdCreateFolder->setObjectName(QStringLiteral("cmdCreateFolder"));
     cmdCreateFolder->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));

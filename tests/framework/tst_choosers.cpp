@@ -1,3 +1,4 @@
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/registry.h"
 #include "core/runlog.h"
@@ -68,6 +69,9 @@ private slots:
         frmDirectory dialog;
         QCOMPARE(gMessageTitle, QStringLiteral("Open Directory"));
         QCOMPARE(dialog.Dir1->path(), dir.filePath(QStringLiteral("Music")));
+        // Each control is named for a screen reader once the dialog shows.
+        dialog.show();
+        QCOMPARE(BadlyNamedControls(&dialog).join(u'\n'), QString());
         QCOMPARE(dialog.Drive1->drive(), RootOfPath(dir.path(), DriveRoots()));
         // The subfolder is listed below the open folder and opens on Enter.
         const QList<QListWidgetItem *> rips = dialog.Dir1->findItems(QStringLiteral("Rips"), Qt::MatchEndsWith);
@@ -159,6 +163,8 @@ private slots:
         frmCDROMDrive dialog;
         QCOMPARE(gMessageTitle, QStringLiteral("Find CDROM Drive"));
         QCOMPARE(dialog.cboSourceDrive->currentIndex(), -1);
+        dialog.show();
+        QCOMPARE(BadlyNamedControls(&dialog).join(u'\n'), QString());
         if (!listText.isEmpty()) {
             dialog.cboSourceDrive->addItem(listText);
             dialog.cboSourceDrive->setCurrentIndex(dialog.cboSourceDrive->count() - 1);
