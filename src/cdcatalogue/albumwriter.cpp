@@ -266,7 +266,8 @@ bool AlbumExists(Connection &connection, const QString &cdNumber)
 
 void DeleteAlbumDependants(Connection &connection, const QString &cdNumber)
 {
-    for (const char *table : {"CDTitles", "MyCDs", "MP3Directories"})
+    DeleteAlbumTracks(connection, cdNumber);
+    for (const char *table : {"MyCDs", "MP3Directories"})
         connection.Execute(QStringLiteral("DELETE FROM %1 WHERE CDNumber = ?").arg(QLatin1String(table)), {cdNumber});
 }
 

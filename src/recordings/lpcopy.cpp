@@ -2,6 +2,7 @@
 #include "core/sqldialect.h"
 #include "framework/artwork.h"
 #include "framework/listrows.h"
+#include "framework/trackrecord.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -82,11 +83,9 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
                 connection, adOpenStatic, adLockReadOnly, {lpNumber});
     int trackNumber = 0;
     for (; !tracks.Eof(); tracks.MoveNext())
-        ExecuteCleanSQL(connection,
-                QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, TrackTime, "
-                               "SelectionArtist) VALUES (?, 1, ?, ?, ?, ?)"),
-                {cdNumber, ++trackNumber, tracks.Fields(QStringLiteral("SelectionName")),
-                 tracks.Fields(QStringLiteral("TrackTime")), tracks.Fields(QStringLiteral("SelectionArtist"))});
+        InsertTrack(connection, {cdNumber, 1, ++trackNumber, tracks.Fields(QStringLiteral("SelectionName")),
+                                 tracks.Fields(QStringLiteral("SelectionArtist")),
+                                 {tracks.Fields(QStringLiteral("TrackTime")), QVariant()}, QVariant()});
 
     ExecuteCleanSQL(connection, QStringLiteral("UPDATE [LP's] SET OnCD = -1, CDNumber = ? WHERE LPNumber = ?"),
             {cdNumber, lpNumber});
