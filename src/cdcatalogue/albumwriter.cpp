@@ -1,4 +1,5 @@
 #include "cdcatalogue/albumwriter.h"
+#include "framework/mp3folderrecord.h"
 #include "framework/refusedwrite.h"
 #include "framework/values.h"
 #include "platform/adodb.h"
@@ -267,8 +268,8 @@ bool AlbumExists(Connection &connection, const QString &cdNumber)
 void DeleteAlbumDependants(Connection &connection, const QString &cdNumber)
 {
     DeleteAlbumTracks(connection, cdNumber);
-    for (const char *table : {"MyCDs", "MP3Directories"})
-        connection.Execute(QStringLiteral("DELETE FROM %1 WHERE CDNumber = ?").arg(QLatin1String(table)), {cdNumber});
+    connection.Execute(QStringLiteral("DELETE FROM MyCDs WHERE CDNumber = ?"), {cdNumber});
+    DeleteAlbumMP3Directories(connection, cdNumber);
 }
 
 } // namespace zorvaks
