@@ -257,14 +257,6 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
     return row.take();
 }
 
-bool AlbumExists(Connection &connection, const QString &cdNumber)
-{
-    Recordset albums;
-    albums.Open(QStringLiteral("SELECT CDNumber FROM ZORVAK WHERE CDNumber = ?"), connection, adOpenStatic,
-                adLockReadOnly, {cdNumber});
-    return !albums.Eof();
-}
-
 void DeleteAlbumDependants(Connection &connection, const QString &cdNumber)
 {
     DeleteAlbumTracks(connection, cdNumber);

@@ -60,9 +60,6 @@ RowValues AlbumRow(const AlbumEntry &entry, bool isNew);
 RowValues TrackRow(const TrackEntry &entry, bool isNew);
 RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew);
 
-// True when an album has this CD number.
-bool AlbumExists(Connection &connection, const QString &cdNumber);
-
 // The album's tracks, purchase row and MP3 folders, deleted inside the caller's transaction.
 void DeleteAlbumDependants(Connection &connection, const QString &cdNumber);
 
