@@ -7,7 +7,6 @@
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "opencatalogue.h"
-#include "platform/adodb.h"
 #include "platform/vberror.h"
 #include "testmain.h"
 
@@ -28,22 +27,10 @@ class TestTrackRecord : public QObject {
     // The album's track rows as "CDNumber|Disc|Track|Name|Artist|TrackTime|NewTrackTime|UPC".
     static QStringList storedTracks(const QString &cdNumber)
     {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist, TrackTime, "
-                               "NewTrackTime, UPCCode FROM CDTitles WHERE CDNumber = ? ORDER BY TrackNumber"),
-                CatalogueConnection(), adOpenStatic, adLockReadOnly, {cdNumber});
-        QStringList rows;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList columns;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant value = rs.Fields(i);
-                columns << (value.isNull()                              ? QStringLiteral("<null>")
-                            : value.metaType().id() == QMetaType::QTime ? value.toTime().toString(u"HH:mm:ss")
-                                                                        : value.toString());
-            }
-            rows << columns.join(u'|');
-        }
-        return rows;
+        return StoredRows(QStringLiteral("SELECT CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist, "
+                                         "TrackTime, NewTrackTime, UPCCode FROM CDTitles WHERE CDNumber = ? "
+                                         "ORDER BY TrackNumber"),
+                          {cdNumber});
     }
 
     static void writerCases(bool server)
