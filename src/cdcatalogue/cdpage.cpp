@@ -7,6 +7,7 @@
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
 #include "core/tellask.h"
+#include "framework/albumrecord.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
 #include "framework/fieldrulelogic.h"

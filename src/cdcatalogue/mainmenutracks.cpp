@@ -2,7 +2,6 @@
 // offers to import an album's tracks.
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mp3folders.h"
 #include "cdcatalogue/tracklist.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
@@ -12,6 +11,7 @@
 #include "core/tellask.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
+#include "framework/mp3folderrecord.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
 #include "framework/values.h"
