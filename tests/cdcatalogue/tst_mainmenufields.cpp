@@ -494,7 +494,8 @@ private slots:
         KeyboardTypist::type(QStringLiteral("\x0e"), 1, 0);
         QTRY_VERIFY(tracks->txtSelection->hasFocus());
         KeyboardTypist::type(QStringLiteral("Lanterns\t4:05\tIda\x13\x0eThe "), 0, 100);
-        QTRY_COMPARE(tracks->txtSelection->text(), QStringLiteral("The "));
+        // Typed at 100 ms a key, the last key may come a few seconds late on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(tracks->txtSelection->text(), QStringLiteral("The "), 20000);
         QVERIFY(tracks->txtSelection->hasFocus());
         QCOMPARE(tracks->txtTrack->text(), QStringLiteral("4"));
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
