@@ -31,9 +31,6 @@ Connection &ControlDatabase()
                       QStringLiteral("gControlDB"));
     return *gControlDB;
 }
-QString gConnectString;
-qint32 gProviderID = -1;
-QString gDatabaseLocation;
 
 namespace {
 

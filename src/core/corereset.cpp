@@ -1,6 +1,7 @@
 #include "core/corereset.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/registry.h"

@@ -1,6 +1,6 @@
 #include "framework/listrows.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/sqldialect.h"
 #include "platform/vberror.h"
