@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/tellask.h"
 #include "framework/dialogresults.h"
