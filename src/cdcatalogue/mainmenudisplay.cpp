@@ -2,13 +2,13 @@
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mp3folders.h"
 #include "cdcatalogue/purchasepage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "framework/artworkdisplay.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "framework/mp3folderrecord.h"
 #include "platform/adodb.h"
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrulelogic.h"
+#include "framework/trackrecord.h"
 #include "platform/adodb.h"
 #include "platform/id3tagread.h"
 #include "platform/messages.h"
@@ -46,8 +47,7 @@ QString rootWithFiles(const QString &folder)
                        QStringLiteral("import process (e.g., H:\\My Music\\)");
         root = withTrailingSlash(InputBox(gMessageText, gMessageTitle, gMP3RootDirectory));
         if (root.isEmpty()) {
-            gMessageText = QStringLiteral("MP3 Track Import Canceled by User");
-            Tell(gMessageText, vbInformation);
+            Tell(QStringLiteral("MP3 Track Import Canceled by User"), vbInformation);
             return QString();
         }
     }
@@ -58,9 +58,9 @@ void reportSkipped(const QString &folder, const QStringList &skipped)
 {
     if (skipped.isEmpty())
         return;
-    gMessageText = QStringLiteral("These MP3 files of '") + folder + QStringLiteral("' were not imported:") + CrLf +
-                   skipped.join(CrLf);
-    Tell(gMessageText, vbExclamation);
+    Tell(QStringLiteral("These MP3 files of '") + folder + QStringLiteral("' were not imported:") + CrLf +
+             skipped.join(CrLf),
+         vbExclamation);
 }
 
 } // namespace
@@ -81,11 +81,11 @@ QString ImportMP3Disc(Connection &connection, Recordset &folders, const RippedAl
         const ID3TagInfo tags = ReadID3Tags(QDir(folderPath).filePath(name));
         const MP3FileName file = SplitMP3FileName(name);
         if (IsTrackNumberTitle(file.title)) {
-            gMessageText = QStringLiteral("Unable to import Track information from the MP3 Rip for ") + CrLf +
-                           QStringLiteral("'") + folder + QStringLiteral("' ") + CrLf +
-                           QStringLiteral(" because the file names are listed as 'Track nn'") + CrLf +
-                           QStringLiteral("Please correct the MP3 File names and import at a later time.");
-            Tell(gMessageText, vbExclamation);
+            Tell(QStringLiteral("Unable to import Track information from the MP3 Rip for ") + CrLf +
+                     QStringLiteral("'") + folder + QStringLiteral("' ") + CrLf +
+                     QStringLiteral(" because the file names are listed as 'Track nn'") + CrLf +
+                     QStringLiteral("Please correct the MP3 File names and import at a later time."),
+                 vbExclamation);
             break;
         }
         if (file.trackNumber < 1) {
@@ -97,11 +97,10 @@ QString ImportMP3Disc(Connection &connection, Recordset &folders, const RippedAl
             continue;
         }
         try {
-            gReturnCode = connection.Execute(
-                QStringLiteral("INSERT INTO CDTitles ( CDNumber, DiscNumber, TrackNumber, SelectionName, TrackTime, "
-                               "SelectionArtist, UPCCode, NewTrackTime ) VALUES (?, ?, ?, ?, NULL, ?, ?, ?)"),
-                {album.cdNumber, disc, file.trackNumber, file.title, tags.artist, album.upcCode,
-                 PlayingTimeText(tags.lengthSeconds).rightJustified(8, u'0')});
+            // Only the true length: a rip's TrackTime stays Null.
+            const TrackTimes times{QVariant(), PlayingTimeText(tags.lengthSeconds).rightJustified(8, u'0')};
+            gReturnCode = InsertTrack(
+                connection, {album.cdNumber, disc, file.trackNumber, file.title, tags.artist, times, album.upcCode});
         } catch (const VbError &error) {
             if (error.number() != VbErr::DuplicateKey)
                 throw;

@@ -8,6 +8,7 @@
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/freedblookup.h"
 #include "disclookup/lookupservices.h"
+#include "framework/albumrecord.h"
 #include "framework/frameworkglobals.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
@@ -62,24 +63,13 @@ QString NormalizeUPCEntry(const QString &entry, bool *refused)
 
 int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)
 {
-    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE UPCCode = ?");
-    QVariantList values{upcCode};
-    if (!ownCDNumber.isEmpty()) {
-        sql += QStringLiteral(" AND CDNumber <> ?");
-        values << ownCDNumber;
-    }
-    Recordset rs;
-    rs.Open(sql, CatalogueConnection(), adOpenStatic, adLockOptimistic, values);
-    const int count = rs.Fields(QStringLiteral("RCnt")).toInt();
-    rs.Close();
-    return count;
+    return CountAlbumsWithUPC(CatalogueConnection(), upcCode, ownCDNumber);
 }
 
 void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer from)
 {
     const QString offer = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
-    WriteLog(offer);
-    if (Ask(offer, vbOKCancel | vbQuestion) == vbCancel)
+    if (Ask(offer, vbOKCancel | vbQuestion, AlsoLogged::Yes) == vbCancel)
         return;
     const QString discId = LookUpCrossReference(0, upc, QString());
     if (!discId.isEmpty()) {
@@ -108,9 +98,9 @@ void txtUPCCode_LostFocus(UPCEntryPage &page)
 {
     try {
         SetHourglass(true);
-        gMessageText = QStringLiteral("Processing UPC Code...");
-        WriteLog(gMessageText);
-        page.showStatus(gMessageText);
+        const QString processing = QStringLiteral("Processing UPC Code...");
+        WriteLog(processing);
+        page.showStatus(processing);
 
         // The scanner's 48-character form has no decoder here: it is refused like any other
         // entry too long for a UPC.

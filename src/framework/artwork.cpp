@@ -5,6 +5,7 @@
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/tellask.h"
+#include "framework/albumrecord.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -110,11 +111,10 @@ void LoadGraphicFiles()
     const QString path = gAppDir + QStringLiteral("Graphics");
     // Something else by that name is the user's to sort out; the albums show without pictures.
     if (const QFileInfo entry(path); entry.exists() || entry.isSymLink()) {
-        gMessageText = QStringLiteral("'") + path +
-                       QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
-                       QStringLiteral("The program goes on without artwork.");
-        WriteLog(gMessageText);
-        Tell(gMessageText, vbExclamation);
+        Tell(QStringLiteral("'") + path +
+                 QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
+                 QStringLiteral("The program goes on without artwork."),
+             vbExclamation, AlsoLogged::Yes);
         return;
     }
     try {
@@ -145,8 +145,7 @@ void UpdateArtworkFlags()
     const ArtworkIndex index(folder.isEmpty() ? QStringList() : filesOf(folder));
     Recordset rs;
     try {
-        rs.Open(QStringLiteral("SELECT CDNumber, UPCCode, HasArtwork FROM ZORVAK ORDER BY CDNumber"),
-                CatalogueConnection(), adOpenKeyset, adLockOptimistic);
+        OpenArtworkFlags(rs, CatalogueConnection());
     } catch (const VbError &) {
         if (DebugStopActive())
             DebugStop(QStringLiteral("UpdateArtworkFlags"));
