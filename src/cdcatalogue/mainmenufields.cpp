@@ -173,12 +173,12 @@ bool MainMenuFields::eventFilter(QObject *watched, QEvent *event)
         // The user going to another program or into a menu does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            leaving(watched);
+            leaving(watched, reason);
     }
     return false;
 }
 
-void MainMenuFields::leaving(QObject *box)
+void MainMenuFields::leaving(QObject *box, Qt::FocusReason reason)
 {
     CDPage *cd = m_window.cdInformation();
     TracksPage *tracks = m_window.trackInformation();
@@ -192,7 +192,10 @@ void MainMenuFields::leaving(QObject *box)
         purchaseDate->setText(ValidateDate(entry));
     } else if (box == tracks->txtTime) {
         tracks->txtTime->setText(FormatTrackTime(tracks->txtTime->text()));
-    } else if (box == tracks->txtArtist) {
+    } else if (box == tracks->txtArtist && reason != Qt::OtherFocusReason) {
+        // The track is saved when the user leaves the box (Tab, Enter, a click), not when the
+        // program moves the focus: New itself puts it in the fresh track's first field, and
+        // would save that empty track.
         txtArtist_LostFocus();
     }
 }

@@ -65,7 +65,7 @@ private:
     void markChanged();
     // The label box counts its changes whenever it is open for typing.
     void txtLabelName_Change();
-    void leaving(QObject *box);
+    void leaving(QObject *box, Qt::FocusReason reason);
     void txtArtist_LostFocus();
 
     MainMenu &m_window;
