@@ -1,6 +1,8 @@
 #include "core/appglobals.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
+#include "core/programend.h"
 #include "core/runlog.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"

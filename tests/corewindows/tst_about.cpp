@@ -1,6 +1,6 @@
 // The about box's lines, its licence button and its system information.
 #include "core/appglobals.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/settingsrow.h"
 #include "corewindows/frmabout.h"
 #include "buttonnames.h"

@@ -1,5 +1,6 @@
 // The version gate and its logoff warning, on a catalogue database in a test folder.
 #include "core/appglobals.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"

@@ -4,6 +4,7 @@
 #include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "closebox.h"
 #include "core/versiongate.h"
