@@ -72,7 +72,6 @@ public:
     // read; true while they are read.
     void readTypeAheadLists();
     bool typeAheadListsReading() const;
-    void ShowLoadingStatus(const QString &title);
 
     // The album recordset: views, sort order, category, moves.
     void LoadFields(int mode);

@@ -42,8 +42,8 @@ void MainMenu::mnuSave_Click()
     gReturnCode = -1;
     const QString cdNumber = cdPage->cdNumber();
     if (RecordModeOf(PageCD) == RecordModeNew && !cdNumber.isEmpty() && !IsValidCDNumber(cdNumber)) {
-        gMessageText = QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)");
-        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+        gReturnCode = Ask(QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)"),
+                          vbOKOnly | vbExclamation);
         cdPage->txtCDNumber->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -65,8 +65,8 @@ bool MainMenu::acceptsEntries()
 {
     // The album's UPC code holds for a save on any page.
     if (cdPage->upcCode().size() > UPCCodeLength) {
-        gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
-        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+        gReturnCode = Ask(QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits."),
+                          vbOKOnly | vbExclamation);
         cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -79,8 +79,7 @@ bool MainMenu::refused(const RowValues &row)
     if (!row.refusal)
         return false;
     Beep();
-    gMessageText = row.refusal->message;
-    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+    gReturnCode = Ask(row.refusal->message, vbOKOnly | vbExclamation);
     if (auto *field = findChild<QWidget *>(row.refusal->control))
         field->setFocus(Qt::OtherFocusReason);
     return true;

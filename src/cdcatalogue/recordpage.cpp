@@ -1,6 +1,7 @@
 #include "cdcatalogue/recordpage.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/fieldrulelogic.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -22,8 +23,7 @@ bool IsKeyInUse(const VbError &error)
 void RecordPage::duplicateRefused()
 {
     Beep();
-    gMessageText = QStringLiteral("The record you are entering has already been added to the database");
-    MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    Tell(QStringLiteral("The record you are entering has already been added to the database"), vbExclamation);
     gReturnCode = -1;
 }
 
