@@ -22,7 +22,9 @@ trap 'bash "$ROOT/scripts/mariadb.sh" stop "$ZV_MARIADB_DIR"' EXIT
 
 bash scripts/tsan.sh
 status=0
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}") || status=$?
+# The tests spend most of their time waiting (for the program copies they start, the server, the
+# timers of the windows): eight at once keep even two cores only half busy.
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-8}") || status=$?
 
 after=$(user_files)
 if [ "$before" != "$after" ]; then

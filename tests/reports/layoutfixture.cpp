@@ -19,6 +19,11 @@
 
 namespace zorvaks::test {
 
+bool ReportsOnServer()
+{
+    return qEnvironmentVariableIsSet("ZV_REPORTS_ON_MARIADB");
+}
+
 LayoutFixture::LayoutFixture() : m_folder(std::make_unique<TestProgramFolder>())
 {
     setReportPrinter(&printer);
@@ -36,20 +41,19 @@ LayoutFixture::~LayoutFixture()
 
 bool LayoutFixture::open(QString *reason)
 {
-#ifdef ZV_REPORTS_ON_MARIADB
-    const MariaDbServer server = MariaDbServer::fromEnvironment();
-    if (!server.configured()) {
-        *reason = QStringLiteral("no test MariaDB server");
-        return false;
+    if (ReportsOnServer()) {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        if (!server.configured()) {
+            *reason = QStringLiteral("no test MariaDB server");
+            return false;
+        }
+        m_server = std::make_unique<MariaDbCatalogue>(server);
+        if (!m_server->load(reason))
+            return false;
+        OpenCatalogueConnection(server.odbcConnectString());
+    } else {
+        OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
     }
-    m_server = std::make_unique<MariaDbCatalogue>(server);
-    if (!m_server->load(reason))
-        return false;
-    OpenCatalogueConnection(server.odbcConnectString());
-#else
-    Q_UNUSED(reason);
-    OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
-#endif
     exec(QStringLiteral("DELETE FROM Tapes"));
     return true;
 }

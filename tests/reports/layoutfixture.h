@@ -1,6 +1,6 @@
 #pragma once
-// A catalogue for the layout tests (the delivered SQLite file in a fresh program folder, or with
-// ZV_REPORTS_ON_MARIADB the test server's), reports run through the runner to a printer that
+// A catalogue for the layout tests (the delivered SQLite file in a fresh program folder, or where
+// ReportsOnServer() the test server's), reports run through the runner to a printer that
 // keeps their pages, and the pages read back from a PDF file.
 #include "mariadbserver.h"
 #include "pdftext.h"
@@ -27,13 +27,17 @@ public:
     void print(const ReportDocument &document, const QString &) override { printed << document; }
 };
 
+// Whether the report tests run on the test MariaDB server rather than on the delivered SQLite
+// catalogue: ctest runs the query and layout tests once more with ZV_REPORTS_ON_MARIADB set.
+bool ReportsOnServer();
+
 // In a test class's initTestCase: makes the fixture and opens its catalogue, skipping the class
 // without a test server where it runs on one.
-#ifdef ZV_REPORTS_ON_MARIADB
-#define ZV_REQUIRE_LAYOUT_SERVER() ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment())
-#else
-#define ZV_REQUIRE_LAYOUT_SERVER() static_cast<void>(0)
-#endif
+#define ZV_REQUIRE_LAYOUT_SERVER()                                                                                 \
+    do {                                                                                                           \
+        if (ReportsOnServer())                                                                                     \
+            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());                                                  \
+    } while (false)
 #define ZV_OPEN_LAYOUT_FIXTURE(fixture)                                                                            \
     do {                                                                                                           \
         (fixture) = std::make_unique<LayoutFixture>();                                                             \

@@ -1,6 +1,6 @@
 // The list layouts on one fixture catalogue, through the runner: their lines in order, group and
-// grand totals, page footers over two pages, and the same read back from a PDF. Built twice: on
-// the delivered SQLite catalogue, and (ZV_REPORTS_ON_MARIADB) on the test MariaDB server.
+// grand totals, page footers over two pages, and the same read back from a PDF. Run twice: on
+// the delivered SQLite catalogue, and (ReportsOnServer()) on the test MariaDB server.
 #include "core/appglobals.h"
 #include "framework/dialogresults.h"
 #include "layoutfixture.h"
@@ -89,9 +89,7 @@ private slots:
         m_fixture = std::make_unique<LayoutFixture>();
         QString reason;
         if (!m_fixture->open(&reason)) {
-#ifdef ZV_REPORTS_ON_MARIADB
-            ZV_REQUIRE_MARIADB(MariaDbServer::fromEnvironment());
-#endif
+            ZV_REQUIRE_LAYOUT_SERVER();
             QFAIL(qPrintable(reason));
         }
         m_fixture->exec(QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Records')"));

@@ -1,8 +1,8 @@
 // Which albums the album reports print and how they keep them apart: two pressings of one album
 // (same artist and title) each under its own heading with only its own tracks, and the albums
 // whose disc identifier was never recorded, whether it is stored as Null or as an empty text
-// (the report and the disc-ID recording window's list alike). Built twice: on the delivered
-// SQLite catalogue, and (ZV_REPORTS_ON_MARIADB) on the test MariaDB server.
+// (the report and the disc-ID recording window's list alike). Run twice: on the delivered
+// SQLite catalogue, and (ReportsOnServer()) on the test MariaDB server.
 #include "disclookup/discidrecording.h"
 #include "framework/dialogresults.h"
 #include "layoutfixture.h"

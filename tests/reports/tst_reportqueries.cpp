@@ -1,6 +1,6 @@
 // The thirteen reports' statements on a small catalogue: the rows each must list and must leave
-// out, in its order. Built twice: on the delivered SQLite catalogue, and (with
-// ZV_REPORTS_ON_MARIADB) on the test MariaDB server through the MySQL dialect.
+// out, in its order. Run twice: on the delivered SQLite catalogue, and (where
+// ReportsOnServer()) on the test MariaDB server through the MySQL dialect.
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/sqldialect.h"
@@ -10,12 +10,10 @@
 #include "reports/datacontrol.h"
 #include "reports/reportcatalogue.h"
 #include "scriptedmessages.h"
-#ifdef ZV_REPORTS_ON_MARIADB
+#include "layoutfixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
-#else
 #include "testprogramfolder.h"
-#endif
 #include "opencatalogue.h"
 #include "testmain.h"
 
@@ -27,11 +25,8 @@ using namespace zorvaks::test;
 class TestReportQueries : public QObject {
     Q_OBJECT
 
-#ifdef ZV_REPORTS_ON_MARIADB
     std::unique_ptr<MariaDbCatalogue> m_catalogue;
-#else
     std::unique_ptr<TestProgramFolder> m_folder;
-#endif
     std::unique_ptr<ScriptedMessages> m_messages;
 
     void exec(const QString &sql, const QVariantList &values = {})
@@ -74,18 +69,18 @@ private slots:
     void initTestCase()
     {
         m_messages = std::make_unique<ScriptedMessages>();
-#ifdef ZV_REPORTS_ON_MARIADB
-        const MariaDbServer server = MariaDbServer::fromEnvironment();
-        ZV_REQUIRE_MARIADB(server);
-        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
-        QString error;
-        QVERIFY2(m_catalogue->load(&error), qPrintable(error));
-        OpenCatalogueConnection(server.odbcConnectString());
-        QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-#else
-        m_folder = std::make_unique<TestProgramFolder>();
-        OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
-#endif
+        if (ReportsOnServer()) {
+            const MariaDbServer server = MariaDbServer::fromEnvironment();
+            ZV_REQUIRE_MARIADB(server);
+            m_catalogue = std::make_unique<MariaDbCatalogue>(server);
+            QString error;
+            QVERIFY2(m_catalogue->load(&error), qPrintable(error));
+            OpenCatalogueConnection(server.odbcConnectString());
+            QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
+        } else {
+            m_folder = std::make_unique<TestProgramFolder>();
+            OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
+        }
         // Stored titles sort Apple, Banana, Kiwi, Mango; with their articles "The Banana" would
         // come after "Mango".
         album(QStringLiteral("CD1"), 2, QStringLiteral("Banana"), QStringLiteral("Abba"), 10, QStringLiteral("111"),
@@ -119,11 +114,8 @@ private slots:
     {
         CloseCatalogue();
         ResetFrameworkGlobals();
-#ifdef ZV_REPORTS_ON_MARIADB
         m_catalogue.reset();
-#else
         m_folder.reset();
-#endif
         m_messages.reset();
     }
 
