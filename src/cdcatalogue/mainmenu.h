@@ -29,14 +29,13 @@ namespace zorvaks {
 class CDPage;
 class Inet;
 class MainMenuFields;
-class MainMenuLookup;
 class PurchasePage;
 class Recordset;
+struct AlbumFields;
 struct RowValues;
 class StatusBar;
 struct TypeAheadRows;
 class TypeAheadReader;
-class TrackPlayer;
 class TrackSearchAlbums;
 class TracksPage;
 
@@ -83,12 +82,9 @@ public:
     // Shows the current record of a page.
     void DisplayFields(int &page);
 
-    // The album's tracks (mainmenutracks.cpp): grid, play times, the markers and the import offers.
+    // The album's tracks (mainmenutracks.cpp): read by the tracks page, with the import of a rip's
+    // missing discs before and the import offer of the Tools menu after.
     void LoadTracks(const QString &cdNumber);
-    void ShowTrackEditRow(bool visible);
-    void grdTracks_Click();
-    void grdTracks_DblClick();
-    void imgMore_Click();
 
     // The editing commands of the page on display (mainmenuedit.cpp).
     void mnuNew_Click();
@@ -105,14 +101,10 @@ public:
     void SSTab1_Click(int previousTab);
     void Toolbar1_ButtonClick(QAction *button);
 
-    // The UPC box, the import from the web and the look-up of Modify (mainmenulookup.cpp). The
-    // box's change handling calls ProcessUPCCode at the twelfth character itself; Modify calls
-    // ModifyDiscLookup once the UPC box is locked and the focus is in the title box.
-    void txtUPCCode_LostFocus();
-    void ProcessUPCCode(const QString &upcCode);
+    // The import from the web and the disc IDs (mainmenulookup.cpp); the CD page serves the UPC
+    // entry and the look-up of Modify itself.
     void cmdImport_Click();
     void mnuImport_Click();
-    void ModifyDiscLookup();
     void mnuDiscIDs_Click();
     void mnuDiscID_Click();
 
@@ -130,17 +122,9 @@ public:
                         const QString &pictureName, const QString &secondRoot);
     void cmdMP3Directories_Click();
 
-    // The pages, each with the controls of its own fields.
-    CDPage *cdInformation() const { return cdPage; }
-    TracksPage *trackInformation() const { return tracksPage; }
-    PurchasePage *myCDs() const { return purchasePage; }
-
-    // The album on display: its number and UPC code as read, and the name of its cover picture.
+    // The album on display: its number and UPC code as read.
     QString albumNumber() const override { return mCDNumber; }
     QString albumUPCCode() const override { return mUPCCode; }
-    QString coverPictureName() const { return mPictureName; }
-    // The track player of the tracks page.
-    TrackPlayer &player() const { return *m_player; }
 
 protected:
     // Return is Exit: the program ends.
@@ -220,16 +204,10 @@ private:
 
     // Controls hosted for the whole program.
     Inet *Inet1 = nullptr;
-    TrackPlayer *m_player = nullptr;
 
     // Window-level values shared by the window's routines.
     QString mCDNumber;
     QString mUPCCode;
-    QString mPictureName;
-    int mCoverWidth = 0;
-    int mCoverHeight = 0;
-    int mCoverLeft = 0;
-    int mCoverTop = 0;
     QString mLastSQL;
 
     // The view last opened (category and order), which a refresh opens again.
@@ -245,6 +223,10 @@ private:
     void buildTypeAheadLists();
     void connectCommands();
     void connectEditing();
+    // What follows an album shown on the CD page, in this order: the header, the album's MP3
+    // folders, its tracks, its purchase row and its cover.
+    void connectAlbumShown();
+    void showAlbumHeader(const AlbumFields &album);
     void offerMissingDiscs(const QString &cdNumber);
     // The record commands of a tab's page; nullptr for none. runOnPage runs one of them on the
     // page on display.
@@ -252,19 +234,12 @@ private:
     void runOnPage(void (RecordCommands::*command)());
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
-    void showCover(const QString &alternative);
 
     // PageHost
     QWidget *form() override { return this; }
     void showPage(int slot) override { DisplayFields(slot); }
-    bool refused(const RowValues &row) override;
     bool acceptsEntries() override;
-    void albumShown(const AlbumFields &album) override;
-    void albumOffers() override { offerRippedAlbumFiles(); }
-    void modifyLookup() override { ModifyDiscLookup(); }
-    void importFromDisc() override { cmdImport_Click(); }
     void loadAlbumTracks() override { LoadTracks(mCDNumber); }
-    void setUpPlayer() override;
     AlbumOrder checkedOrder() const;
     void connectMP3();
     void offerRippedAlbumFiles();
@@ -287,7 +262,6 @@ private:
 
     // The record commands of the pages, in the order of their tabs.
     std::vector<RecordCommands> m_pageCommands;
-    std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
     TypeAheadReader *m_listReader = nullptr;

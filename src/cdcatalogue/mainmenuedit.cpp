@@ -7,10 +7,7 @@
 #include "core/tellask.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
-#include "framework/rowvalues.h"
 #include "platform/messages.h"
-
-#include <QLineEdit>
 
 namespace zorvaks {
 
@@ -44,7 +41,7 @@ void MainMenu::mnuSave_Click()
     if (RecordModeOf(PageCD) == RecordModeNew && !cdNumber.isEmpty() && !IsValidCDNumber(cdNumber)) {
         gMessageText = QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)");
         gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
-        cdPage->txtCDNumber->setFocus(Qt::OtherFocusReason);
+        cdPage->focusCDNumber();
         return;
     }
     if (RecordCommands *shown = commands(gFormIndex); shown && shown->save())
@@ -67,22 +64,10 @@ bool MainMenu::acceptsEntries()
     if (cdPage->upcCode().size() > UPCCodeLength) {
         gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
         gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
-        cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
+        cdPage->focusUPCCode();
         return false;
     }
     gReturnCode = 0;
-    return true;
-}
-
-bool MainMenu::refused(const RowValues &row)
-{
-    if (!row.refusal)
-        return false;
-    Beep();
-    gMessageText = row.refusal->message;
-    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
-    if (auto *field = findChild<QWidget *>(row.refusal->control))
-        field->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -1,12 +1,15 @@
 #include "cdcatalogue/recordpage.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "framework/fieldrulelogic.h"
+#include "framework/rowvalues.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
 #include <QComboBox>
 #include <QVariant>
+#include <QWidget>
 
 namespace zorvaks {
 
@@ -37,9 +40,21 @@ QString RecordPage::location(const QString &procedure)
     return WindowLocation(form(), procedure + QStringLiteral(", TabNumber:") + SignedNumberText(slot()));
 }
 
+bool RecordPage::refused(const RowValues &row)
+{
+    if (!row.refusal)
+        return false;
+    Beep();
+    gMessageText = row.refusal->message;
+    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+    if (auto *field = form()->findChild<QWidget *>(row.refusal->control))
+        field->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool RecordPage::writePageRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten)
 {
-    return !host().refused(row) && writeRow(isNew, row, alsoWritten, IsKeyInUse);
+    return !refused(row) && writeRow(isNew, row, alsoWritten, IsKeyInUse);
 }
 
 QVariant SelectedKey(const QComboBox *combo)
