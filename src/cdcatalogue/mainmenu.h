@@ -63,20 +63,15 @@ public:
     // Load, activation (the window is the user's again) and Exit.
     void Form_Load();
     void Form_Activate();
-    // Runs a command that shows another window of the program modally; when the user is back the
-    // window is activated again and its messages carry its own title.
-    void returnFromWindow(const std::function<void()> &command);
     void mnuExit_Click();
     // Reads the type-ahead lists (again: a reading under way is broken off) and fills them once
     // read; true while they are read.
     void readTypeAheadLists();
     bool typeAheadListsReading() const;
-    void ShowLoadingStatus(const QString &title);
 
     // The album recordset: views, sort order, category, moves.
     void LoadFields(int mode);
     void RecordData(int action);
-    void mnuView_Click(int index);
     void mnuViewType_Click();
 
     // Shows the current record of a page.
@@ -93,33 +88,16 @@ public:
     void mnuCancel_Click();
     void mnuDelete_Click();
 
-    // The Tools menu's recording windows.
-    void mnuCreateTape_Click();
-    void mnuCreateCD_Click();
-
-    // The page switch and the toolbar's buttons.
-    void SSTab1_Click(int previousTab);
+    // The toolbar's buttons.
     void Toolbar1_ButtonClick(QAction *button);
 
-    // The import from the web and the disc IDs (mainmenulookup.cpp); the CD page serves the UPC
-    // entry and the look-up of Modify itself.
+    // The import from the web (mainmenulookup.cpp); the CD page serves the UPC entry and the
+    // look-up of Modify itself.
     void cmdImport_Click();
-    void mnuImport_Click();
-    void mnuDiscIDs_Click();
-    void mnuDiscID_Click();
 
-    // Print: the report menu of this window.
-    void mnuPrint_Click();
-
-    // Find and Find Next.
-    void mnuFindFirst_Click();
-    void mnuFindNext_Click();
-
-    // Ripped MP3 albums: the track import from the disc folders, the offer of the rip's picture and
-    // the MP3 folders window (mainmenump3.cpp).
+    // Ripped MP3 albums: the track import from the disc folders and the MP3 folders window
+    // (mainmenump3.cpp).
     int CheckForTracks(int folderCount, bool silent);
-    int CheckForGraphic(const QString &root, const QString &folder, const QString &cdNumber,
-                        const QString &pictureName, const QString &secondRoot);
     void cmdMP3Directories_Click();
 
     // The album on display: its number and UPC code as read.
@@ -131,6 +109,27 @@ protected:
     bool returnStep() override;
 
 private:
+    // Runs a command that shows another window of the program modally; when the user is back the
+    // window is activated again and its messages carry its own title.
+    void returnFromWindow(const std::function<void()> &command);
+    void ShowLoadingStatus(const QString &title);
+    // The menus' and the tabs' handlers: the sort orders, the Tools menu's recording windows and
+    // disc IDs, the import from the web, Print (the report menu of this window), Find and Find Next,
+    // the page switch.
+    void mnuView_Click(int index);
+    void mnuCreateTape_Click();
+    void mnuCreateCD_Click();
+    void mnuImport_Click();
+    void mnuDiscIDs_Click();
+    void mnuDiscID_Click();
+    void mnuPrint_Click();
+    void mnuFindFirst_Click();
+    void mnuFindNext_Click();
+    void SSTab1_Click(int previousTab);
+    // The offer of a rip's picture as the album's cover.
+    int CheckForGraphic(const QString &root, const QString &folder, const QString &cdNumber,
+                        const QString &pictureName, const QString &secondRoot);
+
     // Header over the pages.
     QLineEdit *txtTitleHdr = nullptr;
     QLineEdit *txtCompSortHdr = nullptr;
