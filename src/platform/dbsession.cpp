@@ -142,6 +142,8 @@ void DbSession::openJet(const ConnectString &cs, const Options &options)
                               : MaxLockWaitMs;
     sqlite3_busy_handler(handle, &StatementInterrupt::busyWait, m_interrupt.get());
     m_interrupt->attachSqlite(handle);
+    // A large sort (the album list of a big catalogue, in title order) may use helper threads.
+    sqlite3_exec(handle, "PRAGMA threads = 4", nullptr, nullptr, nullptr);
 }
 
 void DbSession::openMySql(const ConnectString &cs, const Options &options)
