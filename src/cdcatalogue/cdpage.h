@@ -28,10 +28,6 @@ public:
     explicit CDPage(QWidget *parent = nullptr);
     ~CDPage() override;
 
-    // Fills the fields from an album row; the combos are selected without marking a change.
-    void showAlbum(const AlbumFields &album, int &slot);
-    // The first MP3 folder and the note on further ones.
-    void showMP3Directories(int folderCount, const QString &firstFolder);
     // Shows the MP3 folder row and its button for a ripped album, hides them otherwise.
     void SetMP3DirectoryFields();
     // The album's number and UPC code as the boxes hold them.
@@ -136,6 +132,10 @@ protected:
 
 private:
     void buildFields();
+    // Fills the fields from an album row; the combos are selected without marking a change.
+    void showAlbum(const AlbumFields &album, int &slot);
+    // The first MP3 folder and the note on further ones.
+    void showMP3Directories(int folderCount, const QString &firstFolder);
     void buildCover();
     void layOut();
     void chkMP3_Click();

@@ -26,8 +26,6 @@ public:
     // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
     // Boxes whose column is Null keep what they held.
     void LoadMyList(const QString &cdNumber);
-    // The price box as the last LoadMyList left it.
-    const QString &shownPrice() const { return m_shownPrice; }
     // Fills the stores combo; returns the filler's answer.
     int loadStores();
 
@@ -53,7 +51,7 @@ private:
     QPlainTextEdit *txtReview = nullptr;
 
     CDPage *m_album = nullptr;
-    QString m_shownPrice;
+    QString m_shownPrice; // the price box as the last LoadMyList left it
 };
 
 } // namespace zorvaks

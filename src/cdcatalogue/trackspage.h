@@ -32,8 +32,6 @@ public:
     void hideGrid();
     // The five boxes and headings of the edit row.
     void ShowTrackEditRow(bool visible);
-    // The grid's current row: its disc and track cells ("" without a row).
-    QString currentCell(int column) const;
     // The grid's rows; the track number of its current row (0 without one); the row of the track
     // playing, selected and shown; the player's buttons, placed above the grid.
     int rowCount() const;
@@ -74,6 +72,8 @@ private:
     // The album's total time and the time of each disc that has one.
     void showPlayTimes(const QString &totalTime, const std::array<QString, 5> &discTimes);
     void fillGrid(Recordset &tracks);
+    // The grid's current row: its disc and track cells ("" without a row).
+    QString currentCell(int column) const;
     // Makes the grid's track the recordset's current row; false when there is none.
     bool findSelectedTrack();
     std::array<QLineEdit *, 5> editRow() const;
