@@ -376,6 +376,18 @@ void CDPage::focusCDNumber()
     txtCDNumber->setFocus(Qt::OtherFocusReason);
 }
 
+bool CDPage::acceptsUPCCode()
+{
+    if (upcCode().size() > UPCALength) {
+        gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
+        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+        focusUPCCode();
+        return false;
+    }
+    gReturnCode = 0;
+    return true;
+}
+
 void CDPage::measureCover()
 {
     const QRect cover = imgFrontCover->geometry();

@@ -55,6 +55,9 @@ public:
     int loadSPARCodes();
     // The keyboard to the CD number box.
     void focusCDNumber();
+    // The album's UPC code, which holds for a save on any page: false once the user is told that
+    // it is too long.
+    bool acceptsUPCCode();
     // The maker of the UPC code was not known when the code was entered: the save records the
     // label entered as its maker. New and Modify forget it.
     void setUnknownManufacturer() override { m_unknownManufacturer = true; }

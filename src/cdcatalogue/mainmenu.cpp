@@ -108,9 +108,8 @@ void MainMenu::buildPages()
     cdPage = new CDPage(SSTab1);
     tracksPage = new TracksPage(SSTab1);
     purchasePage = new PurchasePage(SSTab1);
-    purchasePage->setAlbumPage(cdPage);
     for (RecordPage *each : std::initializer_list<RecordPage *>{cdPage, tracksPage, purchasePage}) {
-        each->attach(*this);
+        each->attach(*this, *cdPage);
         m_pageCommands.emplace_back(*each);
     }
     SSTab1->addTab(cdPage, QStringLiteral("CD Information"));

@@ -237,7 +237,6 @@ private:
     // PageHost
     QWidget *form() override { return this; }
     void showPage(int slot) override { DisplayFields(slot); }
-    bool acceptsEntries() override;
     void loadAlbumTracks() override { LoadTracks(mCDNumber); }
     AlbumOrder checkedOrder() const;
     void connectMP3();

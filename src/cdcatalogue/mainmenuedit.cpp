@@ -1,5 +1,5 @@
 // The main window's editing commands: New, Modify, Save, Cancel and Delete run the record commands
-// of the page on display; the window adds its own checks of a save.
+// of the page on display; the window adds its own check of a new album's number.
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
@@ -10,8 +10,6 @@
 #include "platform/messages.h"
 
 namespace zorvaks {
-
-constexpr int UPCCodeLength = 12;
 
 RecordCommands *MainMenu::commands(int index)
 {
@@ -56,19 +54,6 @@ void MainMenu::mnuCancel_Click()
 void MainMenu::mnuDelete_Click()
 {
     runOnPage(&RecordCommands::deleteRecord);
-}
-
-bool MainMenu::acceptsEntries()
-{
-    // The album's UPC code holds for a save on any page.
-    if (cdPage->upcCode().size() > UPCCodeLength) {
-        gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
-        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
-        cdPage->focusUPCCode();
-        return false;
-    }
-    gReturnCode = 0;
-    return true;
 }
 
 } // namespace zorvaks

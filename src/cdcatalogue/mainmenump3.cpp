@@ -28,7 +28,7 @@ namespace zorvaks {
 
 void MainMenu::connectMP3()
 {
-    tracksPage->setAlbumPage(*cdPage);
+    tracksPage->createPlayer();
     connect(cdPage, &CDPage::mp3DirectoriesWanted, this, &MainMenu::cmdMP3Directories_Click);
 }
 

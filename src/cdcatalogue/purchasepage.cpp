@@ -64,7 +64,7 @@ void PurchasePage::LoadMyList(const QString &cdNumber)
 {
     const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, CatalogueConnection(), cdNumber);
     m_shownPrice.clear();
-    m_album->showInMyLibrary(row.has_value());
+    album().showInMyLibrary(row.has_value());
     if (!row)
         return;
     if (row->price) {
@@ -122,8 +122,8 @@ bool PurchasePage::write()
 {
     const bool isNew = adding();
     PurchaseEntry purchase;
-    purchase.cdNumber = m_album->cdNumber();
-    purchase.upcCode = m_album->upcCode();
+    purchase.cdNumber = album().cdNumber();
+    purchase.upcCode = album().upcCode();
     purchase.price = txtPrice->text();
     purchase.review = txtReview->toPlainText();
     purchase.purchaseDate = txtPurchaseDate->text();

@@ -13,15 +13,12 @@ class QPlainTextEdit;
 
 namespace zorvaks {
 
-class CDPage;
 class MainMenuFields;
 
 class PurchasePage : public QWidget, public RecordPage {
     Q_OBJECT
 public:
     explicit PurchasePage(QWidget *parent = nullptr);
-    // The CD page, whose album the purchase row belongs to and whose "In My Library" box it ticks.
-    void setAlbumPage(CDPage *album) { m_album = album; }
 
     // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
     // Boxes whose column is Null keep what they held.
@@ -50,7 +47,6 @@ private:
     QLabel *lblReview = nullptr;
     QPlainTextEdit *txtReview = nullptr;
 
-    CDPage *m_album = nullptr;
     QString m_shownPrice; // the price box as the last LoadMyList left it
 };
 

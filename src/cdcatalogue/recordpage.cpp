@@ -1,4 +1,5 @@
 #include "cdcatalogue/recordpage.h"
+#include "cdcatalogue/cdpage.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/tellask.h"
@@ -28,6 +29,11 @@ void RecordPage::duplicateRefused()
     gMessageText = QStringLiteral("The record you are entering has already been added to the database");
     MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
     gReturnCode = -1;
+}
+
+bool RecordPage::acceptsEntries()
+{
+    return album().acceptsUPCCode();
 }
 
 QString RecordPage::location(const QString &procedure)

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace zorvaks {
 
+class CDPage;
 struct RowValues;
 
 // The services of the main window that its pages use.
@@ -25,8 +26,6 @@ public:
     // The album on display: its number and UPC code as read.
     virtual QString albumNumber() const = 0;
     virtual QString albumUPCCode() const = 0;
-    // The window's checks of a save on any page; false once the user is told.
-    virtual bool acceptsEntries() = 0;
     // The album's tracks read again, with what the window does before (the import of a rip's
     // missing discs) and after (the import offer of its menu).
     virtual void loadAlbumTracks() = 0;
@@ -38,18 +37,25 @@ protected:
 class RecordPage : public RecordFields {
 public:
     virtual ~RecordPage() = default;
-    void attach(PageHost &host) { m_host = &host; }
+    // The window the page is on, and the CD page, whose album the rows of every page belong to.
+    void attach(PageHost &host, CDPage &album)
+    {
+        m_host = &host;
+        m_album = &album;
+    }
 
-    // RecordFields: the window's form and display, its checks of a save, its message for a key
-    // in use, and the page's number in the location of a failed display.
+    // RecordFields: the window's form and display, the album's check of a save on any page (its
+    // UPC code), the message for a key in use, and the page's number in the location of a failed
+    // display.
     QWidget *form() override { return host().form(); }
     void DisplayFields() override { host().showPage(slot()); }
-    bool acceptsEntries() override { return host().acceptsEntries(); }
+    bool acceptsEntries() override;
     void duplicateRefused() override;
     QString location(const QString &procedure) override;
 
 protected:
     PageHost &host() const { return *m_host; }
+    CDPage &album() const { return *m_album; }
     // True (after a beep and a message, the refused field focused) when the row was refused.
     bool refused(const RowValues &row);
     // Writes the fields as the page's row unless it is refused (already told); false then.
@@ -57,6 +63,7 @@ protected:
 
 private:
     PageHost *m_host = nullptr;
+    CDPage *m_album = nullptr;
 };
 
 // The selected item's key; Null when nothing is selected.

@@ -102,9 +102,9 @@ TracksPage::TracksPage(QWidget *parent) : QWidget(parent)
     connect(grdTracks, &QTableView::activated, this, &TracksPage::modifyWanted);
 }
 
-void TracksPage::setAlbumPage(const CDPage &album)
+void TracksPage::createPlayer()
 {
-    m_player = new TrackPlayer(this, album, *this);
+    m_player = new TrackPlayer(this, album(), *this);
 }
 
 int TracksPage::loadTracks(const QString &cdNumber)

@@ -13,7 +13,6 @@ class QTableView;
 
 namespace zorvaks {
 
-class CDPage;
 class MainMenuFields;
 class Recordset;
 class TrackPlayer;
@@ -22,8 +21,8 @@ class TracksPage : public QWidget, public RecordPage {
     Q_OBJECT
 public:
     explicit TracksPage(QWidget *parent = nullptr);
-    // The CD page, from whose first MP3 folder the page's player plays.
-    void setAlbumPage(const CDPage &album);
+    // Sets up the page's player, which plays from the CD page's first MP3 folder.
+    void createPlayer();
 
     // Reads the album's tracks into the grid, with the play times and the album's last track;
     // the grid shows when there are tracks and the window shows. Returns the number of tracks.
