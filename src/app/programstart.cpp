@@ -4,7 +4,6 @@
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/startup.h"
-#include "core/upperlayers.h"
 #include "corewindows/splashscreen.h"
 #include "disclookup/lookupsettings.h"
 #include "framework/artwork.h"
@@ -18,6 +17,23 @@
 #include <QPointer>
 
 namespace zorvaks {
+
+namespace {
+// The start-up's splash window while it is up.
+QPointer<SplashScreen> g_splash;
+} // namespace
+
+void ShowCoreStatus(const QString &text)
+{
+    // Until another window is set up after it, a status text of the start-up (a catalogue that is
+    // busy) shows on the splash.
+    if (g_splash && LastWindowSetUp() == g_splash) {
+        g_splash->StatusBar1->setVisible(!text.isEmpty());
+        ShowStatus(g_splash, text);
+        return;
+    }
+    ShowStatusOnUsersWindow(text);
+}
 
 void OpenCatalogueAndShowMainWindow()
 {
@@ -64,14 +80,7 @@ void Main()
             splash->show();
         DoEvents();
     });
-    // Until the main window is set up, a status text of the start-up (a catalogue that is busy)
-    // shows on the splash.
-    upperLayers().showStatus = [splash](const QString &text) {
-        if (!splash)
-            return;
-        splash->StatusBar1->setVisible(!text.isEmpty());
-        ShowStatus(splash, text);
-    };
+    g_splash = splash;
     OpenCatalogueAndShowMainWindow();
     RunStartupStep(QStringLiteral("DoEvents"), [] { DoEvents(); });
     RunStartupStep(QStringLiteral("Hourglass"), [] { SetHourglass(false); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace zorvaks {
 
@@ -12,5 +13,9 @@ void Main();
 // catalogue chosen), the catalogue opened through it (or chosen in the database window), the main
 // window shown.
 void OpenCatalogueAndShowMainWindow();
+
+// Where the core's status texts show: on the splash during the start-up, then on the window the
+// user works in. Connected once, with the subsystems.
+void ShowCoreStatus(const QString &text);
 
 } // namespace zorvaks

@@ -150,6 +150,7 @@ void ConnectSubsystems()
     ConnectWindowSeams();
     RegisterCoreWindows();
     upperLayers().showDatabaseWindow = ShowDatabaseWindow;
+    upperLayers().showStatus = ShowCoreStatus;
 }
 
 int RunProgram(QApplication &app)

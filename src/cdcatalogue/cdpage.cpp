@@ -379,8 +379,8 @@ void CDPage::focusCDNumber()
 bool CDPage::acceptsUPCCode()
 {
     if (upcCode().size() > UPCALength) {
-        gMessageText = QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits.");
-        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+        gReturnCode = Ask(QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits."),
+                          vbOKOnly | vbExclamation);
         focusUPCCode();
         return false;
     }
@@ -690,10 +690,11 @@ bool CDPage::write()
         return false;
     }
     if (txtDiscID->text().isEmpty()) {
-        gMessageText = QStringLiteral("The DiscID from the actual CD is required in order to create a UPC Code to ") +
-                       QStringLiteral("CD Audio Disc cross reference and to import CD Track information.") + CrLf +
-                       QStringLiteral("Do you want to obtain the DiscID from the CD now?");
-        gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1);
+        gReturnCode =
+            Ask(QStringLiteral("The DiscID from the actual CD is required in order to create a UPC Code to ") +
+                    QStringLiteral("CD Audio Disc cross reference and to import CD Track information.") + CrLf +
+                    QStringLiteral("Do you want to obtain the DiscID from the CD now?"),
+                vbYesNo | vbQuestion | vbDefaultButton1);
         if (gReturnCode == vbYes)
             emit importWanted();
     }
@@ -704,13 +705,10 @@ bool CDPage::write()
     });
     if (!written)
         return false;
-    if (isNew) {
-        gMessageText = QStringLiteral("Be sure to add 'My CD' information for your new CD");
-        MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-    } else if (!IsChecked(chkMyList)) {
-        gMessageText = QStringLiteral("This CD does not contain any 'My CD' information");
-        MsgBox(gMessageText, vbOKOnly | vbInformation, gMessageTitle);
-    }
+    if (isNew)
+        Tell(QStringLiteral("Be sure to add 'My CD' information for your new CD"), vbInformation);
+    else if (!IsChecked(chkMyList))
+        Tell(QStringLiteral("This CD does not contain any 'My CD' information"), vbInformation);
     return true;
 }
 
@@ -744,8 +742,7 @@ bool CDPage::deleteRecord()
         }
     }
     WriteLog(QStringLiteral("MainMenu:Delete of ") + cdNumber + QStringLiteral(" undone: ") + failure);
-    gMessageText = QStringLiteral("The record could not be deleted.") + CrLf + failure;
-    Tell(gMessageText, vbExclamation);
+    Tell(QStringLiteral("The record could not be deleted.") + CrLf + failure, vbExclamation);
     // The album is back in its table: the recordset reads it again and shows it.
     rsZorvaks->Requery();
     if (!rsZorvaks->Eof())

@@ -112,7 +112,6 @@ private:
     // Runs a command that shows another window of the program modally; when the user is back the
     // window is activated again and its messages carry its own title.
     void returnFromWindow(const std::function<void()> &command);
-    void ShowLoadingStatus(const QString &title);
     // The menus' and the tabs' handlers: the sort orders, the Tools menu's recording windows and
     // disc IDs, the import from the web, Print (the report menu of this window), Find and Find Next,
     // the page switch.

@@ -37,8 +37,8 @@ void MainMenu::mnuSave_Click()
     gReturnCode = -1;
     const QString cdNumber = cdPage->cdNumber();
     if (RecordModeOf(PageCD) == RecordModeNew && !cdNumber.isEmpty() && !IsValidCDNumber(cdNumber)) {
-        gMessageText = QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)");
-        gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+        gReturnCode = Ask(QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)"),
+                          vbOKOnly | vbExclamation);
         cdPage->focusCDNumber();
         return;
     }

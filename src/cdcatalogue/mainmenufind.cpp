@@ -8,7 +8,6 @@
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
 #include "core/sqldialect.h"
-#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
@@ -37,14 +36,6 @@ void fillSearchOptions(frmSearch &search)
     search.SearchText->clear();
 }
 
-void tellNothingFound(const QString &text)
-{
-    Beep();
-    gMessageText = QStringLiteral("No information found for '") + text + QStringLiteral("'") + CrLf +
-                   QStringLiteral("Be sure the correct key and search function were specified");
-    Tell(gMessageText, vbExclamation);
-}
-
 // The current album's bookmark; Null when no album is current.
 QVariant currentAlbum()
 {
@@ -65,41 +56,33 @@ void MainMenu::mnuFindFirst_Click()
         // A search shows another album: changes the user keeps stop it.
         if (!AbandonChanges(this, gFormIndex))
             return;
-        for (;;) {
+        FindFirstSteps steps;
+        steps.showDialog = [] {
             frmSearch *search = frmSearch::instance();
             fillSearchOptions(*search);
             gSearchArgument.clear();
             windows().showModal(search);
-            SetHourglass(true);
-            ShowStatus(this, QStringLiteral("Searching..."));
-            DoEvents();
-            if (gSearchArgument.isEmpty()) {
-                SetHourglass(false);
-                ShowStatus(this, QString());
-                return;
-            }
+        };
+        steps.find = [this] {
             const int option = gSearchOption;
             m_trackAlbums.reset(); // a new search: the last one's list is not walked again
             const QString pattern = gWildcardMany + gSearchArgument + gWildcardMany;
-            const QString criteria = IsTrackSearch(option) ? FindCDNumber(TrackSearchQuery(option), TrackSearchPattern(pattern))
-                                                           : AlbumSearchCriteria(option, pattern);
-            if (criteria.isEmpty()) {
-                SetHourglass(false);
-                return;
-            }
+            const QString criteria = IsTrackSearch(option)
+                                         ? FindCDNumber(TrackSearchQuery(option), TrackSearchPattern(pattern))
+                                         : AlbumSearchCriteria(option, pattern);
+            if (criteria.isEmpty())
+                return FindOutcome::Stopped;
             gSearchCriteria = criteria;
             m_lastSearch = {option, criteria};
             const QVariant before = currentAlbum();
             rsZorvaks->Find(criteria, 0, adSearchForward, int(adBookmarkFirst));
-            SetHourglass(false);
-            if (!rsZorvaks->Eof()) {
-                showFoundAlbum();
-                ShowStatus(this, QString());
-                return;
-            }
+            if (!rsZorvaks->Eof())
+                return FindOutcome::Found;
             returnToAlbum(before);
-            tellNothingFound(QString(gSearchArgument).remove(gWildcardMany));
-        }
+            return FindOutcome::NotFound;
+        };
+        steps.showFound = [this] { showFoundAlbum(); };
+        FindFirst(this, steps);
     });
 }
 

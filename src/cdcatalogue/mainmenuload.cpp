@@ -167,7 +167,7 @@ void MainMenu::Form_Activate()
             activationStep([this] { LoadFields(LoadFieldsRefresh); });
         gDefaultStatusText.clear();
         activationStep([this] { SetToolbarState(this, false, gFormIndex); });
-        activationStep([this] { ShowLoadingStatus(gMessageTitle); });
+        activationStep([this] { ShowLoadingStatus(this, gMessageTitle); });
         // A view left without albums stays empty: there is no album to change or delete.
         if (RecordModeOf(gFormIndex) != RecordModeEmpty)
             RecordModeOf(gFormIndex) = RecordModeView;
@@ -184,13 +184,6 @@ void MainMenu::returnFromWindow(const std::function<void()> &command)
     if (isVisible())
         activateWindow();
     Form_Activate();
-}
-
-void MainMenu::ShowLoadingStatus(const QString &title)
-{
-    SetHourglass(true);
-    ShowStatus(this, QStringLiteral("Loading ") + title + QStringLiteral(" Screen"));
-    ShowStatus(this, QStringLiteral("Please select an item from the menu bar"));
 }
 
 bool MainMenu::typeAheadListsReading() const

@@ -57,9 +57,9 @@ void MainMenu::openDocument(const QString &name)
     const QString path = found.isEmpty() ? gAppDir + name : found;
     if (ShellByAssociation(QStringLiteral("PDF"), path, true))
         return;
-    gMessageText = QStringLiteral("Adobe Acrobat Reader (r) is required to view these document files") + CrLf +
-                   QStringLiteral("The latest version may be downloaded from the Adobe web site") + CrLf;
-    Tell(gMessageText, vbInformation);
+    Tell(QStringLiteral("Adobe Acrobat Reader (r) is required to view these document files") + CrLf +
+             QStringLiteral("The latest version may be downloaded from the Adobe web site") + CrLf,
+         vbInformation);
 }
 
 } // namespace zorvaks

@@ -36,9 +36,10 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
 {
     try {
         if (!silent) {
-            gMessageText = QStringLiteral("Track information exists for this CD as created from a MP3 Rip process.") +
-                           CrLf + QStringLiteral("Would you like to use this information in your application?");
-            gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1);
+            gReturnCode =
+                Ask(QStringLiteral("Track information exists for this CD as created from a MP3 Rip process.") + CrLf +
+                        QStringLiteral("Would you like to use this information in your application?"),
+                    vbYesNo | vbQuestion | vbDefaultButton1);
         } else {
             gReturnCode = vbYes;
         }
@@ -80,9 +81,9 @@ int MainMenu::CheckForGraphic(const QString &root, const QString &folder, const 
         const QString picture = FolderPicture(MP3FolderPath(base, folder));
         if (picture.isEmpty())
             continue;
-        gMessageText = QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.") + CrLf +
-                       QStringLiteral("Would you like to use this graphic in your application?");
-        gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1);
+        gReturnCode = Ask(QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.") + CrLf +
+                              QStringLiteral("Would you like to use this graphic in your application?"),
+                          vbYesNo | vbQuestion | vbDefaultButton1);
         if (gReturnCode != vbYes)
             continue;
         // A picture the album has already stays; the copy then fails without a word.

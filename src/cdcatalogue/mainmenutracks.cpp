@@ -41,8 +41,7 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
     const std::optional<DiscCoverage> coverage = ReadDiscCoverage(CatalogueConnection(), cdNumber);
     if (!coverage || !coverage->lacksDiscs())
         return;
-    gMessageText = MissingDiscsQuestion(*coverage);
-    gReturnCode = Ask(gMessageText, vbYesNo | vbQuestion | vbDefaultButton1, gProgramTitle);
+    gReturnCode = Ask(MissingDiscsQuestion(*coverage), vbYesNo | vbQuestion | vbDefaultButton1, gProgramTitle);
     if (gReturnCode != vbYes)
         return;
     // The album's tracks give way to the import only once it has brought every disc that had some.
@@ -55,9 +54,9 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
         gReturnCode = CheckForTracks(folders, silent);
     });
     if (!replaced) {
-        gMessageText = QStringLiteral("The MP3 Library did not hold the tracks of every disc that had them; ") +
-                       QStringLiteral("the CD keeps the track information it had.");
-        gReturnCode = Ask(gMessageText, vbOKOnly | vbInformation);
+        gReturnCode = Ask(QStringLiteral("The MP3 Library did not hold the tracks of every disc that had them; ") +
+                              QStringLiteral("the CD keeps the track information it had."),
+                          vbOKOnly | vbInformation);
     }
 }
 

@@ -46,8 +46,7 @@ QString rootWithFiles(const QString &folder)
                        QStringLiteral("import process (e.g., H:\\My Music\\)");
         root = withTrailingSlash(InputBox(gMessageText, gMessageTitle, gMP3RootDirectory));
         if (root.isEmpty()) {
-            gMessageText = QStringLiteral("MP3 Track Import Canceled by User");
-            Tell(gMessageText, vbInformation);
+            Tell(QStringLiteral("MP3 Track Import Canceled by User"), vbInformation);
             return QString();
         }
     }
@@ -58,9 +57,9 @@ void reportSkipped(const QString &folder, const QStringList &skipped)
 {
     if (skipped.isEmpty())
         return;
-    gMessageText = QStringLiteral("These MP3 files of '") + folder + QStringLiteral("' were not imported:") + CrLf +
-                   skipped.join(CrLf);
-    Tell(gMessageText, vbExclamation);
+    Tell(QStringLiteral("These MP3 files of '") + folder + QStringLiteral("' were not imported:") + CrLf +
+             skipped.join(CrLf),
+         vbExclamation);
 }
 
 } // namespace
@@ -81,11 +80,11 @@ QString ImportMP3Disc(Connection &connection, Recordset &folders, const RippedAl
         const ID3TagInfo tags = ReadID3Tags(QDir(folderPath).filePath(name));
         const MP3FileName file = SplitMP3FileName(name);
         if (IsTrackNumberTitle(file.title)) {
-            gMessageText = QStringLiteral("Unable to import Track information from the MP3 Rip for ") + CrLf +
-                           QStringLiteral("'") + folder + QStringLiteral("' ") + CrLf +
-                           QStringLiteral(" because the file names are listed as 'Track nn'") + CrLf +
-                           QStringLiteral("Please correct the MP3 File names and import at a later time.");
-            Tell(gMessageText, vbExclamation);
+            Tell(QStringLiteral("Unable to import Track information from the MP3 Rip for ") + CrLf +
+                     QStringLiteral("'") + folder + QStringLiteral("' ") + CrLf +
+                     QStringLiteral(" because the file names are listed as 'Track nn'") + CrLf +
+                     QStringLiteral("Please correct the MP3 File names and import at a later time."),
+                 vbExclamation);
             break;
         }
         if (file.trackNumber < 1) {

@@ -26,8 +26,7 @@ bool IsKeyInUse(const VbError &error)
 void RecordPage::duplicateRefused()
 {
     Beep();
-    gMessageText = QStringLiteral("The record you are entering has already been added to the database");
-    MsgBox(gMessageText, vbOKOnly | vbExclamation, gMessageTitle);
+    Tell(QStringLiteral("The record you are entering has already been added to the database"), vbExclamation);
     gReturnCode = -1;
 }
 
@@ -51,8 +50,7 @@ bool RecordPage::refused(const RowValues &row)
     if (!row.refusal)
         return false;
     Beep();
-    gMessageText = row.refusal->message;
-    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+    gReturnCode = Ask(row.refusal->message, vbOKOnly | vbExclamation);
     if (auto *field = form()->findChild<QWidget *>(row.refusal->control))
         field->setFocus(Qt::OtherFocusReason);
     return true;

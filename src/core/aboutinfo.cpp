@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/settingsrow.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -53,10 +54,9 @@ void StartSysInfo()
 {
     const QString information = SystemInformationText();
     if (information.isEmpty())
-        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), vbInformation + vbOKOnly,
-               gProgramTitle);
+        Tell(QStringLiteral("System Information Is Unavailable At This Time"), vbInformation, gProgramTitle);
     else
-        MsgBox(information, vbInformation + vbOKOnly, gProgramTitle + QStringLiteral(" - System Information"));
+        Tell(information, vbInformation, gProgramTitle + QStringLiteral(" - System Information"));
 }
 
 } // namespace zorvaks

@@ -1,9 +1,10 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
 #include "core/fatalerror.h"
+#include "core/tellask.h"
 #include "platform/messages.h"
-#include "platform/vbformat.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
 #include <QCoreApplication>
@@ -109,8 +110,8 @@ int InitAppGlobals()
     const QString home =
         HomeFolder(qEnvironmentVariable("HOME"), account ? QFile::decodeName(account->pw_dir) : QString());
     if (home.isEmpty()) {
-        MsgBox(QStringLiteral("No home folder is known for this user: set HOME and start the program again."),
-               vbCritical + vbOKOnly, QStringLiteral(ZV_PROGRAM_TITLE));
+        Tell(QStringLiteral("No home folder is known for this user: set HOME and start the program again."), vbCritical,
+             QStringLiteral(ZV_PROGRAM_TITLE));
         windows().endProgram(ExitCodeFatal);
     }
     qputenv("HOME", QFile::encodeName(home));

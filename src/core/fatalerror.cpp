@@ -162,8 +162,7 @@ void ReportFatalError(const QString &location, const ErrorDetails &error)
     reporting = true;
 
     SetHourglass(false);
-    gMessageText = message;
-    const int answer = nested ? int(vbCancel) : MsgBox(gMessageText, vbOKCancel | vbCritical | vbDefaultButton2, gMessageTitle);
+    const int answer = nested ? int(vbCancel) : Ask(message, vbOKCancel | vbCritical | vbDefaultButton2);
 
     ignoringErrors([&] { WriteLog(message); });
     ignoringErrors(CloseAllDatabases);
@@ -209,16 +208,17 @@ void TerminatedByUser(int reason)
     CloseAllDatabases();
     SetHourglass(false);
     int icon = vbExclamation;
+    QString text;
     switch (reason) {
     case ReportCancelled:
-        gMessageText = QStringLiteral("Report") + QStringLiteral(" terminated by user");
+        text = QStringLiteral("Report") + QStringLiteral(" terminated by user");
         break;
     case ProgramCancelled:
-        gMessageText = QStringLiteral("Program") + QStringLiteral(" terminated by user");
+        text = QStringLiteral("Program") + QStringLiteral(" terminated by user");
         break;
     case SecurityStop:
-        gMessageText = QStringLiteral("A security problem has been encountered ") + gProgramTitle +
-                       QStringLiteral(" will terminate");
+        text = QStringLiteral("A security problem has been encountered ") + gProgramTitle +
+               QStringLiteral(" will terminate");
         icon = vbCritical;
         break;
     default:
@@ -226,7 +226,7 @@ void TerminatedByUser(int reason)
                          {VbErr::InvalidArgument, StandardErrorText(VbErr::InvalidArgument)});
     }
     Beep();
-    Tell(gMessageText, icon);
+    Tell(text, icon);
     if (reason == ReportCancelled) {
         gReturnCode = 999;
         return;

@@ -146,9 +146,9 @@ QString FindWindowsFile(const QString &fileName, bool quiet)
             return candidate;
     }
     if (!quiet) {
-        gMessageText = QStringLiteral("Unable to locate '") + fileName + QStringLiteral("' in the Windows Directory") +
-                       CrLf + QStringLiteral("Process terminated");
-        MsgBox(gMessageText, vbOKOnly | vbCritical, gMessageTitle);
+        Tell(QStringLiteral("Unable to locate '") + fileName + QStringLiteral("' in the Windows Directory") + CrLf +
+                 QStringLiteral("Process terminated"),
+             vbCritical);
     }
     return QString();
 }

@@ -205,8 +205,8 @@ void ActivatePrevInstance()
             windows().endProgram(0);
         QThread::msleep(100);
     }
-    MsgBox(gProgramTitle + QStringLiteral(" is already running, but its window could not be brought to the front."),
-           vbExclamation + vbOKOnly, gProgramTitle);
+    Tell(gProgramTitle + QStringLiteral(" is already running, but its window could not be brought to the front."),
+         vbExclamation, gProgramTitle);
     windows().endProgram(ExitCodeFatal);
 }
 

@@ -39,7 +39,7 @@ bool MAPISignOn()
         return true;
     } catch (const VbError &error) {
         if (error.number() == VbErr::MailLogonFailed)
-            MsgBox(QStringLiteral("Canceled Login"), vbOKOnly, gProgramTitle);
+            Tell(QStringLiteral("Canceled Login"), vbOKOnly, gProgramTitle);
         return false;
     }
 }
@@ -112,9 +112,9 @@ bool OfferTroubleReport()
             dropErrorLog();
             return false;
         }
-        gReturnCode =
+        const int sent =
             SendSupportEMail(QStringLiteral("Unexpected Error"), TroubleReportBody(gErrorLogText), gErrorLogFile);
-        if (gReturnCode != 0) {
+        if (sent != 0) {
             // The log is the only record of the failure: keep it for the next start's offer.
             gErrorLogText.clear();
             return false;

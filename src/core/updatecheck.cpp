@@ -51,20 +51,22 @@ QString fetchText(const QString &address, bool *notThere = nullptr)
     }
 }
 
-void showUnlessSilent(bool silent, int icon)
+void showUnlessSilent(bool silent, const QString &text, int icon)
 {
     if (!silent)
-        Tell(gMessageText, icon);
+        Tell(text, icon);
 }
 
 void reportNoConnection(bool silent)
 {
     WriteLog(QStringLiteral("No Internet Connection"));
-    gMessageText =
+    showUnlessSilent(
+        silent,
         QStringLiteral("There was a problem accessing the internet update web site.") + CrLf + CrLf +
-        QStringLiteral("Make sure that you have an active internet connection and try again.") + CrLf + CrLf +
-        QStringLiteral("Should the problem persist, please contact Technical Support by going to our web site.") + CrLf;
-    showUnlessSilent(silent, vbExclamation);
+            QStringLiteral("Make sure that you have an active internet connection and try again.") + CrLf + CrLf +
+            QStringLiteral("Should the problem persist, please contact Technical Support by going to our web site.") +
+            CrLf,
+        vbExclamation);
 }
 
 bool localCatalogueFileExists()
@@ -118,10 +120,9 @@ bool automaticRoute(const QString &folderAddress, const QString &localFolder)
     const QStringList files{UpdateProgram, UpdateProgram + SignatureSuffix};
     for (int position = 0; position < files.size(); ++position) {
         if (!InternetGetFile(folderAddress + files.at(position), localFolder + files.at(position), true)) {
-            gMessageText = QStringLiteral("An error occured while downloading the application update files.") + CrLf +
-                           QStringLiteral("Please try the Update Process again.  If the problem persists, ") +
-                           QStringLiteral("Please contact Technical Support.");
-            WriteLog(gMessageText + u' ' + QString::number(position));
+            WriteLog(QStringLiteral("An error occured while downloading the application update files.") + CrLf +
+                     QStringLiteral("Please try the Update Process again.  If the problem persists, ") +
+                     QStringLiteral("Please contact Technical Support.") + u' ' + QString::number(position));
             return false;
         }
         ShowStatusOnActiveWindow(
@@ -166,9 +167,10 @@ void checkForUpdates(bool silent)
     }
     if (listNotThere || IsNotFoundPage(text)) {
         WriteLog(QStringLiteral("No Updates Available"));
-        gMessageText = QStringLiteral("There are no program updates available for ") + gProgramTitle +
-                       QStringLiteral(".") + CrLf + CrLf + QStringLiteral("Please check back another time");
-        showUnlessSilent(silent, vbInformation);
+        showUnlessSilent(silent,
+                         QStringLiteral("There are no program updates available for ") + gProgramTitle +
+                             QStringLiteral(".") + CrLf + CrLf + QStringLiteral("Please check back another time"),
+                         vbInformation);
         return;
     }
     const VersionList list = ParseVersionList(text);
@@ -266,9 +268,9 @@ bool rtnSetAutoUpdates(const MenuItemHook &item)
 
 bool InternetGetFile(const QString &address, const QString &localPath, bool deleteFirst)
 {
-    gMessageText = QStringLiteral("Downloading Program Updates...");
-    ShowStatusOnActiveWindow(gMessageText);
-    WriteLog(gMessageText + address);
+    const QString downloading = QStringLiteral("Downloading Program Updates...");
+    TellStatus(downloading);
+    WriteLog(downloading + address);
     if (deleteFirst && QFileInfo::exists(localPath))
         QFile::remove(localPath);
     if (QFileInfo::exists(localPath)) {
@@ -291,9 +293,7 @@ bool InternetGetFile(const QString &address, const QString &localPath, bool dele
         WriteLog(QStringLiteral("modUpdates:InternetGetFile:") + error.description());
         return false;
     }
-    gMessageText = QStringLiteral("Program Update Download Complete");
-    ShowStatusOnActiveWindow(gMessageText);
-    WriteLog(gMessageText);
+    TellStatus(QStringLiteral("Program Update Download Complete"), AlsoLogged::Yes);
     return true;
 }
 

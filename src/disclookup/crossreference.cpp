@@ -1,14 +1,14 @@
 #include "disclookup/crossreference.h"
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
-#include "core/runlog.h"
-#include "core/upperlayers.h"
+#include "core/tellask.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/lookupmessages.h"
 #include "disclookup/lookupsettings.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 namespace zorvaks {
 
@@ -94,9 +94,7 @@ QString crossReference(int mode, const QString &upcCode, const QString &discId)
 QString CrossReferenceUPC(int mode, const QString &upcCode, const QString &discId)
 {
     SetHourglass(true);
-    gMessageText = QStringLiteral("Cross referencing UPC Code to DiscID...");
-    ShowStatusOnActiveWindow(gMessageText);
-    WriteLog(gMessageText);
+    TellStatus(QStringLiteral("Cross referencing UPC Code to DiscID..."), AlsoLogged::Yes);
     QString answer;
     try {
         answer = crossReference(mode, upcCode, discId);
@@ -104,8 +102,7 @@ QString CrossReferenceUPC(int mode, const QString &upcCode, const QString &discI
         // Errors only: a test's stand-in for the program's end passes through.
         ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("CrossReferenceUPC")));
     }
-    gMessageText = QStringLiteral("Cross referencing Completed");
-    ShowStatusOnActiveWindow(gMessageText);
+    TellStatus(QStringLiteral("Cross referencing Completed"));
     SetHourglass(false);
     return answer;
 }

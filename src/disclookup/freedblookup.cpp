@@ -3,19 +3,21 @@
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
+#include "core/tellask.h"
 #include "core/upperlayers.h"
 #include "disclookup/crossreference.h"
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/entrychooser.h"
 #include "disclookup/freedbpage.h"
-#include "framework/lookuppages.h"
 #include "disclookup/lookupmessages.h"
 #include "disclookup/lookupqueries.h"
 #include "disclookup/lookupsettings.h"
 #include "framework/frameworkglobals.h"
+#include "framework/lookuppages.h"
 #include "platform/inet.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
+#include "platform/vbformat.h"
 
 #include <QStringDecoder>
 #include <QUrl>
@@ -125,11 +127,11 @@ void addTracks(const FreedbEntry &entry, const QString &cdNumber, const QString 
     if (rsCDTitles && rsCDTitles->State() == adStateOpen)
         rsCDTitles->Requery();
     if (entry.trackLines.size() < entry.trackCount) {
-        gMessageText = QStringLiteral("The FreeDB entry announces %1 tracks but lists only %2; ")
-                           .arg(entry.trackCount)
-                           .arg(entry.trackLines.size()) +
-                       QStringLiteral("the %1 listed tracks were imported.").arg(entry.trackLines.size());
-        ShowLookupMessage(gMessageText, vbOKOnly | vbInformation);
+        Tell(QStringLiteral("The FreeDB entry announces %1 tracks but lists only %2; ")
+                     .arg(entry.trackCount)
+                     .arg(entry.trackLines.size()) +
+                 QStringLiteral("the %1 listed tracks were imported.").arg(entry.trackLines.size()),
+             vbInformation, AlsoLogged::Yes);
     }
 }
 
@@ -160,20 +162,20 @@ QString lookUp(DiscLookupHost &host, const QString &discId)
                           vbRetryCancel) != vbRetry)
             return QString();
     }
-    gReturnCode = chooseEntry(matches);
-    if (gReturnCode < 1 || gReturnCode > matches.size())
+    const int chosen = chooseEntry(matches);
+    if (chosen < 1 || chosen > matches.size())
         return QString();
 
-    const FreedbEntry entry = ReadFreedbEntry(page, matches.at(gReturnCode - 1).position);
+    const FreedbEntry entry = ReadFreedbEntry(page, matches.at(chosen - 1).position);
     host.setAlbumBoxes(
         {getTitle(entry.disc), getArtist(entry.disc), entry.tracks, entry.totalTime, entry.year, entry.discId});
     gReturnCode = host.selectCategory(GetCategoryID(entry.category).toInt());
     addTracks(entry, host.cdNumber(), host.upcCode());
 
     if (gDiscLookupDone) {
-        gMessageText = QStringLiteral("Creating a new Cross-reference link");
-        WriteLog(gMessageText);
-        ShowStatusOnActiveWindow(gMessageText + QStringLiteral("..."));
+        const QString linking = QStringLiteral("Creating a new Cross-reference link");
+        WriteLog(linking);
+        ShowStatusOnActiveWindow(linking + QStringLiteral("..."));
         gMessageText = CrossReferenceUPC(CrossRefRecord, host.upcCode(), discId);
         gDiscLookupDone = false;
     }
@@ -190,9 +192,7 @@ QString FreedbRequestAddress(const QString &discId)
 QString getFreeDBEntry(const QString &discId)
 {
     SetHourglass(true);
-    gMessageText = QStringLiteral("Locating FreeDB Information for '%1'...").arg(discId);
-    WriteLog(gMessageText);
-    ShowStatusOnActiveWindow(gMessageText);
+    TellStatus(QStringLiteral("Locating FreeDB Information for '%1'...").arg(discId), AlsoLogged::Yes);
     QString result;
     try {
         DiscLookupHost *host = discLookupHost();

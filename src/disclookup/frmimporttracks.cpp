@@ -82,8 +82,9 @@ void frmImportTracks::ImportData()
     guarded<VbError>(this, QStringLiteral("ImportData"), [&] {
         SetHourglass(true);
         for (;;) {
+            QString imported;
             try {
-                gMessageText = getFreeDBEntry(cCDDB.DiscID());
+                imported = getFreeDBEntry(cCDDB.DiscID());
             } catch (const VbError &e) {
                 if (!e.description().contains(QStringLiteral("no audio cd"), Qt::CaseInsensitive))
                     throw;
@@ -104,7 +105,7 @@ void frmImportTracks::ImportData()
                 }
                 continue;
             }
-            if (!gMessageText.isEmpty()) {
+            if (!imported.isEmpty()) {
                 for (QWidget *button : ControlsNamed(m_main.widget(), QStringLiteral("cmdImport")))
                     button->hide();
                 mnuReturn_Click();

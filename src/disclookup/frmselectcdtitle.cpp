@@ -185,7 +185,7 @@ int ChooseFreedbEntry(const QStringList &captions)
     if (window && !window->frame().unloaded())
         windows().unload(window);
     gReturnCode = chosen;
-    return gReturnCode;
+    return chosen;
 }
 
 } // namespace zorvaks

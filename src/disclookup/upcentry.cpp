@@ -78,8 +78,7 @@ int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)
 void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer from)
 {
     const QString offer = QStringLiteral("Look up Disc Information for this UPC '") + upc + QStringLiteral("'?");
-    WriteLog(offer);
-    if (Ask(offer, vbOKCancel | vbQuestion) == vbCancel)
+    if (Ask(offer, vbOKCancel | vbQuestion, AlsoLogged::Yes) == vbCancel)
         return;
     const QString discId = LookUpCrossReference(0, upc, QString());
     if (!discId.isEmpty()) {
@@ -108,9 +107,9 @@ void txtUPCCode_LostFocus(UPCEntryPage &page)
 {
     try {
         SetHourglass(true);
-        gMessageText = QStringLiteral("Processing UPC Code...");
-        WriteLog(gMessageText);
-        page.showStatus(gMessageText);
+        const QString processing = QStringLiteral("Processing UPC Code...");
+        WriteLog(processing);
+        page.showStatus(processing);
 
         // The scanner's 48-character form has no decoder here: it is refused like any other
         // entry too long for a UPC.

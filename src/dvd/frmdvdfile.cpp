@@ -559,8 +559,7 @@ bool frmDVDFile::write()
     if (!problem)
         problem = CheckDvdEntries(entries, &values);
     if (problem) {
-        gMessageText = problem->message;
-        Tell(gMessageText, vbExclamation);
+        Tell(problem->message, vbExclamation);
         if (auto *control = findChild<QWidget *>(problem->control))
             control->setFocus();
         return false;
@@ -673,7 +672,8 @@ void frmDVDFile::mnuFindFirst_Click()
     // In view mode nothing is pending; the search goes on whatever the answer.
     frame().abandonChanges();
     try {
-        for (;;) {
+        FindFirstSteps steps;
+        steps.showDialog = [this] {
             frmSearch *search = frmSearch::instance();
             search->cboSearchOption->clear();
             search->cboSearchOption->addItem(QStringLiteral("Search for DVD Title"), int(DvdSearchTitle));
@@ -682,32 +682,21 @@ void frmDVDFile::mnuFindFirst_Click()
             // The activation after the dialog reads the full list again, so the search runs over
             // all DVDs.
             showChildModal(search);
-            SetHourglass(true);
-            ShowStatus(this, QStringLiteral("Searching..."));
-            DoEvents();
-            if (gSearchArgument.isEmpty()) {
-                SetHourglass(false);
-                ShowStatus(this, QString());
-                return;
-            }
+        };
+        steps.find = [this] {
             gSearchArgument = gWildcardMany + gSearchArgument + gWildcardMany;
             gSearchCriteria = DvdFindCriteria(gSearchOption, gSearchArgument);
             m_ownSearch = !gSearchCriteria.isEmpty();
             Recordset &records = dvds();
             if (m_ownSearch)
                 records.Find(gSearchCriteria, 0, adSearchForward, int(adBookmarkFirst));
-            SetHourglass(false);
-            if (m_ownSearch && !records.Eof()) {
-                DisplayFields();
-                ShowStatus(this, QString());
-                return;
-            }
+            if (m_ownSearch && !records.Eof())
+                return FindOutcome::Found;
             gSearchArgument.remove(gWildcardMany);
-            gMessageText = QStringLiteral("No information found for '") + gSearchArgument + QStringLiteral("'\r\n") +
-                           QStringLiteral("Be sure the correct key and search function were specified");
-            Beep();
-            Tell(gMessageText, vbExclamation);
-        }
+            return FindOutcome::NotFound;
+        };
+        steps.showFound = [this] { DisplayFields(); };
+        FindFirst(this, steps);
     } catch (const VbError &) {
         ReportFatalError(WindowLocation(this, QStringLiteral("mnuFindFirst")));
     }

@@ -109,11 +109,10 @@ void LoadGraphicFiles()
     const QString path = gAppDir + QStringLiteral("Graphics");
     // Something else by that name is the user's to sort out; the albums show without pictures.
     if (const QFileInfo entry(path); entry.exists() || entry.isSymLink()) {
-        gMessageText = QStringLiteral("'") + path +
-                       QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
-                       QStringLiteral("The program goes on without artwork.");
-        WriteLog(gMessageText);
-        Tell(gMessageText, vbExclamation);
+        Tell(QStringLiteral("'") + path +
+                 QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
+                 QStringLiteral("The program goes on without artwork."),
+             vbExclamation, AlsoLogged::Yes);
         return;
     }
     try {

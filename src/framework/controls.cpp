@@ -135,8 +135,6 @@ ControlClass ClassOf(const QWidget *control)
 {
     if (!control)
         return ControlClass::Other;
-    if (control->inherits("zorvaks::DriveListBox"))
-        return ControlClass::DriveListBox;
     if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QTextEdit *>(control) ||
         qobject_cast<const QPlainTextEdit *>(control))
         return ControlClass::TextBox;
@@ -236,7 +234,6 @@ bool HasLocked(const QWidget *control)
     case ControlClass::TextBox:
     case ControlClass::ListBox:
     case ControlClass::ComboBox:
-    case ControlClass::DriveListBox:
     case ControlClass::DataGrid:
         return true;
     default:
@@ -266,8 +263,7 @@ void SetLocked(QWidget *control, bool locked)
         else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
             plain->setReadOnly(locked);
         break;
-    case ControlClass::ComboBox:
-    case ControlClass::DriveListBox: {
+    case ControlClass::ComboBox: {
         auto *combo = static_cast<QComboBox *>(control);
         watchLockedInput(combo, locked);
         if (QLineEdit *edit = combo->lineEdit()) {
@@ -310,7 +306,7 @@ void SetBackColor(QWidget *control, quint32 color)
     QPalette palette = control->palette();
     const QColor qtColor = vbColor(color);
     palette.setColor(QPalette::Base, qtColor);
-    if (ClassOf(control) == ControlClass::ComboBox || ClassOf(control) == ControlClass::DriveListBox)
+    if (ClassOf(control) == ControlClass::ComboBox)
         palette.setColor(QPalette::Button, qtColor);
     control->setPalette(palette);
 }

@@ -10,13 +10,6 @@
 
 namespace zorvaks {
 
-void ShowLoadingStatus(QWidget *window, const QString &title)
-{
-    SetHourglass(true);
-    ShowStatus(window, QStringLiteral("Loading ") + title + QStringLiteral(" Screen"));
-    ShowStatus(window, QStringLiteral("Please select an item from the menu bar"));
-}
-
 DataWindow::DataWindow(QWidget *parent) : MainWindowBase(parent) {}
 
 void DataWindow::connectToolbarCommands(const ToolbarCommands &own)

@@ -16,10 +16,6 @@ class QAction;
 
 namespace zorvaks {
 
-// "Loading <title> Screen", then the hint to choose from the menu bar, in the window's status line
-// (with the hourglass shown).
-void ShowLoadingStatus(QWidget *window, const QString &title);
-
 class DataWindow : public MainWindowBase, protected RecordFields {
 public:
     explicit DataWindow(QWidget *parent = nullptr);

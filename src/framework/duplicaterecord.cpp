@@ -14,10 +14,10 @@ bool IsDuplicateKey(const VbError &error)
 
 void DuplicateRecordMessage()
 {
-    gMessageText = QStringLiteral("This record already exists in the database.\r\n") +
-                   QStringLiteral("Either use another Name for your entry -or-\r\n") +
-                   QStringLiteral("Cancel this ADD And modify The original record");
-    gReturnCode = Ask(gMessageText, vbExclamation | vbOKOnly);
+    gReturnCode = Ask(QStringLiteral("This record already exists in the database.\r\n") +
+                          QStringLiteral("Either use another Name for your entry -or-\r\n") +
+                          QStringLiteral("Cancel this ADD And modify The original record"),
+                      vbExclamation | vbOKOnly);
 }
 
 } // namespace zorvaks

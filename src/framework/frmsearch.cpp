@@ -2,10 +2,11 @@
 #include "core/appglobals.h"
 #include "core/sqldialect.h"
 #include "core/tellask.h"
+#include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
-#include "framework/dialogresults.h"
 #include "framework/statusbar.h"
+#include "framework/windowsetup.h"
 #include "platform/iconstore.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -132,9 +133,8 @@ void frmSearch::cmdOption_Click()
 
 void frmSearch::refuse(const QString &text, QWidget *fieldToCorrect)
 {
-    gMessageText = text;
     Beep();
-    Tell(gMessageText, vbExclamation);
+    Tell(text, vbExclamation);
     DoEvents();
     activateWindow();
     fieldToCorrect->setFocus();
@@ -145,6 +145,35 @@ bool frmSearch::returnStep()
     gSearchArgument.clear();
     hide();
     return false;
+}
+
+void FindFirst(QWidget *window, const FindFirstSteps &steps)
+{
+    for (;;) {
+        steps.showDialog();
+        SetHourglass(true);
+        ShowStatus(window, QStringLiteral("Searching..."));
+        DoEvents();
+        if (gSearchArgument.isEmpty()) {
+            SetHourglass(false);
+            ShowStatus(window, QString());
+            return;
+        }
+        const FindOutcome outcome = steps.find();
+        SetHourglass(false);
+        if (outcome == FindOutcome::Stopped)
+            return;
+        if (outcome == FindOutcome::Found) {
+            steps.showFound();
+            ShowStatus(window, QString());
+            return;
+        }
+        Beep();
+        Tell(QStringLiteral("No information found for '") + QString(gSearchArgument).remove(gWildcardMany) +
+                 QStringLiteral("'") + CrLf +
+                 QStringLiteral("Be sure the correct key and search function were specified"),
+             vbExclamation);
+    }
 }
 
 } // namespace zorvaks

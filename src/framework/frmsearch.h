@@ -6,6 +6,7 @@
 #include "framework/windowbase.h"
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -45,5 +46,23 @@ private:
 
     FieldEventRouter *m_fields = nullptr;
 };
+
+// What one search of Find First came to: a record found, nothing found (the user is told and
+// asked again), or no search to run.
+enum class FindOutcome { Found, NotFound, Stopped };
+
+// The steps of Find First that differ between the windows that offer it.
+struct FindFirstSteps {
+    // Fills the search dialog with the window's options and shows it modally.
+    std::function<void()> showDialog;
+    // Runs the search of gSearchOption and gSearchArgument with the hourglass showing.
+    std::function<FindOutcome()> find;
+    // Shows the record found.
+    std::function<void()> showFound;
+};
+
+// Find First: the search dialog until the user cancels it or a search finds a record. A search
+// that finds nothing is told ("No information found for ...") and the dialog comes again.
+void FindFirst(QWidget *window, const FindFirstSteps &steps);
 
 } // namespace zorvaks

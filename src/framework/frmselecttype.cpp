@@ -63,8 +63,7 @@ void frmSelectType::LoadFiles()
     const int result = LoadComboBox(cboType, m_list.sql, m_list.keyColumn, m_list.displayColumn, m_list.firstItem);
     cboType->setCurrentIndex(-1);
     if (result == -1) {
-        gMessageText = m_list.noneText;
-        Tell(gMessageText, vbInformation);
+        Tell(m_list.noneText, vbInformation);
         m_noCategories = true;
     }
 }

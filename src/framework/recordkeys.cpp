@@ -66,8 +66,8 @@ void StepOffDeletedRecord(Recordset &recordset, int slot)
 
 bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
 {
-    gMessageText = prompt.isEmpty() ? QStringLiteral("Are you sure you want to delete this record?") : prompt;
-    gReturnCode = Ask(gMessageText, vbQuestion | vbYesNo | vbDefaultButton1);
+    gReturnCode = Ask(prompt.isEmpty() ? QStringLiteral("Are you sure you want to delete this record?") : prompt,
+                      vbQuestion | vbYesNo | vbDefaultButton1);
     if (gReturnCode == vbNo)
         return false;
 
@@ -81,10 +81,8 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
         } else if (e.number() != VbErr::NoCurrentRecord) {
             // A delete the database refuses (a reference from another table, a lost connection)
             // leaves the record in place.
-            if (!ReportCatalogueRefusal(e, slot)) {
-                gMessageText = QStringLiteral("The record could not be deleted.\r\n") + e.description();
-                Tell(gMessageText, vbExclamation);
-            }
+            if (!ReportCatalogueRefusal(e, slot))
+                Tell(QStringLiteral("The record could not be deleted.\r\n") + e.description(), vbExclamation);
             return false;
         } else {
             RecordModeOf(slot) = RecordModeEmpty;

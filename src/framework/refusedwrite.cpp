@@ -103,9 +103,9 @@ bool AskShowStoredRecord(const VbError &error)
     const QString question = error.number() == VbErr::RowDeleted
                                  ? QStringLiteral("Do you want to see the records as they are stored now?")
                                  : QStringLiteral("Do you want to see the record as it is stored now?");
-    gMessageText = refusalText(error) + CrLf + KeptOnScreen + CrLf + CrLf + question + CrLf +
-                   QStringLiteral("(Yes discards your changes; No keeps them on screen.)");
-    gReturnCode = Ask(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2);
+    gReturnCode = Ask(refusalText(error) + CrLf + KeptOnScreen + CrLf + CrLf + question + CrLf +
+                          QStringLiteral("(Yes discards your changes; No keeps them on screen.)"),
+                      vbYesNo | vbExclamation | vbDefaultButton2);
     return gReturnCode == vbYes;
 }
 
@@ -131,8 +131,7 @@ bool ReportCatalogueRefusal(const VbError &error, int slot)
     if (editing(slot))
         text += CrLf + KeptOnScreen;
     Beep();
-    gMessageText = text;
-    gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+    gReturnCode = Ask(text, vbOKOnly | vbExclamation);
     return true;
 }
 

@@ -47,8 +47,7 @@ bool ErrorField(QWidget *, QWidget *control, bool required, const QString &descr
         case ControlClass::DataGrid:
             return false;
         default:
-            gMessageText = CannotValidateMessage(ControlName(control));
-            gReturnCode = Ask(gMessageText, vbOKOnly | vbExclamation);
+            gReturnCode = Ask(CannotValidateMessage(ControlName(control)), vbOKOnly | vbExclamation);
             return false;
         }
     } catch (const VbError &) {

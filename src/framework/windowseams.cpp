@@ -25,8 +25,7 @@ void ResetWindowSeams()
 
 void TellNotAvailable(const QString &what)
 {
-    gMessageText = what + QStringLiteral(" is not available in this version.");
-    Tell(gMessageText, vbInformation);
+    Tell(what + QStringLiteral(" is not available in this version."), vbInformation);
 }
 
 bool ShowReportMenu(QString &windowName)

@@ -5,7 +5,6 @@
 #include "core/settingsrow.h"
 #include "core/shell.h"
 #include "core/tellask.h"
-#include "core/upperlayers.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "framework/keyhold.h"
@@ -35,6 +34,8 @@ namespace {
 
 // The status bar whose text stays over the entry prompt of the next field entered.
 QPointer<StatusBar> g_keptStatus;
+// The window SetupForm prepared last.
+QPointer<QWidget> g_lastSetUp;
 
 QSize sizeInTwips(const QWidget *widget)
 {
@@ -148,9 +149,18 @@ void SetupForm(QWidget *window, int preset)
         if (mode != RecordModeNew && mode != RecordModeModify)
             RecordBookmarkOf(slot) = QVariant();
     }
-    // The core's status texts go to whichever set-up window the user is working in.
-    upperLayers().showStatus = [](const QString &text) { ShowStatus(QApplication::activeWindow(), text); };
+    g_lastSetUp = window;
     WriteLog(QStringLiteral("Form Loaded: ") + window->objectName());
+}
+
+QWidget *LastWindowSetUp()
+{
+    return g_lastSetUp;
+}
+
+void ShowStatusOnUsersWindow(const QString &text)
+{
+    ShowStatus(QApplication::activeWindow(), text);
 }
 
 void ShowStatus(QWidget *window, const QString &text)
@@ -160,6 +170,13 @@ void ShowStatus(QWidget *window, const QString &text)
     ShowStatusAtOnce(window, text);
     pause(gFrameworkPauses.statusText);
     DoEvents();
+}
+
+void ShowLoadingStatus(QWidget *window, const QString &title)
+{
+    SetHourglass(true);
+    ShowStatus(window, QStringLiteral("Loading ") + title + QStringLiteral(" Screen"));
+    ShowStatus(window, QStringLiteral("Please select an item from the menu bar"));
 }
 
 void ShowStatusAtOnce(QWidget *window, const QString &text)
@@ -259,12 +276,11 @@ void rtnHelpContents(const QString &)
     // be handed to them.
     try {
         if (gHelpFile.isEmpty() || !QFileInfo::exists(gHelpFile)) {
-            gMessageText = QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found");
-            Tell(gMessageText, vbInformation);
+            Tell(QStringLiteral("The help file for ") + gProgramTitle + QStringLiteral(" was not found"),
+                 vbInformation);
         } else if (!ShellByAssociation(QFileInfo(gHelpFile).suffix(), QString(), true)) {
-            gMessageText = QStringLiteral("There is no program on this computer that can show the help file") +
-                           CrLf + gHelpFile;
-            Tell(gMessageText, vbExclamation);
+            Tell(QStringLiteral("There is no program on this computer that can show the help file") + CrLf + gHelpFile,
+                 vbExclamation);
         } else {
             ShellByAssociation(QFileInfo(gHelpFile).suffix(), gHelpFile, true);
         }
@@ -275,17 +291,15 @@ void rtnHelpContents(const QString &)
 
 void NoRecordsMessage()
 {
-    gMessageText = NoRecordsText();
-    gReturnCode = Ask(gMessageText, vbOKOnly | vbInformation);
+    gReturnCode = Ask(NoRecordsText(), vbOKOnly | vbInformation);
 }
 
 bool AbandonChanges(QWidget *window, int slot, const QString &prompt)
 {
     if (!gDataChanged)
         return true;
-    gMessageText = prompt.isEmpty() ? AbandonChangesText() : prompt;
     Beep();
-    gReturnCode = Ask(gMessageText, vbYesNo | vbExclamation | vbDefaultButton2);
+    gReturnCode = Ask(prompt.isEmpty() ? AbandonChangesText() : prompt, vbYesNo | vbExclamation | vbDefaultButton2);
     const bool abandon = gReturnCode == vbYes;
     if (abandon)
         SetToolbarState(window, false, slot);

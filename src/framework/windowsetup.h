@@ -11,11 +11,19 @@ namespace zorvaks {
 // lays out its status bar, sets its Help menu and empties the saved record bookmarks (but those of
 // records being added or changed).
 void SetupForm(QWidget *window, int preset);
+// The window SetupForm prepared last (null once it is gone).
+QWidget *LastWindowSetUp();
+// A status text of the core on the line of the window the user works in (the active window);
+// src/app connects the core's status line here.
+void ShowStatusOnUsersWindow(const QString &text);
 // Puts a text, on one line, in the first panel of the window's status bar and in the run log.
 void ShowStatus(QWidget *window, const QString &text);
 // The same without the pause and the yield: for a command's last word, after which the user types
 // on at once (a save that starts the next track).
 void ShowStatusAtOnce(QWidget *window, const QString &text);
+// "Loading <title> Screen", then the hint to choose from the menu bar, in the window's status line
+// (with the hourglass shown).
+void ShowLoadingStatus(QWidget *window, const QString &title);
 // Keeps the text now on the active window's status line (a warning about the field just left)
 // over the prompt of the next field entered, so that the user sees it; any other status text
 // replaces it as usual.

@@ -1,6 +1,8 @@
 #include "core/appglobals.h"
 #include "core/corereset.h"
 #include "core/tellask.h"
+#include "core/upperlayers.h"
+#include "runlogtext.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -145,6 +147,27 @@ private slots:
         QCOMPARE(gMessageText, QStringLiteral("Replace it?"));
         QCOMPARE(gReturnCode, -1);
         ResetCoreGlobals();
+    }
+
+    // A message said to be logged reaches the run log as well; a status text goes to the status
+    // line the core is given and is kept like a box's text.
+    void loggedMessagesAndStatusTexts()
+    {
+        const test::TestProgramFolder folder;
+        test::ScriptedMessages messages;
+        QStringList shown;
+        upperLayers().showStatus = [&shown](const QString &text) { shown << text; };
+        Tell(QStringLiteral("Box left out of the log"), vbInformation);
+        messages.answer(vbRetry);
+        QCOMPARE(Ask(QStringLiteral("Box in the log"), vbRetryCancel | vbExclamation, AlsoLogged::Yes), int(vbRetry));
+        QCOMPARE(messages.last().style, int(vbRetryCancel | vbExclamation));
+        TellStatus(QStringLiteral("Status left to the status line"));
+        TellStatus(QStringLiteral("Status in the log"), AlsoLogged::Yes);
+        QCOMPARE(shown, (QStringList{"Status left to the status line", "Status in the log"}));
+        QCOMPARE(gMessageText, QStringLiteral("Status in the log"));
+        const QString log = test::ReadRunLog();
+        QVERIFY2(!log.contains("Box left out of the log") && log.contains("Box in the log"), qPrintable(log));
+        QVERIFY2(!log.contains("Status left to the status line") && log.contains("Status in the log"), qPrintable(log));
     }
 };
 

@@ -4,9 +4,11 @@
 // since it needs the window framework, which the support library does not link.
 #include "core/cataloguedb.h"
 #include "core/controldb.h"
+#include "core/upperlayers.h"
 #include "fakemainwindow.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "framework/windowsetup.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordingwindows.h"
@@ -17,11 +19,12 @@
 
 namespace zorvaks::test {
 
-// The framework's values as a start leaves them, without its pauses, and the folder's control
-// database open.
+// The framework's values as a start leaves them, without its pauses, the core's status texts on
+// the user's window (as the program connects them), and the folder's control database open.
 inline void StartWindowFramework(const TestProgramFolder &folder)
 {
     ResetFrameworkGlobals();
+    upperLayers().showStatus = ShowStatusOnUsersWindow;
     SetFieldColors();
     gFrameworkPauses = {0, 0};
     gControlDB = std::make_unique<Connection>();

@@ -132,19 +132,18 @@ void rptCassetteLiner::formatDetail()
 
 void rptCassetteLiner::ReportEnd()
 {
-    gMessageText.clear();
+    QString text;
     const char *const names[] = {"'A' = ", "'B' = "};
     for (int side = 0; side < 2; ++side) {
         if (side == 1)
-            gMessageText += CrLf;
-        gMessageText += QStringLiteral("Total Time Recorded on side ") + QString::fromLatin1(names[side]) +
-                        // A side with nothing recorded reads "0:00", as its remaining time would.
-                        FormatSeconds(m_recordedSeconds[side], true) + QStringLiteral(".  ") + CrLf +
-                        QStringLiteral("Time Remaining = ") +
-                        FormatSeconds(m_sideLength - m_recordedSeconds[side], true) + QStringLiteral(" minutes.") +
-                        CrLf;
+            text += CrLf;
+        text += QStringLiteral("Total Time Recorded on side ") + QString::fromLatin1(names[side]) +
+                // A side with nothing recorded reads "0:00", as its remaining time would.
+                FormatSeconds(m_recordedSeconds[side], true) + QStringLiteral(".  ") + CrLf +
+                QStringLiteral("Time Remaining = ") + FormatSeconds(m_sideLength - m_recordedSeconds[side], true) +
+                QStringLiteral(" minutes.") + CrLf;
     }
-    Tell(gMessageText, vbInformation);
+    Tell(text, vbInformation);
 }
 
 } // namespace zorvaks
