@@ -95,6 +95,9 @@ void MainMenu::buildHeader()
     lblCompSortHdr =
         FieldCaption(central, QStringLiteral("lblCompSortHdr"), QStringLiteral("Artist/Composer:"), txtCompSortHdr);
     auto *grid = new QGridLayout;
+    // Named apart from the CD page's boxes of the same captions, by their status texts.
+    txtTitleHdr->setAccessibleName(QStringLiteral("CD Title"));
+    txtCompSortHdr->setAccessibleName(QStringLiteral("Composer or Artist"));
     AddFieldRow(grid, 0, 0, lblTitleHdr, txtTitleHdr);
     AddFieldRow(grid, 1, 0, lblCompSortHdr, txtCompSortHdr);
     grid->setColumnStretch(1, 1);

@@ -59,6 +59,8 @@ TracksPage::TracksPage(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("PageTracks"));
     txtTotalTime = lockedBox(this, QStringLiteral("txtTotalTime_1"), 975);
     lblTotalTime = FieldCaption(this, QStringLiteral("lblTotalTime_1"), QStringLiteral("Total Tim&e:"), txtTotalTime);
+    // Named apart from the CD page's box of the same caption.
+    txtTotalTime->setAccessibleName(QStringLiteral("Tracks Total Time"));
     for (std::size_t i = 1; i < txtDiskTime.size(); ++i) {
         txtDiskTime[i] = lockedBox(this, QStringLiteral("txtDiskTime_%1").arg(i), 975);
         lblDiskTime[i] = FieldCaption(this, QStringLiteral("lblDiskTime_%1").arg(i), QStringLiteral("Disk %1:").arg(i),

@@ -58,14 +58,17 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     const Rules &rules = *it;
     switch (event->type()) {
     case QEvent::FocusIn: {
-        // The field entered anew has its text selected; the field that only gets the keyboard
-        // back (a message box or another window closed over it, a menu) keeps the caret where the
-        // user left it, or the next key would replace the whole text.
+        // The field entered anew has its text selected and shows its prompt. The field that only
+        // gets the keyboard back (a message box or another window closed over it, a menu) keeps
+        // the caret where the user left it, or the next key would replace the whole text, and the
+        // status line what was put there meanwhile (the albums of the view just chosen).
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool givenBack =
             watched == m_entered && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
         m_entered = watched;
-        if (rules.selectText && !givenBack)
+        if (givenBack)
+            break;
+        if (rules.selectText)
             SelectFieldText();
         if (rules.hasStatusText)
             ShowEntryPrompt(m_window, rules.statusText);

@@ -39,6 +39,12 @@ frmSelectType::frmSelectType(QWidget *parent, const TypeList &list)
     lblSelect = new QLabel(m_list.prompt, this);
     cboType = new QComboBox(this);
     cboType->setObjectName(QStringLiteral("cboType"));
+    // Named by its prompt before anything is chosen, not by the item it shows.
+    lblSelect->setBuddy(cboType);
+    QString name = m_list.prompt;
+    if (name.endsWith(u':'))
+        name.chop(1);
+    cboType->setAccessibleName(name);
     cmdOkay = new QPushButton(QStringLiteral("OK"), this);
     cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
     cmdOkay->setAutoDefault(false);

@@ -5,13 +5,34 @@
 #include "framework/windowsetup.h"
 #include "platform/windowservice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolBar>
 #include <QWindow>
 #include <utility>
 
 namespace zorvaks {
+
+bool PressFocusedButton(QWidget *window, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QWidget *focus = window->focusWidget();
+    // Check and option boxes take Enter as the window's, as everywhere.
+    if (!qobject_cast<QPushButton *>(focus) && !qobject_cast<QToolButton *>(focus))
+        return false;
+    auto *button = static_cast<QAbstractButton *>(focus);
+    if (!button->isEnabled() || !button->isVisible())
+        return false;
+    event->accept();
+    button->click();
+    return true;
+}
 
 WindowFrame::WindowFrame(QWidget *window, std::function<bool()> returnStep)
     : m_window(window), m_returnStep(std::move(returnStep)), m_caller(QApplication::activeWindow())

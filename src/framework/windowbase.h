@@ -1,5 +1,5 @@
 #pragma once
-// The base of the program's windows: how a window is left (its Return step, Escape, the close
+// The base of the program's windows: Enter on a focused button, how a window is left (its Return step, Escape, the close
 // box, the unsaved-changes question, its unload), the record slot it works in, and its status
 // bar and toolbar set-up.
 //
@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QShowEvent>
@@ -104,6 +105,11 @@ private:
     QPointer<QWidget> m_caller;
 };
 
+// Enter (either key, without Ctrl, Alt or Shift) on a focused push or picture button presses it,
+// as on every desktop, whether or not the button is a dialog's default; the window's own Enter
+// (a dialog's default button) is left for the other controls. True when a button was pressed.
+bool PressFocusedButton(QWidget *window, QKeyEvent *event);
+
 template <typename QtWindow> class WindowBase : public QtWindow {
 public:
     explicit WindowBase(QWidget *parent = nullptr, Qt::WindowFlags flags = {})
@@ -146,6 +152,13 @@ protected:
         if (!event->spontaneous())
             m_frame.aboutToShow(std::is_base_of_v<QDialog, QtWindow>);
         QtWindow::showEvent(event);
+    }
+
+    // A key its control left unhandled.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!PressFocusedButton(this, event))
+            QtWindow::keyPressEvent(event);
     }
 
     void closeEvent(QCloseEvent *event) override

@@ -591,6 +591,7 @@ private slots:
         MainMenu &w = loadShown();
         // Its toolbar shows whole (no extension arrow) and every button has a name.
         QCOMPARE(UnnamedButtons(&w).join(u','), QString());
+        QCOMPARE(BadlyNamedControls(&w).join(u'\n'), QString());
         int added = 0;
         const auto otherWindow = [&] {
             gMessageTitle = QStringLiteral("DVD/Blue Ray Library");

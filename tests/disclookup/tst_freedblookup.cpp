@@ -1,3 +1,4 @@
+#include "buttonnames.h"
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -145,6 +146,7 @@ private slots:
         QStringList captions;
         int modeWhileUp = -1;
         QString message;
+        QString names = QStringLiteral("not shown");
         m_windows->onShowModal = [&](QWidget *window) {
             auto *chooser = qobject_cast<frmSelectCDTitle *>(window);
             chooser->show();
@@ -152,6 +154,7 @@ private slots:
                 if (option->isVisibleTo(chooser))
                     captions << option->text();
             modeWhileUp = gRecordMode[FormIndexCD];
+            names = zorvaks::test::BadlyNamedControls(chooser).join(u'\n');
             message = chooser->lblMsg->text();
             QRadioButton *second = chooser->optCDTitle[1];
             QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(4, second->height() / 2));
@@ -162,6 +165,7 @@ private slots:
         QCOMPARE(m_windows->shownModal, QStringList{QStringLiteral("frmSelectCDTitle")});
         QCOMPARE(captions, (QStringList{"Rock && Roll / Live", "Various / Hits"}));
         QCOMPARE(modeWhileUp, int(RecordModeModify));
+        QCOMPARE(names, QString());
         QVERIFY(message.startsWith(QStringLiteral("Multiple Database entries have been found for this CD")));
         QCOMPARE(m_host->boxes.title, QStringLiteral("Hits"));
         QCOMPARE(m_host->boxes.releaseDate, QStringLiteral("1998"));

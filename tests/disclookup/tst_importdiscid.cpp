@@ -124,6 +124,7 @@ private slots:
         run(mnuDiscIDs_Click, [this](frmImportDiscID &window) {
             QCOMPARE(gMessageTitle, "Import CD Information");
             QCOMPARE(zorvaks::test::UnnamedButtons(&window).join(u','), QString());
+            QCOMPARE(zorvaks::test::BadlyNamedControls(&window).join(u'\n'), QString());
             QVERIFY(window.lblMsg->text().startsWith("This utility will obtain the DiskID of "));
             QCOMPARE(window.cmdImport->text().remove('&'), "Record DiscIDs");
             QVERIFY(main->widget()->isHidden());

@@ -64,6 +64,7 @@ class TestFrmDVDFile : public QObject {
         w = std::make_unique<frmDVDFile>();
         w->show();
         QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w.get()).join(u'\n'), QString());
     }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     // The search dialog answers with an option and a text (empty: cancelled).

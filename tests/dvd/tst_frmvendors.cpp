@@ -30,6 +30,7 @@ class TestFrmVendors : public QObject {
         w = std::make_unique<frmVendors>();
         w->show();
         QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w.get()).join(u'\n'), QString());
     }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     QString today() const { return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")); }

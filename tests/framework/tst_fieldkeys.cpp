@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -355,6 +356,40 @@ private slots:
         }
         QTest::keyClicks(box, QStringLiteral("Y"));
         QCOMPARE(box->text(), QStringLiteral("Alien XY"));
+    }
+
+    // The prompt shows when the user enters a field, not again when the field only gets the
+    // keyboard back (a menu or a picker closed over it): what the window said meanwhile stays.
+    void fieldGivenTheKeyboardBackKeepsTheStatusLine()
+    {
+        gFrameworkPauses = {0, 0};
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *box = new QLineEdit(&window);
+        auto *bar = new StatusBar(&window);
+        layout->addWidget(first);
+        layout->addWidget(box);
+        layout->addWidget(bar);
+        auto *router = new FieldEventRouter(&window);
+        router->setStatusText(first, QStringLiteral("Please enter the First"));
+        router->setStatusText(box, QStringLiteral("Please enter the Conductor"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the Conductor"));
+
+        for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+            ShowStatusAtOnce(&window, QStringLiteral("Record 1 of 1"));
+            QFocusEvent back(QEvent::FocusIn, reason);
+            QCoreApplication::sendEvent(box, &back);
+            QCOMPARE(bar->panelText(1), QStringLiteral("Record 1 of 1"));
+        }
+        // Entered again, by the user or by the program, the field shows its prompt.
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the First"));
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the Conductor"));
     }
 
     void selectFieldTextSelectsAll()

@@ -4,10 +4,13 @@
 #include "framework/frmselecttype.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "buttonnames.h"
+#include "keyboardtypist.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -206,6 +209,28 @@ private slots:
         QCOMPARE(gSelectedTypeID, rock.toInt());
         QCOMPARE(gSelectedTypeDescription, QStringLiteral("Rock"));
         QVERIFY(m_messages->boxes.isEmpty());
+    }
+
+    // Named by its prompt before a choice, and worked by keyboard alone: a letter picks the
+    // category, Tab goes to OK and Enter presses it.
+    void categoryPickerByKeyboard()
+    {
+        const QVariant rock = m_catalogue->value(QStringLiteral("SELECT Type FROM CDTYPE WHERE Description = 'Rock'"));
+        addAlbum(QStringLiteral("A"), rock);
+        gSelectedTypeID = 42;
+        frmSelectType dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.cboType->currentIndex(), -1);
+        QCOMPARE(dialog.cboType->accessibleName(), QStringLiteral("Select a Category of CDs to View"));
+        QCOMPARE(BadlyNamedControls(&dialog).join(u'\n'), QString());
+        dialog.cboType->setFocus();
+        KeyboardTypist::type(QStringLiteral("r\t\r"), 0, 30);
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(gSelectedTypeID, rock.toInt());
+        QCOMPARE(gSelectedTypeDescription, QStringLiteral("Rock"));
     }
 
     void categoryPickerChoices_data()

@@ -7,6 +7,7 @@
 #include "framework/statusbar.h"
 #include "buttonnames.h"
 #include "closebox.h"
+#include "keyboardtypist.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QTest>
 
@@ -236,6 +238,35 @@ private slots:
             d->hide();
         });
         QCOMPARE(gSearchArgument, QString());
+    }
+
+    // By keyboard alone: the text typed, Enter to the search button and Enter again searches;
+    // Enter on the focused cancel button cancels.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("search") << "Abba\r\r" << "Abba";
+        QTest::newRow("cancel") << "Abba\r\t\r" << "";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, argument);
+        frmSearch *dialog = prepare(cdOptions);
+        QPointer<frmSearch> guard(dialog);
+        show(dialog, [&](frmSearch *d) {
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            d->SearchText->setFocus();
+            KeyboardTypist::type(keys, 0, 30);
+            QTRY_VERIFY(!guard || !d->isVisible());
+        });
+        QCOMPARE(gSearchArgument, argument);
+        if (!argument.isEmpty())
+            QCOMPARE(gSearchOption, 0);
+        QCOMPARE(m_windows->unloaded.isEmpty(), argument.isEmpty());
+        QVERIFY(m_messages->boxes.isEmpty());
     }
 };
 

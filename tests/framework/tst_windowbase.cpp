@@ -8,7 +8,12 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QWindow>
 
@@ -70,6 +75,44 @@ void showAndWait(QWidget *window)
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+// The buttons that Enter on the control named presses, in a window of a push button (not a
+// default one), a picture button, a check box, a text box and, where asked, a default button.
+template <typename Window> QString pressedByEnter(const QString &focused, Qt::Key key, bool withDefault)
+{
+    Window window;
+    QWidget *host = &window;
+    if constexpr (std::is_base_of_v<QMainWindow, Window>) {
+        host = new QWidget;
+        window.setCentralWidget(host);
+    }
+    auto *layout = new QVBoxLayout(host);
+    QString pressed;
+    const auto add = [&](QWidget *control, const QString &name) {
+        control->setObjectName(name);
+        layout->addWidget(control);
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            button->setText(name);
+            QObject::connect(button, &QAbstractButton::clicked, button, [&pressed, name] { pressed += name; });
+        }
+    };
+    auto *push = new QPushButton;
+    push->setAutoDefault(false);
+    add(push, QStringLiteral("push"));
+    add(new QToolButton, QStringLiteral("tool"));
+    add(new QCheckBox, QStringLiteral("check"));
+    add(new QLineEdit, QStringLiteral("text"));
+    if (withDefault) {
+        auto *byDefault = new QPushButton;
+        byDefault->setDefault(true);
+        add(byDefault, QStringLiteral("default"));
+    }
+    if (!showActive(window, QRect(100, 100, 300, 200)))
+        return QStringLiteral("not shown");
+    host->findChild<QWidget *>(focused)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    return pressed;
 }
 
 } // namespace
@@ -256,6 +299,34 @@ private slots:
         dialog.Return();
         QCOMPARE(dialog.returns, 1);
         QCOMPARE(m_windows->unloaded, QStringList{"frmCounting"});
+    }
+
+    // Enter on a focused button presses it, in a dialog and in a main window alike; elsewhere
+    // it is the window's (a dialog's default button).
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("dialog push button") << true << "push" << int(Qt::Key_Return) << "push";
+        QTest::newRow("dialog push button, keypad") << true << "push" << int(Qt::Key_Enter) << "push";
+        QTest::newRow("dialog picture button") << true << "tool" << int(Qt::Key_Return) << "tool";
+        QTest::newRow("dialog check box") << true << "check" << int(Qt::Key_Return) << "default";
+        QTest::newRow("dialog text box") << true << "text" << int(Qt::Key_Return) << "default";
+        QTest::newRow("main window push button") << false << "push" << int(Qt::Key_Return) << "push";
+        QTest::newRow("main window picture button") << false << "tool" << int(Qt::Key_Enter) << "tool";
+        QTest::newRow("main window check box") << false << "check" << int(Qt::Key_Return) << "";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        const QString result = dialog ? pressedByEnter<Dialog>(focused, Qt::Key(key), true)
+                                      : pressedByEnter<DataWindow>(focused, Qt::Key(key), false);
+        QCOMPARE(result, pressed);
     }
 
     // A window that works in the caller's slot puts the caller's state back when it unloads.

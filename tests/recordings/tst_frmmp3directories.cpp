@@ -178,6 +178,7 @@ private slots:
     {
         open(QStringLiteral("2"));
         QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w.get()).join(u'\n'), QString());
         QCOMPARE(w->windowTitle(), QStringLiteral("Zorvaks Test - Enter CD MP3 Directory Locations"));
         QCOMPARE(gMessageTitle, QStringLiteral("Enter CD MP3 Directory Locations"));
         QCOMPARE(w->lblMP3Directory[1]->text().remove(u'&'), QStringLiteral("Disc 2 MP3 Dir:"));

@@ -1,5 +1,6 @@
 // The LP copy window: the LPs not yet on CD, the copy of an LP and its tracks into the CD
 // catalogue as one disc, the checks of the new CD number, and the cover picture.
+#include "buttonnames.h"
 #include "cataloguefault.h"
 #include "closebox.h"
 #include "core/appglobals.h"
@@ -89,6 +90,7 @@ private slots:
         open();
         QCOMPARE(ComboItems(w->cboLPNames), (QStringList{"apple tree", "Zebra Songs"}));
         QCOMPARE(w->cboLPNames->currentIndex(), -1);
+        QCOMPARE(zorvaks::test::BadlyNamedControls(w.data()).join(u'\n'), QString());
         QVERIFY(!w->cmdCreate->isEnabled());
         QCOMPARE(gFormIndex, int(FormIndexCD));
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));

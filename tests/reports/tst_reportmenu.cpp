@@ -466,6 +466,7 @@ private slots:
         frmReports menu;
         menu.show();
         QCOMPARE(zorvaks::test::UnnamedButtons(&menu).join(u','), QString());
+        QCOMPARE(zorvaks::test::BadlyNamedControls(&menu).join(u'\n'), QString());
         choose(menu, QStringLiteral("Both dates"));
         QVERIFY(menu.calStartDate->isVisible() && menu.calEndDate->isVisible());
         QCOMPARE(menu.calStartDate->selectedDate(), QDate(QDate::currentDate().year(), 1, 1));

@@ -193,6 +193,7 @@ private slots:
         QCOMPARE(items, (QStringList{"10", "9", "T's"}));
         QCOMPARE(picker.windowTitle(), QStringLiteral("Select Tape Number"));
         QVERIFY(!picker.cboTapeNumber->isEditable());
+        QCOMPARE(BadlyNamedControls(&picker).join(u'\n'), QString());
 
         // OK without a choice leaves no tape; closing the window keeps the old one.
         gCurrentTapeNumber = QStringLiteral("old");

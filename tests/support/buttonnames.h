@@ -2,6 +2,8 @@
 // The buttons of a window that a screen reader could not name: no accessible name with a letter
 // or digit in it, as the accessibility bus would report it. Buttons the window hides are left out.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QHash>
@@ -34,7 +36,7 @@ inline QStringList UnnamedButtons(QWidget *window)
     return unnamed;
 }
 
-// The controls a screen reader meets in a window (boxes, lists, buttons, pictures) that it
+// The controls a screen reader meets in a window (boxes, lists, grids, buttons, pictures) that it
 // cannot tell apart by name: without a name, named by their own value, or named like another.
 inline QStringList BadlyNamedControls(QWidget *window)
 {
@@ -44,7 +46,8 @@ inline QStringList BadlyNamedControls(QWidget *window)
     for (QWidget *control : widgets) {
         const bool field = qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control) ||
                            qobject_cast<QAbstractButton *>(control) || qobject_cast<QPlainTextEdit *>(control) ||
-                           qobject_cast<QTextEdit *>(control);
+                           qobject_cast<QTextEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control) ||
+                           (qobject_cast<QAbstractItemView *>(control) && control->focusPolicy() != Qt::NoFocus);
         const auto *label = qobject_cast<QLabel *>(control);
         const bool picture = label && (!label->pixmap().isNull() || label->objectName().startsWith(QLatin1String("Picture")));
         // Controls of another window (a file dialog the window keeps) are that window's.
