@@ -1,4 +1,5 @@
 #include "cdcatalogue/albumsearch.h"
+#include "framework/trackrecord.h"
 #include "platform/findcriteria.h"
 
 namespace zorvaks {
@@ -42,17 +43,11 @@ QString AlbumSearchCriteria(int option, const QString &pattern)
 
 QString TrackSearchQuery(int option)
 {
-    const QString select = QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE ");
-    // Without an escape character of its own a server back end takes the backslash as one. In
-    // the order of the album numbers: without an order, the first album Find shows (the query
-    // stopped at its first row) need not be the first of the list Find Next walks.
-    const QString escapeAndOrder =
-        QStringLiteral(" ESCAPE '") + TrackSearchEscape + QStringLiteral("' ORDER BY CDNumber");
     switch (option) {
     case SearchSelectionName:
-        return select + QStringLiteral("SelectionName LIKE ?") + escapeAndOrder;
+        return AlbumsWithTrackQuery(QStringLiteral("SelectionName"), TrackSearchEscape);
     case SearchSelectionArtist:
-        return select + QStringLiteral("SelectionArtist LIKE ?") + escapeAndOrder;
+        return AlbumsWithTrackQuery(QStringLiteral("SelectionArtist"), TrackSearchEscape);
     default:
         return QString();
     }

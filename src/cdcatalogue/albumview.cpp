@@ -11,20 +11,7 @@ namespace zorvaks {
 
 QString AlbumView::query() const
 {
-    QString sql = QStringLiteral("SELECT * FROM ZORVAK ");
-    if (byCategory())
-        sql += QStringLiteral("WHERE Type = ") + QString::number(category) + u' ';
-    switch (order) {
-    case AlbumOrder::ByTitle:
-        sql += QStringLiteral("ORDER BY Title, [Artist/Composer]");
-        break;
-    case AlbumOrder::ByArtist:
-        sql += QStringLiteral("ORDER BY [Artist/Composer], Title");
-        break;
-    case AlbumOrder::None:
-        break;
-    }
-    return sql;
+    return AlbumListQuery(category, order);
 }
 
 QString AlbumView::label() const

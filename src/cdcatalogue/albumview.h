@@ -1,6 +1,8 @@
 #pragma once
 // Which albums the main window browses and in which order: the album query of a view, the label
 // that names the view, and the opening of the album recordset on the album that was on screen.
+#include "framework/albumrecord.h"
+
 #include <QString>
 
 namespace zorvaks {
@@ -16,16 +18,13 @@ enum LoadFieldsMode : int {
     LoadFieldsRefresh = 9,
 };
 
-// The sort items of the View menu.
-enum class AlbumOrder { None, ByTitle, ByArtist };
-
 struct AlbumView {
     int category = 0; // below 1: every category
     QString categoryName;
-    AlbumOrder order = AlbumOrder::ByTitle;
+    AlbumOrder order = AlbumOrder::ByTitle; // the sort item of the View menu
 
     bool byCategory() const { return category >= 1; }
-    // "SELECT * FROM ZORVAK WHERE Type = 5 ORDER BY Title, [Artist/Composer]", in the Jet dialect.
+    // The albums of the view (AlbumListQuery), in the Jet dialect.
     QString query() const;
     // "Viewing All '<category>' CD's", or "Viewing All CD's".
     QString label() const;

@@ -1,4 +1,5 @@
 #include "cdcatalogue/albumwriter.h"
+#include "framework/mp3folderrecord.h"
 #include "framework/refusedwrite.h"
 #include "framework/values.h"
 #include "platform/adodb.h"
@@ -256,18 +257,11 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
     return row.take();
 }
 
-bool AlbumExists(Connection &connection, const QString &cdNumber)
-{
-    Recordset albums;
-    albums.Open(QStringLiteral("SELECT CDNumber FROM ZORVAK WHERE CDNumber = ?"), connection, adOpenStatic,
-                adLockReadOnly, {cdNumber});
-    return !albums.Eof();
-}
-
 void DeleteAlbumDependants(Connection &connection, const QString &cdNumber)
 {
-    for (const char *table : {"CDTitles", "MyCDs", "MP3Directories"})
-        connection.Execute(QStringLiteral("DELETE FROM %1 WHERE CDNumber = ?").arg(QLatin1String(table)), {cdNumber});
+    DeleteAlbumTracks(connection, cdNumber);
+    connection.Execute(QStringLiteral("DELETE FROM MyCDs WHERE CDNumber = ?"), {cdNumber});
+    DeleteAlbumMP3Directories(connection, cdNumber);
 }
 
 } // namespace zorvaks

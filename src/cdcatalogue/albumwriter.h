@@ -3,6 +3,7 @@
 // values of their columns by the columns' rules, refused when a column cannot store one, and
 // written as one row in one transaction; the album's delete with everything that hangs on it.
 #include "framework/rowvalues.h"
+#include "framework/trackrecord.h"
 
 #include <QDate>
 #include <QString>
@@ -27,10 +28,6 @@ TitleParts SplitArticle(const QString &text);
 // The track-time box holds minutes and seconds ("3:45"). TrackTime keeps them in its hour and
 // minute fields while they fit a time of day (below 24 minutes), else Null; NewTrackTime is the
 // true length. Nothing for a text that is no such time (seconds above 59, a day or more).
-struct TrackTimes {
-    QVariant trackTime;
-    QVariant newTrackTime;
-};
 std::optional<TrackTimes> TrackTimesFromEntry(const QString &text);
 // What the box shows for a stored track, read back by TrackTimesFromEntry to the same length.
 QString TrackTimeEntry(const QVariant &trackTime, const QVariant &newTrackTime);
@@ -62,9 +59,6 @@ struct PurchaseEntry {
 RowValues AlbumRow(const AlbumEntry &entry, bool isNew);
 RowValues TrackRow(const TrackEntry &entry, bool isNew);
 RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew);
-
-// True when an album has this CD number.
-bool AlbumExists(Connection &connection, const QString &cdNumber);
 
 // The album's tracks, purchase row and MP3 folders, deleted inside the caller's transaction.
 void DeleteAlbumDependants(Connection &connection, const QString &cdNumber);

@@ -2,7 +2,6 @@
 // the import of a rip's missing discs before and of the web's titles after; the editing commands.
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
-#include "cdcatalogue/mp3folders.h"
 #include "cdcatalogue/tracklist.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
@@ -12,6 +11,7 @@
 #include "core/tellask.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
+#include "framework/mp3folderrecord.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"

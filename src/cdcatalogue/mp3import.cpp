@@ -4,6 +4,7 @@
 #include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrulelogic.h"
+#include "framework/trackrecord.h"
 #include "platform/adodb.h"
 #include "platform/id3tagread.h"
 #include "platform/messages.h"
@@ -96,11 +97,10 @@ QString ImportMP3Disc(Connection &connection, Recordset &folders, const RippedAl
             continue;
         }
         try {
-            gReturnCode = connection.Execute(
-                QStringLiteral("INSERT INTO CDTitles ( CDNumber, DiscNumber, TrackNumber, SelectionName, TrackTime, "
-                               "SelectionArtist, UPCCode, NewTrackTime ) VALUES (?, ?, ?, ?, NULL, ?, ?, ?)"),
-                {album.cdNumber, disc, file.trackNumber, file.title, tags.artist, album.upcCode,
-                 PlayingTimeText(tags.lengthSeconds).rightJustified(8, u'0')});
+            // Only the true length: a rip's TrackTime stays Null.
+            const TrackTimes times{QVariant(), PlayingTimeText(tags.lengthSeconds).rightJustified(8, u'0')};
+            gReturnCode = InsertTrack(
+                connection, {album.cdNumber, disc, file.trackNumber, file.title, tags.artist, times, album.upcCode});
         } catch (const VbError &error) {
             if (error.number() != VbErr::DuplicateKey)
                 throw;

@@ -1,5 +1,4 @@
 #include "cdcatalogue/tracklist.h"
-#include "core/sqldialect.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 
@@ -44,40 +43,11 @@ QString TrackCountText(int tracks)
     return FormatNumber(tracks, QStringLiteral("#,###"));
 }
 
-std::optional<DiscCoverage> ReadDiscCoverage(Connection &connection, const QString &cdNumber)
-{
-    Recordset discs;
-    discs.Open(CleanSQL(QStringLiteral("SELECT DISTINCT CDTitles.DiscNumber, ZORVAK.[#Disks], ZORVAK.MP3File "
-                                       "FROM CDTitles INNER JOIN ZORVAK ON CDTitles.CDNumber = ZORVAK.CDNumber "
-                                       "WHERE CDTitles.CDNumber = ?")),
-               connection, adOpenStatic, adLockReadOnly, {cdNumber});
-    if (discs.Eof())
-        return std::nullopt;
-    DiscCoverage coverage;
-    coverage.discsWithTracks = discs.RecordCount();
-    discs.MoveFirst();
-    coverage.discs = discs.Fields(QStringLiteral("#Disks")).toInt();
-    const QVariant ripped = discs.Fields(QStringLiteral("MP3File"));
-    coverage.ripped = !ripped.isNull() && ripped.toInt() != 0;
-    return coverage;
-}
-
 QString MissingDiscsQuestion(const DiscCoverage &coverage)
 {
     return QStringLiteral("This CD contains") + numberText(coverage.discs) + QStringLiteral(" disc(s), but only") +
            numberText(coverage.discsWithTracks) + QStringLiteral(" disc(s) have had tracks loaded.") + CrLf +
            QStringLiteral("Would you like to load the track information from your MP3 Library?");
-}
-
-QList<int> DiscsWithTracks(Connection &connection, const QString &cdNumber)
-{
-    Recordset discs;
-    discs.Open(QStringLiteral("SELECT DISTINCT DiscNumber FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber"),
-               connection, adOpenStatic, adLockReadOnly, {cdNumber});
-    QList<int> numbers;
-    for (; !discs.Eof(); discs.MoveNext())
-        numbers.append(discs.Fields(0).toInt());
-    return numbers;
 }
 
 bool ReplaceTracks(Connection &connection, const QString &cdNumber, const std::function<void()> &replace)
@@ -90,17 +60,6 @@ bool ReplaceTracks(Connection &connection, const QString &cdNumber, const std::f
         return false;
     transaction.commit();
     return true;
-}
-
-void OpenAlbumTracks(Recordset &tracks, Connection &connection, const QString &cdNumber)
-{
-    tracks.Open(QStringLiteral("SELECT * FROM CDTitles WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber"),
-                connection, adOpenKeyset, adLockOptimistic, {cdNumber});
-}
-
-void DeleteAlbumTracks(Connection &connection, const QString &cdNumber)
-{
-    connection.Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = ?"), {cdNumber});
 }
 
 } // namespace zorvaks

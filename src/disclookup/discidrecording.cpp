@@ -1,7 +1,6 @@
 #include "disclookup/discidrecording.h"
 #include "core/cataloguedb.h"
-#include "core/sqldialect.h"
-#include "framework/cdlookups.h"
+#include "framework/albumrecord.h"
 #include "platform/adodb.h"
 #include "platform/vbformat.h"
 
@@ -9,20 +8,8 @@ namespace zorvaks {
 
 QVector<DiscIdAlbum> DiscIdAlbums(bool currentOnly, const QString &currentUPC)
 {
-    QString sql =
-        QStringLiteral("SELECT ZORVAK.CDNumber, Description, [Artist/Composer], Title, Label, UPCCode, DiskID "
-                       "FROM CDTYPE RIGHT JOIN ZORVAK ON CDTYPE.Type = ZORVAK.Type ");
-    QVariantList values;
-    if (currentOnly) {
-        sql += QStringLiteral("WHERE UPCCode = ? ");
-        values << currentUPC;
-    } else {
-        sql += QStringLiteral("WHERE UPCCode <> '' AND ") + MissingDiscIdCondition + u' ';
-    }
-    sql += QStringLiteral("ORDER BY Description, [Artist/Composer], Title");
-
     Recordset rs;
-    rs.Open(CleanSQL(sql), CatalogueConnection(), adOpenStatic, adLockReadOnly, values);
+    OpenDiscIdAlbums(rs, CatalogueConnection(), currentOnly, currentUPC);
     QVector<DiscIdAlbum> albums;
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto text = [&rs](int index) { return rs.Fields(index).toString(); };
@@ -46,8 +33,7 @@ bool IsRecordableDiscId(const QString &discId)
 
 void RecordDiscID(const QString &cdNumber, const QString &discId)
 {
-    CatalogueConnection().Execute(QStringLiteral("UPDATE ZORVAK SET DiskID = ? WHERE CDNumber = ?"),
-                                  {discId, cdNumber});
+    SetAlbumDiscId(CatalogueConnection(), cdNumber, discId);
 }
 
 QString CurrentAlbumValue(const QString &column)

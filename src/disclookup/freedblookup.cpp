@@ -14,6 +14,7 @@
 #include "disclookup/lookupsettings.h"
 #include "framework/frameworkglobals.h"
 #include "framework/lookuppages.h"
+#include "framework/trackrecord.h"
 #include "platform/inet.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -114,13 +115,8 @@ void addTracks(const FreedbEntry &entry, const QString &cdNumber, const QString 
     ScopedTransaction transaction(CatalogueConnection());
     int trackNumber = 0;
     for (const FreedbTrack &track : entry.trackLines) {
-        const TrackTimes times = FreedbTrackTimes(track.time);
-        CatalogueConnection().Execute(
-            QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
-                           "SelectionArtist, TrackTime, NewTrackTime, UPCCode) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {cdNumber, discNumber, ++trackNumber, getTitle(track.text), getArtist(track.text), times.trackTime,
-             times.newTrackTime, upcCode});
+        InsertTrack(CatalogueConnection(), {cdNumber, discNumber, ++trackNumber, getTitle(track.text),
+                                            getArtist(track.text), FreedbTrackTimes(track.time), upcCode});
     }
     transaction.commit();
     // The main window's track list reads the album's tracks through the shared recordset.

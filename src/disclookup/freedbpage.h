@@ -2,6 +2,8 @@
 // Reading a freedb disc page: the raw entries behind "<!-- FREEDB RAW DATA -->", each a block of
 // "Key: value" lines ending in CR LF, keys found in any letter case and in a fixed order. Pure
 // text work, no I/O, so the fetch and the import stay apart from it.
+#include "framework/trackrecord.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -60,10 +62,6 @@ int LeadingNumber(const QString &text);
 // ("03:45:00"), NewTrackTime the true length ("00:03:45"). From 24 minutes on the minutes do not
 // fit an hour field, so TrackTime stays Null there while NewTrackTime keeps the true length
 // ("01:15:30"). A time that is not "m:ss" leaves both Null.
-struct TrackTimes {
-    QVariant trackTime;
-    QVariant newTrackTime;
-};
 TrackTimes FreedbTrackTimes(const QString &time);
 
 } // namespace zorvaks

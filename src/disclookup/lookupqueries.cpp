@@ -1,6 +1,7 @@
 #include "disclookup/lookupqueries.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "framework/trackrecord.h"
 #include "platform/adodb.h"
 
 namespace zorvaks {
@@ -23,11 +24,7 @@ QString GetCategoryID(const QString &category)
 QString getDiscNo(const QString &cdNumber)
 {
     try {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT MAX(DiscNumber) AS DCnt FROM CDTitles WHERE CDNumber = ?"),
-                CatalogueConnection(), adOpenStatic, adLockReadOnly, {cdNumber});
-        const QVariant highest = rs.Fields(QStringLiteral("DCnt"));
-        rs.Close();
+        const QVariant highest = HighestDiscNumber(CatalogueConnection(), cdNumber);
         return highest.isNull() ? QStringLiteral("1") : QString::number(highest.toInt() + 1);
     } catch (...) {
         ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getDiscNo")));

@@ -8,6 +8,7 @@
 #include "disclookup/disclookupglobals.h"
 #include "disclookup/freedblookup.h"
 #include "disclookup/lookupservices.h"
+#include "framework/albumrecord.h"
 #include "framework/frameworkglobals.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
@@ -62,17 +63,7 @@ QString NormalizeUPCEntry(const QString &entry, bool *refused)
 
 int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)
 {
-    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE UPCCode = ?");
-    QVariantList values{upcCode};
-    if (!ownCDNumber.isEmpty()) {
-        sql += QStringLiteral(" AND CDNumber <> ?");
-        values << ownCDNumber;
-    }
-    Recordset rs;
-    rs.Open(sql, CatalogueConnection(), adOpenStatic, adLockOptimistic, values);
-    const int count = rs.Fields(QStringLiteral("RCnt")).toInt();
-    rs.Close();
-    return count;
+    return CountAlbumsWithUPC(CatalogueConnection(), upcCode, ownCDNumber);
 }
 
 void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer from)

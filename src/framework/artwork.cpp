@@ -4,6 +4,7 @@
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/tellask.h"
+#include "framework/albumrecord.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
@@ -143,8 +144,7 @@ void UpdateArtworkFlags()
     const ArtworkIndex index(folder.isEmpty() ? QStringList() : filesOf(folder));
     Recordset rs;
     try {
-        rs.Open(QStringLiteral("SELECT CDNumber, UPCCode, HasArtwork FROM ZORVAK ORDER BY CDNumber"),
-                CatalogueConnection(), adOpenKeyset, adLockOptimistic);
+        OpenArtworkFlags(rs, CatalogueConnection());
     } catch (const VbError &) {
         if (DebugStopActive())
             DebugStop(QStringLiteral("UpdateArtworkFlags"));

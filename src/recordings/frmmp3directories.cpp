@@ -11,6 +11,7 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
+#include "framework/mp3folderrecord.h"
 #include "framework/navigation.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"

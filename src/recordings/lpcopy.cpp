@@ -1,7 +1,9 @@
 #include "recordings/lpcopy.h"
 #include "core/sqldialect.h"
+#include "framework/albumrecord.h"
 #include "framework/artwork.h"
 #include "framework/listrows.h"
+#include "framework/trackrecord.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -57,10 +59,7 @@ bool IsAlbumNumber(const QString &cdNumber)
 LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const QString &cdNumber)
 {
     ScopedTransaction transaction(connection);
-    Recordset taken;
-    taken.Open(QStringLiteral("SELECT COUNT(*) AS Taken FROM ZORVAK WHERE CDNumber = ?"), connection, adOpenStatic,
-               adLockReadOnly, {cdNumber});
-    if (taken.Fields(QStringLiteral("Taken")).toInt() != 0)
+    if (AlbumExists(connection, cdNumber))
         return LPCopyResult::CDNumberTaken;
 
     Recordset lp;
@@ -69,12 +68,11 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
             connection, adOpenStatic, adLockReadOnly, {lpNumber});
     if (lp.Eof())
         throw VbError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    ExecuteCleanSQL(connection,
-            QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], Label, [#Disks], Conductor, "
-                           "Type, SPAR, ReleaseDate, UPCCode) VALUES (?, ?, ?, ?, 1, ?, ?, 1, ?, '')"),
-            {cdNumber, lp.Fields(QStringLiteral("Title")), lp.Fields(QStringLiteral("Artist/Composer")),
-             lp.Fields(QStringLiteral("Label")), lp.Fields(QStringLiteral("Conductor")),
-             lp.Fields(QStringLiteral("Type")), lp.Fields(QStringLiteral("ReleaseDate"))});
+    // A copied LP is one disc with SPAR code 1 and an empty UPC code.
+    InsertAlbum(connection, {cdNumber, lp.Fields(QStringLiteral("Title")), lp.Fields(QStringLiteral("Artist/Composer")),
+                             lp.Fields(QStringLiteral("Label")), 1, lp.Fields(QStringLiteral("Conductor")),
+                             lp.Fields(QStringLiteral("Type")), 1, lp.Fields(QStringLiteral("ReleaseDate")),
+                             QStringLiteral("")});
 
     Recordset tracks;
     tracks.Open(QStringLiteral("SELECT SelectionName, TrackTime, SelectionArtist FROM LPTitles "
@@ -82,11 +80,9 @@ LPCopyResult CopyLPToCD(Connection &connection, const QString &lpNumber, const Q
                 connection, adOpenStatic, adLockReadOnly, {lpNumber});
     int trackNumber = 0;
     for (; !tracks.Eof(); tracks.MoveNext())
-        ExecuteCleanSQL(connection,
-                QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, TrackTime, "
-                               "SelectionArtist) VALUES (?, 1, ?, ?, ?, ?)"),
-                {cdNumber, ++trackNumber, tracks.Fields(QStringLiteral("SelectionName")),
-                 tracks.Fields(QStringLiteral("TrackTime")), tracks.Fields(QStringLiteral("SelectionArtist"))});
+        InsertTrack(connection, {cdNumber, 1, ++trackNumber, tracks.Fields(QStringLiteral("SelectionName")),
+                                 tracks.Fields(QStringLiteral("SelectionArtist")),
+                                 {tracks.Fields(QStringLiteral("TrackTime")), QVariant()}, QVariant()});
 
     ExecuteCleanSQL(connection, QStringLiteral("UPDATE [LP's] SET OnCD = -1, CDNumber = ? WHERE LPNumber = ?"),
             {cdNumber, lpNumber});

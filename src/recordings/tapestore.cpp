@@ -1,5 +1,6 @@
 #include "recordings/tapestore.h"
 #include "core/sqldialect.h"
+#include "framework/trackrecord.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -107,9 +108,7 @@ QVector<TapeSide> LoadTapes(Connection &connection, const QString &tapeNumber)
 QVector<TapeTrack> ReadAlbumTracks(Connection &connection, const QString &cdNumber)
 {
     Recordset records;
-    records.Open(CleanSQL(QStringLiteral("SELECT SelectionName, SelectionArtist, TrackTime FROM CDTitles "
-                                         "WHERE CDNumber = ? ORDER BY DiscNumber, TrackNumber")),
-                 connection, adOpenStatic, adLockReadOnly, {cdNumber});
+    OpenTrackTitles(records, connection, cdNumber);
     QVector<TapeTrack> tracks;
     for (; !records.Eof(); records.MoveNext())
         tracks.append({records.Fields(QStringLiteral("SelectionName")),

@@ -10,6 +10,7 @@
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
 #include "framework/windowseams.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "reports/reportglobals.h"
 
@@ -59,23 +60,7 @@ void RecordingsFixture::exec(const QString &sql, const QVariantList &values)
 
 QStringList RecordingsFixture::rows(const QString &sql, const QVariantList &values)
 {
-    Connection own;
-    own.Open(gConnectString);
-    Recordset rs;
-    rs.Open(CleanSQL(sql), own, adOpenStatic, adLockReadOnly, values);
-    QStringList result;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList fields;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const QVariant value = rs.Fields(i);
-            fields << (value.isNull()                              ? QStringLiteral("<null>")
-                       : value.metaType().id() == QMetaType::QTime ? value.toTime().toString(u"HH:mm:ss")
-                       : value.metaType().id() == QMetaType::QDate ? value.toDate().toString(u"yyyy-MM-dd")
-                                                                   : value.toString());
-        }
-        result << fields.join(u'|');
-    }
-    return result;
+    return StoredRows(sql, values);
 }
 
 void RecordingsFixture::addAlbum(const QString &cdNumber, const QList<double> &lengths, const QString &artist)
