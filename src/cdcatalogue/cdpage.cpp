@@ -429,7 +429,7 @@ void CDPage::wireFields(MainMenuFields &fields)
     using TypeAhead = MainMenuFields::TypeAhead;
     fields.markingField(txtUPCCode, QStringLiteral("Please enter the UPC Code"));
     fields.markingField(txtCDNumber, QStringLiteral("Please enter the CD Number"));
-    fields.onLeaving(txtCDNumber, [this] {
+    fields.onLeaving(txtCDNumber, [this](Qt::FocusReason) {
         const QString trimmed = txtCDNumber->text().trimmed();
         if (trimmed != txtCDNumber->text())
             txtCDNumber->setText(trimmed);

@@ -109,7 +109,7 @@ void MainMenuFields::labelField(QLineEdit *box, const QString &prompt)
     connect(box, &QLineEdit::textEdited, this, [this, box] { rtnTypeOMatic(box, m_controls.labels); });
 }
 
-void MainMenuFields::onLeaving(QWidget *box, std::function<void()> leaving)
+void MainMenuFields::onLeaving(QWidget *box, std::function<void(Qt::FocusReason)> leaving)
 {
     m_leaving.insert(box, std::move(leaving));
     box->installEventFilter(this);
@@ -134,7 +134,7 @@ bool MainMenuFields::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             if (const auto leaving = m_leaving.constFind(watched); leaving != m_leaving.constEnd())
-                (*leaving)();
+                (*leaving)(reason);
     }
     return false;
 }

@@ -55,8 +55,8 @@ public:
     void choiceField(QComboBox *combo, const QString &prompt);
     // A control that only shows its prompt when it gets the focus.
     void promptOnly(QWidget *control, const QString &prompt);
-    // A box tidied (or acted on) when the focus leaves it.
-    void onLeaving(QWidget *box, std::function<void()> leaving);
+    // A box tidied (or acted on) when the focus leaves it, told why it left.
+    void onLeaving(QWidget *box, std::function<void(Qt::FocusReason)> leaving);
     // The change of a field while the page is being edited enables Save.
     void markChanged();
     // Leaving the track artist box while tracks are added saves the track and starts the next.
@@ -74,7 +74,7 @@ private:
     QWidget &m_window;
     WindowControls m_controls;
     FieldEventRouter *m_router;
-    QHash<QObject *, std::function<void()>> m_leaving;
+    QHash<QObject *, std::function<void(Qt::FocusReason)>> m_leaving;
 };
 
 // The track time as the box keeps it ("03:45"); "" with a beep for an entry that is no time.

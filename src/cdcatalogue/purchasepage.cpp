@@ -87,7 +87,7 @@ int PurchasePage::loadStores()
 void PurchasePage::wireFields(MainMenuFields &fields)
 {
     fields.markingField(txtPurchaseDate, QStringLiteral("Please enter the Date Purchased"));
-    fields.onLeaving(txtPurchaseDate, [this] {
+    fields.onLeaving(txtPurchaseDate, [this](Qt::FocusReason) {
         QString entry = txtPurchaseDate->text();
         txtPurchaseDate->setText(ValidateDate(entry));
     });

@@ -8,13 +8,10 @@
 #include "framework/listrows.h"
 #include "framework/navigation.h"
 #include "platform/adodb.h"
-#include "platform/dberror.h"
 #include "platform/messages.h"
 
 #include <QEventLoop>
 #include <QMutex>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -33,12 +30,11 @@ QStringList readAlbums(Connection &connection, const QString &query, const QStri
     return albums;
 }
 
-// A back end whose first album can come before the whole list: the file, which hands its rows
-// over as its scan finds them, and a server that stops a query at its first row when asked with
-// LIMIT.
-bool stopsAtFirstRow()
+// A MariaDB or MySQL server reached through ODBC, whose driver gives a result only once it is
+// whole: it stops a query at its first row when asked with LIMIT.
+bool firstAlbumOnItsOwn()
 {
-    return gSQLDialect == SQLDialectJet || gSQLDialect == SQLDialectMySQL;
+    return gSQLDialect == SQLDialectMySQL;
 }
 
 // Runs the event loop, the user's input held back, until ready() holds: the window keeps
@@ -84,41 +80,35 @@ struct TrackSearchAlbums::Read {
 
 namespace {
 
-// The file hands the rows over as it finds them: the first album is known as soon as the scan
-// reaches it, and the one scan reads the whole list.
+// The file and a server through Qt's MariaDB driver hand the rows over as they find them: the
+// first album is known as soon as the scan reaches it, and the one scan reads the whole list.
 void streamAlbums(Connection &connection, const QString &query, const QString &pattern, QStringList &albums,
                   const std::function<void(const QString &)> &first)
 {
-    QSqlQuery rows(connection.database());
-    rows.setForwardOnly(true);
-    if (!rows.prepare(connection.prepareStatement(query)))
-        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
-    rows.addBindValue(pattern);
-    if (!rows.exec())
-        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
-    while (rows.next()) {
-        albums << rows.value(0).toString();
-        if (albums.size() == 1)
-            first(albums.first());
-    }
-    if (rows.lastError().isValid())
-        raiseDatabaseError(rows.lastError(), connection.backEnd(), QStringLiteral("FindCDNumber"));
+    const ResultRows rows =
+        connection.readRows(query, {pattern}, QStringLiteral("FindCDNumber"), [&first](const CellStore &cells) {
+            if (cells.rowCount() == 1)
+                first(cells.value(0, 0).toString());
+        });
+    for (int row = 0; row < rows.rowCount(); ++row)
+        albums << rows.cells.value(row, 0).toString();
 }
 
 } // namespace
 
 TrackSearchAlbums::TrackSearchAlbums(const QString &query, const QString &pattern) : m_read(std::make_shared<Read>())
 {
-    if (!stopsAtFirstRow()) {
+    const bool streamed = CatalogueConnection().streamsRows();
+    if (!streamed && !firstAlbumOnItsOwn()) {
         m_read->albums = readAlbums(CatalogueConnection(), query, pattern);
         m_first = m_read->albums.value(0);
         SetSearchSlot(int(m_read->albums.size()));
         return;
     }
-    // The file hands its rows over as its scan finds them. A server's driver gives a result only
-    // once it is whole: the first album is asked for on its own (LIMIT 1 stops at it) beside the
-    // whole list, on a connection of its own, so that Find Next waits for one scan, not two.
-    const bool streamed = gSQLDialect == SQLDialectJet;
+    // The list is read on a connection of its own, its first album handed over as soon as the
+    // scan finds it. A server whose driver gives a result only once it is whole is asked for the
+    // first album on its own (LIMIT 1 stops at it) beside the whole list, so that Find Next waits
+    // for one scan, not two.
     m_reader = std::make_unique<BackgroundRead>(
         nullptr,
         [read = m_read, query, pattern, streamed,

@@ -1,9 +1,10 @@
 #pragma once
 // The albums holding a track that matches a track search, in the order the search lists them,
 // for Find and Find Next. On a large catalogue the whole list takes a scan of every track, so it
-// is read on a thread of its own, and the first album shows as soon as it is known (the file hands
-// it over as its scan finds it; a server is asked for it on its own first, as its driver gives a
-// result only whole); the window keeps painting while a search or Find Next waits for the reading.
+// is read on a thread of its own, and the first album shows as soon as it is known (the file and a
+// MariaDB or MySQL server through Qt's driver for it hand it over as their scan finds it; a server
+// reached through ODBC is asked for it on its own first, as its driver gives a result only whole);
+// the window keeps painting while a search or Find Next waits for the reading.
 #include <QString>
 #include <QStringList>
 #include <exception>

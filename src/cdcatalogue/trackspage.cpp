@@ -160,10 +160,16 @@ void TracksPage::wireFields(MainMenuFields &fields)
     fields.markingField(txtTrack, QStringLiteral("Please enter the Track Number"));
     fields.markingField(txtSelection, QStringLiteral("Please enter the Track Title"));
     fields.markingField(txtTime, QStringLiteral("Please enter the Track Time"));
-    fields.onLeaving(txtTime, [this] { txtTime->setText(FormatTrackTime(txtTime->text())); });
+    fields.onLeaving(txtTime, [this](Qt::FocusReason) { txtTime->setText(FormatTrackTime(txtTime->text())); });
     fields.completingField(txtArtist, MainMenuFields::TypeAhead::Artists,
                            QStringLiteral("Please enter the Artist for Track"));
-    fields.onLeaving(txtArtist, [&fields] { fields.txtArtist_LostFocus(); });
+    fields.onLeaving(txtArtist, [&fields](Qt::FocusReason reason) {
+        // The track is saved when the user leaves the box (Tab, Enter, a click), not when the
+        // program moves the focus: New itself puts it in the fresh track's first field, and
+        // would save that empty track.
+        if (reason != Qt::OtherFocusReason)
+            fields.txtArtist_LostFocus();
+    });
     fields.promptOnly(grdTracks, QStringLiteral("Track Information"));
     fields.promptOnly(txtTotalTime, QStringLiteral("Total Disc Play Time"));
 }

@@ -1,4 +1,5 @@
 #include "framework/keyhold.h"
+#include "platform/windowservice.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +28,16 @@ public:
         connect(app, &QApplication::focusChanged, this, &FocusChangeKeyHold::focusArrived);
         m_announced = QApplication::focusWidget();
         app->installEventFilter(this);
+        const QPointer<FocusChangeKeyHold> self(this);
+        SetKeysTypedBeforeBoxHandlers(
+            [self] {
+                if (self)
+                    self->setAside();
+            },
+            [self] {
+                if (self)
+                    self->handOnLater();
+            });
     }
 
 protected:
@@ -91,6 +102,8 @@ private:
     // waiting keys can be handed on.
     bool holds(QObject *receiver) const
     {
+        if (m_settingAside > 0)
+            return true;
         if (m_held.empty())
             return m_changing;
         const QWidget *waiting = m_held.front().receiver;
@@ -121,13 +134,31 @@ private:
         m_announced = QApplication::focusWidget();
         m_changing = false;
         m_release.stop();
+        handOnLater();
+    }
+
+    void handOnLater()
+    {
         if (!m_held.empty())
             QMetaObject::invokeMethod(this, &FocusChangeKeyHold::handOn, Qt::QueuedConnection);
     }
 
+    // A message box opens. The keys the window system has delivered by now were typed before it
+    // showed, into the window under it: they wait for that window, like keys typed during a focus
+    // change, and are handed on once it has the keyboard back. Only the keys typed once the box
+    // is up answer it.
+    void setAside()
+    {
+        ++m_settingAside;
+        QCoreApplication::processEvents();
+        --m_settingAside;
+    }
+
     void handOn()
     {
-        if (m_handingOn)
+        // Keys waiting are not handed on while a box is about to open: a Ctrl+S among them would
+        // run its command before the question is even asked. They follow once it is answered.
+        if (m_handingOn || m_settingAside > 0)
             return;
         m_handingOn = true;
         // A key handed on may move the focus again: the keys after it then wait for that change.
@@ -161,6 +192,7 @@ private:
     std::deque<HeldKey> m_held;
     const QEvent *m_replaying = nullptr;
     bool m_handingOn = false;
+    int m_settingAside = 0;
     // The application asks whether a key handed on is a shortcut before delivering it.
     bool m_overrideOfReplay = false;
     const QEvent *m_replayOverride = nullptr;

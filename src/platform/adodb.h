@@ -14,6 +14,8 @@
 // table, 3061 missing column; a locked, read-only, full, vanished or damaged database or a lost
 // server connection as the numbers refusalOf (dberror.h) gives; every other back-end failure
 // -2147467259 with the back end's text.
+#include "platform/resultrows.h"
+
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
@@ -95,6 +97,15 @@ public:
     // Breaks off the connection's statements from another thread (see StatementInterrupt);
     // nullptr while the connection is closed.
     std::shared_ptr<StatementInterrupt> interrupter() const;
+
+    // Reads a statement's rows, the values bound in order, and hands each to rowRead once it is
+    // read: as the back end finds it where streamsRows holds, else once the whole result is in.
+    // Errors name source.
+    ResultRows readRows(const QString &sql, const QVariantList &boundValues, const QString &source,
+                        const RowRead &rowRead);
+    // A database file, or a MariaDB or MySQL server through Qt's driver for it: rows come as the
+    // back end sends them.
+    bool streamsRows() const;
 
     // Runs a statement; returns the rows affected (-1 for a statement that returns rows).
     int Execute(const QString &sql);

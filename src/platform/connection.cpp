@@ -95,6 +95,17 @@ bool Connection::isLocked() const
     return d->session && d->session->isLocked();
 }
 
+ResultRows Connection::readRows(const QString &sql, const QVariantList &boundValues, const QString &source,
+                                const RowRead &rowRead)
+{
+    return d->open().select(sql, boundValues, source, rowRead);
+}
+
+bool Connection::streamsRows() const
+{
+    return d->session && d->session->streamsRows();
+}
+
 int Connection::Execute(const QString &sql)
 {
     return Execute(sql, QVariantList());

@@ -4,6 +4,7 @@
 #include "platform/dberror.h"
 #include "platform/jetdialect.h"
 #include "platform/jetfunctions.h"
+#include "platform/mariadbreader.h"
 #include "platform/odbcinfo.h"
 #include "platform/sqlitehandles.h"
 #include "platform/sqlitereader.h"
@@ -338,30 +339,39 @@ bool DbSession::reconnect() const
     return true;
 }
 
-QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
+void DbSession::runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &source) const
 {
-    throwWhenInterrupted(source);
-    QSqlQuery query;
-    if (tryRun(query, sql, values))
-        return query;
-    QSqlError error = query.lastError();
+    std::optional<QSqlError> error = once();
+    if (!error)
+        return;
     // A connection whose reconnect failed earlier stays closed until one succeeds.
-    const bool lost = refusalOf(error, m_backEnd) == VbErr::ConnectionLost || !database().isOpen();
+    const bool lost = refusalOf(*error, m_backEnd) == VbErr::ConnectionLost || !database().isOpen();
     if (m_backEnd != BackEnd::Jet && lost) {
         if (m_inTransaction) {
             // The server has undone the transaction with the connection: nothing of it is kept.
             reconnect();
         } else if (!reconnect()) {
-            error = database().lastError();
             // Whatever the driver says of the failed reconnect, the connection is what was lost.
-            throw VbError(VbErr::ConnectionLost, error.text().trimmed(), source);
-        } else if (tryRun(query, sql, values)) {
-            return query;
-        } else {
-            error = query.lastError();
+            throw VbError(VbErr::ConnectionLost, database().lastError().text().trimmed(), source);
+        } else if (!(error = once())) {
+            return;
         }
     }
-    raiseDatabaseError(error, m_backEnd, source);
+    raiseDatabaseError(*error, m_backEnd, source);
+}
+
+QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
+{
+    throwWhenInterrupted(source);
+    QSqlQuery query;
+    runOnce(
+        [&]() -> std::optional<QSqlError> {
+            if (tryRun(query, sql, values))
+                return std::nullopt;
+            return query.lastError();
+        },
+        source);
+    return query;
 }
 
 void DbSession::beginTransaction() const
@@ -402,15 +412,46 @@ void DbSession::throwWhenInterrupted(const QString &source) const
         throw VbError(VbErr::ProviderFailure, QStringLiteral("The statement was interrupted."), source);
 }
 
-ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues, const QString &source) const
+ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues, const QString &source,
+                             const RowRead &rowRead) const
 {
     throwWhenInterrupted(source);
     const QStringList statements = statementsFor(sql);
     for (int i = 0; i + 1 < statements.size(); ++i)
         run(statements[i], QVariantList(), source);
+    const QVariantList values = storedValues(boundValues);
     if (sqlite3 *handle = sqliteHandle(database()))
-        return readSqliteRows(handle, statements.last(), storedValues(boundValues), source);
-    QSqlQuery query = run(statements.last(), storedValues(boundValues), source);
+        return readSqliteRows(handle, statements.last(), values, source, rowRead);
+    ResultRows rows;
+    if (m_backEnd == BackEnd::MySql && selectMariaDb(statements.last(), values, source, rowRead, rows))
+        return rows;
+    QSqlQuery query = run(statements.last(), values, source);
+    return readQueryRows(query, m_backEnd, rowRead);
+}
+
+bool DbSession::selectMariaDb(const QString &sql, const QVariantList &values, const QString &source,
+                              const RowRead &rowRead, ResultRows &rows) const
+{
+    MariaDbRead read;
+    runOnce(
+        [&]() -> std::optional<QSqlError> {
+            st_mysql *mysql = mariaDbHandle(database());
+            if (!mysql)
+                return database().lastError(); // closed: made again
+            read = readMariaDbRows(mysql, sql, values, rows, rowRead);
+            if (read.outcome != MariaDbRead::Failed)
+                return std::nullopt;
+            // Rows already handed over are not read again.
+            if (read.rowsHandedOver)
+                raiseDatabaseError(read.error, m_backEnd, source);
+            return read.error;
+        },
+        source);
+    return read.outcome == MariaDbRead::Read;
+}
+
+ResultRows readQueryRows(QSqlQuery &query, BackEnd backEnd, const RowRead &rowRead)
+{
     ResultRows rows;
     const QSqlRecord record = query.record();
     QVector<bool> unsignedInt;
@@ -418,7 +459,7 @@ ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues
         const QSqlField field = record.field(c);
         // Qt's MariaDB driver hands a TIME out as text; the field's own type is the server's.
         constexpr int mySqlTime = 11; // MYSQL_TYPE_TIME
-        const FieldKind kind = m_backEnd == BackEnd::MySql && field.typeID() == mySqlTime
+        const FieldKind kind = backEnd == BackEnd::MySql && field.typeID() == mySqlTime
                                    ? FieldKind::Time
                                    : fieldKindFromMetaType(field.metaType());
         rows.columns.append({record.fieldName(c), kind});
@@ -427,7 +468,7 @@ ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues
     }
     const int columns = record.count();
     rows.cells = CellStore(columns);
-    while (query.next())
+    while (query.next()) {
         for (int c = 0; c < columns; ++c) {
             const QVariant v = query.value(c);
             if (unsignedInt[c] && !v.isNull())
@@ -435,6 +476,9 @@ ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues
             else
                 rows.cells.append(v);
         }
+        if (rowRead)
+            rowRead(rows.cells);
+    }
     return rows;
 }
 

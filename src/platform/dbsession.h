@@ -7,8 +7,11 @@
 #include "platform/resultrows.h"
 #include "platform/statementinterrupt.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace zorvaks {
 
@@ -19,6 +22,9 @@ inline const QString ConnectionErrorSource = QStringLiteral("Connection");
 // MariaDB store that NUL as part of the value. The statement for those servers, with the NUL
 // trimmed off each text parameter by the server (harmless where a later Qt binds correctly).
 QString trimTextParameters(const QString &sql, const QVariantList &values);
+
+// The rows of a query run through a Qt driver, read to the last, each handed to rowRead once read.
+ResultRows readQueryRows(QSqlQuery &query, BackEnd backEnd, const RowRead &rowRead = {});
 
 class DbSession {
 public:
@@ -47,8 +53,13 @@ public:
     // through raiseDatabaseError.
     int execute(const QString &sql, const QVariantList &boundValues, const QString &source,
                 QVariant *insertId = nullptr) const;
-    // Runs a statement that returns rows and reads them all.
-    ResultRows select(const QString &sql, const QVariantList &boundValues, const QString &source) const;
+    // Runs a statement that returns rows and reads them all, handing each to rowRead once it is
+    // read: as the back end sends it from a database file or a MariaDB or MySQL server (through
+    // Qt's driver for it), once the whole result is in through ODBC.
+    ResultRows select(const QString &sql, const QVariantList &boundValues, const QString &source,
+                      const RowRead &rowRead = {}) const;
+    // True when select hands rows over as the back end sends them.
+    bool streamsRows() const { return m_backEnd == BackEnd::Jet || m_backEnd == BackEnd::MySql; }
 
     // True when the back end refuses writes (a local database file that is write-protected).
     bool isReadOnly() const;
@@ -75,6 +86,12 @@ private:
     DbSession() = default;
     void throwWhenInterrupted(const QString &source) const;
     QSqlQuery run(const QString &sql, const QVariantList &values, const QString &source) const;
+    // Runs once, which returns what stopped it (nothing when it ran): a server connection that was
+    // lost is made again and once runs again (see beginTransaction); raises what stops it.
+    void runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &source) const;
+    // Reads through the MariaDB client library; false for a statement left to Qt's driver.
+    bool selectMariaDb(const QString &sql, const QVariantList &values, const QString &source, const RowRead &rowRead,
+                       ResultRows &rows) const;
     bool tryRun(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
     bool reconnect() const;
     QVariantList storedValues(const QVariantList &values) const;

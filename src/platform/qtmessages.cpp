@@ -39,6 +39,7 @@ QMessageBox::Icon iconOfStyle(int style)
 int QtMessages::msgBox(const QString &text, int style, const QString &title)
 {
     const KeyboardReturn keyboardBack;
+    const KeysTypedBeforeBox typedBefore;
     QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<int> answers = buttonsOfStyle(style);
     for (int answer : answers)

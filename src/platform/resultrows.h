@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace zorvaks {
 
@@ -21,5 +22,10 @@ struct ResultRows {
     int columnCount() const { return int(columns.size()); }
     int rowCount() const { return cells.rowCount(); }
 };
+
+// Told of each row once it is read, with the rows read so far (the new one last): a back end that
+// sends its rows as it finds them (a database file, a MariaDB or MySQL server through Qt's driver
+// for it) hands them over before the whole result is in.
+using RowRead = std::function<void(const CellStore &cells)>;
 
 } // namespace zorvaks

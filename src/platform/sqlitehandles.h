@@ -1,11 +1,12 @@
 #pragma once
-// The SQLite C handles behind QtSql's SQLite driver, for what QtSql does not offer (functions,
-// declared column types, the running count of changed rows).
+// The C handles behind QtSql's SQLite and MariaDB drivers, for what QtSql does not offer
+// (functions, declared column types, the running count of changed rows, rows read as they come).
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct st_mysql;
 
 namespace zorvaks {
 
@@ -13,5 +14,7 @@ namespace zorvaks {
 sqlite3 *sqliteHandle(const QSqlDatabase &db);
 // nullptr when the query is not an SQLite statement.
 sqlite3_stmt *sqliteStatement(const QSqlQuery &query);
+// nullptr when the connection is not an open connection of Qt's MariaDB driver (QMYSQL).
+st_mysql *mariaDbHandle(const QSqlDatabase &db);
 
 } // namespace zorvaks

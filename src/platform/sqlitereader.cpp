@@ -120,7 +120,8 @@ void appendColumnValue(CellStore &cells, sqlite3_stmt *stmt, int column)
 
 } // namespace
 
-ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &values, const QString &source)
+ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &values, const QString &source,
+                          const RowRead &rowRead)
 {
     SqliteStatement stmt(db, sql, source);
     for (int i = 0; i < values.size(); ++i)
@@ -134,9 +135,12 @@ ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &v
     }
     rows.cells = CellStore(n);
     int step;
-    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW)
+    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         for (int c = 0; c < n; ++c)
             appendColumnValue(rows.cells, stmt.get(), c);
+        if (rowRead)
+            rowRead(rows.cells);
+    }
     if (step != SQLITE_DONE)
         fail(db, source);
     return rows;

@@ -9,8 +9,9 @@ struct sqlite3;
 
 namespace zorvaks {
 
-// Runs one statement with the values bound in order; raises the back end's error (through
-// raiseDatabaseError) when it fails.
-ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &values, const QString &source);
+// Runs one statement with the values bound in order, handing each row to rowRead as the scan
+// finds it; raises the back end's error (through raiseDatabaseError) when it fails.
+ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &values, const QString &source,
+                          const RowRead &rowRead = {});
 
 } // namespace zorvaks

@@ -329,7 +329,8 @@ void clickPage(MainMenu &w, int page)
     QCOMPARE(PageTabs(w)->currentIndex(), page);
 }
 
-// Typed where the keyboard is, key by key, as a user types without looking; a Tab moves on.
+// Typed where the keyboard is, key by key, as a user types without looking; a Tab moves on, and
+// another control character is Ctrl and its letter (0x13 Ctrl+S).
 void typeOn(const QString &text)
 {
     for (const QChar c : text) {
@@ -337,6 +338,8 @@ void typeOn(const QString &text)
         QVERIFY2(target, "the keyboard is nowhere");
         if (c == u'\t')
             QTest::keyClick(target, Qt::Key_Tab, Qt::NoModifier, 20);
+        else if (c.unicode() >= 1 && c.unicode() <= 26)
+            QTest::keyClick(target, Qt::Key(Qt::Key_A + c.unicode() - 1), Qt::ControlModifier, 20);
         else
             QTest::keyClicks(target, QString(c), Qt::NoModifier, 20);
     }
@@ -436,6 +439,23 @@ void typePurchaseAfterNew(Session &s)
     QCOMPARE(NamedChild<QLineEdit>(w, "txtPurchaseDate")->text(), QStringLiteral("06/01/2024"));
     QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$7.50"));
     save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+}
+
+// Tracks typed one after another: one saved with Ctrl+S and the next started at once with Ctrl+N,
+// the cursor still in the artist box; the next saved by leaving its artist box, which starts
+// another, whose first field gets what is typed on.
+void typeTracksOneAfterAnother(Session &s)
+{
+    MainMenu &w = s.main();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    browseTo(w, QStringLiteral("A200"));
+    clickPage(w, PageTracks);
+    press(&w, QStringLiteral("New Record"));
+    typeOn(QStringLiteral("Dawn\t4:35\tZed\x13\x0eNoon\t3:10\tZed\tDusk"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("Dusk"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("3"));
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
@@ -698,6 +718,7 @@ QMap<QString, Step> &steps()
         {"deleteAfterPageSwitches", {{}, deleteAfterPageSwitches}},
         {"storeKeptOverStoresWindow", {{}, storeKeptOverStoresWindow}},
         {"typePurchaseAfterNew", {{}, typePurchaseAfterNew}},
+        {"typeTracksOneAfterAnother", {{}, typeTracksOneAfterAnother}},
         {"positionsAndCounts", {{}, positionsAndCounts}},
         {"positionsInDvdAndStores", {{}, positionsInDvdAndStores}},
         {"chooseFileThenAddAlbum",
@@ -708,9 +729,9 @@ QMap<QString, Step> &steps()
           addAlbum}},
         {"chooseServerThenAddAlbum",
          {chooseInDatabaseWindow(ProviderOdbc, {{"txtServer", qEnvironmentVariable("ZV_MARIADB_HOST")},
-                                               {"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")},
-                                               {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
-                                               {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
+                                                {"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")},
+                                                {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
+                                                {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
           addAlbum}},
     };
     return all;
@@ -1062,6 +1083,17 @@ private slots:
         START(journey, "typePurchaseAfterNew");
         QCOMPARE(journey.rows("SELECT substr(PurchaseDate, 1, 10) || '|' || Price FROM MyCDs WHERE CDNumber = 'A300'"),
                  QStringList{"2024-06-01|7.5"});
+    }
+
+    // Tracks typed one after another, by Save and New and by leaving the artist box.
+    void tracksTypedOneAfterAnother()
+    {
+        Journey journey;
+        Journey::addAlbums(journey.catalogue(), journey.folder());
+        START(journey, "typeTracksOneAfterAnother");
+        QCOMPARE(journey.rows("SELECT DiscNumber || '|' || TrackNumber || '|' || SelectionName FROM CDTitles "
+                              "WHERE CDNumber = 'A200' ORDER BY TrackNumber"),
+                 (QStringList{"1|1|Dawn", "1|2|Noon"}));
     }
 
     // Position and count in the status line, in the main window and the DVD and stores windows.

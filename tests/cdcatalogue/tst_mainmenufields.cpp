@@ -9,6 +9,7 @@
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
+#include "editchecks.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
@@ -477,6 +478,30 @@ private slots:
         focusOn(artist);
         tabOut(artist);
         QCOMPARE(saves, 2);
+    }
+
+    void newTrackRightAfterASaveTakesTheKeys()
+    {
+        // The user types a track, saves it with Ctrl+S and starts the next with Ctrl+N, the
+        // cursor still in the artist box, typing on at once: New gives a fresh track whose first
+        // field gets the keys, and saves no empty track on the way.
+        MainMenu &w = loadShown();
+        showAlbum(w, QStringLiteral("A100")); // two tracks
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        gFrameworkPauses.statusText = 150;
+        m_fixture->messages.yieldsRunEvents = true;
+        KeyboardTypist::type(QStringLiteral("\x0e"), 1, 0);
+        QTRY_VERIFY(NamedChild<QLineEdit>(w, "txtSelection")->hasFocus());
+        KeyboardTypist::type(QStringLiteral("Lanterns\t4:05\tIda\x13\x0eThe "), 0, 100);
+        QTRY_COMPARE(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("The "));
+        QVERIFY(NamedChild<QLineEdit>(w, "txtSelection")->hasFocus());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("4"));
+        QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
+        QStringList shown;
+        for (const ShownBox &box : m_fixture->messages.boxes)
+            shown << box.text;
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(RecordCountOf(PageTracks), 3);
     }
 
     void pageSwitchRefusedWhileEditing()

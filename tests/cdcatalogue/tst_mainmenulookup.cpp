@@ -16,9 +16,11 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "freedbsite.h"
+#include "keyboardtypist.h"
 #include "loopbackhttpserver.h"
 #include "mainmenufixture.h"
 #include "platform/adodb.h"
+#include "platform/qtmessages.h"
 #include "testmain.h"
 #include "windowcontrols.h"
 
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -45,6 +48,19 @@ int trackRows(const QString &cdNumber)
             adLockReadOnly, {cdNumber});
     return rs.Fields(0).toInt();
 }
+
+// The program's real message boxes, each shown after a busy moment in which the user typed on.
+struct BusyBeforeEachBox : QtMessages {
+    BusyBeforeEachBox() : before(&messages()) { setMessages(this); }
+    ~BusyBeforeEachBox() override { setMessages(before); }
+    int msgBox(const QString &text, int style, const QString &title) override
+    {
+        KeyboardTypist::typeWhileBusy(std::exchange(typed, QString()));
+        return QtMessages::msgBox(text, style, title);
+    }
+    Messages *before;
+    QString typed;
+};
 
 } // namespace
 
@@ -188,6 +204,25 @@ private slots:
             QVERIFY(NamedChild<QPushButton>(window(), "cmdImport")->isVisibleTo(&window()) &&
                     NamedChild<QPushButton>(window(), "cmdImport")->isEnabled());
         QVERIFY(gDiscLookupDone);
+    }
+
+    // The user types the UPC, Tab and the title on, without looking; the program, busy leaving
+    // the UPC box, asks its question only after the title was typed. The title reaches its box
+    // once the question is answered, by the key typed after it showed; its blank answers nothing.
+    void titleTypedBeforeTheLookUpQuestionReachesItsBox()
+    {
+        startNewAlbum();
+        gFrameworkPauses.statusText = 150;
+        BusyBeforeEachBox busy;
+        busy.typed = QStringLiteral("Quiet Hours");
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        KeyboardTypist::type(NewUPC + QStringLiteral("\t"), 0, 100);
+        QTRY_COMPARE(textBox("txtTitle")->text(), QStringLiteral("Quiet Hours"));
+        QVERIFY(textBox("txtTitle")->hasFocus());
+        QCOMPARE(user.answered, 1);
+        QCOMPARE(crossReferences, QStringList()); // Cancel: nothing looked up
+        QCOMPARE(textBox("txtCDNumber")->text(), NewUPC);
+        QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
     }
 
     void catalogedUPCIsRefusedAtItsTwelfthCharacter()

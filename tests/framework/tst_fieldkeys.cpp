@@ -25,6 +25,7 @@
 
 using namespace zorvaks;
 using zorvaks::test::KeyboardTypist;
+using zorvaks::test::MessageBoxUser;
 using zorvaks::test::TestProgramFolder;
 
 namespace {
@@ -275,6 +276,40 @@ private slots:
         KeyboardTypist::type(QStringLiteral("\tLena\t2\x13"), 8, 0);
         QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
         QVERIFY2(typing.elapsed() < 2500, "the message box was not answered by its key");
+    }
+
+    void keysTypedBeforeAQuestionShowedWaitForTheirField_data()
+    {
+        QTest::addColumn<QString>("answerKey");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Escape answers Cancel") << "\x1b" << int(vbCancel);
+        QTest::newRow("a blank answers OK") << " " << int(vbOK);
+    }
+    void keysTypedBeforeAQuestionShowedWaitForTheirField()
+    {
+        // Leaving the conductor asks a question once the focus has moved on, after a busy moment
+        // in which the user typed on: a name with a blank (which would press the box's button),
+        // Tab, the discs and Ctrl+S. Those keys were typed for the fields and reach them once the
+        // box is answered, by the key the user typed after reading it.
+        QFETCH(QString, answerKey);
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(answerKey.at(0));
+        int answer = 0;
+        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&answer] {
+                    KeyboardTypist::typeWhileBusy(QStringLiteral("Lena Okafor\t2\x13"));
+                    answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                },
+                Qt::QueuedConnection);
+        });
+        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
+        QTRY_COMPARE(entry.saved, (QStringList{"Lena Okafor", "2"}));
+        QTEST(answer, "answer");
+        QCOMPARE(user.answered, 1);
+        QVERIFY(entry.discs->hasFocus());
     }
 
     void backspaceDeletesTheMarkedText()

@@ -1,17 +1,63 @@
 #include "cataloguefault.h"
 #include "mariadbserver.h"
 #include "platform/adodb.h"
+#include "platform/dberror.h"
+#include "platform/dbsession.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
+#include <cstring>
 
 using namespace zorvaks;
 using zorvaks::test::MariaDbServer;
 using zorvaks::test::vbErrorOf;
+
+namespace {
+
+// The rows of the statement as Qt's MariaDB driver reads them (through QSqlQuery), or the error it
+// raises.
+ResultRows driverRows(Connection &cn, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(cn.database());
+    query.setForwardOnly(true);
+    bool ran;
+    if (values.isEmpty()) {
+        ran = query.exec(sql);
+    } else {
+        ran = query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ran = ran && query.exec();
+    }
+    if (!ran)
+        raiseDatabaseError(query.lastError(), BackEnd::MySql, QStringLiteral("test"));
+    return readQueryRows(query, BackEnd::MySql);
+}
+
+QString described(const QVariant &value)
+{
+    const QString text =
+        value.metaType().id() == QMetaType::QDateTime
+            ? value.toDateTime().toString(Qt::ISODateWithMs) + QString::number(int(value.toDateTime().timeSpec()))
+            : value.toString();
+    return QStringLiteral("%1 (%2)").arg(text, QString::fromLatin1(value.typeName()));
+}
+
+bool same(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
+        return false;
+    if (a.metaType().id() == QMetaType::Double) // to the bit
+        return std::memcmp(a.constData(), b.constData(), sizeof(double)) == 0;
+    return described(a) == described(b) && a == b;
+}
+
+} // namespace
 
 // The layer against a MariaDB server: through Qt's own driver for it, which the string of a MariaDB
 // ODBC driver opens, and through ODBC, which the same string with a key only ODBC knows keeps.
@@ -226,6 +272,157 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("doesn't exist")), qPrintable(text));
         QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELEKT 1")); }, &text), VbErr::ProviderFailure);
         QVERIFY2(text.contains(QStringLiteral("SELEKT")), qPrintable(text));
+    }
+
+    // Every column type of the delivered server schema (and the driver's other types), read
+    // straight through the client library, comes out as Qt's driver gives it: the same types and
+    // values, Nulls, non-ASCII text in utf8mb4, texts longer than a first buffer; without bound
+    // values (the text protocol) and with them (a prepared statement).
+    void valuesComeAsTheDriverGivesThem_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        const QString every = QStringLiteral("SELECT * FROM zv_layer_types");
+        const QString expressions = QStringLiteral(
+            "SELECT ID, CONCAT(Code, '-', Name) AS Label, NULL AS Nothing, 1.5 AS Half, -3 AS Minus, Small * 2, "
+            "CAST(Whole AS CHAR) AS WholeText, Price * 2, DATE_ADD(Day, INTERVAL 1 DAY), TIMEDIFF(Stamp, Stamp), "
+            "(SELECT COUNT(*) FROM zv_layer_types) AS N, YesNo = -1 AS Yes, UPPER(Review) FROM zv_layer_types");
+        QTest::newRow("columns") << every + QStringLiteral(" ORDER BY ID") << QVariantList();
+        QTest::newRow("columns, bound") << every + QStringLiteral(" WHERE ID > ? ORDER BY ID") << QVariantList{0};
+        QTest::newRow("columns, bound text, date and Null")
+            << every + QStringLiteral(" WHERE Code <> ? AND (Day IS NULL OR Day > ?) AND ? IS NULL ORDER BY ID")
+            << QVariantList{QStringLiteral("zz"), QDate(1800, 1, 1), QVariant()};
+        QTest::newRow("expressions") << expressions + QStringLiteral(" ORDER BY ID") << QVariantList();
+        QTest::newRow("expressions, bound")
+            << expressions + QStringLiteral(" WHERE Code LIKE ? ORDER BY ID") << QVariantList{QStringLiteral("%")};
+        QTest::newRow("totals") << QStringLiteral("SELECT COUNT(*), SUM(Price), MAX(Day), MIN(Name), AVG(Small), "
+                                                  "MAX(Stamp) FROM zv_layer_types")
+                                << QVariantList();
+        QTest::newRow("no rows, bound") << every + QStringLiteral(" WHERE ID < ?") << QVariantList{0};
+    }
+    void valuesComeAsTheDriverGivesThem()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString());
+        QCOMPARE(cn.backEnd(), BackEnd::MySql);
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS zv_layer_types"));
+        // The schema's own types first (yes/no, currency, texts, dates and times), then the rest.
+        cn.Execute(QStringLiteral(
+            "CREATE TABLE zv_layer_types (ID INT AUTO_INCREMENT PRIMARY KEY, Code VARCHAR(20) NOT NULL, "
+            "Name VARCHAR(255), Review TEXT, Small SMALLINT, YesNo SMALLINT NOT NULL DEFAULT 0, Whole INT, "
+            "Price DECIMAL(19,4), Day DATE, Length TIME, Stamp DATETIME, Tiny TINYINT, UTiny TINYINT UNSIGNED, "
+            "USmall SMALLINT UNSIGNED, UWhole INT UNSIGNED, Big BIGINT, UBig BIGINT UNSIGNED, Flt FLOAT, "
+            "Dbl DOUBLE, Precise DATETIME(3), Yr YEAR, Bytes VARBINARY(20), Data BLOB, Bits BIT(10), "
+            "Choice ENUM('a', 'b')) CHARACTER SET utf8mb4"));
+        cn.Execute(QStringLiteral(
+            "INSERT INTO zv_layer_types (Code, Name, Review, Small, YesNo, Whole, Price, Day, Length, Stamp, Tiny, "
+            "UTiny, USmall, UWhole, Big, UBig, Flt, Dbl, Precise, Yr, Bytes, Data, Bits, Choice) VALUES "
+            "('A1', 'Plain title', 'A review', 3, -1, 100000, 12.34, '2026-03-07', '04:35:00', "
+            "'2026-03-07 14:05:09', -5, 250, 65000, 4000000000, -9000000000000, 18000000000000000000, 1.5, "
+            "3.25, '2026-03-07 14:05:09.123', 2024, x'00ff10', x'deadbeef', b'1010000001', 'b'), "
+            "('B2', 'Ünïcødé — 日本語 🎵', 'Ça va? 🎶', -32768, 0, -2147483648, -0.0001, '1899-12-30', "
+            "'838:59:59', '1970-01-01 00:00:00', 127, 0, 0, 0, 9223372036854775807, 0, -0.1, 1e300, "
+            "'1999-12-31 23:59:59.999', 1901, '', x'', b'0', 'a'), "
+            "('C3', NULL, NULL, NULL, 0, NULL, NULL, NULL, '-01:02:03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+            "('', '', REPEAT('long text ', 1000), 0, 0, 0, 0, '2000-02-29', '00:00:00', '2000-02-29 00:00:00', 0, "
+            "0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL), "
+            "('E5', REPEAT('é', 255), REPEAT('ü🎵', 3000), 1, -1, 1, 99999999.9999, '9999-12-31', '23:59:59', "
+            "'9999-12-31 23:59:59', 1, 1, 1, 1, 1, 1, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL)"));
+
+        const ResultRows read = cn.readRows(sql, values, QStringLiteral("test"), {});
+        const ResultRows driver = driverRows(cn, sql, values);
+        QCOMPARE(read.columnCount(), driver.columnCount());
+        for (int c = 0; c < read.columnCount(); ++c) {
+            QCOMPARE(read.columns[c].name, driver.columns[c].name);
+            QCOMPARE(int(read.columns[c].kind), int(driver.columns[c].kind));
+        }
+        QCOMPARE(read.rowCount(), driver.rowCount());
+        for (int r = 0; r < read.rowCount(); ++r)
+            for (int c = 0; c < read.columnCount(); ++c) {
+                const QVariant mine = read.cells.value(r, c), theirs = driver.cells.value(r, c);
+                QVERIFY2(same(mine, theirs),
+                         qPrintable(QStringLiteral("row %1, %2: %3 against the driver's %4")
+                                        .arg(r)
+                                        .arg(read.columns[c].name, described(mine), described(theirs))));
+            }
+        cn.Execute(QStringLiteral("DROP TABLE zv_layer_types"));
+    }
+
+    // A statement the server refuses reaches the program's error handling as the driver's would,
+    // with the server's text.
+    void readingErrorsCarryTheServerText_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing table") << QStringLiteral("SELECT * FROM zv_no_such_table") << QVariantList()
+                                       << int(VbErr::TableNotFound);
+        QTest::newRow("missing table, bound") << QStringLiteral("SELECT * FROM zv_no_such_table WHERE ID = ?")
+                                              << QVariantList{1} << int(VbErr::TableNotFound);
+        QTest::newRow("syntax") << QStringLiteral("SELECT FROM WHERE") << QVariantList() << int(VbErr::ProviderFailure);
+        QTest::newRow("syntax, bound") << QStringLiteral("SELECT FROM WHERE ?") << QVariantList{1}
+                                       << int(VbErr::ProviderFailure);
+        QTest::newRow("values missing") << QStringLiteral("SELECT ?, ?") << QVariantList{1}
+                                        << int(VbErr::ProviderFailure);
+    }
+    void readingErrorsCarryTheServerText()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        QFETCH(int, number);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString());
+        QString text, driverText;
+        QCOMPARE(vbErrorOf([&] { cn.readRows(sql, values, QStringLiteral("test"), {}); }, &text), number);
+        QCOMPARE(vbErrorOf([&] { driverRows(cn, sql, values); }, &driverText), number);
+        QCOMPARE(text, driverText);
+        QVERIFY(!text.isEmpty());
+        // The connection reads on.
+        QCOMPARE(cn.readRows(QStringLiteral("SELECT 1"), {}, QStringLiteral("test"), {}).rowCount(), 1);
+    }
+
+    // The rows come as the server sends them, before the statement has run to its end; the
+    // program's end breaks such a reading off (the statement is killed on the server).
+    void rowsComeAsTheServerSendsThem_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("text protocol") << QVariantList();
+        QTest::newRow("prepared") << QVariantList{0};
+    }
+    void rowsComeAsTheServerSendsThem()
+    {
+        QFETCH(QVariantList, values);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString());
+        QVERIFY(cn.streamsRows());
+        // Some 20,000 rows fill the server's buffers before the last waits a minute.
+        const QString sql =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                           "SELECT i, SLEEP(IF(i = 20000, 60, 0)) FROM n") +
+            (values.isEmpty() ? QString() : QStringLiteral(" WHERE i > ?"));
+        QElapsedTimer clock;
+        clock.start();
+        qint64 firstRow = -1;
+        // The server may end the statement with an error or let the killed wait return at once.
+        vbErrorOf([&] {
+            cn.readRows(sql, values, QStringLiteral("test"), [&](const CellStore &cells) {
+                if (cells.rowCount() == 1) {
+                    firstRow = clock.elapsed();
+                    cn.interrupter()->interrupt();
+                }
+            });
+        });
+        QVERIFY2(firstRow >= 0 && firstRow < 30000, qPrintable(QString::number(firstRow)));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void loginTimeOutIsHonoured()

@@ -3,7 +3,8 @@
 // the key arrives, not when it was pressed. The first keys can be queued at once, as the display
 // server queues keys typed while the program is busy (in a pause or a handler), so that they
 // arrive inside whatever lets waiting events run next; the rest follow at a fixed spacing from a
-// timer. Kept in a header, since it needs QtWidgets, which the support library does not link.
+// timer. MessageBoxUser meets the message boxes that open meanwhile. Kept in a header, since it
+// needs QtWidgets, which the support library does not link.
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,8 +18,8 @@ namespace zorvaks::test {
 
 class KeyboardTypist : public QObject {
 public:
-    // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, other control characters Ctrl and a letter, 0x13
-    // Ctrl+S): the first queuedAtOnce of them queued at once,
+    // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, 0x1b Escape, other control characters Ctrl
+    // and a letter, 0x13 Ctrl+S): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been handed over.
     static void type(const QString &keys, int queuedAtOnce, int spacingMs)
     {
@@ -36,6 +37,19 @@ public:
         // Keys still waiting in the program are its to deliver: callers compare with QTRY_*.
     }
 
+    // Keys typed while the program is busy in a handler: queued at once, they arrive in whatever
+    // lets waiting events run next. Returns at once; the typist goes when its last key has.
+    static void typeWhileBusy(const QString &keys)
+    {
+        auto *typist = new KeyboardTypist;
+        typist->setParent(qApp);
+        typist->m_ownsItself = true;
+        for (QChar key : keys) {
+            ++typist->m_queued;
+            QCoreApplication::postEvent(typist, new KeyArrives(key));
+        }
+    }
+
     static void press(QChar c)
     {
         QWidget *target = QApplication::focusWidget();
@@ -49,6 +63,8 @@ public:
             key = Qt::Key_Backspace;
         } else if (c == QLatin1Char('\r')) {
             key = Qt::Key_Return;
+        } else if (c == QLatin1Char('\x1b')) {
+            key = Qt::Key_Escape;
         } else if (c.unicode() >= 1 && c.unicode() <= 26) {
             key = Qt::Key_A + c.unicode() - 1;
             modifiers = Qt::ControlModifier;
@@ -68,6 +84,8 @@ protected:
             return QObject::event(event);
         --m_queued;
         press(static_cast<KeyArrives *>(event)->key);
+        if (m_ownsItself && m_queued == 0)
+            deleteLater();
         return true;
     }
 
@@ -95,6 +113,49 @@ private:
     QString m_later;
     int m_spacing = 0;
     int m_queued = 0;
+    bool m_ownsItself = false;
+};
+
+// A message box as the user meets it on a busy program: the window system gives the box the
+// keyboard the moment it shows, while keys typed before it still wait in the program's queue; the
+// user reads the question and then answers it with a key. Boxes answered are counted.
+class MessageBoxUser : public QObject {
+public:
+    explicit MessageBoxUser(QChar answer) : m_answer(answer)
+    {
+        qApp->installEventFilter(this);
+        m_reading.setInterval(150);
+        connect(&m_reading, &QTimer::timeout, this, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || !box->inherits("QMessageBox") || !box->isActiveWindow())
+                return;
+            // A box the key does not answer is closed by other means, for the test to fail.
+            if (++m_pressed > 10) {
+                box->close();
+                return;
+            }
+            ++answered;
+            KeyboardTypist::press(m_answer);
+        });
+        m_reading.start();
+    }
+    ~MessageBoxUser() override { qApp->removeEventFilter(this); }
+
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Shown to its parent: the box's window is up.
+        if (event->type() == QEvent::ShowToParent && watched->inherits("QMessageBox"))
+            QApplication::setActiveWindow(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    QChar m_answer;
+    QTimer m_reading;
+    int m_pressed = 0;
 };
 
 } // namespace zorvaks::test
