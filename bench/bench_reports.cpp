@@ -8,7 +8,7 @@
 // runs (5, 3 from 50,000 albums).
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/sqldialect.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"

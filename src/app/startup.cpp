@@ -2,7 +2,7 @@
 #include "app/programstart.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/appglobals.h"
-#include "core/fatalerror.h"
+#include "core/debugstop.h"
 #include "core/mainwindow.h"
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"

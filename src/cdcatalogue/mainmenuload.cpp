@@ -8,6 +8,7 @@
 #include "core/appglobals.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
+#include "core/programend.h"
 #include "core/runlog.h"
 #include "core/supportmail.h"
 #include "framework/cdlookups.h"

@@ -1,6 +1,6 @@
 #include "core/aboutinfo.h"
 #include "core/appglobals.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/settingsrow.h"
 #include "core/tellask.h"
 #include "platform/messages.h"

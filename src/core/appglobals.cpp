@@ -1,6 +1,6 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
-#include "core/fatalerror.h"
+#include "core/programend.h"
 #include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"

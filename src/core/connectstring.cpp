@@ -2,6 +2,10 @@
 
 namespace zorvaks {
 
+QString gConnectString;
+qint32 gProviderID = -1;
+QString gDatabaseLocation;
+
 QString ParseDBConnect(const QString &connectString, const QString &key)
 {
     QString wanted = key.trimmed();

@@ -1,6 +1,6 @@
 #pragma once
-// Connection strings of the catalogue database: building one from a provider type and the
-// user's entries, and reading single values back out of one.
+// Connection strings of the catalogue database: the connection the program works on, building one
+// from a provider type and the user's entries, and reading single values back out of one.
 #include "platform/connectstring.h"
 
 #include <QString>
@@ -15,6 +15,11 @@ enum ProviderType : int {
     ProviderOracle = 4,    // MSDAORA; not available on this platform
     ProviderOdbc = 5,      // the ODBC driver named in DataProviders.ProviderName
 };
+
+// The catalogue connection as the settings know it.
+extern QString gConnectString;    // empty when none is known
+extern qint32 gProviderID;        // DataProviders.ID of the connection's back end, -1 when unknown
+extern QString gDatabaseLocation; // data source (later: its folder) of the catalogue; empty: none
 
 // The local default catalogue database in the program folder.
 inline constexpr const char *DefaultDatabaseFile = "ZorvaksDB.mdb";

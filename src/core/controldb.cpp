@@ -3,6 +3,7 @@
 #include "core/buildinfo.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
 #include "core/runlog.h"
@@ -10,8 +11,8 @@
 #include "core/sqldialect.h"
 #include "core/startup.h"
 #include "core/tellask.h"
-#include "platform/vberror.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 
 #include <QFile>
@@ -31,9 +32,6 @@ Connection &ControlDatabase()
                       QStringLiteral("gControlDB"));
     return *gControlDB;
 }
-QString gConnectString;
-qint32 gProviderID = -1;
-QString gDatabaseLocation;
 
 namespace {
 

@@ -16,11 +16,6 @@ extern std::unique_ptr<Connection> gControlDB;
 // gControlDB itself; error 91 while it is not open.
 Connection &ControlDatabase();
 
-// The catalogue connection as the settings know it.
-extern QString gConnectString;    // empty when none is known
-extern qint32 gProviderID;        // DataProviders.ID of the connection's back end, -1 when unknown
-extern QString gDatabaseLocation; // data source (later: its folder) of the catalogue; empty: none
-
 // Keeps a program-wide connection open until the closing of all databases (of its kind) or the end
 // of the program, whichever comes first.
 void HoldUntilProgramEnd(std::unique_ptr<Connection> &connection, ResourceKind kind);

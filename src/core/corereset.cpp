@@ -1,8 +1,9 @@
 #include "core/corereset.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
-#include "core/fatalerror.h"
+#include "core/debugstop.h"
 #include "core/registry.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
@@ -29,7 +30,7 @@ void ResetCoreGlobals()
     StopListeningForLaterCopies();
     ResetRunLog();
     ResetRegistry();
-    ResetFatalErrorState();
+    ResetDebugStop();
     ResetVersionGate();
 }
 

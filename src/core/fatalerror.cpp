@@ -1,6 +1,8 @@
 #include "core/fatalerror.h"
 #include "core/appglobals.h"
+#include "core/debugstop.h"
 #include "core/openresources.h"
+#include "core/programend.h"
 #include "core/runlog.h"
 #include "core/shell.h"
 #include "core/tellask.h"
@@ -12,28 +14,12 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace zorvaks {
 
 namespace {
 constexpr int ErrorInternal = 51;
-
-#ifdef ZV_DEBUG_STOP
-constexpr bool DebugStopByBuild = true;
-#else
-constexpr bool DebugStopByBuild = false;
-#endif
-bool g_debugStopEnabled = DebugStopByBuild;
-
-[[noreturn]] void endProgram(int exitCode)
-{
-    windows().endProgram(exitCode);
-    // The service's end does not come back; should one ever do so, the program still ends here.
-    std::abort();
-}
 
 // Once the user has been told, nothing may keep the program from closing and ending.
 template <typename Step>
@@ -177,7 +163,7 @@ void ReportFatalError(const QString &location, const ErrorDetails &error)
         });
     }
     ignoringErrors(UnloadAllForms);
-    endProgram(ExitCodeFatal);
+    EndProgram(ExitCodeFatal);
 }
 
 QString RunTimeName(const QObject *object)
@@ -231,7 +217,7 @@ void TerminatedByUser(int reason)
         gReturnCode = 999;
         return;
     }
-    endProgram(reason == SecurityStop ? ExitCodeFatal : ExitCodeUserStop);
+    EndProgram(reason == SecurityStop ? ExitCodeFatal : ExitCodeUserStop);
 }
 
 void CloseAllDatabases()
@@ -250,39 +236,12 @@ void UnloadAllForms()
             ignoringErrors([&] { windows().unload(window); });
 }
 
-bool DebugStopEnabled()
-{
-    return g_debugStopEnabled;
-}
-
-void SetDebugStopEnabled(bool enabled)
-{
-    g_debugStopEnabled = enabled;
-}
-
-bool DebugStopActive()
-{
-    return g_debugStopEnabled && gDebugMode;
-}
-
-void DebugStop(const QString &location)
-{
-    std::fprintf(stderr, "Debug stop in %s\n", qPrintable(location));
-    std::fflush(stderr);
-    endProgram(ExitCodeFatal);
-}
-
 void NoteStartupFailure(const QString &step)
 {
     gDebugMode = true;
     const ErrorDetails error = CurrentErrorDetails();
     WriteLog(QStringLiteral("Start-up step ") + step + QStringLiteral(" failed: Error") + signedNumber(error.number) +
              QStringLiteral(";  ") + error.description);
-}
-
-void ResetFatalErrorState()
-{
-    g_debugStopEnabled = DebugStopByBuild;
 }
 
 } // namespace zorvaks

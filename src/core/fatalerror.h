@@ -55,22 +55,7 @@ void CloseAllDatabases();
 // Unloads every loaded window, the newest first; a window that refuses is passed over.
 void UnloadAllForms();
 
-// Exit codes of the program's ends.
-constexpr int ExitCodeUserStop = 0;
-constexpr int ExitCodeFatal = 1;
-
-// Debug stops: with the build option ZV_DEBUG_STOP or the command-line option --debug-stop, a
-// failed start-up step (gDebugMode) makes every later error end the program at once, for a
-// debugger to catch; otherwise failures are always reported to the user.
-bool DebugStopEnabled();
-void SetDebugStopEnabled(bool enabled);
-bool DebugStopActive();
-[[noreturn]] void DebugStop(const QString &location);
-
 // A start-up step failed (called inside its catch block): sets gDebugMode and logs the error.
 void NoteStartupFailure(const QString &step);
-
-// Back to the build's defaults (for tests, through ResetCoreGlobals).
-void ResetFatalErrorState();
 
 } // namespace zorvaks

@@ -1,6 +1,6 @@
 #include "core/runlog.h"
 #include "core/appglobals.h"
-#include "core/fatalerror.h"
+#include "core/debugstop.h"
 #include "platform/serviceslot.h"
 #include "platform/vbformat.h"
 

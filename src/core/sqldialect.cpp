@@ -1,6 +1,5 @@
 #include "core/sqldialect.h"
 #include "core/connectstring.h"
-#include "core/controldb.h"
 #include "platform/adodb.h"
 #include "platform/sqlconcat.h"
 

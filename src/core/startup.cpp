@@ -5,6 +5,7 @@
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/programend.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"

@@ -1,6 +1,6 @@
 #include "core/supportmail.h"
 #include "core/appglobals.h"
-#include "core/fatalerror.h"
+#include "core/debugstop.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/tellask.h"

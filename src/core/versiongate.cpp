@@ -1,7 +1,6 @@
 #include "core/versiongate.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/networkupdate.h"

@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "core/programend.h"
 #include "core/sqldialect.h"
 #include "core/tellask.h"
 #include "corewindows/frmabout.h"

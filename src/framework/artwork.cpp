@@ -1,6 +1,7 @@
 #include "framework/artwork.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/tellask.h"

@@ -1,7 +1,7 @@
 #include "framework/listrows.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
-#include "core/fatalerror.h"
+#include "core/connectstring.h"
+#include "core/debugstop.h"
 #include "core/sqldialect.h"
 #include "platform/vberror.h"
 

@@ -1,6 +1,6 @@
 #include "framework/windowseams.h"
 #include "core/appglobals.h"
-#include "core/fatalerror.h"
+#include "core/debugstop.h"
 #include "core/tellask.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"

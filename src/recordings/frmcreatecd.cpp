@@ -1,7 +1,7 @@
 #include "recordings/frmcreatecd.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/fatalerror.h"
 #include "core/tellask.h"
 #include "framework/fieldevents.h"

@@ -1,6 +1,7 @@
 #include "reports/frmreports.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"

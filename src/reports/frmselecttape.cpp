@@ -1,5 +1,6 @@
 #include "reports/frmselecttape.h"
 #include "core/appglobals.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/tellask.h"
 #include "framework/dialogresults.h"

@@ -1,6 +1,7 @@
 #include "reports/modprintreports.h"
 #include "core/appglobals.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
+#include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/tellask.h"
 #include "framework/artwork.h"

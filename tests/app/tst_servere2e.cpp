@@ -14,7 +14,7 @@
 #include "core/appglobals.h"
 #include "core/buildinfo.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/corereset.h"
 #include "core/mainwindow.h"
 #include "core/sqldialect.h"

@@ -2,7 +2,7 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "framework/frameworkglobals.h"
 #include "framework/frmselecttype.h"
 #include "framework/statusbar.h"

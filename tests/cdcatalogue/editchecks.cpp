@@ -4,7 +4,7 @@
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/sqldialect.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"

@@ -2,7 +2,6 @@
 #include "app/startup.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
-#include "core/controldb.h"
 #include "core/corereset.h"
 #include "core/sqldialect.h"
 #include "datawindowfixture.h"

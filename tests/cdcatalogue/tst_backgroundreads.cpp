@@ -7,7 +7,6 @@
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
-#include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "datawindowfixture.h"
 #include "framework/backgroundread.h"

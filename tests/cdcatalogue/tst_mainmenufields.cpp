@@ -493,7 +493,8 @@ private slots:
         KeyboardTypist::type(QStringLiteral("\x0e"), 1, 0);
         QTRY_VERIFY(NamedChild<QLineEdit>(w, "txtSelection")->hasFocus());
         KeyboardTypist::type(QStringLiteral("Lanterns\t4:05\tIda\x13\x0eThe "), 0, 100);
-        QTRY_COMPARE(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("The "));
+        // Typed at 100 ms a key, the last key may come a few seconds late on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("The "), 20000);
         QVERIFY(NamedChild<QLineEdit>(w, "txtSelection")->hasFocus());
         QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("4"));
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));

@@ -1,5 +1,6 @@
 // Opening the control database, reading the settings row and saving its groups.
 #include "core/appglobals.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/scrambler.h"

@@ -1,5 +1,6 @@
 // The version gate and its logoff warning, on a catalogue database in a test folder.
 #include "core/appglobals.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
@@ -8,9 +9,9 @@
 #include "corewindows/corewindows.h"
 #include "corewindows/frmlogoff.h"
 #include "fakemainwindow.h"
-#include "opencatalogue.h"
 #include "framework/frameworkglobals.h"
 #include "manualtimer.h"
+#include "opencatalogue.h"
 #include "platform/adodb.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"

@@ -1,7 +1,6 @@
 #include "cataloguefixture.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
-#include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"

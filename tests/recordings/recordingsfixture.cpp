@@ -3,7 +3,6 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
-#include "core/controldb.h"
 #include "core/corereset.h"
 #include "core/sqldialect.h"
 #include "datawindowfixture.h"

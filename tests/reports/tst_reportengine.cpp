@@ -1,7 +1,7 @@
 // The report engine on a small fixture report over the catalogue: where things land on the
 // pages, page numbers, group totals, growing fields, columns, breaks, and the PDF it writes.
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
 #include "reports/activereport.h"

@@ -2,7 +2,7 @@
 // out, in its order. Built twice: on the delivered SQLite catalogue, and (with
 // ZV_REPORTS_ON_MARIADB) on the test MariaDB server through the MySQL dialect.
 #include "core/cataloguedb.h"
-#include "core/controldb.h"
+#include "core/connectstring.h"
 #include "core/sqldialect.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"

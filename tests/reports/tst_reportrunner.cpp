@@ -4,6 +4,7 @@
 #include "cataloguefault.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/runlog.h"
 #include "framework/dialogresults.h"

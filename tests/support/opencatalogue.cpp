@@ -1,7 +1,6 @@
 #include "opencatalogue.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
-#include "core/controldb.h"
 #include "core/sqldialect.h"
 #include "platform/adodb.h"
 
