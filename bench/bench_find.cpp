@@ -10,7 +10,6 @@
 // found nowhere measures the search to its "not found" message, answered as the user would.
 #include "benchcatalogue.h"
 #include "cdcatalogue/albumsearch.h"
-#include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "framework/frmsearch.h"
 #include "platform/messages.h"
@@ -159,7 +158,7 @@ int main(int argc, char **argv)
                 const auto find = [&] {
                     answers.newFind();
                     findFirst->trigger();
-                    first = window->cdInformation()->txtCDNumber->text();
+                    first = window->findChild<QLineEdit *>(QStringLiteral("txtCDNumber"))->text();
                 };
                 // The rest of the list is read after the first album shows; Find Next waits
                 // for it. Each run waits for it too, so that no reading overlaps the next run.

@@ -9,7 +9,6 @@
 // each type-ahead list takes to read (medians of three), and what starting a process of the
 // program's libraries takes before its first step.
 #include "benchcatalogue.h"
-#include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/cataloguedb.h"
@@ -131,7 +130,7 @@ int main(int argc, char **argv)
                 window->showMainWindow();
                 waitForPainting(seen);
                 window->removeEventFilter(&seen);
-                first = window->cdInformation()->txtCDNumber->text();
+                first = window->findChild<QLineEdit *>(QStringLiteral("txtCDNumber"))->text();
             };
             row.measured << timed(startUp);
             window.reset();

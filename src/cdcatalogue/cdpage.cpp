@@ -2,32 +2,42 @@
 #include "cdcatalogue/albumdisplay.h"
 #include "cdcatalogue/albumview.h"
 #include "cdcatalogue/albumwriter.h"
+#include "cdcatalogue/mainmenufields.h"
 #include "cdcatalogue/tracklist.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/runlog.h"
 #include "core/tellask.h"
 #include "framework/albumrecord.h"
+#include "framework/artworkdisplay.h"
+#include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
 #include "framework/fieldkeys.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
+#include "framework/fillers.h"
+#include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
+#include "framework/mp3folderrecord.h"
+#include "framework/pagecontrols.h"
 #include "framework/recordkeys.h"
+#include "framework/toolbar.h"
 #include "framework/upccodes.h"
+#include "framework/windowseams.h"
+#include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
-#include "framework/pagecontrols.h"
-#include "framework/fillers.h"
-#include "framework/frameworkglobals.h"
-#include "framework/toolbar.h"
 #include "platform/vbformat.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +48,38 @@ namespace zorvaks {
 namespace {
 
 constexpr int CoverSideTwips = 3495;
+constexpr int UPCALength = 12;
+
+bool cdPageEdited()
+{
+    const int mode = RecordModeOf(FormIndexCD);
+    return mode == RecordModeNew || mode == RecordModeModify || mode == RecordModeCancelOnly;
+}
+
+// Turns a mouse click on a label into a call.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject *parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_onClick();
+        // Reached by Tab, the words answer Enter and Space as a click.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                m_onClick();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
 
 QLineEdit *textBox(QWidget *parent, const QString &name, int designWidth = 0)
 {
@@ -65,6 +107,13 @@ CDPage::CDPage(QWidget *parent) : QWidget(parent)
     buildCover();
     layOut();
     connect(chkMP3, &QCheckBox::toggled, this, &CDPage::chkMP3_Click);
+    connect(cmdMP3Directories, &QPushButton::clicked, this, &CDPage::mp3DirectoriesWanted);
+}
+
+CDPage::~CDPage()
+{
+    if (discLookupHost() == this)
+        SetDiscLookupHost(nullptr);
 }
 
 void CDPage::buildFields()
@@ -266,8 +315,284 @@ QString CDPage::upcCode() const
     return txtUPCCode->text();
 }
 
-void CDPage::showTrackCount(int tracks)
+QString CDPage::title() const
 {
+    return txtTitle->text();
+}
+
+QString CDPage::composer() const
+{
+    return txtCompSort->text();
+}
+
+QString CDPage::discCount() const
+{
+    return txtDiscs->text();
+}
+
+QString CDPage::mp3Folder() const
+{
+    return txtMP3Directory[0]->text();
+}
+
+bool CDPage::ripped() const
+{
+    return chkMP3->isChecked();
+}
+
+void CDPage::showAlbumFolders(const AlbumFields &album)
+{
+    const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), album.cdNumber);
+    showMP3Directories(folders, FirstMP3Directory(*rsMP3Directories));
+}
+
+void CDPage::showAlbumCover(const AlbumFields &album)
+{
+    m_pictureName = PictureName(album.upcCode, album.cdNumber);
+    showCover(album.cdNumber);
+}
+
+void CDPage::showInMyLibrary(bool inLibrary)
+{
+    chkMyList->setChecked(inLibrary);
+}
+
+void CDPage::showView(const QString &label)
+{
+    lblView->setText(label);
+}
+
+int CDPage::loadCategories()
+{
+    return LoadCDTypeCombo(cboType);
+}
+
+int CDPage::loadSPARCodes()
+{
+    return LoadSPARCombo(cboSPAR);
+}
+
+void CDPage::focusCDNumber()
+{
+    txtCDNumber->setFocus(Qt::OtherFocusReason);
+}
+
+bool CDPage::acceptsUPCCode()
+{
+    if (upcCode().size() > UPCALength) {
+        gReturnCode = Ask(QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits."),
+                          vbOKOnly | vbExclamation);
+        focusUPCCode();
+        return false;
+    }
+    gReturnCode = 0;
+    return true;
+}
+
+void CDPage::measureCover()
+{
+    const QRect cover = imgFrontCover->geometry();
+    m_coverHeight = pixelsToTwips(cover.height());
+    m_coverWidth = pixelsToTwips(cover.width());
+    m_coverLeft = pixelsToTwips(cover.x());
+    m_coverTop = pixelsToTwips(cover.y());
+}
+
+void CDPage::showCover(const QString &alternative)
+{
+    gReturnCode = DisplayGraphicFile(imgFrontCover, m_coverHeight, m_coverWidth, m_coverLeft, m_coverTop, m_pictureName,
+                                     alternative)
+                      ? -1
+                      : 0;
+}
+
+bool CDPage::coverShown() const
+{
+    return !imgFrontCover->isHidden();
+}
+
+void CDPage::setTracksMarker(const QPixmap &picture)
+{
+    for (std::size_t i = 0; i < imgMore.size(); ++i) {
+        QLabel *marker = imgMore[i];
+        marker->setPixmap(picture);
+        for (QLabel *clickable : {marker, lblMore[i]}) {
+            clickable->setCursor(Qt::PointingHandCursor);
+            clickable->installEventFilter(new ClickFilter(clickable, [this] { emit tracksWanted(); }));
+        }
+        lblMore[i]->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void CDPage::wireFields(MainMenuFields &fields)
+{
+    using TypeAhead = MainMenuFields::TypeAhead;
+    fields.markingField(txtUPCCode, QStringLiteral("Please enter the UPC Code"));
+    fields.markingField(txtCDNumber, QStringLiteral("Please enter the CD Number"));
+    fields.onLeaving(txtCDNumber, [this](Qt::FocusReason) {
+        const QString trimmed = txtCDNumber->text().trimmed();
+        if (trimmed != txtCDNumber->text())
+            txtCDNumber->setText(trimmed);
+    });
+    fields.completingField(txtTitle, TypeAhead::Titles, QStringLiteral("Please enter the CD Title"));
+    fields.completingField(txtCompSort, TypeAhead::Composers, QStringLiteral("Please enter the Composer or Artist"));
+    fields.completingField(txtConductor, TypeAhead::Conductors, QStringLiteral("Please enter the Conductor"));
+    fields.labelField(txtLabelName, QStringLiteral("Please enter the CD Label Name"));
+    fields.choiceField(cboType, QStringLiteral("Please select a Music Category"));
+    fields.markingField(txtDiscs, QStringLiteral("Please enter the Number of Discs"));
+    fields.markingField(txtReleaseDate, QStringLiteral("Please enter the Date Released (MM/YY or YYYY)"));
+    fields.choiceField(cboSPAR, QStringLiteral("Please select a SPAR Code"));
+    fields.promptOnly(txtTracks, QStringLiteral("Number of Tracks"));
+    fields.promptOnly(txtTotalTime, QStringLiteral("Total Disc Play Time"));
+    fields.promptOnly(chkMP3, QStringLiteral("Has Disc been ripped to MP3?"));
+    for (std::size_t i = 0; i < txtMP3Directory.size(); ++i)
+        fields.markingField(txtMP3Directory[i],
+                            QStringLiteral("Please enter the MP3 Directory Path for Disc ") + QString::number(i + 1));
+    fields.promptOnly(chkMyList, QStringLiteral("In My CD Library"));
+}
+
+void CDPage::setLookupServices(Inet &inet, QAction *autoLookup, QAction *import)
+{
+    m_inet = &inet;
+    m_autoLookup = autoLookup;
+    m_import = import;
+    SetDiscLookupHost(this);
+    txtUPCCode->installEventFilter(this);
+    connect(txtUPCCode, &QLineEdit::textChanged, this, &CDPage::txtUPCCode_Change);
+    connect(cmdImport, &QPushButton::clicked, this, &CDPage::importWanted);
+}
+
+Inet &CDPage::lookupInet()
+{
+    return *m_inet;
+}
+
+void CDPage::setAlbumBoxes(const AlbumBoxes &boxes)
+{
+    txtTitle->setText(boxes.title);
+    txtCompSort->setText(boxes.artist);
+    txtTracks->setText(boxes.tracks);
+    txtTotalTime->setText(boxes.totalTime);
+    txtReleaseDate->setText(boxes.releaseDate);
+    txtDiscID->setText(boxes.discId);
+}
+
+int CDPage::selectCategory(int typeId)
+{
+    int slot = FormIndexCD;
+    return SetComboElement(cboType, typeId, slot);
+}
+
+void CDPage::setUPCCode(const QString &text)
+{
+    txtUPCCode->setText(text);
+}
+
+bool CDPage::upcCodeLocked() const
+{
+    return txtUPCCode->isReadOnly();
+}
+
+void CDPage::focusUPCCode()
+{
+    txtUPCCode->setFocus();
+}
+
+void CDPage::setCDNumber(const QString &text)
+{
+    txtCDNumber->setText(text);
+}
+
+void CDPage::lockCDNumber()
+{
+    rtnEnableDisableField(host().form(), txtCDNumber, FieldStateLocked);
+}
+
+void CDPage::focusTitle()
+{
+    txtTitle->setFocus();
+}
+
+QString CDPage::labelName() const
+{
+    return txtLabelName->text();
+}
+
+void CDPage::setLabelName(const QString &text)
+{
+    txtLabelName->setText(text);
+}
+
+QString CDPage::discID() const
+{
+    return txtDiscID->text();
+}
+
+bool CDPage::autoLookup() const
+{
+    return m_autoLookup->isChecked();
+}
+
+void CDPage::setImportButton(bool visible, bool enabled)
+{
+    cmdImport->setVisible(visible);
+    cmdImport->setEnabled(enabled);
+}
+
+void CDPage::enableImport()
+{
+    cmdImport->setEnabled(true);
+    m_import->setEnabled(true);
+}
+
+void CDPage::runImport()
+{
+    emit importWanted();
+}
+
+void CDPage::showStatus(const QString &text)
+{
+    ShowStatus(host().form(), text);
+}
+
+void CDPage::txtUPCCode_Change(const QString &text)
+{
+    // The twelfth character of a UPC is checked against the catalogue at once, before the box
+    // is left.
+    if (text.size() == UPCALength && cdPageEdited())
+        OpenSeam(windowSeams().upcTyped, QStringLiteral("UPC look-up"), static_cast<UPCEntryPage &>(*this), text);
+}
+
+void CDPage::txtUPCCode_LostFocus()
+{
+    OpenSeam(windowSeams().upcLeft, QStringLiteral("UPC look-up"), static_cast<UPCEntryPage &>(*this));
+}
+
+bool CDPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Focus that goes to another window (a message box, a menu) comes back: the box is not left.
+    // The handler runs once the focus has arrived where it went, as it may move it again.
+    if (watched == txtUPCCode && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(this, &CDPage::txtUPCCode_LostFocus, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CDPage::ModifyDiscLookup()
+{
+    guarded(host().form(), QStringLiteral("mnuModify_Click"), [&] {
+        const QString upc = upcCode();
+        if (upc.size() == UPCALength && imgMore[0]->isHidden() && autoLookup())
+            OpenSeam(windowSeams().offerDiscLookup, QStringLiteral("Auto Lookup CD on UPC Entry"),
+                     static_cast<UPCEntryPage &>(*this), upc, DiscLookupOffer::Modify);
+    });
+}
+
+void CDPage::showTracks(int tracks, const QString &totalTime)
+{
+    txtTotalTime->setText(totalTime);
     const bool hasTracks = tracks > 0;
     imgMore[0]->setVisible(hasTracks);
     lblMore[0]->setVisible(hasTracks);
@@ -316,7 +641,7 @@ void CDPage::editBegun(bool isNew)
     // The album's UPC code is its identity on line: it is not changed here.
     rtnEnableDisableField(host().form(), txtUPCCode, FieldStateLocked);
     txtTitle->setFocus(Qt::OtherFocusReason);
-    host().modifyLookup();
+    ModifyDiscLookup();
 }
 
 void CDPage::showRecord(Recordset &rows)
@@ -324,7 +649,7 @@ void CDPage::showRecord(Recordset &rows)
     int shownSlot = FormIndexCD;
     const AlbumFields album = ReadAlbumFields(rows);
     showAlbum(album, shownSlot);
-    host().albumShown(album);
+    emit albumShown(album);
 }
 
 void CDPage::rowMissing()
@@ -334,7 +659,7 @@ void CDPage::rowMissing()
 
 void CDPage::shownInView()
 {
-    host().albumOffers();
+    emit albumInView();
 }
 
 bool CDPage::write()
@@ -359,7 +684,7 @@ bool CDPage::write()
     };
     // Entries and number are checked before the disc can be read: what the reader imports goes
     // under this number.
-    if (host().refused(AlbumRow(entry(), isNew)))
+    if (refused(AlbumRow(entry(), isNew)))
         return false;
     if (isNew && AlbumExists(CatalogueConnection(), txtCDNumber->text())) {
         duplicateRefused();
@@ -372,7 +697,7 @@ bool CDPage::write()
                     QStringLiteral("Do you want to obtain the DiscID from the CD now?"),
                 vbYesNo | vbQuestion | vbDefaultButton1);
         if (gReturnCode == vbYes)
-            host().importFromDisc();
+            emit importWanted();
     }
     // The boxes as the import left them.
     const bool written = writePageRow(isNew, AlbumRow(entry(), isNew), [this] {

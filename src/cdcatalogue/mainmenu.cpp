@@ -1,12 +1,11 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenufields.h"
-#include "cdcatalogue/mainmenulookup.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackalbums.h"
+#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
-#include "framework/pagecontrols.h"
 #include "core/appglobals.h"
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"
@@ -72,8 +71,13 @@ MainMenu::MainMenu(QWidget *parent) : MainWindowBase(parent)
     connectMenuCommands();
     m_fields = new MainMenuFields(*this, {txtTitleHdr, txtCompSortHdr, lstLabelName, lstTitle, lstCompSort,
                                           lstConductor, lstArtist, mnuSave, mnuNew});
-    m_lookup = std::make_unique<MainMenuLookup>(*this, mnuCDLookup, mnuImport);
+    cdPage->wireFields(*m_fields);
+    tracksPage->wireFields(*m_fields);
+    purchasePage->wireFields(*m_fields);
+    cdPage->setLookupServices(*Inet1, mnuCDLookup, mnuImport);
+    connect(cdPage, &CDPage::importWanted, this, &MainMenu::cmdImport_Click);
     connectMP3();
+    connectAlbumShown();
 }
 
 MainMenu::~MainMenu()
@@ -107,9 +111,8 @@ void MainMenu::buildPages()
     cdPage = new CDPage(SSTab1);
     tracksPage = new TracksPage(SSTab1);
     purchasePage = new PurchasePage(SSTab1);
-    purchasePage->setAlbumPage(cdPage);
     for (RecordPage *each : std::initializer_list<RecordPage *>{cdPage, tracksPage, purchasePage}) {
-        each->attach(*this);
+        each->attach(*this, *cdPage);
         m_pageCommands.emplace_back(*each);
     }
     SSTab1->addTab(cdPage, QStringLiteral("CD Information"));

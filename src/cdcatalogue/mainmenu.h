@@ -29,14 +29,13 @@ namespace zorvaks {
 class CDPage;
 class Inet;
 class MainMenuFields;
-class MainMenuLookup;
 class PurchasePage;
 class Recordset;
+struct AlbumFields;
 struct RowValues;
 class StatusBar;
 struct TypeAheadRows;
 class TypeAheadReader;
-class TrackPlayer;
 class TrackSearchAlbums;
 class TracksPage;
 
@@ -64,9 +63,6 @@ public:
     // Load, activation (the window is the user's again) and Exit.
     void Form_Load();
     void Form_Activate();
-    // Runs a command that shows another window of the program modally; when the user is back the
-    // window is activated again and its messages carry its own title.
-    void returnFromWindow(const std::function<void()> &command);
     void mnuExit_Click();
     // Reads the type-ahead lists (again: a reading under way is broken off) and fills them once
     // read; true while they are read.
@@ -76,18 +72,14 @@ public:
     // The album recordset: views, sort order, category, moves.
     void LoadFields(int mode);
     void RecordData(int action);
-    void mnuView_Click(int index);
     void mnuViewType_Click();
 
     // Shows the current record of a page.
     void DisplayFields(int &page);
 
-    // The album's tracks (mainmenutracks.cpp): grid, play times, the markers and the import offers.
+    // The album's tracks (mainmenutracks.cpp): read by the tracks page, with the import of a rip's
+    // missing discs before and the import offer of the Tools menu after.
     void LoadTracks(const QString &cdNumber);
-    void ShowTrackEditRow(bool visible);
-    void grdTracks_Click();
-    void grdTracks_DblClick();
-    void imgMore_Click();
 
     // The editing commands of the page on display (mainmenuedit.cpp).
     void mnuNew_Click();
@@ -96,56 +88,47 @@ public:
     void mnuCancel_Click();
     void mnuDelete_Click();
 
-    // The Tools menu's recording windows.
-    void mnuCreateTape_Click();
-    void mnuCreateCD_Click();
-
-    // The page switch and the toolbar's buttons.
-    void SSTab1_Click(int previousTab);
+    // The toolbar's buttons.
     void Toolbar1_ButtonClick(QAction *button);
 
-    // The UPC box, the import from the web and the look-up of Modify (mainmenulookup.cpp). The
-    // box's change handling calls ProcessUPCCode at the twelfth character itself; Modify calls
-    // ModifyDiscLookup once the UPC box is locked and the focus is in the title box.
-    void txtUPCCode_LostFocus();
-    void ProcessUPCCode(const QString &upcCode);
+    // The import from the web (mainmenulookup.cpp); the CD page serves the UPC entry and the
+    // look-up of Modify itself.
     void cmdImport_Click();
-    void mnuImport_Click();
-    void ModifyDiscLookup();
-    void mnuDiscIDs_Click();
-    void mnuDiscID_Click();
 
-    // Print: the report menu of this window.
-    void mnuPrint_Click();
-
-    // Find and Find Next.
-    void mnuFindFirst_Click();
-    void mnuFindNext_Click();
-
-    // Ripped MP3 albums: the track import from the disc folders, the offer of the rip's picture and
-    // the MP3 folders window (mainmenump3.cpp).
+    // Ripped MP3 albums: the track import from the disc folders and the MP3 folders window
+    // (mainmenump3.cpp).
     int CheckForTracks(int folderCount, bool silent);
-    int CheckForGraphic(const QString &root, const QString &folder, const QString &cdNumber,
-                        const QString &pictureName, const QString &secondRoot);
     void cmdMP3Directories_Click();
 
-    // The pages, each with the controls of its own fields.
-    CDPage *cdInformation() const { return cdPage; }
-    TracksPage *trackInformation() const { return tracksPage; }
-    PurchasePage *myCDs() const { return purchasePage; }
-
-    // The album on display: its number and UPC code as read, and the name of its cover picture.
+    // The album on display: its number and UPC code as read.
     QString albumNumber() const override { return mCDNumber; }
     QString albumUPCCode() const override { return mUPCCode; }
-    QString coverPictureName() const { return mPictureName; }
-    // The track player of the tracks page.
-    TrackPlayer &player() const { return *m_player; }
 
 protected:
     // Return is Exit: the program ends.
     bool returnStep() override;
 
 private:
+    // Runs a command that shows another window of the program modally; when the user is back the
+    // window is activated again and its messages carry its own title.
+    void returnFromWindow(const std::function<void()> &command);
+    // The menus' and the tabs' handlers: the sort orders, the Tools menu's recording windows and
+    // disc IDs, the import from the web, Print (the report menu of this window), Find and Find Next,
+    // the page switch.
+    void mnuView_Click(int index);
+    void mnuCreateTape_Click();
+    void mnuCreateCD_Click();
+    void mnuImport_Click();
+    void mnuDiscIDs_Click();
+    void mnuDiscID_Click();
+    void mnuPrint_Click();
+    void mnuFindFirst_Click();
+    void mnuFindNext_Click();
+    void SSTab1_Click(int previousTab);
+    // The offer of a rip's picture as the album's cover.
+    int CheckForGraphic(const QString &root, const QString &folder, const QString &cdNumber,
+                        const QString &pictureName, const QString &secondRoot);
+
     // Header over the pages.
     QLineEdit *txtTitleHdr = nullptr;
     QLineEdit *txtCompSortHdr = nullptr;
@@ -219,16 +202,10 @@ private:
 
     // Controls hosted for the whole program.
     Inet *Inet1 = nullptr;
-    TrackPlayer *m_player = nullptr;
 
     // Window-level values shared by the window's routines.
     QString mCDNumber;
     QString mUPCCode;
-    QString mPictureName;
-    int mCoverWidth = 0;
-    int mCoverHeight = 0;
-    int mCoverLeft = 0;
-    int mCoverTop = 0;
     QString mLastSQL;
 
     // The view last opened (category and order), which a refresh opens again.
@@ -244,6 +221,10 @@ private:
     void buildTypeAheadLists();
     void connectCommands();
     void connectEditing();
+    // What follows an album shown on the CD page, in this order: the header, the album's MP3
+    // folders, its tracks, its purchase row and its cover.
+    void connectAlbumShown();
+    void showAlbumHeader(const AlbumFields &album);
     void offerMissingDiscs(const QString &cdNumber);
     // The record commands of a tab's page; nullptr for none. runOnPage runs one of them on the
     // page on display.
@@ -251,19 +232,11 @@ private:
     void runOnPage(void (RecordCommands::*command)());
     void fillTypeAheadLists(const TypeAheadRows &rows);
     void fillCombos();
-    void showCover(const QString &alternative);
 
     // PageHost
     QWidget *form() override { return this; }
     void showPage(int slot) override { DisplayFields(slot); }
-    bool refused(const RowValues &row) override;
-    bool acceptsEntries() override;
-    void albumShown(const AlbumFields &album) override;
-    void albumOffers() override { offerRippedAlbumFiles(); }
-    void modifyLookup() override { ModifyDiscLookup(); }
-    void importFromDisc() override { cmdImport_Click(); }
     void loadAlbumTracks() override { LoadTracks(mCDNumber); }
-    void setUpPlayer() override;
     AlbumOrder checkedOrder() const;
     void connectMP3();
     void offerRippedAlbumFiles();
@@ -286,7 +259,6 @@ private:
 
     // The record commands of the pages, in the order of their tabs.
     std::vector<RecordCommands> m_pageCommands;
-    std::unique_ptr<MainMenuLookup> m_lookup;
     bool m_freshFromLoad = false; // loaded, not yet activated
     bool m_loadingRippedTracks = false; // the missing-disc import runs: no second offer
     TypeAheadReader *m_listReader = nullptr;

@@ -3,7 +3,6 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
-#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -23,7 +22,6 @@
 
 #include <QAction>
 #include <QHash>
-#include <QLabel>
 #include <QTabWidget>
 
 namespace zorvaks {
@@ -56,7 +54,7 @@ void MainMenu::LoadFields(int mode)
             // A refresh opens the last view again: its category and its order.
             view = mLastView;
         }
-        cdPage->lblView->setText(view.label());
+        cdPage->showView(view.label());
         const QString query = view.query();
         ShowStatus(this, OpenAlbums(*rsZorvaks, CatalogueConnection(), query, gCurrentCDNumber));
         mLastSQL = query;
@@ -97,7 +95,7 @@ void MainMenu::mnuViewType_Click()
 void MainMenu::SSTab1_Click(int previousTab)
 {
     guardedWithRefusals(this, gFormIndex, QStringLiteral("SSTab1"), [&] {
-        m_player->close();
+        tracksPage->closePlayer();
         const int tab = SSTab1->currentIndex();
         if (mnuCancel->isEnabled() || gDataChanged) {
             for (int slot = 0; slot <= SSTab1->count(); ++slot) {

@@ -3,15 +3,11 @@
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
+#include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
-#include "core/cataloguedb.h"
-#include "framework/artworkdisplay.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
-#include "framework/mp3folderrecord.h"
-#include "platform/adodb.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace zorvaks {
@@ -25,7 +21,19 @@ void MainMenu::DisplayFields(int &page)
         shown->display();
 }
 
-void MainMenu::albumShown(const AlbumFields &album)
+void MainMenu::connectAlbumShown()
+{
+    connect(cdPage, &CDPage::albumShown, this, &MainMenu::showAlbumHeader);
+    connect(cdPage, &CDPage::albumShown, cdPage, &CDPage::showAlbumFolders);
+    connect(cdPage, &CDPage::albumShown, this, [this](const AlbumFields &album) { LoadTracks(album.cdNumber); });
+    connect(cdPage, &CDPage::albumShown, purchasePage,
+            [this](const AlbumFields &album) { purchasePage->LoadMyList(album.cdNumber); });
+    connect(cdPage, &CDPage::albumShown, cdPage, &CDPage::showAlbumCover);
+    connect(cdPage, &CDPage::albumInView, this, &MainMenu::offerRippedAlbumFiles);
+    connect(tracksPage, &TracksPage::tracksLoaded, cdPage, &CDPage::showTracks);
+}
+
+void MainMenu::showAlbumHeader(const AlbumFields &album)
 {
     mUPCCode = album.upcCode;
     // A placeholder number is shown but does not become the album to come back to.
@@ -34,21 +42,6 @@ void MainMenu::albumShown(const AlbumFields &album)
         gCurrentCDNumber = album.cdNumber;
     txtTitleHdr->setText(album.titleHdr);
     txtCompSortHdr->setText(album.composer);
-
-    const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), album.cdNumber);
-    cdPage->showMP3Directories(folders, FirstMP3Directory(*rsMP3Directories));
-    LoadTracks(album.cdNumber);
-    purchasePage->LoadMyList(mCDNumber, cdPage->chkMyList);
-    mPictureName = PictureName(album.upcCode, album.cdNumber);
-    showCover(album.cdNumber);
-}
-
-void MainMenu::showCover(const QString &alternative)
-{
-    gReturnCode = DisplayGraphicFile(cdPage->imgFrontCover, mCoverHeight, mCoverWidth, mCoverLeft, mCoverTop,
-                                     mPictureName, alternative)
-                      ? -1
-                      : 0;
 }
 
 } // namespace zorvaks

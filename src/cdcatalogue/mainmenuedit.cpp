@@ -1,5 +1,5 @@
 // The main window's editing commands: New, Modify, Save, Cancel and Delete run the record commands
-// of the page on display; the window adds its own checks of a save.
+// of the page on display; the window adds its own check of a new album's number.
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
@@ -7,14 +7,9 @@
 #include "core/tellask.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/frameworkglobals.h"
-#include "framework/rowvalues.h"
 #include "platform/messages.h"
 
-#include <QLineEdit>
-
 namespace zorvaks {
-
-constexpr int UPCCodeLength = 12;
 
 RecordCommands *MainMenu::commands(int index)
 {
@@ -44,7 +39,7 @@ void MainMenu::mnuSave_Click()
     if (RecordModeOf(PageCD) == RecordModeNew && !cdNumber.isEmpty() && !IsValidCDNumber(cdNumber)) {
         gReturnCode = Ask(QStringLiteral("The CD Number field, if used must be AlphaNumeric (A-Z, 0-9, -)"),
                           vbOKOnly | vbExclamation);
-        cdPage->txtCDNumber->setFocus(Qt::OtherFocusReason);
+        cdPage->focusCDNumber();
         return;
     }
     if (RecordCommands *shown = commands(gFormIndex); shown && shown->save())
@@ -59,30 +54,6 @@ void MainMenu::mnuCancel_Click()
 void MainMenu::mnuDelete_Click()
 {
     runOnPage(&RecordCommands::deleteRecord);
-}
-
-bool MainMenu::acceptsEntries()
-{
-    // The album's UPC code holds for a save on any page.
-    if (cdPage->upcCode().size() > UPCCodeLength) {
-        gReturnCode = Ask(QStringLiteral("Invalid UPC Code entered.  UPC Code is limited to 12 digits."),
-                          vbOKOnly | vbExclamation);
-        cdPage->txtUPCCode->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    gReturnCode = 0;
-    return true;
-}
-
-bool MainMenu::refused(const RowValues &row)
-{
-    if (!row.refusal)
-        return false;
-    Beep();
-    gReturnCode = Ask(row.refusal->message, vbOKOnly | vbExclamation);
-    if (auto *field = findChild<QWidget *>(row.refusal->control))
-        field->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 } // namespace zorvaks

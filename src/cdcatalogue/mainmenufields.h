@@ -5,8 +5,10 @@
 // its text and shows its prompt; Enter moves on; leaving the CD number, track time and purchase
 // date boxes tidies them, and leaving the track artist box while tracks are being added saves the
 // track and starts the next one.
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -17,7 +19,6 @@ class QWidget;
 namespace zorvaks {
 
 class FieldEventRouter;
-class MainMenu;
 
 class MainMenuFields : public QObject {
     Q_OBJECT
@@ -36,41 +37,44 @@ public:
         QAction *save;
         QAction *newRecord;
     };
+    // The type-ahead lists that boxes complete from.
+    enum class TypeAhead { Titles, Composers, Conductors, Artists };
 
-    MainMenuFields(MainMenu &window, const WindowControls &controls);
+    // The pages wire their fields through the window's; the header boxes show their prompts.
+    MainMenuFields(QWidget &window, const WindowControls &controls);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void wireCDPage();
-    void wireTracksPage();
-    void wirePurchasePage();
     // An input box: its text selected on entry, its prompt, Enter moves on.
     void inputField(QWidget *box, const QString &prompt);
     // An input box whose changes mark the record changed.
     void markingField(QLineEdit *box, const QString &prompt);
     // An input box that completes typing from its list.
-    void completingField(QLineEdit *box, QListWidget *list, const QString &prompt);
+    void completingField(QLineEdit *box, TypeAhead list, const QString &prompt);
+    // The label box: it completes from the labels and counts its changes whenever it is open for
+    // typing.
+    void labelField(QLineEdit *box, const QString &prompt);
     void choiceField(QComboBox *combo, const QString &prompt);
     // A control that only shows its prompt when it gets the focus.
     void promptOnly(QWidget *control, const QString &prompt);
-    // A box tidied (or acted on) when the focus leaves it.
-    void onLeaving(QWidget *box);
+    // A box tidied (or acted on) when the focus leaves it, told why it left.
+    void onLeaving(QWidget *box, std::function<void(Qt::FocusReason)> leaving);
+    // The change of a field while the page is being edited enables Save.
+    void markChanged();
+    // Leaving the track artist box while tracks are added saves the track and starts the next.
+    void txtArtist_LostFocus();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Whether a change now is the user's change of the record: the window shows and the page is
     // neither being browsed nor empty (a display or a load marks nothing).
     bool editing() const;
-    // The change of a field while the page is being edited enables Save.
-    void markChanged();
-    // The label box counts its changes whenever it is open for typing.
-    void txtLabelName_Change();
-    void leaving(QObject *box, Qt::FocusReason reason);
-    void txtArtist_LostFocus();
+    QListWidget *list(TypeAhead list) const;
 
-    MainMenu &m_window;
+    QWidget &m_window;
     WindowControls m_controls;
     FieldEventRouter *m_router;
+    QHash<QObject *, std::function<void(Qt::FocusReason)>> m_leaving;
 };
 
 // The track time as the box keeps it ("03:45"); "" with a beep for an entry that is no time.

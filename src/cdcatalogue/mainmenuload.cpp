@@ -3,7 +3,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackalbums.h"
-#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
@@ -30,9 +29,7 @@
 #include "platform/windowservice.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QListWidget>
-#include <QTableView>
 #include <QThread>
 #include <utility>
 
@@ -90,12 +87,8 @@ void MainMenu::Form_Load()
         for (QAction *item : {mnuD11, mnuDiscIDs, mnuDiscID})
             item->setVisible(gDebugMode);
         loadStep([this] { fillCombos(); });
-        tracksPage->grdTracks->hide();
-        const QRect cover = cdPage->imgFrontCover->geometry();
-        mCoverHeight = pixelsToTwips(cover.height());
-        mCoverWidth = pixelsToTwips(cover.width());
-        mCoverLeft = pixelsToTwips(cover.x());
-        mCoverTop = pixelsToTwips(cover.y());
+        tracksPage->hideGrid();
+        cdPage->measureCover();
         mnuCreateCD->setVisible(gDebugMode);
         gMP3RootDirectory = GetMyMusicDirectory();
         LoadFields(LoadFieldsInitial);
@@ -145,9 +138,9 @@ void MainMenu::fillTypeAheadLists(const TypeAheadRows &rows)
 
 void MainMenu::fillCombos()
 {
-    gReturnCode = LoadCDTypeCombo(cdPage->cboType);
-    gReturnCode = LoadStoreCombo(purchasePage->cboStore);
-    gReturnCode = LoadSPARCombo(cdPage->cboSPAR);
+    gReturnCode = cdPage->loadCategories();
+    gReturnCode = purchasePage->loadStores();
+    gReturnCode = cdPage->loadSPARCodes();
 }
 
 void MainMenu::showMainWindow()
@@ -207,7 +200,7 @@ void MainMenu::mnuExit_Click()
 
 bool MainMenu::returnStep()
 {
-    m_player->close();
+    tracksPage->closePlayer();
     // The program ends now, however busy the type-ahead reading or a search's list is.
     if (m_listReader)
         m_listReader->finish();

@@ -46,7 +46,7 @@ void MainMenu::mnuVendors_Click()
     returnFromWindow([this] {
         OpenSeam(windowSeams().vendors, QStringLiteral("Maintain Vendor Information"));
         // The stores may have changed.
-        gReturnCode = LoadStoreCombo(purchasePage->cboStore);
+        gReturnCode = purchasePage->loadStores();
     });
 }
 

@@ -5,7 +5,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/mp3files.h"
 #include "cdcatalogue/mp3import.h"
-#include "cdcatalogue/trackplayer.h"
 #include "cdcatalogue/trackspage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -25,22 +24,12 @@
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 namespace zorvaks {
 
 void MainMenu::connectMP3()
 {
-    m_player = new TrackPlayer(this, *cdPage, *tracksPage);
-    connect(cdPage->cmdMP3Directories, &QPushButton::clicked, this, &MainMenu::cmdMP3Directories_Click);
-}
-
-void MainMenu::setUpPlayer()
-{
-    m_player->SetUpPlayer();
+    tracksPage->createPlayer();
+    connect(cdPage, &CDPage::mp3DirectoriesWanted, this, &MainMenu::cmdMP3Directories_Click);
 }
 
 int MainMenu::CheckForTracks(int folderCount, bool silent)
@@ -60,9 +49,9 @@ int MainMenu::CheckForTracks(int folderCount, bool silent)
         for (int disc = 1; disc <= folderCount; ++disc) {
             const QString root = ImportMP3Disc(CatalogueConnection(), *rsMP3Directories, album, disc);
             if (root != gMP3RootDirectory) {
-                mPictureName = PictureName(album.upcCode, album.cdNumber);
-                gReturnCode = CheckForGraphic(gMP3RootDirectory, cdPage->txtMP3Directory[0]->text(), album.cdNumber,
-                                              mPictureName, root);
+                cdPage->setCoverPictureName(PictureName(album.upcCode, album.cdNumber));
+                gReturnCode = CheckForGraphic(gMP3RootDirectory, cdPage->mp3Folder(), album.cdNumber,
+                                              cdPage->coverPictureName(), root);
             }
         }
         LoadTracks(album.cdNumber);
@@ -87,7 +76,7 @@ int MainMenu::CheckForGraphic(const QString &root, const QString &folder, const 
     if (!secondRoot.isEmpty())
         roots << secondRoot;
     for (const QString &base : roots) {
-        if (folder.isEmpty() || !cdPage->chkMP3->isChecked())
+        if (folder.isEmpty() || !cdPage->ripped())
             continue;
         const QString picture = FolderPicture(MP3FolderPath(base, folder));
         if (picture.isEmpty())
@@ -99,19 +88,20 @@ int MainMenu::CheckForGraphic(const QString &root, const QString &folder, const 
             continue;
         // A picture the album has already stays; the copy then fails without a word.
         CopyFolderPicture(picture, ArtworkFolder(), PictureName(cdPage->upcCode(), cdNumber));
-        mPictureName = pictureName;
-        showCover(cdNumber);
+        cdPage->setCoverPictureName(pictureName);
+        cdPage->showCover(cdNumber);
     }
     return 0;
 }
 
 void MainMenu::offerRippedAlbumFiles()
 {
-    const QString folder = cdPage->txtMP3Directory[0]->text();
-    if (cdPage->imgFrontCover->isHidden())
-        gReturnCode = CheckForGraphic(gMP3RootDirectory, folder, cdPage->cdNumber(), mPictureName, QString());
+    const QString folder = cdPage->mp3Folder();
+    if (!cdPage->coverShown())
+        gReturnCode =
+            CheckForGraphic(gMP3RootDirectory, folder, cdPage->cdNumber(), cdPage->coverPictureName(), QString());
     // An album without tracks whose rip has a folder may take its track list from the files.
-    if (cdPage->chkMP3->isChecked() && !folder.isEmpty() && RecordCountOf(FormIndexTracks) < 1) {
+    if (cdPage->ripped() && !folder.isEmpty() && RecordCountOf(FormIndexTracks) < 1) {
         const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdPage->cdNumber());
         gReturnCode = CheckForTracks(folders, false);
     }
@@ -119,12 +109,12 @@ void MainMenu::offerRippedAlbumFiles()
 
 void MainMenu::cmdMP3Directories_Click()
 {
-    if (!cdPage->chkMP3->isChecked())
+    if (!cdPage->ripped())
         return;
     const SavedSlotState saved(gFormIndex);
     returnFromWindow([this] {
         OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->cdNumber(),
-                 cdPage->txtTitle->text(), cdPage->txtDiscs->text());
+                 cdPage->title(), cdPage->discCount());
         show();
     });
     saved.restore();

@@ -5,8 +5,6 @@
 #include "framework/handlerguard.h"
 #include "framework/windowseams.h"
 
-#include <QLineEdit>
-
 // The Tools menu's tape and LP copy windows; both hide this window until they return.
 
 namespace zorvaks {
@@ -15,8 +13,8 @@ void MainMenu::mnuCreateTape_Click()
 {
     guarded(this, QStringLiteral("mnuCreateTape_Click"), [&] {
         gCurrentCDNumber = cdPage->cdNumber();
-        OpenSeam(windowSeams().createTape, QStringLiteral("Create a Tape from this CD"), static_cast<IMainWindow &>(*this),
-                 TapeAlbum{cdPage->txtTitle->text(), cdPage->txtCompSort->text()});
+        OpenSeam(windowSeams().createTape, QStringLiteral("Create a Tape from this CD"),
+                 static_cast<IMainWindow &>(*this), TapeAlbum{cdPage->title(), cdPage->composer()});
     });
 }
 

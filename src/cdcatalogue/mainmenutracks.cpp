@@ -1,5 +1,5 @@
-// The main window's track list: the grid, the play times, the "see tracks" markers and the
-// offers to import an album's tracks.
+// The main window's track list as the window steers it: the tracks page reads it, the window offers
+// the import of a rip's missing discs before and of the web's titles after; the editing commands.
 #include "cdcatalogue/cdpage.h"
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/tracklist.h"
@@ -12,52 +12,14 @@
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
 #include "framework/mp3folderrecord.h"
-#include "framework/navigation.h"
-#include "framework/toolbar.h"
-#include "framework/values.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTableView>
 
 namespace zorvaks {
-
-namespace {
-
-// Turns a mouse click on a label into a call.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject *parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_onClick();
-        // Reached by Tab, the words answer Enter and Space as a click.
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                m_onClick();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
-} // namespace
 
 void MainMenu::LoadTracks(const QString &cdNumber)
 {
@@ -65,32 +27,7 @@ void MainMenu::LoadTracks(const QString &cdNumber)
     guardedWithRefusals(this, gFormIndex, QStringLiteral("LoadTracks"), [&] {
         if (!m_loadingRippedTracks)
             offerMissingDiscs(cdNumber);
-        WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
-        rsCDTitles->Close();
-        OpenAlbumTracks(*rsCDTitles, CatalogueConnection(), cdNumber);
-        DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
-        PlayTimes times;
-        if (!rsCDTitles->Eof()) {
-            rsCDTitles->MoveLast();
-            tracksPage->setLastTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt(),
-                                     rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt());
-            for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
-                times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
-                               rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
-            rsCDTitles->MoveFirst();
-        }
-        const QString total = FormatSeconds(times.total, false);
-        cdPage->txtTotalTime->setText(total);
-        std::array<QString, 5> discTimes;
-        for (std::size_t disc = 1; disc < discTimes.size(); ++disc)
-            discTimes[disc] = FormatSeconds(times.discs[disc], false);
-        tracksPage->showPlayTimes(total, discTimes);
-        tracksPage->fillGrid(*rsCDTitles);
-        // While the window is loaded hidden the grid waits for the page's next showing.
-        tracksPage->grdTracks->setVisible(times.tracks > 0 && isVisible());
-
-        const bool hasTracks = times.tracks > 0;
-        cdPage->showTrackCount(times.tracks);
+        const bool hasTracks = tracksPage->loadTracks(cdNumber) > 0;
         mnuImport->setVisible(!hasTracks);
         // The UPC entry enables the offer to import from the web.
         if (!hasTracks)
@@ -123,28 +60,6 @@ void MainMenu::offerMissingDiscs(const QString &cdNumber)
     }
 }
 
-void MainMenu::ShowTrackEditRow(bool visible)
-{
-    tracksPage->ShowTrackEditRow(visible);
-}
-
-void MainMenu::grdTracks_Click()
-{
-    const int mode = RecordModeOf(gFormIndex);
-    if (isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
-        SetToolbarState(this, true, gFormIndex);
-}
-
-void MainMenu::grdTracks_DblClick()
-{
-    mnuModify_Click();
-}
-
-void MainMenu::imgMore_Click()
-{
-    SSTab1->setCurrentIndex(PageTracks);
-}
-
 void MainMenu::connectEditing()
 {
     connect(mnuNew, &QAction::triggered, this, &MainMenu::mnuNew_Click);
@@ -152,19 +67,10 @@ void MainMenu::connectEditing()
     connect(mnuSave, &QAction::triggered, this, &MainMenu::mnuSave_Click);
     connect(mnuCancel, &QAction::triggered, this, &MainMenu::mnuCancel_Click);
     connect(mnuDelete, &QAction::triggered, this, &MainMenu::mnuDelete_Click);
-    connect(tracksPage->grdTracks, &QTableView::clicked, this, &MainMenu::grdTracks_Click);
-    // Enter on a row edits it as a double click does.
-    connect(tracksPage->grdTracks, &QTableView::activated, this, &MainMenu::grdTracks_DblClick);
-    // The marker picture and its words beside it both lead to the tracks.
-    for (std::size_t i = 0; i < cdPage->imgMore.size(); ++i) {
-        QLabel *marker = cdPage->imgMore[i];
-        marker->setPixmap(imgPicture.picture(23).pixmap(16, 16));
-        for (QLabel *clickable : {marker, cdPage->lblMore[i]}) {
-            clickable->setCursor(Qt::PointingHandCursor);
-            clickable->installEventFilter(new ClickFilter(clickable, [this] { imgMore_Click(); }));
-        }
-        cdPage->lblMore[i]->setFocusPolicy(Qt::StrongFocus);
-    }
+    // A double click or Enter on a track edits it; the marker of the tracks leads to them.
+    connect(tracksPage, &TracksPage::modifyWanted, this, &MainMenu::mnuModify_Click);
+    cdPage->setTracksMarker(imgPicture.picture(23).pixmap(16, 16));
+    connect(cdPage, &CDPage::tracksWanted, this, [this] { SSTab1->setCurrentIndex(PageTracks); });
 }
 
 } // namespace zorvaks

@@ -1,17 +1,19 @@
 #include "cdcatalogue/purchasepage.h"
-#include "framework/pagecontrols.h"
-#include "cdcatalogue/purchaserow.h"
 #include "cdcatalogue/albumwriter.h"
 #include "cdcatalogue/cdpage.h"
-#include "framework/fieldrules.h"
-#include "framework/recordkeys.h"
-#include "platform/adodb.h"
+#include "cdcatalogue/mainmenufields.h"
+#include "cdcatalogue/purchaserow.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/pagecontrols.h"
+#include "framework/recordkeys.h"
+#include "framework/storerecord.h"
+#include "framework/values.h"
+#include "platform/adodb.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,15 +60,13 @@ PurchasePage::PurchasePage(QWidget *parent) : QWidget(parent)
     SetTabSequence({txtPurchaseDate, txtPrice, cboStore, txtReview});
 }
 
-void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
+void PurchasePage::LoadMyList(const QString &cdNumber)
 {
     const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, CatalogueConnection(), cdNumber);
     m_shownPrice.clear();
-    if (!row) {
-        chkMyList->setChecked(false);
+    album().showInMyLibrary(row.has_value());
+    if (!row)
         return;
-    }
-    chkMyList->setChecked(true);
     if (row->price) {
         txtPrice->setText(*row->price);
         m_shownPrice = txtPrice->text();
@@ -77,6 +77,24 @@ void PurchasePage::LoadMyList(const QString &cdNumber, QCheckBox *chkMyList)
         txtPurchaseDate->setText(*row->purchaseDate);
     int slot = FormIndexMyCDs;
     gReturnCode = SetComboElement(cboStore, row->storeId, slot);
+}
+
+int PurchasePage::loadStores()
+{
+    return LoadStoreCombo(cboStore);
+}
+
+void PurchasePage::wireFields(MainMenuFields &fields)
+{
+    fields.markingField(txtPurchaseDate, QStringLiteral("Please enter the Date Purchased"));
+    fields.onLeaving(txtPurchaseDate, [this](Qt::FocusReason) {
+        QString entry = txtPurchaseDate->text();
+        txtPurchaseDate->setText(ValidateDate(entry));
+    });
+    fields.markingField(txtPrice, QStringLiteral("Please enter the Price Paid"));
+    fields.choiceField(cboStore, QStringLiteral("Please select a Store Purchased"));
+    fields.inputField(txtReview, QStringLiteral("Please enter the Review Information"));
+    connect(txtReview, &QPlainTextEdit::textChanged, &fields, &MainMenuFields::markChanged);
 }
 
 int PurchasePage::slot() const
@@ -97,15 +115,15 @@ void PurchasePage::editBegun(bool)
 
 void PurchasePage::reloadRows()
 {
-    LoadMyList(host().albumNumber(), m_album->chkMyList);
+    LoadMyList(host().albumNumber());
 }
 
 bool PurchasePage::write()
 {
     const bool isNew = adding();
     PurchaseEntry purchase;
-    purchase.cdNumber = m_album->cdNumber();
-    purchase.upcCode = m_album->upcCode();
+    purchase.cdNumber = album().cdNumber();
+    purchase.upcCode = album().upcCode();
     purchase.price = txtPrice->text();
     purchase.review = txtReview->toPlainText();
     purchase.purchaseDate = txtPurchaseDate->text();

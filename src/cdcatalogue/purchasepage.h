@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -14,14 +13,21 @@ class QPlainTextEdit;
 
 namespace zorvaks {
 
-class CDPage;
+class MainMenuFields;
 
 class PurchasePage : public QWidget, public RecordPage {
     Q_OBJECT
 public:
     explicit PurchasePage(QWidget *parent = nullptr);
-    // The CD page, whose album the purchase row belongs to and whose "In My Library" box it ticks.
-    void setAlbumPage(CDPage *album) { m_album = album; }
+
+    // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
+    // Boxes whose column is Null keep what they held.
+    void LoadMyList(const QString &cdNumber);
+    // Fills the stores combo; returns the filler's answer.
+    int loadStores();
+
+    // The focus and field rules of the page's fields.
+    void wireFields(MainMenuFields &fields);
 
     // RecordPage
     int slot() const override;
@@ -30,12 +36,7 @@ public:
     void editBegun(bool isNew) override;
     bool write() override;
 
-    // Shows the album's purchase row and ticks the CD page's "In My Library" box when it has one.
-    // Boxes whose column is Null keep what they held.
-    void LoadMyList(const QString &cdNumber, QCheckBox *chkMyList);
-    // The price box as the last LoadMyList left it.
-    const QString &shownPrice() const { return m_shownPrice; }
-
+private:
     QGroupBox *fraMyList = nullptr;
     QLabel *lblPurchaseDate = nullptr;
     QLineEdit *txtPurchaseDate = nullptr;
@@ -46,9 +47,7 @@ public:
     QLabel *lblReview = nullptr;
     QPlainTextEdit *txtReview = nullptr;
 
-private:
-    CDPage *m_album = nullptr;
-    QString m_shownPrice;
+    QString m_shownPrice; // the price box as the last LoadMyList left it
 };
 
 } // namespace zorvaks

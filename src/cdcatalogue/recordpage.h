@@ -1,9 +1,8 @@
 #pragma once
 // One page of the main window as the window's record commands see it. The window runs the
 // commands of each page (one RecordCommands per page); the page clears, fills and shows its own
-// fields, writes them as its row and deletes that row. What lies beyond the page (the header, the
-// album's tracks and purchase row, the cover, the disc look-up) the page asks of its host, the
-// window.
+// fields, writes them as its row and deletes that row. The few things a page needs of the window
+// it asks of its host; what follows a page's display elsewhere hangs on the page's signals.
 #include "framework/recordcommands.h"
 
 #include <QString>
@@ -14,7 +13,7 @@ class QWidget;
 
 namespace zorvaks {
 
-struct AlbumFields;
+class CDPage;
 struct RowValues;
 
 // The services of the main window that its pages use.
@@ -27,19 +26,9 @@ public:
     // The album on display: its number and UPC code as read.
     virtual QString albumNumber() const = 0;
     virtual QString albumUPCCode() const = 0;
-    // True (after a beep and a message, the refused field focused) when the row was refused.
-    virtual bool refused(const RowValues &row) = 0;
-    // The window's checks of a save on any page; false once the user is told.
-    virtual bool acceptsEntries() = 0;
-    // The CD page's window-level parts: an album shown, the offers made once it is, the look-up
-    // of Modify, the read of the disc.
-    virtual void albumShown(const AlbumFields &album) = 0;
-    virtual void albumOffers() = 0;
-    virtual void modifyLookup() = 0;
-    virtual void importFromDisc() = 0;
-    // The tracks page's: the album's tracks read again, the player set up for them.
+    // The album's tracks read again, with what the window does before (the import of a rip's
+    // missing discs) and after (the import offer of its menu).
     virtual void loadAlbumTracks() = 0;
-    virtual void setUpPlayer() = 0;
 
 protected:
     ~PageHost() = default;
@@ -48,23 +37,33 @@ protected:
 class RecordPage : public RecordFields {
 public:
     virtual ~RecordPage() = default;
-    void attach(PageHost &host) { m_host = &host; }
+    // The window the page is on, and the CD page, whose album the rows of every page belong to.
+    void attach(PageHost &host, CDPage &album)
+    {
+        m_host = &host;
+        m_album = &album;
+    }
 
-    // RecordFields: the window's form and display, its checks of a save, its message for a key
-    // in use, and the page's number in the location of a failed display.
+    // RecordFields: the window's form and display, the album's check of a save on any page (its
+    // UPC code), the message for a key in use, and the page's number in the location of a failed
+    // display.
     QWidget *form() override { return host().form(); }
     void DisplayFields() override { host().showPage(slot()); }
-    bool acceptsEntries() override { return host().acceptsEntries(); }
+    bool acceptsEntries() override;
     void duplicateRefused() override;
     QString location(const QString &procedure) override;
 
 protected:
     PageHost &host() const { return *m_host; }
+    CDPage &album() const { return *m_album; }
+    // True (after a beep and a message, the refused field focused) when the row was refused.
+    bool refused(const RowValues &row);
     // Writes the fields as the page's row unless it is refused (already told); false then.
     bool writePageRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten = {});
 
 private:
     PageHost *m_host = nullptr;
+    CDPage *m_album = nullptr;
 };
 
 // The selected item's key; Null when nothing is selected.

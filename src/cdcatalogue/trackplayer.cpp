@@ -56,7 +56,7 @@ void TrackPlayer::close()
 
 QString TrackPlayer::firstMP3Folder() const
 {
-    return MP3FolderPath(gMP3RootDirectory, m_cdPage.txtMP3Directory[0]->text());
+    return MP3FolderPath(gMP3RootDirectory, m_cdPage.mp3Folder());
 }
 
 int TrackPlayer::playListRows() const

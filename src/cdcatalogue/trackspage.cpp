@@ -1,12 +1,21 @@
 #include "cdcatalogue/trackspage.h"
-#include "framework/pagecontrols.h"
 #include "cdcatalogue/albumwriter.h"
+#include "cdcatalogue/mainmenufields.h"
+#include "cdcatalogue/tracklist.h"
+#include "cdcatalogue/trackplayer.h"
+#include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/fatalerror.h"
+#include "core/runlog.h"
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
+#include "framework/navigation.h"
+#include "framework/pagecontrols.h"
 #include "framework/recordkeys.h"
-#include "platform/messages.h"
+#include "framework/toolbar.h"
+#include "framework/values.h"
 #include "platform/adodb.h"
+#include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QGridLayout>
@@ -90,6 +99,79 @@ TracksPage::TracksPage(QWidget *parent) : QWidget(parent)
     }
     layOut();
     SetTabSequence({grdTracks, txtDisc, txtTrack, txtSelection, txtTime, txtArtist});
+    connect(grdTracks, &QTableView::clicked, this, &TracksPage::grdTracks_Click);
+    // Enter on a row edits it as a double click does.
+    connect(grdTracks, &QTableView::activated, this, &TracksPage::modifyWanted);
+}
+
+void TracksPage::createPlayer()
+{
+    m_player = new TrackPlayer(this, album(), *this);
+}
+
+int TracksPage::loadTracks(const QString &cdNumber)
+{
+    WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
+    rsCDTitles->Close();
+    OpenAlbumTracks(*rsCDTitles, CatalogueConnection(), cdNumber);
+    DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
+    PlayTimes times;
+    if (!rsCDTitles->Eof()) {
+        rsCDTitles->MoveLast();
+        m_lastDisc = rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt();
+        m_lastTrack = rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt();
+        for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
+            times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
+                           rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
+        rsCDTitles->MoveFirst();
+    }
+    const QString total = FormatSeconds(times.total, false);
+    std::array<QString, 5> discTimes;
+    for (std::size_t disc = 1; disc < discTimes.size(); ++disc)
+        discTimes[disc] = FormatSeconds(times.discs[disc], false);
+    showPlayTimes(total, discTimes);
+    fillGrid(*rsCDTitles);
+    // While the window is loaded hidden the grid waits for the page's next showing.
+    grdTracks->setVisible(times.tracks > 0 && window()->isVisible());
+    emit tracksLoaded(times.tracks, total);
+    return times.tracks;
+}
+
+void TracksPage::hideGrid()
+{
+    grdTracks->hide();
+}
+
+void TracksPage::closePlayer()
+{
+    m_player->close();
+}
+
+void TracksPage::grdTracks_Click()
+{
+    const int mode = RecordModeOf(gFormIndex);
+    if (window()->isVisible() && mode != RecordModeView && mode != RecordModeEmpty)
+        SetToolbarState(window(), true, gFormIndex);
+}
+
+void TracksPage::wireFields(MainMenuFields &fields)
+{
+    fields.markingField(txtDisc, QStringLiteral("Please enter the Disc Number"));
+    fields.markingField(txtTrack, QStringLiteral("Please enter the Track Number"));
+    fields.markingField(txtSelection, QStringLiteral("Please enter the Track Title"));
+    fields.markingField(txtTime, QStringLiteral("Please enter the Track Time"));
+    fields.onLeaving(txtTime, [this](Qt::FocusReason) { txtTime->setText(FormatTrackTime(txtTime->text())); });
+    fields.completingField(txtArtist, MainMenuFields::TypeAhead::Artists,
+                           QStringLiteral("Please enter the Artist for Track"));
+    fields.onLeaving(txtArtist, [&fields](Qt::FocusReason reason) {
+        // The track is saved when the user leaves the box (Tab, Enter, a click), not when the
+        // program moves the focus: New itself puts it in the fresh track's first field, and
+        // would save that empty track.
+        if (reason != Qt::OtherFocusReason)
+            fields.txtArtist_LostFocus();
+    });
+    fields.promptOnly(grdTracks, QStringLiteral("Track Information"));
+    fields.promptOnly(txtTotalTime, QStringLiteral("Total Disc Play Time"));
 }
 
 std::array<QLineEdit *, 5> TracksPage::editRow() const
@@ -267,7 +349,7 @@ void TracksPage::showRecord(Recordset &)
     const int position = RecordPositionOf(FormIndexTracks);
     if (position > 0)
         grdTracks->selectRow(position - 1);
-    host().setUpPlayer();
+    m_player->SetUpPlayer();
 }
 
 bool TracksPage::write()

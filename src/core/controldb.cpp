@@ -11,8 +11,8 @@
 #include "core/sqldialect.h"
 #include "core/startup.h"
 #include "core/tellask.h"
-#include "platform/vberror.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 
 #include <QFile>

@@ -413,7 +413,7 @@ void DbSession::throwWhenInterrupted(const QString &source) const
 }
 
 ResultRows DbSession::select(const QString &sql, const QVariantList &boundValues, const QString &source,
-                            const RowRead &rowRead) const
+                             const RowRead &rowRead) const
 {
     throwWhenInterrupted(source);
     const QStringList statements = statementsFor(sql);

@@ -90,8 +90,8 @@ private:
     // lost is made again and once runs again (see beginTransaction); raises what stops it.
     void runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &source) const;
     // Reads through the MariaDB client library; false for a statement left to Qt's driver.
-    bool selectMariaDb(const QString &sql, const QVariantList &values, const QString &source,
-                       const RowRead &rowRead, ResultRows &rows) const;
+    bool selectMariaDb(const QString &sql, const QVariantList &values, const QString &source, const RowRead &rowRead,
+                       ResultRows &rows) const;
     bool tryRun(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
     bool reconnect() const;
     QVariantList storedValues(const QVariantList &values) const;

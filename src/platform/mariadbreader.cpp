@@ -31,7 +31,7 @@ enum class Shape {
 
 struct Column {
     Shape shape = Shape::Text;
-    bool integer = false;    // read as a number from a prepared statement
+    bool integer = false; // read as a number from a prepared statement
     bool isUnsigned = false;
 };
 
@@ -50,7 +50,9 @@ Column columnOf(const MYSQL_FIELD &field, bool prepared)
         break;
     case MYSQL_TYPE_SHORT:
         column.integer = true;
-        column.shape = !prepared ? (isUnsigned ? Shape::UInt : Shape::Integer) : isUnsigned ? Shape::UShort : Shape::Short;
+        column.shape = !prepared    ? (isUnsigned ? Shape::UInt : Shape::Integer)
+                       : isUnsigned ? Shape::UShort
+                                    : Shape::Short;
         break;
     case MYSQL_TYPE_LONG:
     case MYSQL_TYPE_INT24:

@@ -21,7 +21,7 @@ struct MariaDbRead {
         NotHandled, // a column of a type read here differently from Qt's driver: read it through Qt
     };
     Outcome outcome = Read;
-    QSqlError error;     // with Failed: as Qt's driver words it, the server's text and number in it
+    QSqlError error;             // with Failed: as Qt's driver words it, the server's text and number in it
     bool rowsHandedOver = false; // rowRead was called before the failure
 };
 

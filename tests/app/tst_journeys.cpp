@@ -20,8 +20,8 @@
 #include "core/programend.h"
 #include "corewindows/frmdatabase.h"
 #include "corewindows/frmlogoff.h"
-#include "dvd/frmdvdfile.h"
 #include "dvd/dvdrecord.h"
+#include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
 #include "editchecks.h"
 #include "findchecks.h"
@@ -159,10 +159,10 @@ void addAlbum(Session &s)
 {
     MainMenu &w = s.main();
     press(&w, QStringLiteral("New Record"));
-    type(w.cdInformation()->txtCDNumber, QStringLiteral("J-1"));
-    type(w.cdInformation()->txtTitle, QStringLiteral("First Light"));
-    type(w.cdInformation()->txtCompSort, QStringLiteral("Mira"));
-    type(w.cdInformation()->txtDiscs, QStringLiteral("2"));
+    type(NamedChild<QLineEdit>(w, "txtCDNumber"), QStringLiteral("J-1"));
+    type(NamedChild<QLineEdit>(w, "txtTitle"), QStringLiteral("First Light"));
+    type(NamedChild<QLineEdit>(w, "txtCompSort"), QStringLiteral("Mira"));
+    type(NamedChild<QLineEdit>(w, "txtDiscs"), QStringLiteral("2"));
     save(s, {vbNo}); // no disc in the drive to read its identifier from
     QCOMPARE(s.boxTexts().section(u'\n', -1), QStringLiteral("Be sure to add 'My CD' information for your new CD"));
 
@@ -170,17 +170,17 @@ void addAlbum(Session &s)
     const QStringList tracks[] = {{"1", "Dawn", "4:35"}, {"2", "Noon", "3:10"}};
     for (const QStringList &track : tracks) {
         press(&w, QStringLiteral("New Record"));
-        type(w.trackInformation()->txtDisc, track[0]);
-        type(w.trackInformation()->txtTrack, QStringLiteral("1"));
-        type(w.trackInformation()->txtSelection, track[1]);
-        type(w.trackInformation()->txtTime, track[2]);
+        type(NamedChild<QLineEdit>(w, "txtDisc"), track[0]);
+        type(NamedChild<QLineEdit>(w, "txtTrack"), QStringLiteral("1"));
+        type(NamedChild<QLineEdit>(w, "txtSelection"), track[1]);
+        type(NamedChild<QLineEdit>(w, "txtTime"), track[2]);
         save(s);
         QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
     }
     showPage(w, PageMyCDs);
     press(&w, QStringLiteral("New Record"));
-    type(w.myCDs()->txtPrice, QStringLiteral("$9.99"));
-    type(w.myCDs()->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    type(NamedChild<QLineEdit>(w, "txtPrice"), QStringLiteral("$9.99"));
+    type(NamedChild<QLineEdit>(w, "txtPurchaseDate"), QStringLiteral("06/01/2024"));
     save(s);
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
@@ -200,11 +200,11 @@ void seeAlbum(Session &s)
 {
     MainMenu &w = s.main();
     browseTo(w, QStringLiteral("J-1"));
-    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("J-1"));
-    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("First Light"));
-    QCOMPARE(w.cdInformation()->txtTotalTime->text(), QStringLiteral("07:45"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("J-1"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("First Light"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTotalTime_0")->text(), QStringLiteral("07:45"));
     showPage(w, PageMyCDs);
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$9.99"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$9.99"));
 }
 
 // The first album in title order of the fixture's catalogue, ready to change.
@@ -212,7 +212,7 @@ void seeFirstAlbum(Session &s)
 {
     MainMenu &w = s.main();
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-    QCOMPARE(w.cdInformation()->txtCompSort->text(), QStringLiteral("Bo"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCompSort")->text(), QStringLiteral("Bo"));
     for (QAction *action : w.findChild<QToolBar *>()->actions())
         if (action->toolTip() == QStringLiteral("Modify Record") || action->toolTip() == QStringLiteral("Delete Record"))
             QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));
@@ -391,7 +391,7 @@ void deleteAfterPageSwitches(Session &s)
 void storeKeptOverStoresWindow(Session &s)
 {
     MainMenu &w = s.main();
-    QComboBox *store = w.myCDs()->cboStore;
+    QComboBox *store = NamedChild<QComboBox>(w, "cboStore");
     const auto addStore = [&s, &w](const QString &name) {
         inModalWindow<frmVendors>(s, MainAction(w, "mnuVendors"), [name](frmVendors &stores) {
             press(&stores, QStringLiteral("New Record"));
@@ -407,7 +407,7 @@ void storeKeptOverStoresWindow(Session &s)
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeModify));
     QCOMPARE(store->currentText(), QStringLiteral("Mail Order"));
     QVERIFY(store->findText(QStringLiteral("Attic Sale")) >= 0);
-    type(w.myCDs()->txtPrice, QStringLiteral("$11.00"));
+    type(NamedChild<QLineEdit>(w, "txtPrice"), QStringLiteral("$11.00"));
     save(s);
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 
@@ -415,7 +415,7 @@ void storeKeptOverStoresWindow(Session &s)
     browseTo(w, QStringLiteral("A300"));
     clickPage(w, PageMyCDs);
     press(&w, QStringLiteral("New Record"));
-    type(w.myCDs()->txtPurchaseDate, QStringLiteral("07/04/2024"));
+    type(NamedChild<QLineEdit>(w, "txtPurchaseDate"), QStringLiteral("07/04/2024"));
     store->setCurrentIndex(store->findText(QStringLiteral("Corner Records")));
     addStore(QStringLiteral("Bargain Bin"));
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
@@ -436,8 +436,8 @@ void typePurchaseAfterNew(Session &s)
     clickPage(w, PageMyCDs);
     press(&w, QStringLiteral("New Record"));
     typeOn(QStringLiteral("06/01/2024\t$7.50"));
-    QCOMPARE(w.myCDs()->txtPurchaseDate->text(), QStringLiteral("06/01/2024"));
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$7.50"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPurchaseDate")->text(), QStringLiteral("06/01/2024"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$7.50"));
     save(s);
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
@@ -454,8 +454,8 @@ void typeTracksOneAfterAnother(Session &s)
     clickPage(w, PageTracks);
     press(&w, QStringLiteral("New Record"));
     typeOn(QStringLiteral("Dawn\t4:35\tZed\x13\x0eNoon\t3:10\tZed\tDusk"));
-    QCOMPARE(w.trackInformation()->txtSelection->text(), QStringLiteral("Dusk"));
-    QCOMPARE(w.trackInformation()->txtTrack->text(), QStringLiteral("3"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("Dusk"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("3"));
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
@@ -467,8 +467,8 @@ void positionsAndCounts(Session &s)
     const QStringList titles{"Alpha", "Bravo", "Charlie"};
     for (int i = 0; i < titles.size(); ++i) {
         press(&w, QStringLiteral("New Record"));
-        type(w.cdInformation()->txtCDNumber, QStringLiteral("C-%1").arg(i + 1));
-        type(w.cdInformation()->txtTitle, titles.at(i));
+        type(NamedChild<QLineEdit>(w, "txtCDNumber"), QStringLiteral("C-%1").arg(i + 1));
+        type(NamedChild<QLineEdit>(w, "txtTitle"), titles.at(i));
         save(s, {vbNo}); // no disc to read now
         QCOMPARE(shownAlbum(w), QStringLiteral("C-%1").arg(i + 1));
         QCOMPARE(statusOf(&w), QStringLiteral("Record %1 of %1").arg(i + 1));
@@ -498,7 +498,7 @@ void positionsAndCounts(Session &s)
     clickPage(w, PageMyCDs);
     QCOMPARE(statusOf(&w), QStringLiteral("Dataset is Empty"));
     press(&w, QStringLiteral("New Record"));
-    type(w.myCDs()->txtPurchaseDate, QStringLiteral("06/01/2024"));
+    type(NamedChild<QLineEdit>(w, "txtPurchaseDate"), QStringLiteral("06/01/2024"));
     save(s);
     QCOMPARE(statusOf(&w), QStringLiteral("Record 1 of 1"));
     clickPage(w, PageCD);
@@ -582,7 +582,7 @@ void changeTitle(Session &s)
     MainMenu &w = s.main();
     browseTo(w, QStringLiteral("A300"));
     press(&w, QStringLiteral("Modify Record"));
-    type(w.cdInformation()->txtTitle, QStringLiteral("Their Title"));
+    type(NamedChild<QLineEdit>(w, "txtTitle"), QStringLiteral("Their Title"));
     save(s, {vbNo}); // no disc to read now
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
 }
@@ -598,7 +598,7 @@ void olderScreenSavesLabel(Session &s)
     askTest("the other user saves a new title");
     QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|Blue Hour"});
 
-    type(w.cdInformation()->txtLabelName, QStringLiteral("My Label"));
+    type(NamedChild<QLineEdit>(w, "txtLabelName"), QStringLiteral("My Label"));
     save(s, {vbNo, vbNo}); // no disc to read now; keep my changes on screen
     const QString text = s.messages.last().text;
     QVERIFY2(text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '") +
@@ -606,15 +606,15 @@ void olderScreenSavesLabel(Session &s)
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Do you want to see the record as it is stored now?")), qPrintable(text));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("My Label"));
     QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|Blue Hour"});
 
     save(s, {vbNo, vbYes});
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Their Title"));
-    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Blue Hour"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("Their Title"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("Blue Hour"));
     press(&w, QStringLiteral("Modify Record"));
-    type(w.cdInformation()->txtLabelName, QStringLiteral("My Label"));
+    type(NamedChild<QLineEdit>(w, "txtLabelName"), QStringLiteral("My Label"));
     save(s, {vbNo});
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     QCOMPARE(storedTitleAndLabel(QStringLiteral("A300")), QStringList{"Their Title|My Label"});
@@ -649,7 +649,7 @@ void saveRefused(Session &s)
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     if (offered)
         askTest("make the fault");
-    type(w.cdInformation()->txtTitle, QStringLiteral("Not stored"));
+    type(NamedChild<QLineEdit>(w, "txtTitle"), QStringLiteral("Not stored"));
     if (offered) {
         save(s, {vbNo}); // no disc to read now
     } else {
@@ -667,7 +667,7 @@ void saveRefused(Session &s)
     QCOMPARE(s.messages.boxes.size(), 2); // the disc question, then this
     QVERIFY(w.isVisible());
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Not stored"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("Not stored"));
     if (!offered)
         return;
     askTest("end the fault");
@@ -729,9 +729,9 @@ QMap<QString, Step> &steps()
           addAlbum}},
         {"chooseServerThenAddAlbum",
          {chooseInDatabaseWindow(ProviderOdbc, {{"txtServer", qEnvironmentVariable("ZV_MARIADB_HOST")},
-                                               {"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")},
-                                               {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
-                                               {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
+                                                {"txtDataSource", qEnvironmentVariable("ZV_JOURNEY_VALUE")},
+                                                {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
+                                                {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
           addAlbum}},
     };
     return all;

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(RecordCountOf(FormIndexCD), 4);
         QCOMPARE(move(w, DataActionNext), QStringLiteral("A200"));
         QCOMPARE(move(w, DataActionNext), QStringLiteral("A100"));
-        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Night Garden"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("The Night Garden"));
         QCOMPARE(move(w, DataActionLast), QStringLiteral("A300"));
         QCOMPARE(move(w, DataActionFirst), QStringLiteral("A400"));
     }
@@ -191,10 +191,10 @@ private slots:
     {
         MainMenu &w = window();
         w.mnuNew_Click();
-        w.cdInformation()->txtCDNumber->setText(NewAlbum);
-        w.cdInformation()->txtTitle->setText(QStringLiteral("The Open Road"));
-        w.cdInformation()->txtCompSort->setText(QStringLiteral("Wren"));
-        w.cdInformation()->txtDiscs->setText(QStringLiteral("1"));
+        NamedChild<QLineEdit>(w, "txtCDNumber")->setText(NewAlbum);
+        NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("The Open Road"));
+        NamedChild<QLineEdit>(w, "txtCompSort")->setText(QStringLiteral("Wren"));
+        NamedChild<QLineEdit>(w, "txtDiscs")->setText(QStringLiteral("1"));
         saveAnswering(w, {vbNo}); // no disc to read now
         QCOMPARE(m_messages->last().text, QStringLiteral("Be sure to add 'My CD' information for your new CD"));
 
@@ -202,14 +202,14 @@ private slots:
         const QStringList tracks[] = {{"Milestones", "4:35"}, {"Last Mile", "3:10"}};
         for (const QStringList &track : tracks) {
             w.mnuNew_Click();
-            w.trackInformation()->txtSelection->setText(track[0]);
-            w.trackInformation()->txtTime->setText(track[1]);
+            NamedChild<QLineEdit>(w, "txtSelection")->setText(track[0]);
+            NamedChild<QLineEdit>(w, "txtTime")->setText(track[1]);
             saveAnswering(w, {});
         }
         showPage(w, PageMyCDs);
         w.mnuNew_Click();
-        w.myCDs()->txtPrice->setText(QStringLiteral("$9.99"));
-        w.myCDs()->txtPurchaseDate->setText(QStringLiteral("06/01/2024"));
+        NamedChild<QLineEdit>(w, "txtPrice")->setText(QStringLiteral("$9.99"));
+        NamedChild<QLineEdit>(w, "txtPurchaseDate")->setText(QStringLiteral("06/01/2024"));
         saveAnswering(w, {});
 
         QCOMPARE(first("SELECT CONCAT_WS('|', ArticleTitle, Title, `Artist/Composer`) FROM ZORVAK WHERE CDNumber = '" +
@@ -337,7 +337,7 @@ private slots:
         for (const auto &[table, rows] : {std::pair{"ZORVAK", "1"}, {"CDTitles", "2"}, {"MyCDs", "1"}})
             QVERIFY2(count(table, NewAlbum) == rows, qPrintable(rowsLeft(table, rows)));
         QCOMPARE(shownAlbum(w), NewAlbum);
-        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Open Road"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("The Open Road"));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
         QCOMPARE(RecordCountOf(PageCD), 5);
 

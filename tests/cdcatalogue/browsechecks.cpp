@@ -34,7 +34,7 @@ MainMenu &BrowseTests::loadWithAlbums()
 
 QString shownAlbum(MainMenu &w)
 {
-    return w.cdInformation()->txtCDNumber->text();
+    return NamedChild<QLineEdit>(w, "txtCDNumber")->text();
 }
 
 namespace {
@@ -134,7 +134,7 @@ void BrowseTests::sortOrders()
     loadWithAlbums();
     MainMenuFixture &f = *m_fixture;
     MainMenu &w = f.window();
-    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All CD's"));
     QVERIFY(MainAction(w, "mnuView_1")->isChecked());
     QVERIFY(!MainAction(w, "mnuView_2")->isChecked());
     QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
@@ -196,7 +196,7 @@ void BrowseTests::categories()
     MainMenu &w = f.window();
     QCOMPARE(move(w, 3), QStringLiteral("A200")); // Rock: not among the Jazz albums
     pickCategory(f, QStringLiteral("Jazz"));
-    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
     QCOMPARE(StatusText(w), QStringLiteral("Record 1 of 2"));
     QCOMPARE(RecordCountOf(FormIndexCD), 2);
@@ -204,21 +204,21 @@ void BrowseTests::categories()
 
     // A refresh keeps the category; closing the picker without a choice changes nothing.
     w.Form_Activate();
-    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     pickCategory(f, QString());
-    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
+    QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All 'Jazz' CD's"));
     QCOMPARE(RecordCountOf(FormIndexCD), 2);
 
     pickCategory(f, QStringLiteral("<All CD's>"));
-    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All CD's"));
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
     QCOMPARE(StatusText(w), QStringLiteral("Record 4 of 4"));
 
     // A sort change drops the category.
     pickCategory(f, QStringLiteral("Jazz"));
     MainAction(w, "mnuView_2")->trigger();
-    QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
+    QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All CD's"));
     QCOMPARE(RecordCountOf(FormIndexCD), 4);
 }
 
@@ -231,12 +231,12 @@ void BrowseTests::quotedCDNumber()
     f.exec(QStringLiteral("INSERT INTO MyCDs (CDNumber, Price) VALUES (?, ?)"), {"O'B 1", -3});
     MainMenu &w = f.load();
     QCOMPARE(move(w, 4), QStringLiteral("O'B 1"));
-    QVERIFY(w.cdInformation()->chkMyList->isChecked());
+    QVERIFY(NamedChild<QCheckBox>(w, "chkMyList")->isChecked());
     w.Form_Activate();
     QCOMPARE(shownAlbum(w), QStringLiteral("O'B 1"));
     QCOMPARE(RecordPositionOf(FormIndexCD), 5);
     PageTabs(w)->setCurrentIndex(PageMyCDs);
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("($3.00)"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("($3.00)"));
 }
 
 void BrowseTests::purchaseData()
@@ -245,28 +245,27 @@ void BrowseTests::purchaseData()
     MainMenuFixture &f = *m_fixture;
     MainMenu &w = f.window();
     QCOMPARE(move(w, 3), QStringLiteral("A200"));
-    QVERIFY(!w.cdInformation()->chkMyList->isChecked());
+    QVERIFY(!NamedChild<QCheckBox>(w, "chkMyList")->isChecked());
     QCOMPARE(RecordCountOf(FormIndexMyCDs), 0);
     QCOMPARE(move(w, 3), QStringLiteral("A100"));
-    QVERIFY(w.cdInformation()->chkMyList->isChecked());
+    QVERIFY(NamedChild<QCheckBox>(w, "chkMyList")->isChecked());
     QCOMPARE(RecordCountOf(FormIndexMyCDs), 1);
 
     PageTabs(w)->setCurrentIndex(PageMyCDs);
     QCOMPARE(gFormIndex, int(FormIndexMyCDs));
     QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeView));
-    PurchasePage *page = w.myCDs();
-    QCOMPARE(page->txtPrice->text(), QStringLiteral("$12.50"));
-    QCOMPARE(page->txtPurchaseDate->text(), QStringLiteral("03/15/2024"));
-    QCOMPARE(page->cboStore->currentText(), QStringLiteral("Mail Order"));
-    QCOMPARE(page->txtReview->toPlainText(), QStringLiteral("Quiet and fine."));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$12.50"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPurchaseDate")->text(), QStringLiteral("03/15/2024"));
+    QCOMPARE(NamedChild<QComboBox>(w, "cboStore")->currentText(), QStringLiteral("Mail Order"));
+    QCOMPARE(NamedChild<QPlainTextEdit>(w, "txtReview")->toPlainText(), QStringLiteral("Quiet and fine."));
 
     // An album without purchase data leaves the page blank and empty.
     PageTabs(w)->setCurrentIndex(PageCD);
     QCOMPARE(move(w, 2), QStringLiteral("A200"));
     PageTabs(w)->setCurrentIndex(PageMyCDs);
     QCOMPARE(RecordModeOf(FormIndexMyCDs), int(RecordModeEmpty));
-    QVERIFY(page->txtPrice->text().isEmpty());
-    QCOMPARE(page->cboStore->currentIndex(), -1);
+    QVERIFY(NamedChild<QLineEdit>(w, "txtPrice")->text().isEmpty());
+    QCOMPARE(NamedChild<QComboBox>(w, "cboStore")->currentIndex(), -1);
 }
 
 } // namespace zorvaks::test

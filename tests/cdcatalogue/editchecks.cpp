@@ -11,12 +11,12 @@
 #include "framework/toolbar.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
+#include "windowcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -33,9 +33,9 @@ QVariant queryValue(const QString &sql, const QVariantList &values)
 void showAlbum(MainMenu &w, const QString &cdNumber)
 {
     w.RecordData(DataActionFirst);
-    for (int i = 0; i < 20 && w.cdInformation()->txtCDNumber->text() != cdNumber; ++i)
+    for (int i = 0; i < 20 && NamedChild<QLineEdit>(w, "txtCDNumber")->text() != cdNumber; ++i)
         w.RecordData(DataActionNext);
-    QCOMPARE(w.cdInformation()->txtCDNumber->text(), cdNumber);
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), cdNumber);
 }
 
 void showPage(MainMenu &w, int page)
@@ -61,10 +61,10 @@ void EditTests::newAlbum()
     MainMenuFixture &f = *m_fixture;
     w.mnuNew_Click();
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
-    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QString());
-    w.cdInformation()->txtCDNumber->setText(QStringLiteral("ab-12 3"));
-    w.cdInformation()->txtTitle->setText(QStringLiteral("The Wall"));
-    w.cdInformation()->txtDiscs->setText(QStringLiteral("2"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QString());
+    NamedChild<QLineEdit>(w, "txtCDNumber")->setText(QStringLiteral("ab-12 3"));
+    NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("The Wall"));
+    NamedChild<QLineEdit>(w, "txtDiscs")->setText(QStringLiteral("2"));
     markChanged(w);
     f.messages.clear();
     f.messages.answer(vbNo); // no disc to read now
@@ -81,8 +81,8 @@ void EditTests::newAlbum()
              QString());
     // The new album is on display, in view mode, one more in the count.
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("ab-12 3"));
-    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Wall"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("ab-12 3"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("The Wall"));
     QCOMPARE(RecordCountOf(PageCD), 5);
     QVERIFY(!gDataChanged);
 }
@@ -92,8 +92,8 @@ void EditTests::duplicateNewAlbum()
     MainMenu &w = loadWithAlbums();
     MainMenuFixture &f = *m_fixture;
     w.mnuNew_Click();
-    w.cdInformation()->txtCDNumber->setText(QStringLiteral("a100"));
-    w.cdInformation()->txtTitle->setText(QStringLiteral("Copy"));
+    NamedChild<QLineEdit>(w, "txtCDNumber")->setText(QStringLiteral("a100"));
+    NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Copy"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -104,12 +104,12 @@ void EditTests::duplicateNewAlbum()
              QStringLiteral("The record you are entering has already been added to the database"));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
     QVERIFY(gDataChanged);
-    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Copy"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("Copy"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A100'")).toString(),
              QStringLiteral("Night Garden"));
 
     // Corrected, it is stored.
-    w.cdInformation()->txtCDNumber->setText(QStringLiteral("A500"));
+    NamedChild<QLineEdit>(w, "txtCDNumber")->setText(QStringLiteral("A500"));
     f.messages.answer(vbNo);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
@@ -124,12 +124,12 @@ namespace {
 // written.
 void saveLabelOverTheirTitle(MainMenuFixture &f, MainMenu &w, const QString &theirTitle)
 {
-    const QString label = w.cdInformation()->txtLabelName->text();
+    const QString label = NamedChild<QLineEdit>(w, "txtLabelName")->text();
     w.mnuModify_Click();
     Connection other;
     other.Open(gConnectString);
     other.Execute(CleanSQL(QStringLiteral("UPDATE ZORVAK SET Title = ? WHERE CDNumber = 'A300'")), {theirTitle});
-    w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
+    NamedChild<QLineEdit>(w, "txtLabelName")->setText(QStringLiteral("My Label"));
     markChanged(w);
     f.messages.clear();
     f.messages.answer(vbNo); // no disc to read now
@@ -139,7 +139,7 @@ void saveLabelOverTheirTitle(MainMenuFixture &f, MainMenu &w, const QString &the
              qPrintable(f.messages.last().text));
     QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("My Label"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("My Label"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), theirTitle);
     QCOMPARE(queryValue(QStringLiteral("SELECT Label FROM ZORVAK WHERE CDNumber = 'A300'")).toString(), label);
 }
@@ -171,9 +171,10 @@ void EditTests::albumChangedByAnotherUser()
     f.messages.answer(vbYes);
     w.mnuSave_Click();
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QVERIFY2(w.cdInformation()->txtTitle->text().endsWith(QStringLiteral("Theirs")), qPrintable(w.cdInformation()->txtTitle->text()));
+    QVERIFY2(NamedChild<QLineEdit>(w, "txtTitle")->text().endsWith(QStringLiteral("Theirs")),
+             qPrintable(NamedChild<QLineEdit>(w, "txtTitle")->text()));
     w.mnuModify_Click();
-    w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
+    NamedChild<QLineEdit>(w, "txtLabelName")->setText(QStringLiteral("My Label"));
     markChanged(w);
     f.messages.clear();
     f.messages.answer(vbNo);
@@ -198,7 +199,7 @@ void EditTests::albumChangedByAnotherUser()
     QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has deleted this record")),
              qPrintable(f.messages.last().text));
     QCOMPARE(RecordCountOf(PageCD), albums - 1);
-    QVERIFY(w.cdInformation()->txtCDNumber->text() != QStringLiteral("A300"));
+    QVERIFY(NamedChild<QLineEdit>(w, "txtCDNumber")->text() != QStringLiteral("A300"));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
 }
 
@@ -208,7 +209,7 @@ void EditTests::caseChangedByAnotherUser()
 {
     MainMenu &w = loadWithAlbums();
     showAlbum(w, QStringLiteral("A300"));
-    QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("An Owl"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("An Owl"));
     saveLabelOverTheirTitle(*m_fixture, w, QStringLiteral("OWL"));
 }
 
@@ -240,7 +241,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     MainMenu &w = f.load();
     showAlbum(w, QStringLiteral("A100"));
     w.mnuModify_Click();
-    w.cdInformation()->txtConductor->setText(QStringLiteral("Karl"));
+    NamedChild<QLineEdit>(w, "txtConductor")->setText(QStringLiteral("Karl"));
     saveAlbum(f, w);
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
@@ -252,9 +253,10 @@ void EditTests::textsLongerThanTheirBoxesKept()
 
     // The track's time changed, its long name kept.
     showPage(w, PageTracks);
-    w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(1, 3));
+    QTableView *grid = NamedChild<QTableView>(w, "grdTracks");
+    grid->setCurrentIndex(grid->model()->index(1, 3));
     w.mnuModify_Click();
-    w.trackInformation()->txtTime->setText(QStringLiteral("3:20"));
+    NamedChild<QLineEdit>(w, "txtTime")->setText(QStringLiteral("3:20"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
@@ -265,7 +267,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     // What the user types into such a box is what is stored.
     showPage(w, PageCD);
     w.mnuModify_Click();
-    w.cdInformation()->txtCompSort->setText(QStringLiteral("Zed"));
+    NamedChild<QLineEdit>(w, "txtCompSort")->setText(QStringLiteral("Zed"));
     saveAlbum(f, w);
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(stored("Artist/Composer"), QStringLiteral("Zed"));
@@ -274,12 +276,12 @@ void EditTests::textsLongerThanTheirBoxesKept()
 
     // A title the user shortens is stored as typed; one still too long is refused, not cut.
     w.mnuModify_Click();
-    w.cdInformation()->txtTitle->setText(w.cdInformation()->txtTitle->text().chopped(1));
+    NamedChild<QLineEdit>(w, "txtTitle")->setText(NamedChild<QLineEdit>(w, "txtTitle")->text().chopped(1));
     saveAlbum(f, w);
     QVERIFY2(f.messages.last().text.contains(QStringLiteral("too long")), qPrintable(f.messages.last().text));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     QCOMPARE(stored("Title"), title);
-    w.cdInformation()->txtTitle->setText(QStringLiteral("The Night Garden"));
+    NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("The Night Garden"));
     saveAlbum(f, w);
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(stored("Title"), QStringLiteral("Night Garden"));
@@ -310,7 +312,7 @@ void EditTests::titleNotUtf8Saved()
     showAlbum(w, QStringLiteral("A300"));
     for (const QString &label : {QStringLiteral("Night Label"), QStringLiteral("Day Label")}) {
         w.mnuModify_Click();
-        w.cdInformation()->txtLabelName->setText(label);
+        NamedChild<QLineEdit>(w, "txtLabelName")->setText(label);
         saveAlbum(f, w);
         QVERIFY2(!takenForAnotherUsersChange(), qPrintable(f.messages.last().text));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
@@ -319,7 +321,7 @@ void EditTests::titleNotUtf8Saved()
     }
 
     w.mnuModify_Click();
-    w.cdInformation()->txtTitle->setText(QStringLiteral("The Caf\u00e9 Society"));
+    NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("The Caf\u00e9 Society"));
     saveAlbum(f, w);
     QVERIFY2(!takenForAnotherUsersChange(), qPrintable(f.messages.last().text));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
@@ -339,7 +341,7 @@ void EditTests::purchaseChangedByAnotherUser()
     showAlbum(w, QStringLiteral("A200"));
     showPage(w, PageMyCDs);
     w.mnuModify_Click();
-    w.myCDs()->txtReview->setPlainText(QStringLiteral("Mine"));
+    NamedChild<QPlainTextEdit>(w, "txtReview")->setPlainText(QStringLiteral("Mine"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -352,14 +354,14 @@ void EditTests::purchaseChangedByAnotherUser()
     Connection other;
     other.Open(gConnectString);
     other.Execute(CleanSQL(QStringLiteral("UPDATE MyCDs SET Review = 'Theirs' WHERE CDNumber = 'A200'")));
-    w.myCDs()->txtReview->setPlainText(QStringLiteral("Mine again"));
+    NamedChild<QPlainTextEdit>(w, "txtReview")->setPlainText(QStringLiteral("Mine again"));
     markChanged(w);
     f.messages.answer(vbNo);
     w.mnuSave_Click();
     QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record")),
              qPrintable(f.messages.last().text));
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeModify));
-    QCOMPARE(w.myCDs()->txtReview->toPlainText(), QStringLiteral("Mine again"));
+    QCOMPARE(NamedChild<QPlainTextEdit>(w, "txtReview")->toPlainText(), QStringLiteral("Mine again"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
              QStringLiteral("Theirs"));
 }
@@ -371,8 +373,8 @@ void EditTests::refusedEntryKeepsMode()
     showAlbum(w, QStringLiteral("A300"));
     w.mnuModify_Click();
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-    w.cdInformation()->txtTitle->setText(QStringLiteral("Changed"));
-    w.cdInformation()->txtDiscs->setText(QStringLiteral("two"));
+    NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Changed"));
+    NamedChild<QLineEdit>(w, "txtDiscs")->setText(QStringLiteral("two"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -385,7 +387,7 @@ void EditTests::refusedEntryKeepsMode()
              QStringLiteral("Owl"));
 
     // Corrected, the album is written and shown again; it has no purchase data, which it is told.
-    w.cdInformation()->txtDiscs->setText(QStringLiteral("3"));
+    NamedChild<QLineEdit>(w, "txtDiscs")->setText(QStringLiteral("3"));
     f.messages.clear();
     f.messages.answer(vbNo);
     w.mnuSave_Click();
@@ -395,7 +397,7 @@ void EditTests::refusedEntryKeepsMode()
              QStringLiteral("Changed"));
     QCOMPARE(queryValue(QStringLiteral("SELECT [#Disks] FROM ZORVAK WHERE CDNumber = 'A300'")).toInt(), 3);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A300"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("A300"));
 }
 
 void EditTests::newAndChangedTrack()
@@ -406,11 +408,11 @@ void EditTests::newAndChangedTrack()
     showPage(w, PageTracks);
     w.mnuNew_Click();
     QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
-    QVERIFY(!w.trackInformation()->txtSelection->isHidden());
-    QCOMPARE(w.trackInformation()->txtDisc->text(), QStringLiteral("1"));
-    QCOMPARE(w.trackInformation()->txtTrack->text(), QStringLiteral("3"));
-    w.trackInformation()->txtSelection->setText(QStringLiteral("Owl's Song"));
-    w.trackInformation()->txtTime->setText(QStringLiteral("3:45"));
+    QVERIFY(!NamedChild<QLineEdit>(w, "txtSelection")->isHidden());
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtDisc")->text(), QStringLiteral("1"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("3"));
+    NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Owl's Song"));
+    NamedChild<QLineEdit>(w, "txtTime")->setText(QStringLiteral("3:45"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -423,16 +425,17 @@ void EditTests::newAndChangedTrack()
     QCOMPARE(queryValue(track.arg(QStringLiteral("SelectionArtist"))).toString(), QString());
     QCOMPARE(queryValue(track.arg(QStringLiteral("UPCCode"))).toString(), QStringLiteral("012345678905"));
     QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
-    QCOMPARE(w.trackInformation()->trackRows->rowCount(), 3);
-    QCOMPARE(w.cdInformation()->txtTracks->text(), QStringLiteral("3"));
+    QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 3);
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTracks")->text(), QStringLiteral("3"));
 
     // Changed without touching its time, the track keeps both stored times.
-    w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(2, 3));
+    QTableView *grid = NamedChild<QTableView>(w, "grdTracks");
+    grid->setCurrentIndex(grid->model()->index(2, 3));
     w.mnuModify_Click();
     QCOMPARE(RecordModeOf(PageTracks), int(RecordModeModify));
-    QCOMPARE(w.trackInformation()->txtSelection->text(), QStringLiteral("Owl's Song"));
-    QCOMPARE(w.trackInformation()->txtTime->text(), QStringLiteral("03:45"));
-    w.trackInformation()->txtArtist->setText(QStringLiteral("Zed"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("Owl's Song"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtTime")->text(), QStringLiteral("03:45"));
+    NamedChild<QLineEdit>(w, "txtArtist")->setText(QStringLiteral("Zed"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
@@ -441,8 +444,8 @@ void EditTests::newAndChangedTrack()
 
     // A new track under a number the disc has: the duplicate message, the entries kept.
     w.mnuNew_Click();
-    w.trackInformation()->txtTrack->setText(QStringLiteral("2"));
-    w.trackInformation()->txtSelection->setText(QStringLiteral("Again"));
+    NamedChild<QLineEdit>(w, "txtTrack")->setText(QStringLiteral("2"));
+    NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Again"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -461,8 +464,8 @@ void EditTests::purchaseRow()
     showPage(w, PageMyCDs);
     w.mnuNew_Click();
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
-    w.myCDs()->txtPrice->setText(QStringLiteral("$1,234.50"));
-    w.myCDs()->txtPurchaseDate->setText(QStringLiteral("02/30/2024"));
+    NamedChild<QLineEdit>(w, "txtPrice")->setText(QStringLiteral("$1,234.50"));
+    NamedChild<QLineEdit>(w, "txtPurchaseDate")->setText(QStringLiteral("02/30/2024"));
     markChanged(w);
     f.messages.clear();
     w.mnuSave_Click();
@@ -470,24 +473,24 @@ void EditTests::purchaseRow()
     QVERIFY2(f.messages.last().text.contains(QStringLiteral("Purchase Date")), qPrintable(f.messages.last().text));
     QVERIFY(queryValue(QStringLiteral("SELECT CDNumber FROM MyCDs WHERE CDNumber = 'A200'")).isNull());
 
-    w.myCDs()->txtPurchaseDate->setText(QStringLiteral("02/28/2024"));
-    w.myCDs()->txtReview->setPlainText(QStringLiteral("Good"));
+    NamedChild<QLineEdit>(w, "txtPurchaseDate")->setText(QStringLiteral("02/28/2024"));
+    NamedChild<QPlainTextEdit>(w, "txtReview")->setPlainText(QStringLiteral("Good"));
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), 1234.5);
     QCOMPARE(queryValue(QStringLiteral("SELECT PurchaseDate FROM MyCDs WHERE CDNumber = 'A200'")).toDate(),
              QDate(2024, 2, 28));
     QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeView));
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$1,234.50"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$1,234.50"));
 
     // The price read back from the page keeps its value and its sign.
     w.mnuModify_Click();
-    w.myCDs()->txtPrice->setText(QStringLiteral("($3.00)"));
+    NamedChild<QLineEdit>(w, "txtPrice")->setText(QStringLiteral("($3.00)"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), -3.0);
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("($3.00)"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("($3.00)"));
 }
 
 void EditTests::priceShownWholeAndKept()
@@ -500,18 +503,18 @@ void EditTests::priceShownWholeAndKept()
            {price});
     showAlbum(w, QStringLiteral("A200"));
     showPage(w, PageMyCDs);
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$12,345,678,901.23"));
 
     // Only the review changes: the stored price stays as it was, not as the box rounds it.
     w.mnuModify_Click();
-    w.myCDs()->txtReview->setPlainText(QStringLiteral("Better"));
+    NamedChild<QPlainTextEdit>(w, "txtReview")->setPlainText(QStringLiteral("Better"));
     markChanged(w);
     w.mnuSave_Click();
     QCOMPARE(gReturnCode, 0);
     QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(),
              QStringLiteral("Better"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), price);
-    QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$12,345,678,901.23"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$12,345,678,901.23"));
 }
 
 void EditTests::deleteAlbumWithDependants()
@@ -527,7 +530,7 @@ void EditTests::deleteAlbumWithDependants()
     QCOMPARE(f.messages.last().text, QStringLiteral("Its tracks, purchase data and MP3 folders are deleted with it.\r\n"
                                                     "Are you sure you want to delete this record?"));
     QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK WHERE CDNumber = 'A100'")).toInt(), 1);
-    QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("A100"));
 
     f.messages.answer(vbYes);
     w.mnuDelete_Click();
@@ -538,7 +541,7 @@ void EditTests::deleteAlbumWithDependants()
     QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM ZORVAK")).toInt(), 3);
     QCOMPARE(RecordCountOf(PageCD), 3);
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-    QVERIFY(w.cdInformation()->txtCDNumber->text() != QStringLiteral("A100"));
+    QVERIFY(NamedChild<QLineEdit>(w, "txtCDNumber")->text() != QStringLiteral("A100"));
 }
 
 } // namespace zorvaks::test

@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QQueue>
 #include <QScopeGuard>
-#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -321,12 +321,13 @@ void SearchTests::shownThroughCDPage()
     QCOMPARE(shownAlbum(w), QStringLiteral("A100"));
     QCOMPARE(NamedChild<QLineEdit>(w, "txtTitleHdr")->text(), QStringLiteral("Night Garden"));
     // The tracks page in front shows the album found.
-    QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
-    QCOMPARE(w.trackInformation()->trackRows->item(0, 3)->text(), QStringLiteral("Dusk"));
+    QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 2);
+    QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->index(0, 3).data().toString(), QStringLiteral("Dusk"));
     QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
     MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), QStringLiteral("A300"));
-    QCOMPARE(w.trackInformation()->trackRows->item(0, 3)->text(), QStringLiteral("Daybreak"));
+    QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->index(0, 3).data().toString(),
+             QStringLiteral("Daybreak"));
 }
 
 void SearchTests::keptChangesStopTheSearch()

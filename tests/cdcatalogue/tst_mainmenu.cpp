@@ -30,12 +30,11 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -91,18 +90,21 @@ private slots:
         QVERIFY(w.width() >= 9630 / 15);
 
         // Every field carries its caption; the caption's Alt letter reaches it.
-        CDPage *cd = w.cdInformation();
-        QCOMPARE(cd->lblTitle->buddy(), cd->txtTitle);
-        QAccessibleInterface *title = QAccessible::queryAccessibleInterface(cd->txtTitle);
+        QCOMPARE(NamedChild<QLabel>(w, "lblTitle")->buddy(), NamedChild<QLineEdit>(w, "txtTitle"));
+        QAccessibleInterface *title = QAccessible::queryAccessibleInterface(NamedChild<QLineEdit>(w, "txtTitle"));
         QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Title:"));
-        QAccessibleInterface *price = QAccessible::queryAccessibleInterface(w.myCDs()->txtPrice);
+        QAccessibleInterface *price = QAccessible::queryAccessibleInterface(NamedChild<QLineEdit>(w, "txtPrice"));
         QCOMPARE(price->text(QAccessible::Name), QStringLiteral("Purchase Price:"));
 
         // Tab order follows the fields' order.
-        const QList<QWidget *> order{cd->txtUPCCode,  cd->txtCDNumber,  cd->chkMyList,      cd->txtTitle,
-                                     cd->txtCompSort, cd->txtConductor, cd->txtLabelName,   cd->cboType,
-                                     cd->txtDiscs,    cd->txtTotalTime, cd->txtReleaseDate, cd->txtTracks,
-                                     cd->cboSPAR,     cd->chkMP3};
+        const QList<QWidget *> order{
+            NamedChild<QLineEdit>(w, "txtUPCCode"),     NamedChild<QLineEdit>(w, "txtCDNumber"),
+            NamedChild<QCheckBox>(w, "chkMyList"),      NamedChild<QLineEdit>(w, "txtTitle"),
+            NamedChild<QLineEdit>(w, "txtCompSort"),    NamedChild<QLineEdit>(w, "txtConductor"),
+            NamedChild<QLineEdit>(w, "txtLabelName"),   NamedChild<QComboBox>(w, "cboType"),
+            NamedChild<QLineEdit>(w, "txtDiscs"),       NamedChild<QLineEdit>(w, "txtTotalTime_0"),
+            NamedChild<QLineEdit>(w, "txtReleaseDate"), NamedChild<QLineEdit>(w, "txtTracks"),
+            NamedChild<QComboBox>(w, "cboSPAR"),        NamedChild<QCheckBox>(w, "chkMP3")};
         // (Browsing locks the fields out of the Tab key; the chain keeps their order for editing.)
         QList<QWidget *> chain;
         for (QWidget *widget = order.first(); chain.size() < order.size(); widget = widget->nextInFocusChain())
@@ -125,7 +127,7 @@ private slots:
         QTRY_COMPARE(NamedChild<QListWidget>(w, "lstCompSort")->count(), 4);
         QCOMPARE(NamedChild<QListWidget>(w, "lstArtist")->count(), 1);
         QCOMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 3);
-        QCOMPARE(w.myCDs()->cboStore->count(), 2);
+        QCOMPARE(NamedChild<QComboBox>(w, "cboStore")->count(), 2);
     }
 
     void inactiveCategory()
@@ -133,9 +135,9 @@ private slots:
         m_fixture->addAlbums();
         m_fixture->exec(QStringLiteral("UPDATE CDTYPE SET IsInactive = -1 WHERE Type = 2"));
         MainMenu &w = m_fixture->load();
-        QCOMPARE(w.cdInformation()->cboType->findText(QStringLiteral("Classical")), -1);
+        QCOMPARE(NamedChild<QComboBox>(w, "cboType")->findText(QStringLiteral("Classical")), -1);
         QCOMPARE(shownAlbum(w), QStringLiteral("A400"));
-        QCOMPARE(w.cdInformation()->cboType->currentIndex(), -1);
+        QCOMPARE(NamedChild<QComboBox>(w, "cboType")->currentIndex(), -1);
     }
 
     void display_data()
@@ -168,13 +170,13 @@ private slots:
         MainMenu &w = loadWithAlbums();
         for (int i = 0; i < moves; ++i)
             w.RecordData(3);
-        QTEST(w.cdInformation()->txtTitle->text(), "title");
+        QTEST(NamedChild<QLineEdit>(w, "txtTitle")->text(), "title");
         QTEST(NamedChild<QLineEdit>(w, "txtTitleHdr")->text(), "header");
-        QTEST(w.cdInformation()->txtCompSort->text(), "composer");
+        QTEST(NamedChild<QLineEdit>(w, "txtCompSort")->text(), "composer");
         QTEST(NamedChild<QLineEdit>(w, "txtCompSortHdr")->text(), "composer");
-        QTEST(w.cdInformation()->cboType->currentText(), "category");
+        QTEST(NamedChild<QComboBox>(w, "cboType")->currentText(), "category");
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
-        QVERIFY(w.cdInformation()->txtTitle->isReadOnly());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtTitle")->isReadOnly());
     }
 
     void albumFields()
@@ -182,30 +184,29 @@ private slots:
         MainMenu &w = loadWithAlbums();
         w.RecordData(3);
         w.RecordData(3);
-        CDPage *cd = w.cdInformation();
-        QCOMPARE(cd->txtCDNumber->text(), QStringLiteral("A100"));
-        QCOMPARE(cd->txtUPCCode->text(), QStringLiteral("012345678905"));
-        QCOMPARE(cd->txtLabelName->text(), QStringLiteral("Blue Hour"));
-        QCOMPARE(cd->txtDiscs->text(), QStringLiteral("2"));
-        QCOMPARE(cd->txtReleaseDate->text(), QStringLiteral("2011"));
-        QCOMPARE(cd->cboSPAR->currentText(), QStringLiteral("ADD"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("A100"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtUPCCode")->text(), QStringLiteral("012345678905"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("Blue Hour"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtDiscs")->text(), QStringLiteral("2"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtReleaseDate")->text(), QStringLiteral("2011"));
+        QCOMPARE(NamedChild<QComboBox>(w, "cboSPAR")->currentText(), QStringLiteral("ADD"));
         QCOMPARE(w.albumNumber(), QStringLiteral("A100"));
         QCOMPARE(w.albumUPCCode(), QStringLiteral("012345678905"));
         QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
         // The cover of the UPC code, fitted into the cover box with its aspect kept.
-        QCOMPARE(w.coverPictureName(), QStringLiteral("012345678905"));
-        QVERIFY(!cd->imgFrontCover->isHidden());
-        const QRect cover = cd->imgFrontCover->geometry();
-        QCOMPARE(cover.width(), cd->coverBox->width());
+        QCOMPARE(NamedChild<CDPage>(w, "PageCD")->coverPictureName(), QStringLiteral("012345678905"));
+        QVERIFY(!NamedChild<QLabel>(w, "imgFrontCover")->isHidden());
+        const QRect cover = NamedChild<QLabel>(w, "imgFrontCover")->geometry();
+        QCOMPARE(cover.width(), NamedChild<QWidget>(w, "fraCover")->width());
         QVERIFY(qAbs(cover.height() - cover.width() / 2) <= 1);
         // The album's tracks are loaded with it.
-        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
+        QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 2);
 
         // An album without UPC and without a picture file: no cover.
         w.RecordData(2);
-        QCOMPARE(w.coverPictureName(), QStringLiteral("A200"));
-        QVERIFY(cd->imgFrontCover->isHidden());
-        QVERIFY(cd->txtUPCCode->text().isEmpty());
+        QCOMPARE(NamedChild<CDPage>(w, "PageCD")->coverPictureName(), QStringLiteral("A200"));
+        QVERIFY(NamedChild<QLabel>(w, "imgFrontCover")->isHidden());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtUPCCode")->text().isEmpty());
     }
 
     void mp3Folders()
@@ -217,18 +218,17 @@ private slots:
                 QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES (?, ?, ?)"),
                 {"A400", disc, QStringLiteral("Bo/Disc %1/").arg(disc)});
         MainMenu &w = m_fixture->load();
-        CDPage *cd = w.cdInformation();
-        QVERIFY(cd->chkMP3->isChecked());
-        QVERIFY(!cd->txtMP3Directory[0]->isHidden());
-        QCOMPARE(cd->txtMP3Directory[0]->text(), QStringLiteral("Bo/Disc 1/"));
-        QCOMPARE(cd->lblMP3Directory[0]->text().remove(u'&'), QStringLiteral("MP3 Directory:"));
-        QCOMPARE(cd->lblMoreMP3Directories->text(),
+        QVERIFY(NamedChild<QCheckBox>(w, "chkMP3")->isChecked());
+        QVERIFY(!NamedChild<QLineEdit>(w, "txtMP3Directory_0")->isHidden());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtMP3Directory_0")->text(), QStringLiteral("Bo/Disc 1/"));
+        QCOMPARE(NamedChild<QLabel>(w, "lblMP3Directory_0")->text().remove(u'&'), QStringLiteral("MP3 Directory:"));
+        QCOMPARE(NamedChild<QLabel>(w, "lblMoreMP3Directories")->text(),
                  QStringLiteral("Press the 'View/Add/Edit MP3 Directories' button to see more directories"));
         w.RecordData(3);
-        QVERIFY(!cd->chkMP3->isChecked());
-        QVERIFY(cd->txtMP3Directory[0]->isHidden());
-        QVERIFY(cd->cmdMP3Directories->isHidden());
-        QVERIFY(cd->lblMoreMP3Directories->text().isEmpty());
+        QVERIFY(!NamedChild<QCheckBox>(w, "chkMP3")->isChecked());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtMP3Directory_0")->isHidden());
+        QVERIFY(NamedChild<QPushButton>(w, "cmdMP3Directories")->isHidden());
+        QVERIFY(NamedChild<QLabel>(w, "lblMoreMP3Directories")->text().isEmpty());
     }
 
     void placeholderNumber()
@@ -239,12 +239,12 @@ private slots:
         MainMenu &w = m_fixture->load();
         w.RecordData(3);
         w.RecordData(3);
-        QVERIFY(w.cdInformation()->chkMyList->isChecked()); // A100
+        QVERIFY(NamedChild<QCheckBox>(w, "chkMyList")->isChecked()); // A100
         w.RecordData(4);
         QCOMPARE(shownAlbum(w), QStringLiteral("@NEW"));
         // The page belongs to the album shown, though the album to come back to stays.
         QCOMPARE(w.albumNumber(), QStringLiteral("@NEW"));
-        QVERIFY(!w.cdInformation()->chkMyList->isChecked());
+        QVERIFY(!NamedChild<QCheckBox>(w, "chkMyList")->isChecked());
         QCOMPARE(gCurrentCDNumber, QStringLiteral("A100"));
     }
 
@@ -253,8 +253,8 @@ private slots:
         MainMenu &w = m_fixture->load();
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
         QCOMPARE(RecordCountOf(FormIndexCD), 0);
-        QVERIFY(w.cdInformation()->txtCDNumber->text().isEmpty());
-        QCOMPARE(w.cdInformation()->lblView->text(), QStringLiteral("Viewing All CD's"));
+        QVERIFY(NamedChild<QLineEdit>(w, "txtCDNumber")->text().isEmpty());
+        QCOMPARE(NamedChild<QLabel>(w, "lblView")->text(), QStringLiteral("Viewing All CD's"));
         QVERIFY(ToolbarButton(&w, QStringLiteral("new"))->isEnabled());
         QVERIFY(ToolbarButton(&w, QStringLiteral("exit"))->isEnabled());
         for (const char *key : {"modify", "save", "cancel", "delete", "movenext", "search"})
@@ -276,9 +276,9 @@ private slots:
         m_fixture->exec(QStringLiteral("DELETE FROM ZORVAK WHERE Type = 6"));
         w.Form_Activate();
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeEmpty));
-        QVERIFY(w.cdInformation()->txtCDNumber->text().isEmpty());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtCDNumber")->text().isEmpty());
         QVERIFY(NamedChild<QLineEdit>(w, "txtTitleHdr")->text().isEmpty());
-        QVERIFY(w.cdInformation()->imgFrontCover->isHidden());
+        QVERIFY(NamedChild<QLabel>(w, "imgFrontCover")->isHidden());
     }
 
     // Told that another catalogue opens, the window stops its readings and forgets the albums of

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -58,35 +57,35 @@ private slots:
         MainMenu &w = m_fixture->load();
         w.show();
         showAlbum(w, QStringLiteral("A300"));
-        QCOMPARE(w.cdInformation()->txtTotalTime->text(), QStringLiteral("1:10:45"));
-        QCOMPARE(w.trackInformation()->txtTotalTime->text(), QStringLiteral("1:10:45"));
-        QCOMPARE(w.trackInformation()->txtDiskTime[1]->text(), QStringLiteral("12:45"));
-        QCOMPARE(w.trackInformation()->txtDiskTime[2]->text(), QStringLiteral("58:00"));
-        QVERIFY(!w.trackInformation()->lblDiskTime[2]->isHidden());
-        QVERIFY(w.trackInformation()->lblDiskTime[3]->isHidden());
-        QVERIFY(w.trackInformation()->txtDiskTime[3]->isHidden());
-        QCOMPARE(w.cdInformation()->txtTracks->text(), QStringLiteral("4"));
-        QVERIFY(!w.cdInformation()->imgMore[0]->isHidden());
-        QCOMPARE(w.cdInformation()->lblMore[0]->text(), QStringLiteral("(see tracks...)"));
-        QVERIFY(w.cdInformation()->cmdImport->isHidden());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTotalTime_0")->text(), QStringLiteral("1:10:45"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTotalTime_1")->text(), QStringLiteral("1:10:45"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtDiskTime_1")->text(), QStringLiteral("12:45"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtDiskTime_2")->text(), QStringLiteral("58:00"));
+        QVERIFY(!NamedChild<QLabel>(w, "lblDiskTime_2")->isHidden());
+        QVERIFY(NamedChild<QLabel>(w, "lblDiskTime_3")->isHidden());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtDiskTime_3")->isHidden());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTracks")->text(), QStringLiteral("4"));
+        QVERIFY(!NamedChild<QLabel>(w, "imgMore_0")->isHidden());
+        QCOMPARE(NamedChild<QLabel>(w, "lblMore_0")->text(), QStringLiteral("(see tracks...)"));
+        QVERIFY(NamedChild<QPushButton>(w, "cmdImport")->isHidden());
         QVERIFY(!MainAction(w, "mnuImport")->isVisible());
-        QCOMPARE(w.trackInformation()->lastDisc(), 2);
-        QCOMPARE(w.trackInformation()->lastTrack(), 1);
+        QCOMPARE(NamedChild<TracksPage>(w, "PageTracks")->lastDisc(), 2);
+        QCOMPARE(NamedChild<TracksPage>(w, "PageTracks")->lastTrack(), 1);
         QCOMPARE(RecordCountOf(PageTracks), 4);
 
         // The grid: seven columns with their captions, the length as h:mm:ss.
-        QStandardItemModel *rows = w.trackInformation()->trackRows;
+        const QAbstractItemModel *rows = NamedChild<QTableView>(w, "grdTracks")->model();
         const QStringList captions{"CDNumber", "Disc", "Track", "Selection Name", "Time", "Artist", "UPCCode"};
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(rows->headerData(i, Qt::Horizontal).toString(), captions.at(i));
         QCOMPARE(rows->rowCount(), 4);
-        QCOMPARE(rows->item(3, 1)->text(), QStringLiteral("2"));
-        QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("0:03:30"));
-        QVERIFY(!w.trackInformation()->grdTracks->isHidden());
+        QCOMPARE(rows->index(3, 1).data().toString(), QStringLiteral("2"));
+        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("0:03:30"));
+        QVERIFY(!NamedChild<QTableView>(w, "grdTracks")->isHidden());
 
         // Clicking the marker or its words beside it shows the tracks.
-        QVERIFY(!w.cdInformation()->imgMore[0]->pixmap().isNull());
-        for (QLabel *marker : {w.cdInformation()->imgMore[0], w.cdInformation()->lblMore[0]}) {
+        QVERIFY(!NamedChild<QLabel>(w, "imgMore_0")->pixmap().isNull());
+        for (QLabel *marker : {NamedChild<QLabel>(w, "imgMore_0"), NamedChild<QLabel>(w, "lblMore_0")}) {
             PageTabs(w)->setCurrentIndex(PageCD);
             QTest::mouseClick(marker, Qt::LeftButton);
             QCOMPARE(PageTabs(w)->currentIndex(), int(PageTracks));
@@ -100,17 +99,17 @@ private slots:
         w.show();
         w.LoadFields(0);
         showAlbum(w, QStringLiteral("A300"));
-        QCOMPARE(w.cdInformation()->txtTotalTime->text(), QString());
-        QCOMPARE(w.trackInformation()->txtTotalTime->text(), QString());
-        QCOMPARE(w.cdInformation()->txtTracks->text(), QString());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTotalTime_0")->text(), QString());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTotalTime_1")->text(), QString());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTracks")->text(), QString());
         for (int disc = 1; disc <= 4; ++disc)
-            QVERIFY(w.trackInformation()->lblDiskTime[std::size_t(disc)]->isHidden());
-        QVERIFY(w.cdInformation()->imgMore[0]->isHidden());
-        QCOMPARE(w.cdInformation()->lblMore[0]->text(), QString());
-        QVERIFY(!w.cdInformation()->cmdImport->isHidden());
-        QVERIFY(!w.cdInformation()->cmdImport->isEnabled());
+            QVERIFY(NamedChild<QLabel>(w, QStringLiteral("lblDiskTime_%1").arg(std::size_t(disc)))->isHidden());
+        QVERIFY(NamedChild<QLabel>(w, "imgMore_0")->isHidden());
+        QCOMPARE(NamedChild<QLabel>(w, "lblMore_0")->text(), QString());
+        QVERIFY(!NamedChild<QPushButton>(w, "cmdImport")->isHidden());
+        QVERIFY(!NamedChild<QPushButton>(w, "cmdImport")->isEnabled());
         QVERIFY(!MainAction(w, "mnuImport")->isEnabled());
-        QVERIFY(w.trackInformation()->grdTracks->isHidden());
+        QVERIFY(NamedChild<QTableView>(w, "grdTracks")->isHidden());
         QCOMPARE(RecordCountOf(PageTracks), 0);
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeEmpty));
     }
@@ -135,10 +134,10 @@ private slots:
         showAlbum(w, album);
         showPage(w, PageTracks);
         w.mnuNew_Click();
-        QCOMPARE(w.trackInformation()->txtDisc->text(), disc);
-        QCOMPARE(w.trackInformation()->txtTrack->text(), track);
-        QCOMPARE(w.trackInformation()->txtSelection->text(), QString());
-        QCOMPARE(w.focusWidget(), w.trackInformation()->txtSelection);
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtDisc")->text(), disc);
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), track);
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtSelection")->text(), QString());
+        QCOMPARE(w.focusWidget(), NamedChild<QLineEdit>(w, "txtSelection"));
     }
 
     void newWithUnsavedChanges()
@@ -146,17 +145,17 @@ private slots:
         MainMenu &w = loadWithAlbums();
         showAlbum(w, QStringLiteral("A300"));
         w.mnuModify_Click();
-        w.cdInformation()->txtTitle->setText(QStringLiteral("Edited"));
+        NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Edited"));
         markChanged(w);
         m_fixture->messages.answer(vbNo);
         w.mnuNew_Click();
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Edited"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("Edited"));
         m_fixture->messages.answer(vbYes);
         w.mnuNew_Click();
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeNew));
-        QCOMPARE(w.cdInformation()->txtTitle->text(), QString());
-        QCOMPARE(w.focusWidget(), w.cdInformation()->txtUPCCode);
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QString());
+        QCOMPARE(w.focusWidget(), NamedChild<QLineEdit>(w, "txtUPCCode"));
     }
 
     void cancelShowsRowBefore_data()
@@ -175,17 +174,17 @@ private slots:
         w.mnuNew_Click();
         QCOMPARE(RecordModeOf(page), int(RecordModeNew));
         if (page == PageCD)
-            w.cdInformation()->txtTitle->setText(QStringLiteral("Scratch"));
+            NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Scratch"));
         else if (page == PageTracks)
-            w.trackInformation()->txtSelection->setText(QStringLiteral("Scratch"));
+            NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Scratch"));
         else
-            w.myCDs()->txtPrice->setText(QStringLiteral("1.00"));
+            NamedChild<QLineEdit>(w, "txtPrice")->setText(QStringLiteral("1.00"));
         w.mnuCancel_Click();
         QCOMPARE(RecordModeOf(page), int(RecordModeView));
-        QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
-        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("The Night Garden"));
-        QCOMPARE(w.myCDs()->txtPrice->text(), QStringLiteral("$12.50"));
-        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("A100"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("The Night Garden"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$12.50"));
+        QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 2);
         QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles")).toInt(), 2);
     }
 
@@ -203,8 +202,8 @@ private slots:
         QFETCH(bool, refused);
         MainMenu &w = loadWithAlbums();
         w.mnuNew_Click();
-        w.cdInformation()->txtCDNumber->setText(cdNumber);
-        w.cdInformation()->txtTitle->setText(QStringLiteral("Rule"));
+        NamedChild<QLineEdit>(w, "txtCDNumber")->setText(cdNumber);
+        NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Rule"));
         markChanged(w);
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbNo);
@@ -220,10 +219,10 @@ private slots:
     {
         MainMenu &w = loadWithAlbums();
         showAlbum(w, QStringLiteral("A100"));
-        w.cdInformation()->txtUPCCode->setText(QStringLiteral("0123456789012"));
+        NamedChild<QLineEdit>(w, "txtUPCCode")->setText(QStringLiteral("0123456789012"));
         showPage(w, PageTracks);
         w.mnuNew_Click();
-        w.trackInformation()->txtSelection->setText(QStringLiteral("Blocked"));
+        NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Blocked"));
         markChanged(w);
         m_fixture->messages.clear();
         w.mnuSave_Click();
@@ -266,7 +265,7 @@ private slots:
             QCOMPARE(m_fixture->messages.last().text,
                      QStringLiteral("Look up Disc Information for this UPC '") + upcCode + QStringLiteral("'?"));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.focusWidget(), w.cdInformation()->txtTitle);
+        QCOMPARE(w.focusWidget(), NamedChild<QLineEdit>(w, "txtTitle"));
     }
 
     void lookUpWithoutCrossReference()
@@ -285,8 +284,8 @@ private slots:
         w.mnuModify_Click();
         QCOMPARE(m_fixture->messages.boxes.size(), 2);
         QVERIFY(m_fixture->messages.last().text.startsWith(QStringLiteral("UPC Information for this Disc was not found.")));
-        QVERIFY(!w.cdInformation()->cmdImport->isHidden());
-        QVERIFY(w.cdInformation()->cmdImport->isEnabled());
+        QVERIFY(!NamedChild<QPushButton>(w, "cmdImport")->isHidden());
+        QVERIFY(NamedChild<QPushButton>(w, "cmdImport")->isEnabled());
         QVERIFY(gDiscLookupDone);
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     }
@@ -299,7 +298,8 @@ private slots:
         // The row on screen went from the table behind the list's back.
         m_fixture->exec(QStringLiteral("DELETE FROM CDTitles WHERE TrackNumber = 1"));
         rsCDTitles->Requery();
-        w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(0, 3));
+        NamedChild<QTableView>(w, "grdTracks")
+            ->setCurrentIndex(NamedChild<QTableView>(w, "grdTracks")->model()->index(0, 3));
         m_fixture->messages.beeps = 0;
         w.mnuModify_Click();
         QCOMPARE(m_fixture->messages.beeps, 1);
@@ -314,7 +314,7 @@ private slots:
         const int albums = RecordCountOf(PageCD);
         w.mnuModify_Click();
         RecordBookmarkOf(PageCD) = QVariant();
-        w.cdInformation()->txtLabelName->setText(QStringLiteral("My Label"));
+        NamedChild<QLineEdit>(w, "txtLabelName")->setText(QStringLiteral("My Label"));
         markChanged(w);
         m_fixture->messages.answer(vbNo); // no disc to read now
         w.mnuSave_Click();
@@ -328,10 +328,10 @@ private slots:
         w.show();
         showAlbum(w, QStringLiteral("A100"));
         showPage(w, PageTracks);
-        w.grdTracks_Click();
+        NamedChild<TracksPage>(w, "PageTracks")->grdTracks_Click();
         QVERIFY(!gDataChanged);
         w.mnuNew_Click();
-        w.grdTracks_Click();
+        NamedChild<TracksPage>(w, "PageTracks")->grdTracks_Click();
         QVERIFY(gDataChanged);
         QVERIFY(ToolbarButton(&w, QStringLiteral("save"))->isEnabled());
     }
@@ -344,7 +344,8 @@ private slots:
         MainMenu &w = m_fixture->load();
         showAlbum(w, QStringLiteral("A100"));
         showPage(w, PageTracks);
-        w.trackInformation()->grdTracks->setCurrentIndex(w.trackInformation()->trackRows->index(3, 3));
+        NamedChild<QTableView>(w, "grdTracks")
+            ->setCurrentIndex(NamedChild<QTableView>(w, "grdTracks")->model()->index(3, 3));
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbYes);
         w.mnuDelete_Click();
@@ -353,7 +354,7 @@ private slots:
         QVERIFY(queryValue(QStringLiteral("SELECT SelectionName FROM CDTitles WHERE DiscNumber = 2 AND TrackNumber = 2"))
                     .isNull());
         QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 3);
-        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 3);
+        QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 3);
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeView));
     }
 
@@ -373,7 +374,7 @@ private slots:
             QVERIFY(queryValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDNumber = 'A100'")
                                    .arg(QLatin1String(table)))
                         .toInt() > 0);
-        QCOMPARE(w.cdInformation()->txtCDNumber->text(), QStringLiteral("A100"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtCDNumber")->text(), QStringLiteral("A100"));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
     }
 
@@ -414,14 +415,14 @@ private slots:
         QCOMPARE(m_fixture->messages.last().title, gProgramTitle);
         QVERIFY(m_fixture->messages.last().text.startsWith(
             QStringLiteral("This CD contains 2 disc(s), but only 1 disc(s) have had tracks loaded.")));
-        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
+        QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 2);
 
         // Yes with an import that brings nothing: the album keeps its tracks.
         m_fixture->messages.clear();
         m_fixture->messages.answer(vbYes);
         w.LoadTracks(QStringLiteral("A100"));
         QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 2);
-        QCOMPARE(w.trackInformation()->trackRows->rowCount(), 2);
+        QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 2);
     }
 };
 

@@ -3,13 +3,14 @@
 // local file.
 #include "cdcatalogue/cdpage.h"
 #include "core/appglobals.h"
+#include "editchecks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
-#include "editchecks.h"
 #include "platform/messages.h"
 #include "serverfixture.h"
 #include "tcprelay.h"
 #include "testmain.h"
+#include "windowcontrols.h"
 
 #include <QLineEdit>
 #include <QTcpServer>
@@ -55,7 +56,7 @@ private slots:
         MainMenuFixture &f = *m_fixture;
         showAlbum(w, QStringLiteral("A300"));
         w.mnuModify_Click();
-        w.cdInformation()->txtTitle->setText(QStringLiteral("Kept"));
+        NamedChild<QLineEdit>(w, "txtTitle")->setText(QStringLiteral("Kept"));
         markChanged(w);
 
         relay.reset();
@@ -66,7 +67,7 @@ private slots:
                  qPrintable(f.messages.last().text));
         QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
         QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
-        QCOMPARE(w.cdInformation()->txtTitle->text(), QStringLiteral("Kept"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTitle")->text(), QStringLiteral("Kept"));
 
         relay = reach();
         QVERIFY(relay->isListening());

@@ -56,8 +56,9 @@ void editPage(MainMenu &w, int page, int mode)
     RecordModeOf(page) = mode;
     EnableDisableFormFields(&w, true, page);
     if (page == PageTracks)
-        for (QLineEdit *box : {w.trackInformation()->txtDisc, w.trackInformation()->txtTrack, w.trackInformation()->txtSelection,
-                               w.trackInformation()->txtTime, w.trackInformation()->txtArtist})
+        for (QLineEdit *box : {NamedChild<QLineEdit>(w, "txtDisc"), NamedChild<QLineEdit>(w, "txtTrack"),
+                               NamedChild<QLineEdit>(w, "txtSelection"), NamedChild<QLineEdit>(w, "txtTime"),
+                               NamedChild<QLineEdit>(w, "txtArtist")})
             box->show();
 }
 
@@ -109,8 +110,8 @@ private slots:
     void pagesShowTheirTextsWhole()
     {
         MainMenu &w = loadShown();
-        CDPage *cd = w.cdInformation();
-        const QList<QWidget *> rows{cd->txtTitle, cd->txtCompSort, cd->txtConductor, cd->txtDiscs};
+        const QList<QWidget *> rows{NamedChild<QLineEdit>(w, "txtTitle"), NamedChild<QLineEdit>(w, "txtCompSort"),
+                                    NamedChild<QLineEdit>(w, "txtConductor"), NamedChild<QLineEdit>(w, "txtDiscs")};
         auto places = [&] {
             QCoreApplication::processEvents();
             QList<QRect> rects;
@@ -118,30 +119,30 @@ private slots:
                 rects << row->geometry();
             return rects;
         };
-        const bool ripped = cd->chkMP3->isChecked();
+        const bool ripped = NamedChild<QCheckBox>(w, "chkMP3")->isChecked();
         const QList<QRect> before = places();
         {
-            const QSignalBlocker quiet(cd->chkMP3);
-            cd->chkMP3->setChecked(!ripped);
+            const QSignalBlocker quiet(NamedChild<QCheckBox>(w, "chkMP3"));
+            NamedChild<QCheckBox>(w, "chkMP3")->setChecked(!ripped);
         }
-        cd->SetMP3DirectoryFields();
+        NamedChild<CDPage>(w, "PageCD")->SetMP3DirectoryFields();
         QCOMPARE(places(), before);
         for (QWidget *row : rows)
             QVERIFY2(row->height() >= row->minimumSizeHint().height(), qPrintable(row->objectName()));
 
         PageTabs(w)->setCurrentIndex(PageTracks);
-        TracksPage *tracks = w.trackInformation();
         QCoreApplication::processEvents();
-        QHeaderView *header = tracks->grdTracks->horizontalHeader();
+        QHeaderView *header = NamedChild<QTableView>(w, "grdTracks")->horizontalHeader();
         QVERIFY2(header->sectionSize(3) >= header->fontMetrics().horizontalAdvance(QStringLiteral("Selection Name")),
                  qPrintable(QString::number(header->sectionSize(3))));
         QVERIFY(header->sectionSize(3) > header->sectionSize(1));
-        tracks->grdTracks->hide();
-        for (std::size_t i = 0; i < tracks->lblTab1.size(); ++i)
-            tracks->lblTab1[i]->show();
+        NamedChild<QTableView>(w, "grdTracks")->hide();
+        for (int i = 0; i < 5; ++i)
+            NamedChild<QLabel>(w, QStringLiteral("lblTab1_%1").arg(i))->show();
         editPage(w, PageTracks, RecordModeNew);
         QCoreApplication::processEvents();
-        const int gap = tracks->txtSelection->y() - tracks->lblTab1[2]->geometry().bottom();
+        const int gap =
+            NamedChild<QLineEdit>(w, "txtSelection")->y() - NamedChild<QLabel>(w, "lblTab1_2")->geometry().bottom();
         QVERIFY2(gap >= 0 && gap < 12, qPrintable(QString::number(gap)));
     }
 
@@ -149,7 +150,7 @@ private slots:
     void seeTracksByKeyboard()
     {
         MainMenu &w = loadShown();
-        QLabel *more = w.cdInformation()->lblMore[0];
+        QLabel *more = NamedChild<QLabel>(w, "lblMore_0");
         QVERIFY(more->focusPolicy() & Qt::TabFocus);
         QCOMPARE(PageTabs(w)->currentIndex(), int(PageCD));
         QTest::keyClick(more, Qt::Key_Return);
@@ -159,7 +160,7 @@ private slots:
     void viewModeMarksNothing()
     {
         MainMenu &w = loadShown();
-        QLineEdit *title = w.cdInformation()->txtTitle;
+        QLineEdit *title = NamedChild<QLineEdit>(w, "txtTitle");
         focusOn(title);
         QTest::keyClicks(title, QStringLiteral("xy"));
         QCOMPARE(title->text(), QString()); // A400 has no title; browsing locks the box
@@ -171,11 +172,11 @@ private slots:
         // While the window is hidden (being loaded) nothing counts either, in any mode.
         editPage(w, PageCD, RecordModeModify);
         w.hide();
-        w.cdInformation()->txtConductor->setText(QStringLiteral("Hidden"));
+        NamedChild<QLineEdit>(w, "txtConductor")->setText(QStringLiteral("Hidden"));
         QVERIFY(!gDataChanged);
         w.show();
         RecordModeOf(PageCD) = RecordModeEmpty;
-        w.cdInformation()->txtConductor->setText(QStringLiteral("Empty"));
+        NamedChild<QLineEdit>(w, "txtConductor")->setText(QStringLiteral("Empty"));
         QVERIFY(!gDataChanged);
     }
 
@@ -185,7 +186,7 @@ private slots:
         w.RecordData(3);
         editPage(w, PageCD, RecordModeModify);
         QVERIFY(!saveOffered(w));
-        QLineEdit *conductor = w.cdInformation()->txtConductor;
+        QLineEdit *conductor = NamedChild<QLineEdit>(w, "txtConductor");
         conductor->setText(QStringLiteral("Solti"));
         gDataChanged = false;
         SetToolbarState(&w, false, PageCD);
@@ -204,10 +205,10 @@ private slots:
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
         QVERIFY(!gDataChanged);
-        w.myCDs()->cboStore->setCurrentIndex(1);
+        NamedChild<QComboBox>(w, "cboStore")->setCurrentIndex(1);
         QVERIFY(gDataChanged);
         SetToolbarState(&w, false, PageMyCDs);
-        QTest::keyClicks(w.myCDs()->txtReview, QStringLiteral("ok"));
+        QTest::keyClicks(NamedChild<QPlainTextEdit>(w, "txtReview"), QStringLiteral("ok"));
         QVERIFY(gDataChanged);
     }
 
@@ -238,7 +239,7 @@ private slots:
         MainMenu &w = loadShown();
         QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 4);
         editPage(w, PageCD, RecordModeModify);
-        QLineEdit *title = w.cdInformation()->txtTitle;
+        QLineEdit *title = NamedChild<QLineEdit>(w, "txtTitle");
         focusOn(title);
         QTest::keyClicks(title, QStringLiteral("ev"));
         QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
@@ -257,16 +258,16 @@ private slots:
         QVERIFY(gDataChanged);
         // The label box completes from the labels.
         QTRY_COMPARE(NamedChild<QListWidget>(w, "lstLabelName")->count(), 3);
-        focusOn(w.cdInformation()->txtLabelName);
-        QTest::keyClicks(w.cdInformation()->txtLabelName, QStringLiteral("t"));
-        QCOMPARE(w.cdInformation()->txtLabelName->text(), QStringLiteral("Tin Roof"));
+        focusOn(NamedChild<QLineEdit>(w, "txtLabelName"));
+        QTest::keyClicks(NamedChild<QLineEdit>(w, "txtLabelName"), QStringLiteral("t"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("Tin Roof"));
         // In view mode nothing is completed.
         RecordModeOf(PageCD) = RecordModeView;
-        w.cdInformation()->txtLabelName->setReadOnly(false);
-        w.cdInformation()->txtCompSort->setReadOnly(false);
-        focusOn(w.cdInformation()->txtCompSort);
-        QTest::keyClicks(w.cdInformation()->txtCompSort, QStringLiteral("m"));
-        QCOMPARE(w.cdInformation()->txtCompSort->text(), QStringLiteral("m"));
+        NamedChild<QLineEdit>(w, "txtLabelName")->setReadOnly(false);
+        NamedChild<QLineEdit>(w, "txtCompSort")->setReadOnly(false);
+        focusOn(NamedChild<QLineEdit>(w, "txtCompSort"));
+        QTest::keyClicks(NamedChild<QLineEdit>(w, "txtCompSort"), QStringLiteral("m"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtCompSort")->text(), QStringLiteral("m"));
     }
 
     void enterMovesOn_data()
@@ -289,7 +290,7 @@ private slots:
         QFETCH(QString, to);
         MainMenu &w = loadShown();
         QWidget *field = w.findChild<QWidget *>(from);
-        const int page = w.myCDs()->isAncestorOf(field) ? PageMyCDs : PageCD;
+        const int page = NamedChild<QWidget>(w, "PageMyCDs")->isAncestorOf(field) ? PageMyCDs : PageCD;
         editPage(w, page, RecordModeModify);
         focusOn(field);
         QTest::keyClick(field, Qt::Key_Return);
@@ -300,7 +301,7 @@ private slots:
     {
         MainMenu &w = loadShown();
         editPage(w, PageCD, RecordModeModify);
-        QLineEdit *number = w.cdInformation()->txtCDNumber;
+        QLineEdit *number = NamedChild<QLineEdit>(w, "txtCDNumber");
         number->setText(QStringLiteral("  A600 "));
         focusOn(number);
         tabOut(number);
@@ -308,7 +309,7 @@ private slots:
 
         RecordModeOf(PageCD) = RecordModeView;
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.myCDs()->txtPurchaseDate;
+        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
         date->setText(QStringLiteral("2024-3-15"));
         focusOn(date);
         tabOut(date);
@@ -340,14 +341,14 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.myCDs()->txtPurchaseDate;
+        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
         date->clear();
         focusOn(date);
         QTest::keyClicks(date, typed);
         QCOMPARE(date->text(), typed);
         // Left for a control without a prompt, so that the date box's message stays in sight.
-        w.myCDs()->fraMyList->setFocusPolicy(Qt::StrongFocus);
-        w.myCDs()->fraMyList->setFocus(Qt::TabFocusReason);
+        NamedChild<QGroupBox>(w, "fraMyList")->setFocusPolicy(Qt::StrongFocus);
+        NamedChild<QGroupBox>(w, "fraMyList")->setFocus(Qt::TabFocusReason);
         QCOMPARE(date->text(), kept);
         QCOMPARE(StatusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), told);
         QLocale::setDefault(QLocale::c());
@@ -357,15 +358,15 @@ private slots:
     {
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.myCDs()->txtPurchaseDate;
+        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
         focusOn(date);
         QTest::keyClicks(date, QStringLiteral("20211205"));
         tabOut(date);
-        QVERIFY(w.myCDs()->txtPrice->hasFocus());
+        QVERIFY(NamedChild<QLineEdit>(w, "txtPrice")->hasFocus());
         QVERIFY(date->text().isEmpty());
         QCOMPARE(StatusText(w), QStringLiteral("Invalid Date Entered. Please try again."));
         // The next field left shows the prompts again.
-        tabOut(w.myCDs()->txtPrice);
+        tabOut(NamedChild<QLineEdit>(w, "txtPrice"));
         QCOMPARE(StatusText(w), QStringLiteral("Please select a Store Purchased"));
     }
 
@@ -374,28 +375,27 @@ private slots:
         MainMenu &w = loadShown();
         w.RecordData(3);
         editPage(w, PageCD, RecordModeModify);
-        CDPage *cd = w.cdInformation();
-        cd->txtLabelName->setText(QStringLiteral("Old Label"));
-        focusOn(cd->txtConductor);
+        NamedChild<QLineEdit>(w, "txtLabelName")->setText(QStringLiteral("Old Label"));
+        focusOn(NamedChild<QLineEdit>(w, "txtConductor"));
         // The delivered pause after each prompt, which then lets waiting events run, while the
         // user types on at 60 ms a key.
         gFrameworkPauses.statusText = 150;
         m_fixture->messages.yieldsRunEvents = true;
         KeyboardTypist::type(QStringLiteral("\tLena Okafor"), 0, 60);
-        QTRY_COMPARE(cd->txtLabelName->text(), QStringLiteral("Lena Okafor"));
-        QVERIFY(cd->txtLabelName->hasFocus());
+        QTRY_COMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("Lena Okafor"));
+        QVERIFY(NamedChild<QLineEdit>(w, "txtLabelName")->hasFocus());
     }
 
     void emptyDateTellsTheUser()
     {
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
-        QLineEdit *date = w.myCDs()->txtPurchaseDate;
+        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
         date->clear();
         focusOn(date);
         // Leaving for a control without a prompt keeps the date box's message in sight.
-        w.myCDs()->fraMyList->setFocusPolicy(Qt::StrongFocus);
-        w.myCDs()->fraMyList->setFocus(Qt::OtherFocusReason);
+        NamedChild<QGroupBox>(w, "fraMyList")->setFocusPolicy(Qt::StrongFocus);
+        NamedChild<QGroupBox>(w, "fraMyList")->setFocus(Qt::OtherFocusReason);
         QVERIFY2(StatusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), qPrintable(StatusText(w)));
         QVERIFY(date->text().isEmpty());
     }
@@ -434,7 +434,7 @@ private slots:
         MainMenu &w = loadShown();
         w.RecordData(4);
         editPage(w, PageTracks, RecordModeModify);
-        QLineEdit *time = w.trackInformation()->txtTime;
+        QLineEdit *time = NamedChild<QLineEdit>(w, "txtTime");
         time->clear();
         focusOn(time);
         QTest::keyClicks(time, typed);
@@ -457,7 +457,7 @@ private slots:
         });
         QObject::connect(MainAction(w, "mnuNew"), &QAction::triggered, &w, [&] { ++news; });
         editPage(w, PageTracks, RecordModeNew);
-        QLineEdit *artist = w.trackInformation()->txtArtist;
+        QLineEdit *artist = NamedChild<QLineEdit>(w, "txtArtist");
         focusOn(artist);
         tabOut(artist);
         QCOMPARE(saves, 1);
@@ -488,16 +488,15 @@ private slots:
         MainMenu &w = loadShown();
         showAlbum(w, QStringLiteral("A100")); // two tracks
         PageTabs(w)->setCurrentIndex(PageTracks);
-        TracksPage *tracks = w.trackInformation();
         gFrameworkPauses.statusText = 150;
         m_fixture->messages.yieldsRunEvents = true;
         KeyboardTypist::type(QStringLiteral("\x0e"), 1, 0);
-        QTRY_VERIFY(tracks->txtSelection->hasFocus());
+        QTRY_VERIFY(NamedChild<QLineEdit>(w, "txtSelection")->hasFocus());
         KeyboardTypist::type(QStringLiteral("Lanterns\t4:05\tIda\x13\x0eThe "), 0, 100);
         // Typed at 100 ms a key, the last key may come a few seconds late on a busy machine.
-        QTRY_COMPARE_WITH_TIMEOUT(tracks->txtSelection->text(), QStringLiteral("The "), 20000);
-        QVERIFY(tracks->txtSelection->hasFocus());
-        QCOMPARE(tracks->txtTrack->text(), QStringLiteral("4"));
+        QTRY_COMPARE_WITH_TIMEOUT(NamedChild<QLineEdit>(w, "txtSelection")->text(), QStringLiteral("The "), 20000);
+        QVERIFY(NamedChild<QLineEdit>(w, "txtSelection")->hasFocus());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("4"));
         QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
         QStringList shown;
         for (const ShownBox &box : m_fixture->messages.boxes)
@@ -602,8 +601,8 @@ private slots:
         for (QAction *item : {MainAction(w, "mnuDVDs"), MainAction(w, "mnuVendors"), MainAction(w, "mnuPrint")})
             item->trigger();
         QCOMPARE(opened, QStringList({"dvd", "vendors", "reports MainMenu/"}));
-        QCOMPARE(w.myCDs()->cboStore->count(), 3);
-        QCOMPARE(w.myCDs()->cboStore->itemText(0), QStringLiteral("Attic Sale"));
+        QCOMPARE(NamedChild<QComboBox>(w, "cboStore")->count(), 3);
+        QCOMPARE(NamedChild<QComboBox>(w, "cboStore")->itemText(0), QStringLiteral("Attic Sale"));
         QVERIFY(m_fixture->messages.boxes.isEmpty());
         // The toolbar's print button is the menu item's.
         opened.clear();

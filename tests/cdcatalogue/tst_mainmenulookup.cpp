@@ -75,7 +75,9 @@ private:
     QString crossReferenceAnswer;
 
     MainMenu &window() { return fixture->window(); }
-    CDPage &page() { return *fixture->window().cdInformation(); }
+    CDPage &page() { return *NamedChild<CDPage>(window(), "PageCD"); }
+    // A text box of the window, by its name.
+    QLineEdit *textBox(const QString &name) { return NamedChild<QLineEdit>(window(), name); }
 
     QStringList boxTexts() const
     {
@@ -96,15 +98,15 @@ private:
         RecordModeOf(FormIndexCD) = RecordModeNew;
         ClearFormFields(&w, FormIndexCD);
         EnableDisableFormFields(&w, true, FormIndexCD);
-        page().txtUPCCode->setFocus();
+        textBox("txtUPCCode")->setFocus();
         fixture->messages.boxes.clear();
     }
 
     // Types the UPC and leaves the box with Tab; the box's handler runs once the focus has moved.
     void typeUPCAndLeave(const QString &upc)
     {
-        QTest::keyClicks(page().txtUPCCode, upc);
-        QTest::keyClick(page().txtUPCCode, Qt::Key_Tab);
+        QTest::keyClicks(textBox("txtUPCCode"), upc);
+        QTest::keyClick(textBox("txtUPCCode"), Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
 
@@ -142,18 +144,18 @@ private slots:
     void lookUpFillsTheCDPage()
     {
         QVERIFY(discLookupHost());
-        const QString cdNumber = page().txtCDNumber->text();
+        const QString cdNumber = textBox("txtCDNumber")->text();
         QVERIFY(!cdNumber.isEmpty());
         const int before = trackRows(cdNumber);
         QCOMPARE(getFreeDBEntry(QStringLiteral("02012c01")), QStringLiteral("02012c01"));
         QCOMPARE(site->requests, QStringList{OneTrackRequest});
-        QCOMPARE(page().txtTitle->text(), QStringLiteral("Tides"));
-        QCOMPARE(page().txtCompSort->text(), QStringLiteral("Harbour"));
-        QCOMPARE(page().txtTracks->text(), QStringLiteral("1"));
-        QCOMPARE(page().txtTotalTime->text(), QStringLiteral("5:00"));
-        QCOMPARE(page().txtReleaseDate->text(), QStringLiteral("2001"));
-        QCOMPARE(page().txtDiscID->text(), QStringLiteral("02012c01"));
-        QCOMPARE(page().cboType->currentText(), QStringLiteral("Rock"));
+        QCOMPARE(textBox("txtTitle")->text(), QStringLiteral("Tides"));
+        QCOMPARE(textBox("txtCompSort")->text(), QStringLiteral("Harbour"));
+        QCOMPARE(textBox("txtTracks")->text(), QStringLiteral("1"));
+        QCOMPARE(textBox("txtTotalTime_0")->text(), QStringLiteral("5:00"));
+        QCOMPARE(textBox("txtReleaseDate")->text(), QStringLiteral("2001"));
+        QCOMPARE(textBox("txtDiscID")->text(), QStringLiteral("02012c01"));
+        QCOMPARE(NamedChild<QComboBox>(window(), "cboType")->currentText(), QStringLiteral("Rock"));
         QCOMPARE(trackRows(cdNumber), before + 1);
     }
 
@@ -166,16 +168,16 @@ private slots:
 
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Look up Disc Information for this UPC '%1'?").arg(NewUPC)});
         QCOMPARE(crossReferences, QStringList{QStringLiteral("0 ") + NewUPC});
-        QCOMPARE(page().txtCDNumber->text(), NewUPC);
-        QVERIFY(page().txtCDNumber->isReadOnly());
-        QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
-        QVERIFY(!window().cdInformation()->unknownManufacturer());
-        QCOMPARE(page().txtTitle->text(), QStringLiteral("Tides"));
-        QCOMPARE(page().txtDiscID->text(), QStringLiteral("02012c01"));
+        QCOMPARE(textBox("txtCDNumber")->text(), NewUPC);
+        QVERIFY(textBox("txtCDNumber")->isReadOnly());
+        QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
+        QVERIFY(!page().unknownManufacturer());
+        QCOMPARE(textBox("txtTitle")->text(), QStringLiteral("Tides"));
+        QCOMPARE(textBox("txtDiscID")->text(), QStringLiteral("02012c01"));
         QCOMPARE(trackRows(NewUPC), 1);
-        QVERIFY(page().cmdImport->isHidden());
+        QVERIFY(NamedChild<QPushButton>(window(), "cmdImport")->isHidden());
         QVERIFY(!gDiscLookupDone);
-        QCOMPARE(QApplication::focusWidget(), page().txtTitle);
+        QCOMPARE(QApplication::focusWidget(), textBox("txtTitle"));
     }
 
     void notFoundOffersTheImport_data()
@@ -199,7 +201,8 @@ private slots:
         if (answer == vbOK)
             QCOMPARE(gCurrentCDNumber, NewUPC);
         else
-            QVERIFY(page().cmdImport->isVisibleTo(&window()) && page().cmdImport->isEnabled());
+            QVERIFY(NamedChild<QPushButton>(window(), "cmdImport")->isVisibleTo(&window()) &&
+                    NamedChild<QPushButton>(window(), "cmdImport")->isEnabled());
         QVERIFY(gDiscLookupDone);
     }
 
@@ -214,28 +217,28 @@ private slots:
         busy.typed = QStringLiteral("Quiet Hours");
         MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
         KeyboardTypist::type(NewUPC + QStringLiteral("\t"), 0, 100);
-        QTRY_COMPARE(page().txtTitle->text(), QStringLiteral("Quiet Hours"));
-        QVERIFY(page().txtTitle->hasFocus());
+        QTRY_COMPARE(textBox("txtTitle")->text(), QStringLiteral("Quiet Hours"));
+        QVERIFY(textBox("txtTitle")->hasFocus());
         QCOMPARE(user.answered, 1);
         QCOMPARE(crossReferences, QStringList()); // Cancel: nothing looked up
-        QCOMPARE(page().txtCDNumber->text(), NewUPC);
-        QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
+        QCOMPARE(textBox("txtCDNumber")->text(), NewUPC);
+        QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
     }
 
     void catalogedUPCIsRefusedAtItsTwelfthCharacter()
     {
         startNewAlbum();
-        QTest::keyClicks(page().txtCDNumber, QStringLiteral("012345678905"));
-        page().txtUPCCode->setFocus();
-        QTest::keyClicks(page().txtUPCCode, QStringLiteral("012345678905"));
+        QTest::keyClicks(textBox("txtCDNumber"), QStringLiteral("012345678905"));
+        textBox("txtUPCCode")->setFocus();
+        QTest::keyClicks(textBox("txtUPCCode"), QStringLiteral("012345678905"));
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("This CD has been cataloged before.\r\n"
                                                         "Please enter a new UPC Code or cancel the add function.")});
-        QCOMPARE(page().txtUPCCode->text(), QString());
-        QCOMPARE(page().txtCDNumber->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), page().txtUPCCode);
+        QCOMPARE(textBox("txtUPCCode")->text(), QString());
+        QCOMPARE(textBox("txtCDNumber")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), textBox("txtUPCCode"));
         QCOMPARE(StatusText(window()), QStringLiteral("012345678905 has been previously cataloged!"));
         // Leaving the emptied box offers nothing.
-        QTest::keyClick(page().txtUPCCode, Qt::Key_Tab);
+        QTest::keyClick(textBox("txtUPCCode"), Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(fixture->messages.boxes.size(), 1);
     }
@@ -247,9 +250,9 @@ private slots:
         startNewAlbum();
         // A thirteen-digit EAN with a zero second is the UPC-A code behind it.
         typeUPCAndLeave(QStringLiteral("0") + NewUPC);
-        QCOMPARE(page().txtUPCCode->text(), NewUPC);
-        QCOMPARE(page().txtCDNumber->text(), NewUPC);
-        QCOMPARE(page().txtLabelName->text(), QStringLiteral("Harbour Records"));
+        QCOMPARE(textBox("txtUPCCode")->text(), NewUPC);
+        QCOMPARE(textBox("txtCDNumber")->text(), NewUPC);
+        QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
         QVERIFY(fixture->messages.boxes.isEmpty());
         QVERIFY(crossReferences.isEmpty());
         MainAction(window(), "mnuCDLookup")->trigger();
@@ -259,38 +262,39 @@ private slots:
     void modifyOffersTheLookup()
     {
         // An album with a UPC and no tracks, as Modify leaves it: the UPC box locked.
-        page().txtUPCCode->setText(NewUPC);
-        page().imgMore[0]->hide();
+        textBox("txtUPCCode")->setText(NewUPC);
+        NamedChild<QLabel>(window(), "imgMore_0")->hide();
         RecordModeOf(FormIndexCD) = RecordModeModify;
         fixture->messages.answer(vbOK);
         fixture->messages.answer(vbCancel);
-        window().ModifyDiscLookup();
+        page().ModifyDiscLookup();
         QCOMPARE(crossReferences, QStringList{QStringLiteral("0 ") + NewUPC});
         QVERIFY(fixture->messages.last().text.endsWith(QStringLiteral("press 'CANCEL' to skip operation")));
-        QVERIFY(page().cmdImport->isVisibleTo(&window()) && page().cmdImport->isEnabled());
+        QVERIFY(NamedChild<QPushButton>(window(), "cmdImport")->isVisibleTo(&window()) &&
+                NamedChild<QPushButton>(window(), "cmdImport")->isEnabled());
         QVERIFY(gDiscLookupDone);
 
         // An album with tracks, or the switch off, offers nothing.
         fixture->messages.boxes.clear();
-        page().imgMore[0]->show();
-        window().ModifyDiscLookup();
-        page().imgMore[0]->hide();
+        NamedChild<QLabel>(window(), "imgMore_0")->show();
+        page().ModifyDiscLookup();
+        NamedChild<QLabel>(window(), "imgMore_0")->hide();
         MainAction(window(), "mnuCDLookup")->setChecked(false);
-        window().ModifyDiscLookup();
+        page().ModifyDiscLookup();
         QVERIFY(fixture->messages.boxes.isEmpty());
     }
 
     void importButtonAndMenuItemOpenTheImportWindow()
     {
         window().show();
-        page().txtTracks->clear();
-        page().cmdImport->show();
-        page().cmdImport->setEnabled(true);
-        QTest::mouseClick(page().cmdImport, Qt::LeftButton);
+        textBox("txtTracks")->clear();
+        NamedChild<QPushButton>(window(), "cmdImport")->show();
+        NamedChild<QPushButton>(window(), "cmdImport")->setEnabled(true);
+        QTest::mouseClick(NamedChild<QPushButton>(window(), "cmdImport"), Qt::LeftButton);
         MainAction(window(), "mnuImport")->setEnabled(true);
         MainAction(window(), "mnuImport")->trigger();
         QCOMPARE(fixture->windows.shownModal, QStringList(2, QStringLiteral("frmImportTracks")));
-        QCOMPARE(gCurrentCDNumber, page().txtCDNumber->text());
+        QCOMPARE(gCurrentCDNumber, textBox("txtCDNumber")->text());
     }
 
     // Back from a window opened over an album being changed (the track import, also inside Save,
@@ -301,7 +305,7 @@ private slots:
         MainMenu &w = window();
         w.show();
         w.RecordData(3);
-        QCOMPARE(page().txtCDNumber->text(), QStringLiteral("A200"));
+        QCOMPARE(textBox("txtCDNumber")->text(), QStringLiteral("A200"));
         w.mnuModify_Click();
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeModify));
         // A recording window shows instead of the main window; the user returns from it.
@@ -339,7 +343,7 @@ private slots:
         QCOMPARE(fixture->messages.last().text, QStringLiteral("This CD does not contain any 'My CD' information"));
         QCOMPARE(fixture->messages.last().title, QStringLiteral("Zorvak"));
         // The windows set up meanwhile left the album to come back to: the one saved shows.
-        QCOMPARE(page().txtCDNumber->text(), QStringLiteral("A200"));
+        QCOMPARE(textBox("txtCDNumber")->text(), QStringLiteral("A200"));
     }
 
     void discIdToolsItemsOpenTheRecordingWindow()

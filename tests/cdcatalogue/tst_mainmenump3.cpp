@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!texts[2].contains(QStringLiteral("13 After")));
         QCOMPARE(gSearchCriteria, QStringLiteral("DiscNo = 1"));
         // The track list is read again after the import.
-        QCOMPARE(w.trackInformation()->grdTracks->model()->rowCount(), 4);
+        QCOMPARE(NamedChild<QTableView>(w, "grdTracks")->model()->rowCount(), 4);
         QCOMPARE(gRecordCount[FormIndexTracks], 4);
 
         // With tracks the album is shown without the offer.
@@ -266,7 +266,7 @@ private slots:
         MainMenu &w = f->load();
         QVERIFY(trackRows().isEmpty());
         QCOMPARE(f->messages.boxes.size(), 2);
-        QCOMPARE(w.cdInformation()->lblMoreMP3Directories->text(),
+        QCOMPARE(NamedChild<QLabel>(w, "lblMoreMP3Directories")->text(),
                  QStringLiteral("Press the 'View/Add/Edit MP3 Directories' button to see more directories"));
 
         f->messages.clear();
@@ -358,7 +358,7 @@ private slots:
                  QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.\r\n"
                                 "Would you like to use this graphic in your application?"));
         QVERIFY(QFileInfo::exists(f->folder().filePath(QStringLiteral("Graphics/R100.jpg"))));
-        QVERIFY(!w.cdInformation()->imgFrontCover->isHidden());
+        QVERIFY(!NamedChild<QLabel>(w, "imgFrontCover")->isHidden());
     }
 
     void cancelledRoot()
@@ -430,14 +430,14 @@ private slots:
         QFETCH(QString, discs);
         QFETCH(QString, caption);
         CDPage page;
-        page.txtDiscs->setText(discs);
-        page.chkMP3->setChecked(ripped);
+        NamedChild<QLineEdit>(page, "txtDiscs")->setText(discs);
+        NamedChild<QCheckBox>(page, "chkMP3")->setChecked(ripped);
         page.SetMP3DirectoryFields();
-        QCOMPARE(!page.lblMP3Directory[0]->isHidden(), ripped);
-        QCOMPARE(!page.txtMP3Directory[0]->isHidden(), ripped);
-        QCOMPARE(!page.cmdMP3Directories->isHidden(), ripped);
+        QCOMPARE(!NamedChild<QLabel>(page, "lblMP3Directory_0")->isHidden(), ripped);
+        QCOMPARE(!NamedChild<QLineEdit>(page, "txtMP3Directory_0")->isHidden(), ripped);
+        QCOMPARE(!NamedChild<QPushButton>(page, "cmdMP3Directories")->isHidden(), ripped);
         if (ripped)
-            QCOMPARE(page.lblMP3Directory[0]->text().remove(u'&'), caption);
+            QCOMPARE(NamedChild<QLabel>(page, "lblMP3Directory_0")->text().remove(u'&'), caption);
     }
 
     // The main window's button opens the MP3 folders window on the album and shows the album again
@@ -452,7 +452,7 @@ private slots:
         // (its load runs once more).
         upperLayers().makeMainWindow = [&w]() -> IMainWindow * { return &w; };
         MainWindow();
-        QCOMPARE(w.cdInformation()->txtMP3Directory[0]->text(), QStringLiteral("Old/"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtMP3Directory_0")->text(), QStringLiteral("Old/"));
         f->windows.onShowModal = [](QWidget *window) {
             auto *folders = qobject_cast<frmMP3Directories *>(window);
             if (!folders)
@@ -469,15 +469,15 @@ private slots:
             return 0;
         };
         gRecordMode[FormIndexCD] = RecordModeView;
-        QTest::mouseClick(w.cdInformation()->cmdMP3Directories, Qt::LeftButton);
+        QTest::mouseClick(NamedChild<QPushButton>(w, "cmdMP3Directories"), Qt::LeftButton);
         QCOMPARE(f->windows.shownModal, QStringList{QStringLiteral("frmMP3Directories")});
-        QCOMPARE(w.cdInformation()->txtMP3Directory[0]->text(), QStringLiteral("New/"));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtMP3Directory_0")->text(), QStringLiteral("New/"));
         QCOMPARE(gRecordMode[FormIndexCD], int(RecordModeView));
         // The main window is active again: its messages carry its own title.
         QCOMPARE(gMessageTitle, QStringLiteral("Zorvak"));
 
         // Not ripped: the button does nothing.
-        w.cdInformation()->chkMP3->setChecked(false);
+        NamedChild<QCheckBox>(w, "chkMP3")->setChecked(false);
         w.cmdMP3Directories_Click();
         QCOMPARE(f->windows.shownModal.size(), 1);
     }
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(gRecordCount[FormIndexTracks], 3);
         MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
         MciControl *media = NamedChild<MciControl>(w, "MMControl1");
-        TrackPlayer &trackPlayer = w.player();
+        TrackPlayer &trackPlayer = *NamedChild<TrackPlayer>(w, "TrackPlayer");
         QVERIFY(player->isHidden());
         PageTabs(w)->setCurrentIndex(PageTracks);
         QVERIFY(!player->isHidden());
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(trackPlayer.playTrack(), 1);
         QCOMPARE(QFileInfo(media->FileName).fileName(), QStringLiteral("01 One.mp3"));
 
-        QTableView *grid = w.trackInformation()->grdTracks;
+        QTableView *grid = NamedChild<QTableView>(w, "grdTracks");
         const QList<std::pair<bool, bool>> states{{false, true}, {true, true}, {true, false}};
         for (int row = 0; row < 3; ++row) {
             grid->selectRow(row);

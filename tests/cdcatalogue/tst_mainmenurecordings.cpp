@@ -50,14 +50,15 @@ private slots:
         MainMenu &w = m_fixture->load();
         w.show();
         PageTabs(w)->setCurrentIndex(PageTracks);
-        const QString cdNumber = w.cdInformation()->txtCDNumber->text();
+        const QString cdNumber = NamedChild<QLineEdit>(w, "txtCDNumber")->text();
         MainAction(w, "mnuCreateTape")->trigger();
         QPointer<frmCreateTape> tape = openWindow<frmCreateTape>();
         QVERIFY(tape);
         QCOMPARE(gCurrentCDNumber, cdNumber);
         QVERIFY(w.isHidden());
         QTest::mouseClick(tape->cmdTitle[0], Qt::LeftButton);
-        QCOMPARE(tape->txtTitle[0]->text(), w.cdInformation()->txtCompSort->text() + ": " + w.cdInformation()->txtTitle->text());
+        QCOMPARE(tape->txtTitle[0]->text(),
+                 NamedChild<QLineEdit>(w, "txtCompSort")->text() + ": " + NamedChild<QLineEdit>(w, "txtTitle")->text());
 
         m_fixture->messages.answer(vbYes);
         tape->Return();

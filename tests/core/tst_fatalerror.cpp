@@ -7,9 +7,9 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "recordingwindows.h"
+#include "runlogtext.h"
 #include "scriptedmessages.h"
 #include "standincommands.h"
-#include "runlogtext.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 

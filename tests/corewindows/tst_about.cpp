@@ -1,9 +1,9 @@
 // The about box's lines, its licence button and its system information.
+#include "buttonnames.h"
 #include "core/appglobals.h"
 #include "core/connectstring.h"
 #include "core/settingsrow.h"
 #include "corewindows/frmabout.h"
-#include "buttonnames.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"

@@ -41,10 +41,10 @@ ResultRows driverRows(Connection &cn, const QString &sql, const QVariantList &va
 
 QString described(const QVariant &value)
 {
-    const QString text = value.metaType().id() == QMetaType::QDateTime
-                             ? value.toDateTime().toString(Qt::ISODateWithMs) +
-                                   QString::number(int(value.toDateTime().timeSpec()))
-                             : value.toString();
+    const QString text =
+        value.metaType().id() == QMetaType::QDateTime
+            ? value.toDateTime().toString(Qt::ISODateWithMs) + QString::number(int(value.toDateTime().timeSpec()))
+            : value.toString();
     return QStringLiteral("%1 (%2)").arg(text, QString::fromLatin1(value.typeName()));
 }
 
@@ -345,10 +345,10 @@ private slots:
         for (int r = 0; r < read.rowCount(); ++r)
             for (int c = 0; c < read.columnCount(); ++c) {
                 const QVariant mine = read.cells.value(r, c), theirs = driver.cells.value(r, c);
-                QVERIFY2(same(mine, theirs), qPrintable(QStringLiteral("row %1, %2: %3 against the driver's %4")
-                                                            .arg(r)
-                                                            .arg(read.columns[c].name, described(mine),
-                                                                 described(theirs))));
+                QVERIFY2(same(mine, theirs),
+                         qPrintable(QStringLiteral("row %1, %2: %3 against the driver's %4")
+                                        .arg(r)
+                                        .arg(read.columns[c].name, described(mine), described(theirs))));
             }
         cn.Execute(QStringLiteral("DROP TABLE zv_layer_types"));
     }
@@ -367,7 +367,8 @@ private slots:
         QTest::newRow("syntax") << QStringLiteral("SELECT FROM WHERE") << QVariantList() << int(VbErr::ProviderFailure);
         QTest::newRow("syntax, bound") << QStringLiteral("SELECT FROM WHERE ?") << QVariantList{1}
                                        << int(VbErr::ProviderFailure);
-        QTest::newRow("values missing") << QStringLiteral("SELECT ?, ?") << QVariantList{1} << int(VbErr::ProviderFailure);
+        QTest::newRow("values missing") << QStringLiteral("SELECT ?, ?") << QVariantList{1}
+                                        << int(VbErr::ProviderFailure);
     }
     void readingErrorsCarryTheServerText()
     {
@@ -404,10 +405,10 @@ private slots:
         cn.Open(server.odbcConnectString());
         QVERIFY(cn.streamsRows());
         // Some 20,000 rows fill the server's buffers before the last waits a minute.
-        const QString sql = QStringLiteral(
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                                "SELECT i, SLEEP(IF(i = 20000, 60, 0)) FROM n") +
-                            (values.isEmpty() ? QString() : QStringLiteral(" WHERE i > ?"));
+        const QString sql =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                           "SELECT i, SLEEP(IF(i = 20000, 60, 0)) FROM n") +
+            (values.isEmpty() ? QString() : QStringLiteral(" WHERE i > ?"));
         QElapsedTimer clock;
         clock.start();
         qint64 firstRow = -1;

@@ -2,11 +2,11 @@
 // states of its date controls, its outputs (the text file among them) and the delivered rows.
 #include "app/startup.h"
 #include "buttonnames.h"
+#include "closebox.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
-#include "closebox.h"
 #include "core/versiongate.h"
 #include "fakemainwindow.h"
 #include "framework/dialogresults.h"
