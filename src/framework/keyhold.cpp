@@ -1,7 +1,9 @@
 #include "framework/keyhold.h"
+#include "framework/frameworkglobals.h"
 #include "platform/windowservice.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -102,7 +104,7 @@ private:
     // waiting keys can be handed on.
     bool holds(QObject *receiver) const
     {
-        if (m_settingAside > 0)
+        if (m_settingAside > 0 || forWindowUnderBox(receiver))
             return true;
         if (m_held.empty())
             return m_changing;
@@ -113,8 +115,21 @@ private:
     void hold(QObject *receiver, QEvent *event)
     {
         auto *control = static_cast<QWidget *>(receiver);
-        m_held.push_back({control, control == QApplication::focusWidget(), copyOf(event)});
+        if (forWindowUnderBox(receiver))
+            m_held.push_back({m_underBox, true, copyOf(event)});
+        else
+            m_held.push_back({control, control == QApplication::focusWidget(), copyOf(event)});
         event->accept();
+    }
+
+    // A key that reaches a message box right after it opened was typed before the user could
+    // see the box: it goes to the control that had the keyboard under it, once the box is closed.
+    bool forWindowUnderBox(QObject *receiver) const
+    {
+        if (!m_underBox || !m_boxOpened.isValid() || m_boxOpened.elapsed() >= gFrameworkPauses.boxUnseen)
+            return false;
+        const QWidget *window = static_cast<QWidget *>(receiver)->window();
+        return window != m_underBox->window() && window->inherits("QMessageBox");
     }
 
     // A key handed on is sent as the program's own, not as the display's: the application then
@@ -145,10 +160,13 @@ private:
 
     // A message box opens. The keys the window system has delivered by now were typed before it
     // showed, into the window under it: they wait for that window, like keys typed during a focus
-    // change, and are handed on once it has the keyboard back. Only the keys typed once the box
-    // is up answer it.
+    // change, and are handed on once it has the keyboard back. So do the keys of the box's first
+    // moments (gFrameworkPauses.boxUnseen), typed on before the user could see it; only the keys
+    // typed after that answer it.
     void setAside()
     {
+        m_underBox = QApplication::focusWidget();
+        m_boxOpened.start();
         ++m_settingAside;
         QCoreApplication::processEvents();
         --m_settingAside;
@@ -193,6 +211,8 @@ private:
     const QEvent *m_replaying = nullptr;
     bool m_handingOn = false;
     int m_settingAside = 0;
+    QPointer<QWidget> m_underBox;
+    QElapsedTimer m_boxOpened;
     // The application asks whether a key handed on is a shortcut before delivering it.
     bool m_overrideOfReplay = false;
     const QEvent *m_replayOverride = nullptr;

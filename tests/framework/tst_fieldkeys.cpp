@@ -263,7 +263,9 @@ private slots:
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
         entry.router->onLostFocus(entry.label, [] {
-            QTimer::singleShot(100, [] { KeyboardTypist::type(QStringLiteral("\r"), 1, 0); });
+            // The user reads it first.
+            QTimer::singleShot(gFrameworkPauses.boxUnseen + 100,
+                               [] { KeyboardTypist::type(QStringLiteral("\r"), 1, 0); });
             // Should the keyboard not reach the box, it is closed by other means, later.
             QTimer::singleShot(3000, [] {
                 if (QWidget *box = QApplication::activeModalWidget())
@@ -310,6 +312,31 @@ private slots:
         QTEST(answer, "answer");
         QCOMPARE(user.answered, 1);
         QVERIFY(entry.discs->hasFocus());
+    }
+
+    void keysTypedOnAsAQuestionOpensWaitForTheirField()
+    {
+        // The user types on at a normal speed as a question opens over the fields: the keys of
+        // the box's first moments, a blank among them, were typed before the user could see it
+        // and land in the field; the box takes the key typed after reading it.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        int answer = 0;
+        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&answer] {
+                    QTimer::singleShot(50, [] { KeyboardTypist::type(QStringLiteral("Lena Ok"), 0, 20); });
+                    answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                },
+                Qt::QueuedConnection);
+        });
+        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Lena Ok"));
+        QCOMPARE(answer, int(vbCancel));
+        QVERIFY(entry.label->hasFocus());
     }
 
     void backspaceDeletesTheMarkedText()

@@ -5,7 +5,10 @@
 // arrive inside whatever lets waiting events run next; the rest follow at a fixed spacing from a
 // timer. MessageBoxUser meets the message boxes that open meanwhile. Kept in a header, since it
 // needs QtWidgets, which the support library does not link.
+#include "framework/frameworkglobals.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
@@ -129,6 +132,9 @@ public:
             QWidget *box = QApplication::activeModalWidget();
             if (!box || !box->inherits("QMessageBox") || !box->isActiveWindow())
                 return;
+            // The user reads the question before answering it.
+            if (m_shown.elapsed() < gFrameworkPauses.boxUnseen)
+                return;
             // A box the key does not answer is closed by other means, for the test to fail.
             if (++m_pressed > 10) {
                 box->close();
@@ -147,14 +153,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Shown to its parent: the box's window is up.
-        if (event->type() == QEvent::ShowToParent && watched->inherits("QMessageBox"))
+        if (event->type() == QEvent::ShowToParent && watched->inherits("QMessageBox")) {
             QApplication::setActiveWindow(static_cast<QWidget *>(watched));
+            m_shown.start();
+        }
         return false;
     }
 
 private:
     QChar m_answer;
     QTimer m_reading;
+    QElapsedTimer m_shown;
     int m_pressed = 0;
 };
 
