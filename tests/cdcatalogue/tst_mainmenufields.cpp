@@ -16,6 +16,7 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
+#include "framework/windowsetup.h"
 #include "keyboardtypist.h"
 #include "standincommands.h"
 #include "testmain.h"
@@ -386,17 +387,26 @@ private slots:
         QVERIFY(NamedChild<QLineEdit>(w, "txtLabelName")->hasFocus());
     }
 
-    void emptyDateTellsTheUser()
+    // An empty date box is no wrong date: left while editing or while only viewing, it says nothing.
+    void emptyDateLeftQuietly_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("editing") << int(RecordModeModify);
+        QTest::newRow("viewing") << int(RecordModeView);
+    }
+    void emptyDateLeftQuietly()
+    {
+        QFETCH(int, mode);
         MainMenu &w = loadShown();
-        editPage(w, PageMyCDs, RecordModeModify);
+        editPage(w, PageMyCDs, mode);
         QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
         date->clear();
         focusOn(date);
-        // Leaving for a control without a prompt keeps the date box's message in sight.
+        ShowStatus(&w, QStringLiteral("Before"));
+        // Left for a control without a prompt: a message from the date box would stay in sight.
         NamedChild<QGroupBox>(w, "fraMyList")->setFocusPolicy(Qt::StrongFocus);
         NamedChild<QGroupBox>(w, "fraMyList")->setFocus(Qt::OtherFocusReason);
-        QVERIFY2(StatusText(w).startsWith(QStringLiteral("Invalid Date Entered.")), qPrintable(StatusText(w)));
+        QCOMPARE(StatusText(w), QStringLiteral("Before"));
         QVERIFY(date->text().isEmpty());
     }
 

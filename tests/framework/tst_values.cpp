@@ -73,9 +73,13 @@ private slots:
         QTest::newRow("no separator") << "25 December 2012"
                                       << ""
                                       << "" << -1 << true;
+        // A box left empty holds no date to check: nothing is said about it.
         QTest::newRow("empty") << ""
                                << ""
-                               << "" << -1 << true;
+                               << "" << -1 << false;
+        QTest::newRow("blanks") << "  "
+                                << ""
+                                << "" << -1 << false;
         QTest::newRow("no date") << "13/45/2012"
                                  << ""
                                  << "13/45/2012" << -1 << false;
