@@ -225,14 +225,7 @@ QSqlDatabase BenchCatalogue::rawDatabase(BenchBackEnd backEnd, const QString &na
         db.setDatabaseName(cataloguePath());
         return db;
     }
-    const test::MariaDbServer &server = m_server->server();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(server.host);
-    db.setPort(server.port.toInt());
-    db.setDatabaseName(server.database);
-    db.setUserName(server.user);
-    db.setPassword(server.password);
-    return db;
+    return m_server->server().addQtDatabase(name);
 }
 
 double median(QVector<double> times)

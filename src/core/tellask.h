@@ -1,7 +1,7 @@
 #pragma once
 // The program's messages. Every message box goes through Tell or Ask, titled gMessageTitle unless a
 // title is given; a status text that is also a message goes through TellStatus. The text is kept in
-// gMessageText (the spec's messages are built there; the logoff warning and the tests read it).
+// gMessageText (the program's messages are built there; the logoff warning and the tests read it).
 // The answer is returned, not kept: a caller whose answer a later routine (or a test) reads from
 // gReturnCode assigns it there itself.
 #include <QString>

@@ -63,12 +63,7 @@ CatalogueFault::CatalogueFault(const MariaDbServer &server, const QStringList &s
     d->session = std::thread([this, server, statements, holdMs] {
         const QString name = QStringLiteral("catalogue-fault-session");
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-            other.setHostName(server.host);
-            other.setPort(server.port.toInt());
-            other.setDatabaseName(server.database);
-            other.setUserName(server.user);
-            other.setPassword(server.password);
+            QSqlDatabase other = server.addQtDatabase(name);
             QString error;
             if (!other.open())
                 error = other.lastError().text();

@@ -20,4 +20,15 @@ QString MariaDbServer::odbcConnectString() const
         .arg(odbcDriver, host, port, database, user, password);
 }
 
+QSqlDatabase MariaDbServer::addQtDatabase(const QString &name) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.setHostName(host);
+    db.setPort(port.toInt());
+    db.setDatabaseName(database);
+    db.setUserName(user);
+    db.setPassword(password);
+    return db;
+}
+
 } // namespace zorvaks::test

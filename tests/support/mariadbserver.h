@@ -1,5 +1,6 @@
 #pragma once
 // The MariaDB server that the test script starts on 127.0.0.1, as handed over in the environment.
+#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,6 +13,8 @@ struct MariaDbServer {
     bool configured() const { return !host.isEmpty() && !database.isEmpty(); }
     // A DSN-less ODBC connection string for the server (no trailing ";": the driver rejects it).
     QString odbcConnectString() const;
+    // A connection of Qt's MariaDB driver to the server under this name, not opened yet.
+    QSqlDatabase addQtDatabase(const QString &name) const;
 };
 
 // In CI a test that needs the server fails when it is not there; elsewhere it is skipped (the
