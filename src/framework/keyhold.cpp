@@ -118,9 +118,7 @@ private:
         if (forWindowUnderBox(receiver))
             m_held.push_back({m_underBox, true, copyOf(event)});
         else
-            // A key that reached the window itself came while no control of it had the focus (the
-            // moment a box takes the keyboard): it goes to the control that has it when handed on.
-            m_held.push_back({control, control == QApplication::focusWidget() || control->isWindow(), copyOf(event)});
+            m_held.push_back({control, control == QApplication::focusWidget(), copyOf(event)});
         event->accept();
     }
 
