@@ -1,5 +1,6 @@
 #include "framework/keyhold.h"
 #include "framework/frameworkglobals.h"
+#include "platform/blockedkeys.h"
 #include "platform/windowservice.h"
 
 #include <QApplication>
@@ -55,6 +56,14 @@ protected:
             if (watched->isWidgetType() && QApplication::focusWidget() != m_announced) {
                 m_changing = true;
                 m_release.start();
+            }
+            break;
+        case QEvent::WindowActivate:
+            // The user sees a box once it has the keyboard; on a busy machine that can be well
+            // after it was asked to open.
+            if (m_boxAwaitsKeyboard && watched->isWidgetType() && watched->inherits("QMessageBox")) {
+                m_boxAwaitsKeyboard = false;
+                m_boxOpened.start();
             }
             break;
         case QEvent::ShortcutOverride:
@@ -167,6 +176,7 @@ private:
     {
         m_underBox = QApplication::focusWidget();
         m_boxOpened.start();
+        m_boxAwaitsKeyboard = true;
         ++m_settingAside;
         QCoreApplication::processEvents();
         --m_settingAside;
@@ -213,6 +223,7 @@ private:
     int m_settingAside = 0;
     QPointer<QWidget> m_underBox;
     QElapsedTimer m_boxOpened;
+    bool m_boxAwaitsKeyboard = false;
     // The application asks whether a key handed on is a shortcut before delivering it.
     bool m_overrideOfReplay = false;
     const QEvent *m_replayOverride = nullptr;
@@ -227,6 +238,8 @@ void HoldKeysDuringFocusChange()
     if (!app || installed)
         return;
     installed = new FocusChangeKeyHold(app);
+    // Keys typed as a box opens can reach the display's window under it after Qt has blocked it.
+    HoldKeysForBlockedWindows(LongestFocusChangeMs);
 }
 
 } // namespace zorvaks

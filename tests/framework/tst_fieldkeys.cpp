@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,25 @@ QComboBox *comboOf(QWidget *parent, const QStringList &texts, const QList<int> &
 // selects its text and shows its prompt on entry (a pause, then waiting events run), and the
 // first checks its entry when left, with a status text of its own. Ctrl+S notes what it saves.
 // The pauses are those the tests' reset leaves, the delivered ones.
+// Sees every event of the application before the filters installed earlier.
+class AppEventWatch : public QObject {
+public:
+    explicit AppEventWatch(std::function<void(QObject *, QEvent *)> watch) : m_watch(std::move(watch))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_watch(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_watch;
+};
+
 struct EntryWindow {
     QWidget window;
     QLineEdit *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
@@ -337,6 +357,35 @@ private slots:
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Lena Ok"));
         QCOMPARE(answer, int(vbCancel));
         QVERIFY(entry.label->hasFocus());
+    }
+
+    void keysAsASlowQuestionGetsTheKeyboardWaitForTheirField()
+    {
+        // On a busy machine the box reaches the screen well after the program asked it. The keys
+        // typed on as it gets the keyboard were typed before the user could see it: they land in
+        // the field, and "O" does not press the box's OK.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        // Installed last, it sees the box's showing before the user does.
+        const AppEventWatch slowShow([](QObject *watched, QEvent *event) {
+            if (event->type() == QEvent::ShowToParent && watched->inherits("QMessageBox")) {
+                QThread::msleep(gFrameworkPauses.boxUnseen + 200);
+                // Arrive as the box has the keyboard (the user's reading starts after this).
+                QTimer::singleShot(0, [] { KeyboardTypist::typeWhileBusy(QStringLiteral("Ok")); });
+            }
+        });
+        int answer = 0;
+        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&answer] { answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
+                Qt::QueuedConnection);
+        });
+        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
+        QCOMPARE(answer, int(vbCancel));
     }
 
     void backspaceDeletesTheMarkedText()
