@@ -39,7 +39,7 @@ public:
             },
             [self] {
                 if (self)
-                    self->handOnLater();
+                    self->boxClosed();
             });
     }
 
@@ -180,6 +180,12 @@ private:
         ++m_settingAside;
         QCoreApplication::processEvents();
         --m_settingAside;
+    }
+
+    void boxClosed()
+    {
+        m_boxAwaitsKeyboard = false;
+        handOnLater();
     }
 
     void handOn()
