@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -19,11 +20,16 @@ namespace {
 
 // A focus change whose end is never announced still lets the keys go after this long.
 constexpr int LongestFocusChangeMs = 2000;
+// Keys whose gap between stamp and arrival is kept to tell how far the display's clock is behind.
+constexpr std::size_t StampGapsKept = 32;
+// Keys may come a little out of the order of their stamps (a key sent again by the display).
+constexpr qint64 StampsBackTolerated = 1000;
 
 class FocusChangeKeyHold : public QObject {
 public:
     explicit FocusChangeKeyHold(QApplication *app) : QObject(app)
     {
+        m_clock.start();
         m_release.setSingleShot(true);
         m_release.setInterval(LongestFocusChangeMs);
         connect(&m_release, &QTimer::timeout, this, &FocusChangeKeyHold::focusArrived);
@@ -63,7 +69,7 @@ protected:
             // after it was asked to open.
             if (m_boxAwaitsKeyboard && watched->isWidgetType() && watched->inherits("QMessageBox")) {
                 m_boxAwaitsKeyboard = false;
-                m_boxOpened.start();
+                m_boxSeenAt = m_clock.elapsed();
             }
             break;
         case QEvent::ShortcutOverride:
@@ -79,15 +85,18 @@ protected:
             }
             if (event == m_replayOverride)
                 break;
-            if (holds(watched)) {
+            if (holds(watched, event)) {
                 event->accept();
                 return true;
             }
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+            if (watched->isWidgetType() && event != m_replaying)
+                noteStamp(event);
+            [[fallthrough]];
         case QEvent::InputMethod:
-            if (watched->isWidgetType() && event != m_replaying && holds(watched)) {
+            if (watched->isWidgetType() && event != m_replaying && holds(watched, event)) {
                 hold(watched, event);
                 return true;
             }
@@ -111,9 +120,9 @@ private:
     // Whether a key for this control waits. Keys for another window than the waiting keys' (a
     // message box that a handed-on key opened) go on: the box must be answered before the
     // waiting keys can be handed on.
-    bool holds(QObject *receiver) const
+    bool holds(QObject *receiver, const QEvent *event) const
     {
-        if (m_settingAside > 0 || forWindowUnderBox(receiver))
+        if (m_settingAside > 0 || forWindowUnderBox(receiver, event))
             return true;
         if (m_held.empty())
             return m_changing;
@@ -124,21 +133,50 @@ private:
     void hold(QObject *receiver, QEvent *event)
     {
         auto *control = static_cast<QWidget *>(receiver);
-        if (forWindowUnderBox(receiver))
+        if (forWindowUnderBox(receiver, event))
             m_held.push_back({m_underBox, true, copyOf(event)});
         else
             m_held.push_back({control, control == QApplication::focusWidget(), copyOf(event)});
         event->accept();
     }
 
-    // A key that reaches a message box right after it opened was typed before the user could
-    // see the box: it goes to the control that had the keyboard under it, once the box is closed.
-    bool forWindowUnderBox(QObject *receiver) const
+    // A key that reaches a message box and was typed right after it opened was typed before the
+    // user could see the box: it goes to the control that had the keyboard under it, once the box
+    // is closed.
+    bool forWindowUnderBox(QObject *receiver, const QEvent *event) const
     {
-        if (!m_underBox || !m_boxOpened.isValid() || m_boxOpened.elapsed() >= gFrameworkPauses.boxUnseen)
+        if (!m_underBox || m_boxSeenAt < 0 || typedAt(event) >= m_boxSeenAt + gFrameworkPauses.boxUnseen)
             return false;
         const QWidget *window = static_cast<QWidget *>(receiver)->window();
         return window != m_underBox->window() && window->inherits("QMessageBox");
+    }
+
+    // The display stamps each key with the time of its own clock. The smallest gap seen lately
+    // between a stamp and the arrival of its key is how far that clock is behind ours.
+    void noteStamp(const QEvent *event)
+    {
+        const auto stamp = qint64(static_cast<const QKeyEvent *>(event)->timestamp());
+        if (stamp == 0)
+            return;
+        // The display's clock went back (it wraps after 49 days): the gaps seen so far no longer tell.
+        if (stamp < m_lastStamp - StampsBackTolerated)
+            m_stampGaps.clear();
+        m_lastStamp = stamp;
+        m_stampGaps.push_back(m_clock.elapsed() - stamp);
+        if (m_stampGaps.size() > StampGapsKept)
+            m_stampGaps.pop_front();
+    }
+
+    // When a key was typed, on the program's clock. On a busy machine keys arrive in bursts, well
+    // after they were typed: they still count from the moment they were typed. A key without a
+    // stamp counts from its arrival.
+    qint64 typedAt(const QEvent *event) const
+    {
+        const qint64 now = m_clock.elapsed();
+        const auto *key = dynamic_cast<const QInputEvent *>(event);
+        if (!key || key->timestamp() == 0 || m_stampGaps.empty())
+            return now;
+        return std::min(now, qint64(key->timestamp()) + *std::min_element(m_stampGaps.begin(), m_stampGaps.end()));
     }
 
     // A key handed on is sent as the program's own, not as the display's: the application then
@@ -148,9 +186,11 @@ private:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return std::unique_ptr<QEvent>(event->clone());
         const auto *key = static_cast<const QKeyEvent *>(event);
-        return std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                                           key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                                           key->isAutoRepeat(), key->count(), key->device());
+        auto copy = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                                key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                                key->isAutoRepeat(), key->count(), key->device());
+        copy->setTimestamp(key->timestamp());
+        return copy;
     }
 
     void focusArrived()
@@ -175,7 +215,7 @@ private:
     void setAside()
     {
         m_underBox = QApplication::focusWidget();
-        m_boxOpened.start();
+        m_boxSeenAt = m_clock.elapsed();
         m_boxAwaitsKeyboard = true;
         ++m_settingAside;
         QCoreApplication::processEvents();
@@ -228,7 +268,11 @@ private:
     bool m_handingOn = false;
     int m_settingAside = 0;
     QPointer<QWidget> m_underBox;
-    QElapsedTimer m_boxOpened;
+    // When the box showed (or got the keyboard), on m_clock; -1 before the first box.
+    qint64 m_boxSeenAt = -1;
+    QElapsedTimer m_clock;
+    std::deque<qint64> m_stampGaps;
+    qint64 m_lastStamp = 0;
     bool m_boxAwaitsKeyboard = false;
     // The application asks whether a key handed on is a shortcut before delivering it.
     bool m_overrideOfReplay = false;

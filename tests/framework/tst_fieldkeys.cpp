@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QCheckBox>
@@ -62,6 +63,21 @@ protected:
 private:
     std::function<void(QObject *, QEvent *)> m_watch;
 };
+
+// A key as the display delivers it to the control with the keyboard, stamped with the time of the
+// display's clock when it was typed.
+void pressStamped(int key, const QString &text, ulong stamp)
+{
+    QPointer<QWidget> target = QApplication::focusWidget();
+    const Qt::KeyboardModifiers modifiers = text != text.toLower() ? Qt::ShiftModifier : Qt::NoModifier;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (!target)
+            return;
+        QKeyEvent event(type, key, modifiers, text);
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
 
 struct EntryWindow {
     QWidget window;
@@ -386,6 +402,44 @@ private slots:
         QTRY_COMPARE(user.answered, 1);
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
         QCOMPARE(answer, int(vbCancel));
+    }
+
+    void keysArrivingLateCountFromWhenTheyWereTyped()
+    {
+        // The program is busy as a question shows: the keys typed right after it showed arrive
+        // only well after. By their stamps they were typed before the user could see the box, so
+        // they land in the field, and "O" does not press OK; the key typed after reading answers.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        QElapsedTimer clock; // the display's clock, a long way ahead of the program's
+        clock.start();
+        const ulong displayStart = 5000000;
+        const auto now = [&clock, displayStart] { return displayStart + ulong(clock.elapsed()); };
+        qint64 boxSeen = -1;
+        const AppEventWatch busyProgram([&](QObject *watched, QEvent *event) {
+            if (event->type() != QEvent::WindowActivate || !watched->inherits("QMessageBox") || boxSeen >= 0)
+                return;
+            boxSeen = clock.elapsed();
+            const ulong typed = displayStart + ulong(boxSeen) + 100;
+            QTimer::singleShot(gFrameworkPauses.boxUnseen + 200, [typed] {
+                pressStamped(Qt::Key_O, QStringLiteral("O"), typed);
+                pressStamped(Qt::Key_K, QStringLiteral("k"), typed + 60);
+            });
+            QTimer::singleShot(gFrameworkPauses.boxUnseen + 400,
+                               [now] { pressStamped(Qt::Key_Escape, QStringLiteral("\x1b"), now()); });
+        });
+        int answer = 0;
+        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&answer] { answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
+                Qt::QueuedConnection);
+        });
+        // The Tab arrives at once: how far the display's clock is ahead is known from it.
+        pressStamped(Qt::Key_Tab, QStringLiteral("\t"), now());
+        QTRY_VERIFY(boxSeen >= 0);
+        QTRY_COMPARE(answer, int(vbCancel));
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
     }
 
     void backspaceDeletesTheMarkedText()
