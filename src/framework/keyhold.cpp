@@ -20,8 +20,10 @@ namespace {
 
 // A focus change whose end is never announced still lets the keys go after this long.
 constexpr int LongestFocusChangeMs = 2000;
-// Keys whose gap between stamp and arrival is kept to tell how far the display's clock is behind.
+// Keys whose gap between stamp and arrival is kept to tell how far the display's clock is behind,
+// and for how long: the display may run on another machine, whose clock drifts from ours.
 constexpr std::size_t StampGapsKept = 32;
+constexpr qint64 StampGapsKeptMs = 60000;
 // Keys may come a little out of the order of their stamps (a key sent again by the display).
 constexpr qint64 StampsBackTolerated = 1000;
 
@@ -85,6 +87,7 @@ protected:
             }
             if (event == m_replayOverride)
                 break;
+            noteStamp(event);
             if (holds(watched, event)) {
                 event->accept();
                 return true;
@@ -162,8 +165,9 @@ private:
         if (stamp < m_lastStamp - StampsBackTolerated)
             m_stampGaps.clear();
         m_lastStamp = stamp;
-        m_stampGaps.push_back(m_clock.elapsed() - stamp);
-        if (m_stampGaps.size() > StampGapsKept)
+        const qint64 now = m_clock.elapsed();
+        m_stampGaps.push_back({now, now - stamp});
+        while (m_stampGaps.size() > StampGapsKept || m_stampGaps.front().arrival < now - StampGapsKeptMs)
             m_stampGaps.pop_front();
     }
 
@@ -176,7 +180,9 @@ private:
         const auto *key = dynamic_cast<const QInputEvent *>(event);
         if (!key || key->timestamp() == 0 || m_stampGaps.empty())
             return now;
-        return std::min(now, qint64(key->timestamp()) + *std::min_element(m_stampGaps.begin(), m_stampGaps.end()));
+        const auto smallest = std::min_element(m_stampGaps.begin(), m_stampGaps.end(),
+                                               [](const StampGap &a, const StampGap &b) { return a.gap < b.gap; });
+        return std::min(now, qint64(key->timestamp()) + smallest->gap);
     }
 
     // A key handed on is sent as the program's own, not as the display's: the application then
@@ -271,7 +277,11 @@ private:
     // When the box showed (or got the keyboard), on m_clock; -1 before the first box.
     qint64 m_boxSeenAt = -1;
     QElapsedTimer m_clock;
-    std::deque<qint64> m_stampGaps;
+    struct StampGap {
+        qint64 arrival;
+        qint64 gap;
+    };
+    std::deque<StampGap> m_stampGaps;
     qint64 m_lastStamp = 0;
     bool m_boxAwaitsKeyboard = false;
     // The application asks whether a key handed on is a shortcut before delivering it.
