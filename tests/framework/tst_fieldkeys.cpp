@@ -107,6 +107,18 @@ struct EntryWindow {
             qWarning("the window did not become active");
         conductor->setFocus();
     }
+
+    // Leaving the conductor asks a question once the focus has moved on; its answer goes to
+    // *answer.
+    void askOnLeavingConductor(int *answer)
+    {
+        router->onLostFocus(conductor, [this, answer] {
+            QMetaObject::invokeMethod(
+                &window,
+                [answer] { *answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
+                Qt::QueuedConnection);
+        });
+    }
 };
 
 } // namespace
@@ -392,12 +404,7 @@ private slots:
             }
         });
         int answer = 0;
-        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
-            QMetaObject::invokeMethod(
-                &entry.window,
-                [&answer] { answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
-                Qt::QueuedConnection);
-        });
+        entry.askOnLeavingConductor(&answer);
         KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
         QTRY_COMPARE(user.answered, 1);
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
@@ -429,12 +436,7 @@ private slots:
                                [now] { pressStamped(Qt::Key_Escape, QStringLiteral("\x1b"), now()); });
         });
         int answer = 0;
-        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
-            QMetaObject::invokeMethod(
-                &entry.window,
-                [&answer] { answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
-                Qt::QueuedConnection);
-        });
+        entry.askOnLeavingConductor(&answer);
         // The Tab arrives at once: how far the display's clock is ahead is known from it.
         pressStamped(Qt::Key_Tab, QStringLiteral("\t"), now());
         QTRY_VERIFY(boxSeen >= 0);
