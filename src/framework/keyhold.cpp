@@ -159,7 +159,9 @@ private:
     void noteStamp(const QEvent *event)
     {
         const auto stamp = qint64(static_cast<const QKeyEvent *>(event)->timestamp());
-        if (stamp == 0)
+        // No stamp, or the key seen already (asked as a shortcut first, or passed on to the
+        // controls around the one it was sent to): a later arrival tells nothing new.
+        if (stamp == 0 || stamp == m_lastStamp)
             return;
         // The display's clock went back (it wraps after 49 days): the gaps seen so far no longer tell.
         if (stamp < m_lastStamp - StampsBackTolerated)

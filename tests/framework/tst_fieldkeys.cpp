@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QCheckBox>
@@ -63,21 +62,6 @@ protected:
 private:
     std::function<void(QObject *, QEvent *)> m_watch;
 };
-
-// A key as the display delivers it to the control with the keyboard, stamped with the time of the
-// display's clock when it was typed.
-void pressStamped(int key, const QString &text, ulong stamp)
-{
-    QPointer<QWidget> target = QApplication::focusWidget();
-    const Qt::KeyboardModifiers modifiers = text != text.toLower() ? Qt::ShiftModifier : Qt::NoModifier;
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        if (!target)
-            return;
-        QKeyEvent event(type, key, modifiers, text);
-        event.setTimestamp(stamp);
-        QCoreApplication::sendEvent(target, &event);
-    }
-}
 
 struct EntryWindow {
     QWidget window;
@@ -429,16 +413,16 @@ private slots:
             boxSeen = clock.elapsed();
             const ulong typed = displayStart + ulong(boxSeen) + 100;
             QTimer::singleShot(gFrameworkPauses.boxUnseen + 200, [typed] {
-                pressStamped(Qt::Key_O, QStringLiteral("O"), typed);
-                pressStamped(Qt::Key_K, QStringLiteral("k"), typed + 60);
+                KeyboardTypist::press(QLatin1Char('O'), typed);
+                KeyboardTypist::press(QLatin1Char('k'), typed + 60);
             });
             QTimer::singleShot(gFrameworkPauses.boxUnseen + 400,
-                               [now] { pressStamped(Qt::Key_Escape, QStringLiteral("\x1b"), now()); });
+                               [now] { KeyboardTypist::press(QChar(0x1b), now()); });
         });
         int answer = 0;
         entry.askOnLeavingConductor(&answer);
         // The Tab arrives at once: how far the display's clock is ahead is known from it.
-        pressStamped(Qt::Key_Tab, QStringLiteral("\t"), now());
+        KeyboardTypist::press(QLatin1Char('\t'), now());
         QTRY_VERIFY(boxSeen >= 0);
         QTRY_COMPARE(answer, int(vbCancel));
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));

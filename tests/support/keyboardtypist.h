@@ -53,7 +53,9 @@ public:
         }
     }
 
-    static void press(QChar c)
+    // A key pressed and released on the control with the keyboard; a stamp other than 0 is the
+    // time of the display's clock when it was typed.
+    static void press(QChar c, ulong stamp = 0)
     {
         QWidget *target = QApplication::focusWidget();
         if (!target)
@@ -74,6 +76,8 @@ public:
         }
         QKeyEvent down(QEvent::KeyPress, key, modifiers, QString(c));
         QKeyEvent up(QEvent::KeyRelease, key, modifiers, QString(c));
+        down.setTimestamp(stamp);
+        up.setTimestamp(stamp);
         QPointer<QWidget> guard(target);
         QCoreApplication::sendEvent(target, &down);
         if (guard)
