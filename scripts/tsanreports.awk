@@ -9,7 +9,7 @@
 # shown in one line. A race with any access made by our code (the test binary, which links our
 # libraries statically), and every other kind of report, is shown whole and fails the run.
 
-function moduleOf(frame,    m) {
+function moduleOf(frame) {
     if (match(frame, /\([^()]*\+0x[0-9a-f]+\)$/))
         return substr(frame, RSTART + 1, RLENGTH - 2)
     return ""
@@ -31,7 +31,7 @@ function endReport() {
     endReport()
     inReport = 1
     isRace = ($0 ~ /: data race/)
-    seenAccess = 0; ourAccess = 0; inAccess = 0; accessOpen = 0
+    seenAccess = 0; ourAccess = 0; accessOpen = 0
     text = ""; where = ""
 }
 
@@ -40,11 +40,11 @@ function endReport() {
 { text = text $0 "\n" }
 
 /^  (Previous )?([Aa]tomic )?([Rr]ead|[Ww]rite) of size/ {
-    inAccess = 1; accessOpen = 1; seenAccess = 1
+    accessOpen = 1; seenAccess = 1
     next
 }
 
-/^    #[0-9]+ / && inAccess && accessOpen {
+/^    #[0-9]+ / && accessOpen {
     module = moduleOf($0)
     if (module ~ /libtsan/)
         next
@@ -60,14 +60,14 @@ function endReport() {
 
 /^$/ {
     # An access whose frames were all the runtime's own cannot be placed: counted as ours.
-    if (inAccess && accessOpen)
+    if (accessOpen)
         ourAccess = 1
-    inAccess = 0; accessOpen = 0
+    accessOpen = 0
     next
 }
 
 /^SUMMARY: ThreadSanitizer:/ {
-    if (inAccess && accessOpen)
+    if (accessOpen)
         ourAccess = 1
     endReport()
 }
