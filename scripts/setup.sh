@@ -9,10 +9,10 @@ TARGETS=("${@:2}")
 
 PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libqt6svg6
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-mysql libmariadb-dev unixodbc-dev odbc-mariadb libsqlite3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libdiscid-dev libcdio-dev libtag1-dev libsodium-dev libxcb1-dev
+  libdiscid-dev libcdio-dev libtag1-dev libsodium-dev
   xdg-utils adwaita-icon-theme desktop-file-utils fonts-liberation2 poppler-utils
   mariadb-server mariadb-client
 )

@@ -1,8 +1,8 @@
 #include "framework/fieldevents.h"
 #include "framework/controls.h"
 #include "framework/fieldkeys.h"
-#include "framework/keyhold.h"
 #include "framework/windowsetup.h"
+#include "platform/typedkeys.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -37,7 +37,7 @@ bool tabOnToLockedField(QWidget *field, bool forward)
 
 FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window)
 {
-    HoldKeysDuringFocusChange();
+    WatchTyping();
 }
 
 FieldEventRouter::Rules &FieldEventRouter::rulesOf(QWidget *control)

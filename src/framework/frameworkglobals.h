@@ -57,9 +57,6 @@ extern QString gHelpFile;
 struct FrameworkPauses {
     int statusText = 150;
     int fieldRulesLoaded = 500;
-    // How long a message box that opens while the user types is taken as not seen yet: the keys
-    // typed meanwhile belong to the field under it, not to the box.
-    int boxUnseen = 500;
 };
 extern FrameworkPauses gFrameworkPauses;
 

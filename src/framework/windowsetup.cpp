@@ -7,11 +7,11 @@
 #include "core/tellask.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
-#include "framework/keyhold.h"
 #include "framework/setuplogic.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "platform/messages.h"
+#include "platform/typedkeys.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -126,7 +126,7 @@ void pause(int milliseconds)
 
 void SetupForm(QWidget *window, int preset)
 {
-    HoldKeysDuringFocusChange();
+    WatchTyping();
     SetHourglass(true);
     const QSize oldTwips = sizeInTwips(window);
     const QSize target = PresetSizeTwips(preset, oldTwips);

@@ -1,4 +1,5 @@
 #include "platform/qtmessages.h"
+#include "platform/typedkeys.h"
 #include "platform/windowservice.h"
 
 #include <QApplication>
@@ -39,7 +40,6 @@ QMessageBox::Icon iconOfStyle(int style)
 int QtMessages::msgBox(const QString &text, int style, const QString &title)
 {
     const KeyboardReturn keyboardBack;
-    const KeysTypedBeforeBox typedBefore;
     QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<int> answers = buttonsOfStyle(style);
     for (int answer : answers)
@@ -52,7 +52,10 @@ int QtMessages::msgBox(const QString &text, int style, const QString &title)
     const bool busy = m_hourglassDepth > 0;
     if (busy)
         QApplication::restoreOverrideCursor();
-    box.exec();
+    {
+        const KeysThroughBox keysThrough(&box);
+        box.exec();
+    }
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto clicked = box.standardButton(box.clickedButton());
@@ -94,7 +97,7 @@ void QtMessages::setHourglass(bool on)
 
 void QtMessages::yield()
 {
-    QCoreApplication::processEvents();
+    YieldToEvents();
 }
 
 } // namespace zorvaks

@@ -15,8 +15,6 @@ ServiceSlot<WindowService, QtWindowService> g_windows;
 // The window last given the keyboard back: its activation may still be on its way when the next
 // modal window opens (a second message box straight after the first).
 QPointer<QWidget> g_keyboardReturnedTo;
-std::function<void()> g_setKeysAside;
-std::function<void()> g_handKeysOn;
 } // namespace
 
 WindowService &windows()
@@ -75,24 +73,6 @@ KeyboardReturn::~KeyboardReturn()
         m_window->activateWindow();
         g_keyboardReturnedTo = m_window;
     }
-}
-
-KeysTypedBeforeBox::KeysTypedBeforeBox()
-{
-    if (g_setKeysAside)
-        g_setKeysAside();
-}
-
-KeysTypedBeforeBox::~KeysTypedBeforeBox()
-{
-    if (g_handKeysOn)
-        g_handKeysOn();
-}
-
-void SetKeysTypedBeforeBoxHandlers(std::function<void()> setAside, std::function<void()> handOn)
-{
-    g_setKeysAside = std::move(setAside);
-    g_handKeysOn = std::move(handOn);
 }
 
 int QtWindowService::showModal(QWidget *window)

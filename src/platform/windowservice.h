@@ -43,21 +43,6 @@ private:
     QPointer<QWidget> m_window;
 };
 
-// Held while a message box is open. The keys the user typed before the box appeared were typed
-// for the window under it, not as the box's answer: the key hold the program installs sets them
-// aside as the box opens, and they reach that window once it has the keyboard back. Keys typed
-// after the box showed answer it.
-class KeysTypedBeforeBox {
-public:
-    KeysTypedBeforeBox();
-    ~KeysTypedBeforeBox();
-    KeysTypedBeforeBox(const KeysTypedBeforeBox &) = delete;
-    KeysTypedBeforeBox &operator=(const KeysTypedBeforeBox &) = delete;
-};
-// Installed by the key hold: what sets the keys typed so far aside, and what hands them on once
-// the box has closed.
-void SetKeysTypedBeforeBoxHandlers(std::function<void()> setAside, std::function<void()> handOn);
-
 // Brings a window to the front, restoring it first when it is minimised.
 void BringToFront(QWidget *window);
 

@@ -49,19 +49,6 @@ int trackRows(const QString &cdNumber)
     return rs.Fields(0).toInt();
 }
 
-// The program's real message boxes, each shown after a busy moment in which the user typed on.
-struct BusyBeforeEachBox : QtMessages {
-    BusyBeforeEachBox() : before(&messages()) { setMessages(this); }
-    ~BusyBeforeEachBox() override { setMessages(before); }
-    int msgBox(const QString &text, int style, const QString &title) override
-    {
-        KeyboardTypist::typeWhileBusy(std::exchange(typed, QString()));
-        return QtMessages::msgBox(text, style, title);
-    }
-    Messages *before;
-    QString typed;
-};
-
 } // namespace
 
 class TestMainMenuLookup : public QObject {
@@ -206,20 +193,22 @@ private slots:
         QVERIFY(gDiscLookupDone);
     }
 
-    // The user types the UPC, Tab and the title on, without looking; the program, busy leaving
-    // the UPC box, asks its question only after the title was typed. The title reaches its box
-    // once the question is answered, by the key typed after it showed; its blank answers nothing.
-    void titleTypedBeforeTheLookUpQuestionReachesItsBox()
+    // The user types the UPC, Tab and the title on at a slow typist's pace, without looking, as
+    // the look-up question opens: the typing goes on without a pause, so the title is its box's,
+    // blank and all, and answers nothing. The key typed after reading answers the question.
+    void titleTypedOnThroughTheLookUpQuestionReachesItsBox()
     {
         startNewAlbum();
         gFrameworkPauses.statusText = 150;
-        BusyBeforeEachBox busy;
-        busy.typed = QStringLiteral("Quiet Hours");
+        QtMessages realBoxes;
+        Messages *scripted = &messages();
+        setMessages(&realBoxes);
         MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
-        KeyboardTypist::type(NewUPC + QStringLiteral("\t"), 0, 100);
+        KeyboardTypist::type(NewUPC + QStringLiteral("\tQuiet Hours"), 0, 200);
+        QTRY_COMPARE(user.answered, 1);
         QTRY_COMPARE(textBox("txtTitle")->text(), QStringLiteral("Quiet Hours"));
+        setMessages(scripted);
         QVERIFY(textBox("txtTitle")->hasFocus());
-        QCOMPARE(user.answered, 1);
         QCOMPARE(crossReferences, QStringList()); // Cancel: nothing looked up
         QCOMPARE(textBox("txtCDNumber")->text(), NewUPC);
         QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));

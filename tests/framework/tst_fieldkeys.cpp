@@ -288,47 +288,130 @@ private slots:
         QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
     }
 
-    void messageBoxOpenedByAWaitingKeyTakesTheKeyboard()
+    void keysTypedWhileAHandlerYieldsWaitForIt()
     {
-        // Leaving the label (for a Tab that waited) shows a message box, which the user answers
-        // with Enter; the keys that waited behind the Tab then reach the next field.
+        // A command that yields (its status text) before it puts the keyboard in a field: the
+        // keys typed meanwhile are not taken inside the yield, where they would reach the field
+        // it leaves, but after the command, in the field it entered.
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        entry.router->onLostFocus(entry.label, [] {
-            // The user reads it first.
-            QTimer::singleShot(gFrameworkPauses.boxUnseen + 100,
-                               [] { KeyboardTypist::type(QStringLiteral("\r"), 1, 0); });
-            // Should the keyboard not reach the box, it is closed by other means, later.
-            QTimer::singleShot(3000, [] {
-                if (QWidget *box = QApplication::activeModalWidget())
-                    box->close();
-            });
-            QtMessages().msgBox(QStringLiteral("Label checked"), vbOKOnly, {});
+        auto *newRow = new QAction(&entry.window);
+        newRow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+        entry.window.addAction(newRow);
+        QObject::connect(newRow, &QAction::triggered, &entry.window, [&entry] {
+            ShowStatus(&entry.window, QStringLiteral("Dataset is Empty"));
+            entry.label->setFocus(Qt::OtherFocusReason);
+            entry.label->clear();
         });
-        QElapsedTimer typing;
-        typing.start();
-        KeyboardTypist::type(QStringLiteral("\tLena\t2\x13"), 8, 0);
-        QTRY_COMPARE(entry.saved, (QStringList{"Lena", "2"}));
-        QVERIFY2(typing.elapsed() < 2500, "the message box was not answered by its key");
+        KeyboardTypist::type(QStringLiteral("\x0e" "2021-03-05\t2\x13"), 4, 40);
+        QTRY_COMPARE(entry.saved, (QStringList{"2021-03-05", "2"}));
+        QCOMPARE(entry.conductor->text(), QStringLiteral("Old Conductor"));
     }
 
-    void keysTypedBeforeAQuestionShowedWaitForTheirField_data()
+    void typingOnThroughAQuestionLandsInTheField_data()
     {
-        QTest::addColumn<QString>("answerKey");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Escape answers Cancel") << "\x1b" << int(vbCancel);
-        QTest::newRow("a blank answers OK") << " " << int(vbOK);
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("100 ms a key") << 100;
+        QTest::newRow("150 ms a key") << 150;
+        QTest::newRow("200 ms a key") << 200;
     }
-    void keysTypedBeforeAQuestionShowedWaitForTheirField()
+    void typingOnThroughAQuestionLandsInTheField()
     {
-        // Leaving the conductor asks a question once the focus has moved on, after a busy moment
-        // in which the user typed on: a name with a blank (which would press the box's button),
-        // Tab, the discs and Ctrl+S. Those keys were typed for the fields and reach them once the
-        // box is answered, by the key the user typed after reading it.
-        QFETCH(QString, answerKey);
+        // Tab out of the conductor opens a question while the user types on into the label: the
+        // typing goes on without a pause, so it is the label's, blanks and all, and does not
+        // answer the question. Once the typist stops, the key typed after reading answers it.
+        QFETCH(int, spacing);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        MessageBoxUser user(answerKey.at(0));
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        int answer = 0;
+        entry.askOnLeavingConductor(&answer);
+        KeyboardTypist::type(QStringLiteral("\tNight Train Blues"), 0, spacing);
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Night Train Blues"));
+        QCOMPARE(answer, int(vbCancel));
+        QVERIFY(entry.label->hasFocus());
+    }
+
+    void aKeyWhenNoTypingIsUnderWayAnswersTheBox_data()
+    {
+        QTest::addColumn<QString>("answerKey");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter 300 ms after") << "\r" << 300 << int(vbYes);
+        QTest::newRow("N 200 ms after") << "n" << 200 << int(vbNo);
+        QTest::newRow("Y 50 ms after") << "y" << 50 << int(vbYes);
+    }
+    void aKeyWhenNoTypingIsUnderWayAnswersTheBox()
+    {
+        // "123" typed, then a command (Ctrl+Q) that asks a question: the command ended the typing,
+        // so the next key answers the box however soon it follows.
+        QFETCH(QString, answerKey);
+        QFETCH(int, afterMs);
+        QFETCH(int, answer);
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        int answered = 0;
+        auto *quit = new QAction(&entry.window);
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        entry.window.addAction(quit);
+        QObject::connect(quit, &QAction::triggered, &entry.window, [&answered] {
+            answered = QtMessages().msgBox(QStringLiteral("Abandon the changes?"), vbYesNo | vbQuestion, {});
+        });
+        MessageBoxUser user(answerKey.at(0), afterMs);
+        entry.conductor->clear();
+        KeyboardTypist::type(QStringLiteral("123\x11"), 0, 100);
+        QTRY_COMPARE(answered, answer);
+        QCOMPARE(user.answered, 1);
+        QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
+        QVERIFY(entry.conductor->hasFocus());
+    }
+
+    void keysTypedBeforeTheBoxHadTheKeyboardGoToTheField()
+    {
+        // A busy program: the keys typed right after the question was asked, before the box had
+        // the keyboard, arrive only once it has it (as the display sends them on). By their
+        // stamps they were typed for the field: "O" does not press OK; the key typed after
+        // reading answers.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        ulong asked = 0;
+        int answer = 0;
+        const AppEventWatch slowBox([&asked](QObject *watched, QEvent *event) {
+            if (event->type() == QEvent::WindowActivate && watched->inherits("QMessageBox"))
+                QTimer::singleShot(300, [asked] {
+                    KeyboardTypist::press(QLatin1Char('O'), asked + 1);
+                    KeyboardTypist::press(QLatin1Char('k'), asked + 2);
+                });
+        });
+        entry.router->onLostFocus(entry.conductor, [&entry, &asked, &answer] {
+            asked = KeyboardTypist::displayTime();
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&answer] {
+                    // Busy before the box shows: the keys are typed meanwhile.
+                    QThread::msleep(300);
+                    answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                },
+                Qt::QueuedConnection);
+        });
+        KeyboardTypist::press(QLatin1Char('\t'));
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
+        QCOMPARE(answer, int(vbCancel));
+    }
+
+    void keysTypedWhileBusyBeforeAQuestionGoToTheirField()
+    {
+        // Leaving the conductor keeps the program busy before it asks: the user types on
+        // meanwhile (a name with a blank, which would press the box's button, Tab, the discs and
+        // Ctrl+S). The display sends those keys to the window the box blocks the moment it shows;
+        // they were typed for the fields and reach them once the box is answered, by the key
+        // typed after reading it.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
         int answer = 0;
         entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
             QMetaObject::invokeMethod(
@@ -341,91 +424,52 @@ private slots:
         });
         KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
         QTRY_COMPARE(entry.saved, (QStringList{"Lena Okafor", "2"}));
-        QTEST(answer, "answer");
+        QCOMPARE(answer, int(vbCancel));
         QCOMPARE(user.answered, 1);
         QVERIFY(entry.discs->hasFocus());
     }
 
-    void keysTypedOnAsAQuestionOpensWaitForTheirField()
+    void anInputMethodCommitTypedOnGoesToTheField()
     {
-        // The user types on at a normal speed as a question opens over the fields: the keys of
-        // the box's first moments, a blank among them, were typed before the user could see it
-        // and land in the field; the box takes the key typed after reading it.
+        // An input method commits "é" into the box as the typing goes on: it is the field's, in
+        // its place among the keys.
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
-        int answer = 0;
-        entry.router->onLostFocus(entry.conductor, [&entry, &answer] {
-            QMetaObject::invokeMethod(
-                &entry.window,
-                [&answer] {
-                    QTimer::singleShot(50, [] { KeyboardTypist::type(QStringLiteral("Lena Ok"), 0, 20); });
-                    answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
-                },
-                Qt::QueuedConnection);
-        });
-        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
-        QTRY_COMPARE(user.answered, 1);
-        QTRY_COMPARE(entry.label->text(), QStringLiteral("Lena Ok"));
-        QCOMPARE(answer, int(vbCancel));
-        QVERIFY(entry.label->hasFocus());
-    }
-
-    void keysAsASlowQuestionGetsTheKeyboardWaitForTheirField()
-    {
-        // On a busy machine the box reaches the screen well after the program asked it. The keys
-        // typed on as it gets the keyboard were typed before the user could see it: they land in
-        // the field, and "O" does not press the box's OK.
-        EntryWindow entry;
-        QTRY_VERIFY(entry.conductor->hasFocus());
-        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
-        // Installed last, it sees the box's showing before the user does.
-        const AppEventWatch slowShow([](QObject *watched, QEvent *event) {
-            if (event->type() == QEvent::ShowToParent && watched->inherits("QMessageBox")) {
-                QThread::msleep(gFrameworkPauses.boxUnseen + 200);
-                // Arrive as the box has the keyboard (the user's reading starts after this).
-                QTimer::singleShot(0, [] { KeyboardTypist::typeWhileBusy(QStringLiteral("Ok")); });
-            }
-        });
+        MessageBoxUser user(QChar(0x1b));
         int answer = 0;
         entry.askOnLeavingConductor(&answer);
-        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
+        // Typed at 100 ms a key: the Tab, then "Caf" (the last at about 400 ms); then the commit and "s".
+        QTimer::singleShot(900, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QInputMethodEvent typed;
+            typed.setCommitString(QStringLiteral("\u00e9"));
+            QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &typed);
+        });
+        QTimer::singleShot(1000, [] { KeyboardTypist::press(QLatin1Char('s')); });
+        KeyboardTypist::type(QStringLiteral("\tCaf"), 0, 100);
         QTRY_COMPARE(user.answered, 1);
-        QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Caf\u00e9s"));
         QCOMPARE(answer, int(vbCancel));
     }
 
-    void keysArrivingLateCountFromWhenTheyWereTyped()
+    void aCallPostedBeforeABoxNeverRunsBeforeIt()
     {
-        // The program is busy as a question shows: the keys typed right after it showed arrive
-        // only well after. By their stamps they were typed before the user could see the box, so
-        // they land in the field, and "O" does not press OK; the key typed after reading answers.
+        // A click's handler queued just before a box opens runs inside the box's loop, if at
+        // all, never before the box exists.
         EntryWindow entry;
-        QTRY_VERIFY(entry.conductor->hasFocus());
-        QElapsedTimer clock; // the display's clock, a long way ahead of the program's
-        clock.start();
-        const ulong displayStart = 5000000;
-        const auto now = [&clock, displayStart] { return displayStart + ulong(clock.elapsed()); };
-        qint64 boxSeen = -1;
-        const AppEventWatch busyProgram([&](QObject *watched, QEvent *event) {
-            if (event->type() != QEvent::WindowActivate || !watched->inherits("QMessageBox") || boxSeen >= 0)
-                return;
-            boxSeen = clock.elapsed();
-            const ulong typed = displayStart + ulong(boxSeen) + 100;
-            QTimer::singleShot(gFrameworkPauses.boxUnseen + 200, [typed] {
-                KeyboardTypist::press(QLatin1Char('O'), typed);
-                KeyboardTypist::press(QLatin1Char('k'), typed + 60);
-            });
-            QTimer::singleShot(gFrameworkPauses.boxUnseen + 400,
-                               [now] { KeyboardTypist::press(QChar(0x1b), now()); });
-        });
-        int answer = 0;
-        entry.askOnLeavingConductor(&answer);
-        // The Tab arrives at once: how far the display's clock is ahead is known from it.
-        KeyboardTypist::press(QLatin1Char('\t'), now());
-        QTRY_VERIFY(boxSeen >= 0);
-        QTRY_COMPARE(answer, int(vbCancel));
-        QTRY_COMPARE(entry.label->text(), QStringLiteral("Ok"));
+        MessageBoxUser user(QChar(0x1b));
+        bool ranBeforeBox = false;
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            &entry.window,
+            [&] {
+                ran = true;
+                ranBeforeBox = !QApplication::activeModalWidget();
+            },
+            Qt::QueuedConnection);
+        QtMessages().msgBox(QStringLiteral("Saved"), vbOKOnly, {});
+        QVERIFY(!(ran && ranBeforeBox));
     }
 
     void backspaceDeletesTheMarkedText()

@@ -1,11 +1,11 @@
 #pragma once
-// Types as a keyboard does, with real timing: each key goes to the control that has the focus when
-// the key arrives, not when it was pressed. The first keys can be queued at once, as the display
-// server queues keys typed while the program is busy (in a pause or a handler), so that they
-// arrive inside whatever lets waiting events run next; the rest follow at a fixed spacing from a
-// timer. MessageBoxUser meets the message boxes that open meanwhile. Kept in a header, since it
-// needs QtWidgets, which the support library does not link.
-#include "framework/frameworkglobals.h"
+// Types as a keyboard does, with real timing: each key is queued as the display's input, stamped
+// with the display's clock, and the program takes it when it next takes the user's input (never
+// inside a yield), for the window that has the keyboard then. The first keys can be queued at once,
+// as the display queues keys typed while the program is busy; the rest follow at a fixed spacing
+// from a timer. MessageBoxUser meets the message boxes that open meanwhile. Kept in a header, since
+// it needs QtWidgets, which the support library does not link.
+#include "platform/typedkeys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QAbstractEventDispatcher>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace zorvaks::test {
 
@@ -23,43 +25,51 @@ class KeyboardTypist : public QObject {
 public:
     // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, 0x1b Escape, other control characters Ctrl
     // and a letter, 0x13 Ctrl+S): the first queuedAtOnce of them queued at once,
-    // then one key every spacingMs. Returns when the last key has been handed over.
+    // then one key every spacingMs. Returns when the last key has been typed; the program takes
+    // them when it can: callers compare with QTRY_*.
     static void type(const QString &keys, int queuedAtOnce, int spacingMs)
     {
         KeyboardTypist typist;
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            if (i < queuedAtOnce) {
-                ++typist.m_queued;
-                QCoreApplication::postEvent(&typist, new KeyArrives(keys.at(i)));
-            } else
+            if (i < queuedAtOnce)
+                press(keys.at(i));
+            else
                 typist.m_later.append(keys.at(i));
         }
         typist.m_spacing = spacingMs;
         QTimer::singleShot(spacingMs, &typist, [&typist] { typist.next(); });
-        QTRY_VERIFY_WITH_TIMEOUT(typist.m_later.isEmpty() && typist.m_queued == 0, 60000);
-        // Keys still waiting in the program are its to deliver: callers compare with QTRY_*.
+        QTRY_VERIFY_WITH_TIMEOUT(typist.m_later.isEmpty(), 60000);
     }
 
-    // Keys typed while the program is busy in a handler: queued at once, they arrive in whatever
-    // lets waiting events run next. Returns at once; the typist goes when its last key has.
+    // Keys typed while the program is busy in a handler: queued at once, the program takes them
+    // once the handler has ended (or in a message box it opens).
     static void typeWhileBusy(const QString &keys)
     {
-        auto *typist = new KeyboardTypist;
-        typist->setParent(qApp);
-        typist->m_ownsItself = true;
-        for (QChar key : keys) {
-            ++typist->m_queued;
-            QCoreApplication::postEvent(typist, new KeyArrives(key));
-        }
+        for (QChar key : keys)
+            press(key);
     }
 
-    // A key pressed and released on the control with the keyboard; a stamp other than 0 is the
-    // time of the display's clock when it was typed.
+    // The display's clock, with which it stamps the keys.
+    static ulong displayTime()
+    {
+        static QElapsedTimer clock = [] {
+            QElapsedTimer started;
+            started.start();
+            return started;
+        }();
+        return ulong(clock.elapsed()) + 1;
+    }
+
+    // When a key was last typed, on the display's clock (0 before the first).
+    static ulong &lastTyped()
+    {
+        static ulong last = 0;
+        return last;
+    }
+
+    // A key pressed and released, typed now or at the display's time `stamp`.
     static void press(QChar c, ulong stamp = 0)
     {
-        QWidget *target = QApplication::focusWidget();
-        if (!target)
-            return;
         int key = c.toUpper().unicode();
         Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         if (c == QLatin1Char('\t')) {
@@ -74,35 +84,20 @@ public:
             key = Qt::Key_A + c.unicode() - 1;
             modifiers = Qt::ControlModifier;
         }
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, QString(c));
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, QString(c));
-        down.setTimestamp(stamp);
-        up.setTimestamp(stamp);
-        QPointer<QWidget> guard(target);
-        QCoreApplication::sendEvent(target, &down);
-        if (guard)
-            QCoreApplication::sendEvent(target, &up);
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != KeyArrives::Type)
-            return QObject::event(event);
-        --m_queued;
-        press(static_cast<KeyArrives *>(event)->key);
-        if (m_ownsItself && m_queued == 0)
-            deleteLater();
-        return true;
+        if (stamp == 0)
+            stamp = displayTime();
+        lastTyped() = std::max(lastTyped(), stamp);
+        using Display = QWindowSystemInterface;
+        Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyPress, key, modifiers,
+                                                               QString(c));
+        Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyRelease, key, modifiers,
+                                                               QString(c));
+        // The event dispatcher is told that the display has something.
+        if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher())
+            dispatcher->wakeUp();
     }
 
 private:
-    struct KeyArrives : QEvent {
-        static constexpr QEvent::Type Type = QEvent::Type(QEvent::User + 417);
-        explicit KeyArrives(QChar c) : QEvent(Type), key(c) {}
-        QChar key;
-    };
-
     KeyboardTypist() = default;
 
     void next()
@@ -119,25 +114,24 @@ private:
 
     QString m_later;
     int m_spacing = 0;
-    int m_queued = 0;
-    bool m_ownsItself = false;
 };
 
-// A message box as the user meets it on a busy program: the window system gives the box the
-// keyboard the moment it shows, while keys typed before it still wait in the program's queue; the
-// user reads the question and then answers it with a key. Boxes answered are counted.
+// A message box as the user meets it: the user reads the question once it has the keyboard and
+// the typing has stopped, then answers it with a key. Boxes answered are counted.
 class MessageBoxUser : public QObject {
 public:
-    explicit MessageBoxUser(QChar answer) : m_answer(answer)
+    explicit MessageBoxUser(QChar answer, int readingMs = TypingPauseMs + 200) : m_answer(answer), m_readingMs(readingMs)
     {
         qApp->installEventFilter(this);
-        m_reading.setInterval(150);
+        m_shown.start();
+        m_reading.setInterval(20);
         connect(&m_reading, &QTimer::timeout, this, [this] {
             QWidget *box = QApplication::activeModalWidget();
             if (!box || !box->inherits("QMessageBox") || !box->isActiveWindow())
                 return;
-            // The user reads the question before answering it.
-            if (m_shown.elapsed() < gFrameworkPauses.boxUnseen)
+            // The user reads the question before answering it, and stops typing first.
+            if (m_shown.elapsed() < m_readingMs ||
+                KeyboardTypist::displayTime() - KeyboardTypist::lastTyped() < ulong(m_readingMs))
                 return;
             // A box the key does not answer is closed by other means, for the test to fail.
             if (++m_pressed > 10) {
@@ -146,6 +140,9 @@ public:
             }
             ++answered;
             KeyboardTypist::press(m_answer);
+            // A button pressed by its key clicks a moment later: the box is given time to close.
+            m_shown.start();
+            m_readingMs = std::max(m_readingMs, 500);
         });
         m_reading.start();
     }
@@ -156,16 +153,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Shown to its parent: the box's window is up.
-        if (event->type() == QEvent::ShowToParent && watched->inherits("QMessageBox")) {
-            QApplication::setActiveWindow(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::WindowActivate && watched->inherits("QMessageBox"))
             m_shown.start();
-        }
         return false;
     }
 
 private:
     QChar m_answer;
+    int m_readingMs;
     QTimer m_reading;
     QElapsedTimer m_shown;
     int m_pressed = 0;

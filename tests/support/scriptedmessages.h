@@ -1,6 +1,7 @@
 #pragma once
 // Answers message and input boxes from a script and records everything shown.
 #include "platform/messages.h"
+#include "platform/typedkeys.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -47,7 +48,7 @@ public:
     {
         ++yields;
         if (yieldsRunEvents)
-            QCoreApplication::processEvents();
+            YieldToEvents();
     }
 
 private:

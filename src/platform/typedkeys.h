@@ -1,0 +1,41 @@
+#pragma once
+// Keys the user types while the program is busy or a message box opens.
+//
+// Fields: the program's yields let every waiting event run except the user's input, which Qt
+// keeps queued in the order typed and delivers once the handler that yielded has ended. A key
+// typed while a field is entered or left, a page switched or a record command runs therefore
+// reaches the field that has the keyboard afterwards, never one on the way.
+//
+// Message boxes: a key that reaches a box answers it unless it was typed for the field under it:
+// typed before the box had the keyboard, or typing (text and Tab into a field) that was under way
+// as the box appeared and goes on without a pause of TypingPauseMs. Those keys go to the field
+// under the box once it is closed, in the order typed, before any key typed afterwards.
+class QWidget;
+
+namespace zorvaks {
+
+// A typist who has not typed for this long has stopped: the next key answers a box.
+constexpr int TypingPauseMs = 1000;
+
+// Lets waiting events run, except the user's input (the program's DoEvents).
+void YieldToEvents();
+
+// Starts watching what the user types, program-wide (when typing stopped, how the display's key
+// stamps relate to the program's clock); later calls do nothing.
+void WatchTyping();
+
+// Held by the code that shows a message box, around its event loop: judges each key that reaches
+// the box and hands the keys typed for the field under it on once the box is closed.
+class KeysThroughBox {
+public:
+    explicit KeysThroughBox(QWidget *box);
+    ~KeysThroughBox();
+    KeysThroughBox(const KeysThroughBox &) = delete;
+    KeysThroughBox &operator=(const KeysThroughBox &) = delete;
+
+private:
+    class Judge;
+    Judge *m_judge;
+};
+
+} // namespace zorvaks
