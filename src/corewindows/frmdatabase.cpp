@@ -380,8 +380,9 @@ bool frmDatabase::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(this, [] { SelectFieldText(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress) {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
-        if (keyCode == 13 || keyCode == 8) {
+        if (keyCode == 13 || keyCode == 8 || keyCode == ' ') {
             FieldKeyPress(keyCode, qobject_cast<QWidget *>(watched));
+            ListBlankKeyPress(qobject_cast<QWidget *>(watched), keyCode);
             if (keyCode == 0)
                 return true;
         }

@@ -115,13 +115,14 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
             tabOnToLockedField(static_cast<QWidget *>(watched), key->key() == Qt::Key_Tab))
             return true;
         int keyCode = KeyAscii(key);
-        if (keyCode == 0 || rules.keys == Rules::Keys::None)
+        if (keyCode == 0)
             break;
         auto *control = static_cast<QWidget *>(watched);
         if (rules.keys == Rules::Keys::Combo)
             ComboKeyPress(qobject_cast<QComboBox *>(control), keyCode);
-        else
+        else if (rules.keys == Rules::Keys::Field)
             FieldKeyPress(keyCode, control);
+        ListBlankKeyPress(control, keyCode);
         if (keyCode == 0)
             return true;
         break;

@@ -1,7 +1,8 @@
 #pragma once
 // Wires a window's fields to the shared focus and key rules: a status text when a control gets
 // the focus (and the default text when it leaves, where asked), and keys through FieldKeyPress
-// or ComboKeyPress, so that Enter moves on.
+// or ComboKeyPress, so that Enter moves on; a drop-down list takes a typed blank as a letter of its
+// type-ahead search.
 #include <QHash>
 #include <QObject>
 #include <QString>

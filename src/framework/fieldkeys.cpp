@@ -1,6 +1,7 @@
 #include "framework/fieldkeys.h"
 #include "framework/combosearch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,22 @@ void ComboKeyPress(QComboBox *combo, int &keyCode)
     if (index >= 0)
         combo->setCurrentIndex(index);
     keyCode = 0;
+}
+
+void ListBlankKeyPress(QWidget *control, int &keyCode)
+{
+    auto *combo = qobject_cast<QComboBox *>(control);
+    if (keyCode != ' ' || !combo || combo->isEditable())
+        return;
+    keyCode = 0;
+    // The list's view keeps the letters typed so far; the search goes on from the selected item,
+    // as it does for the other letters.
+    QAbstractItemView *view = combo->view();
+    view->setCurrentIndex(combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex()));
+    view->keyboardSearch(QStringLiteral(" "));
+    const int found = view->currentIndex().row();
+    if (found >= 0 && found != combo->currentIndex())
+        combo->setCurrentIndex(found);
 }
 
 void FieldKeyPress(int &keyCode, QWidget *control)

@@ -16,6 +16,11 @@ int KeyAscii(const QKeyEvent *event);
 // Enter moves on; a printable key extends the combo's incremental search.
 void ComboKeyPress(QComboBox *combo, int &keyCode);
 
+// A drop-down list (a combo box without a text box) takes a typed blank as one more letter of its
+// own type-ahead search, which a name such as "Harbour Records" needs, where Qt's list would open
+// at it. The key code becomes 0 when the blank was taken.
+void ListBlankKeyPress(QWidget *control, int &keyCode);
+
 // Enter moves on; Backspace after the first character deletes the character before the caret, or
 // the marked text where there is one.
 void FieldKeyPress(int &keyCode, QWidget *control);

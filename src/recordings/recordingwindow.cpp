@@ -11,6 +11,7 @@
 #include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
+#include "platform/windowservice.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -82,7 +83,9 @@ void RecordingWindow::markChanged()
 void RecordingWindow::showWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    show();
+    // The window takes the keyboard from the main window it replaces: where no window manager
+    // hands it over, a window that is only shown would leave the keyboard with no window.
+    BringToFront(this);
     Form_Activate();
 }
 

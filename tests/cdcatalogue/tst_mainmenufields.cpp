@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -210,6 +211,31 @@ private slots:
         QVERIFY(gDataChanged);
         SetToolbarState(&w, false, PageMyCDs);
         QTest::keyClicks(NamedChild<QPlainTextEdit>(w, "txtReview"), QStringLiteral("ok"));
+        QVERIFY(gDataChanged);
+    }
+
+    // A store is chosen by typing its name, blanks and all: the list never opens, and Tab moves on.
+    void storeChosenByItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first of two") << "Harbour Records";
+        QTest::newRow("second of two") << "Harbour Sounds";
+    }
+    void storeChosenByItsName()
+    {
+        QFETCH(QString, name);
+        m_fixture->exec(QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (10, 'Harbour Records'), "
+                                       "(11, 'Harbour Sounds'), (12, 'Harbourside')"));
+        MainMenu &w = loadShown();
+        editPage(w, PageMyCDs, RecordModeModify);
+        auto *store = NamedChild<QComboBox>(w, "cboStore");
+        focusOn(store);
+        QTest::keyClicks(store, name);
+        QVERIFY(!store->view()->isVisible());
+        QTest::keyClick(store, Qt::Key_Tab);
+        QCOMPARE(store->currentText(), name);
+        QVERIFY(!store->view()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtReview"));
         QVERIFY(gDataChanged);
     }
 

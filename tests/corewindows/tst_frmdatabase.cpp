@@ -21,6 +21,7 @@
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -139,6 +140,16 @@ private slots:
         QCOMPARE(w->txtPassword->text(), QString());
         QCOMPARE(w->txtPassword->echoMode(), QLineEdit::Password);
         QVERIFY(m_messages->boxes.isEmpty());
+    }
+
+    // A driver is chosen by typing its name, blanks and all; its list stays closed.
+    void driverChosenByItsName()
+    {
+        frmDatabase *w = load();
+        w->cboDataProvider->setFocus();
+        QTest::keyClicks(w->cboDataProvider, "SQL Server");
+        QVERIFY(!w->cboDataProvider->view()->isVisible());
+        QCOMPARE(w->cboDataProvider->currentData().toInt(), 3);
     }
 
     // With one supported provider the list is not offered; choosing it for the user clears the

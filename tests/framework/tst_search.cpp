@@ -12,6 +12,7 @@
 #include "scriptedmessages.h"
 #include "testmain.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -238,6 +239,19 @@ private slots:
             d->hide();
         });
         QCOMPARE(gSearchArgument, QString());
+    }
+
+    // An option is chosen by typing its text, blanks and all; its list stays closed.
+    void optionChosenByItsText()
+    {
+        frmSearch *dialog = prepare(cdOptions);
+        show(dialog, [](frmSearch *d) {
+            d->cboSearchOption->setFocus();
+            QTest::keyClicks(d->cboSearchOption, QStringLiteral("Search for U"));
+            QVERIFY(!d->cboSearchOption->view()->isVisible());
+            QCOMPARE(d->cboSearchOption->currentText(), QStringLiteral("Search for UPC Code"));
+            d->hide();
+        });
     }
 
     // By keyboard alone: the text typed, Enter to the search button and Enter again searches;

@@ -368,6 +368,30 @@ private slots:
         QCOMPARE(f->rows("SELECT Side FROM Tapes WHERE TapeNumber = 'T1' ORDER BY Side"), (QStringList{"1", "2"}));
     }
 
+    // Opened from the main window, which steps aside, the window has the keyboard at once: its first
+    // field takes the typing and Ctrl+W returns.
+    void opensWithTheKeyboard()
+    {
+        f->addAlbum("A1", {5});
+        gCurrentCDNumber = QStringLiteral("A1");
+        QWidget *main = f->mainWindow().widget();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        ShowCreateTape(f->mainWindow(), {QStringLiteral("Night Garden"), QStringLiteral("Zed")});
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *tape = qobject_cast<frmCreateTape *>(window))
+                w = tape;
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), w.data());
+        QCOMPARE(QApplication::focusWidget(), w->txtTitle[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Side"));
+        QCOMPARE(w->txtTitle[0]->text(), QStringLiteral("Side"));
+        f->messages.answer(vbYes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
+    }
+
     void closeBoxAsksAboutChanges()
     {
         f->addAlbum("A1", {5});
