@@ -198,9 +198,11 @@ QString ControlDatabasePassword()
 
 QString ControlDatabaseConnectString(const QString &path, const QString &password)
 {
+    // Quoted as the catalogue's are: a folder's name may hold ";", and so may the password.
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Persist Security Info=False;") +
-           QStringLiteral("Data Source=") + path + u';' + QStringLiteral("JET OLEDB:Database Password=") + password +
-           u';' + QStringLiteral("Mode=ReadWrite;");
+           QStringLiteral("Data Source=") + QuoteConnectValue(path) + u';' +
+           QStringLiteral("JET OLEDB:Database Password=") + QuoteConnectValue(password) + u';' +
+           QStringLiteral("Mode=ReadWrite;");
 }
 
 int OpenControlDatabase()
