@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -67,8 +70,60 @@ QStringList DeliveredFiles()
     return {QStringLiteral("zorvaks.CFG"), QStringLiteral("ZorvaksDB.mdb")};
 }
 
-QString ResolveProgramFolder(const QString &executableDir, const QString &perUserDir,
-                             const QString &installedDataDir, const QStringList &deliveredFiles)
+namespace {
+
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Copies the delivered files missing from the per-user folder into it, the control file last:
+// until that is there the folder counts as not seeded, and the next start tries again. A delivered
+// file other than the control file that the source lacks is left out (a missing catalogue is the
+// start-up's to ask for). "" when the folder holds the control file; otherwise the user's message
+// saying what failed, where.
+QString seedPerUserFolder(const QString &perUserDir, const QString &source, QStringList files)
+{
+    const QString intro = QStringLiteral("The program keeps this user's control file and catalogue in the folder "
+                                         "'%1', but ")
+                              .arg(perUserDir);
+    const QString makeRoom = CrLf + QStringLiteral("Make room there, or give this user the right to write it, and "
+                                                   "start the program again.");
+    if (!QDir().mkpath(perUserDir)) {
+        const int error = errno;
+        return intro + QStringLiteral("that folder could not be made (%1).").arg(systemErrorText(error)) + makeRoom;
+    }
+    const QString controlFile = files.value(0);
+    files.move(0, files.size() - 1);
+    for (const QString &file : files) {
+        const QString from = source + u'/' + file;
+        const QString target = perUserDir + u'/' + file;
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFileInfo::exists(from)) {
+            if (file != controlFile)
+                continue;
+            return intro + QStringLiteral("the file '%1' that it is filled from is missing.").arg(from) + CrLf +
+                   QStringLiteral("Install the program again.");
+        }
+        QFile copy(from);
+        if (!copy.copy(target)) {
+            // A full disk is told by the copy only as a failed write.
+            const QStorageInfo disk(perUserDir);
+            const QString reason = disk.isValid() && disk.bytesAvailable() < QFileInfo(from).size()
+                                       ? QStringLiteral("the disk is full")
+                                       : copy.errorString();
+            return intro + QStringLiteral("the file '%1' could not be copied there (%2).").arg(from, reason) + makeRoom;
+        }
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString ResolveProgramFolder(const QString &executableDir, const QString &perUserDir, const QString &installedDataDir,
+                             const QStringList &deliveredFiles, QString *failure)
 {
     auto withSlash = [](QString dir) {
         dir = QDir::fromNativeSeparators(dir);
@@ -76,6 +131,8 @@ QString ResolveProgramFolder(const QString &executableDir, const QString &perUse
             dir += u'/';
         return dir;
     };
+    if (failure)
+        failure->clear();
     // The control file marks a program folder; a missing catalogue is the start-up's to ask for.
     const QString controlFile = deliveredFiles.value(0);
     auto holdsControlFile = [&](const QString &dir) { return QFileInfo::exists(dir + u'/' + controlFile); };
@@ -84,13 +141,10 @@ QString ResolveProgramFolder(const QString &executableDir, const QString &perUse
 
     // Seeded on the first start only: a file the user removed later stays removed.
     if (!holdsControlFile(perUserDir)) {
-        QDir().mkpath(perUserDir);
         const QString source = holdsControlFile(executableDir) ? executableDir : installedDataDir;
-        for (const QString &file : deliveredFiles) {
-            const QString target = perUserDir + u'/' + file;
-            if (!QFileInfo::exists(target) && QFile::copy(source + u'/' + file, target))
-                QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
+        const QString failed = seedPerUserFolder(perUserDir, source, deliveredFiles);
+        if (failure)
+            *failure = failed;
     }
     return withSlash(perUserDir);
 }
@@ -118,7 +172,13 @@ int InitAppGlobals()
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                             QStringLiteral("/") + exe.completeBaseName();
-    gAppDir = ResolveProgramFolder(exe.absolutePath(), perUser, QStringLiteral(ZV_DATA_INSTALL_DIR), DeliveredFiles());
+    QString failure;
+    gAppDir = ResolveProgramFolder(exe.absolutePath(), perUser, QStringLiteral(ZV_DATA_INSTALL_DIR), DeliveredFiles(),
+                                   &failure);
+    if (!failure.isEmpty()) {
+        Tell(failure, vbCritical, QStringLiteral(ZV_PROGRAM_TITLE));
+        windows().endProgram(ExitCodeFatal);
+    }
     gProgramVersion = FormatProgramVersion(ZV_VERSION_MAJOR, ZV_VERSION_MINOR, ZV_VERSION_REVISION);
     gProgramName = exe.completeBaseName();
     gProgramTitle = QStringLiteral(ZV_PROGRAM_TITLE);

@@ -33,8 +33,10 @@ void SplitCompanyName();
 // The folder the program works in: the executable's folder when it holds the control file (the
 // first delivered file) and can be written; otherwise a per-user data folder, seeded with the
 // delivered files on its first use (while it has no control file). Returns it with a trailing "/".
-QString ResolveProgramFolder(const QString &executableDir, const QString &perUserDir,
-                             const QString &installedDataDir, const QStringList &deliveredFiles);
+// A per-user folder that could not be made or seeded sets failure to the user's message, which
+// says what failed and where; it is cleared otherwise.
+QString ResolveProgramFolder(const QString &executableDir, const QString &perUserDir, const QString &installedDataDir,
+                             const QStringList &deliveredFiles, QString *failure = nullptr);
 
 // The home folder for the per-user files: HOME, else the account's home; "" when the one that
 // counts is missing or is the root folder.

@@ -6,6 +6,7 @@
 #include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
+#include "core/programend.h"
 #include "core/runlog.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
+#include <unistd.h>
 #include <vector>
 
 namespace zorvaks {
@@ -77,6 +79,24 @@ void keepPrivate(const QString &path)
         QFile::setPermissions(path, perms & owner);
 }
 
+// Another user's control file that this user may not read: it keeps its owner's settings and
+// stored catalogue connection (password and all) to its owner, so the program folder is not this
+// user's to start from. Said once, and the program ends without the fatal-error report.
+[[noreturn]] void refuseAnotherUsersControlFile(const QString &path, const QFileInfo &info)
+{
+    const QString owner = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    Tell(QStringLiteral("The program folder '%1' belongs to %2: its control file '%3' holds that user's settings "
+                        "and stored catalogue connection, and only %2 may read it.")
+                 .arg(gAppDir, owner, path) +
+             CrLf +
+             QStringLiteral("Start the program from a folder of your own (the installed program keeps one for "
+                            "each user); several users may share a catalogue, each choosing it in the database "
+                            "window."),
+         vbCritical, AlsoLogged::Yes);
+    CloseAllDatabases();
+    EndProgram(ExitCodeFatal);
+}
+
 // A control file that cannot serve is named with the reason, before the database engine gives a
 // vaguer account of it.
 void checkControlFile(const QString &path)
@@ -92,8 +112,11 @@ void checkControlFile(const QString &path)
     if (!info.isFile())
         refuse(VbErr::CannotOpenFile, QStringLiteral("it is a folder or a special file, not a database file."));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (info.ownerId() != uint(geteuid()) && !info.isReadable())
+            refuseAnotherUsersControlFile(path, info);
         refuse(VbErr::CannotOpenFile, QStringLiteral("it cannot be read (") + file.errorString() + u')' + u'.');
+    }
     static const QByteArray sqliteHeader("SQLite format 3\0", 16);
     if (file.read(sqliteHeader.size()) != sqliteHeader)
         refuse(VbErr::UnrecognizedFormat, QStringLiteral("it is not a database file (damaged or of another kind)."));
@@ -198,9 +221,11 @@ QString ControlDatabasePassword()
 
 QString ControlDatabaseConnectString(const QString &path, const QString &password)
 {
+    // Quoted as the catalogue's are: a folder's name may hold ";", and so may the password.
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Persist Security Info=False;") +
-           QStringLiteral("Data Source=") + path + u';' + QStringLiteral("JET OLEDB:Database Password=") + password +
-           u';' + QStringLiteral("Mode=ReadWrite;");
+           QStringLiteral("Data Source=") + QuoteConnectValue(path) + u';' +
+           QStringLiteral("JET OLEDB:Database Password=") + QuoteConnectValue(password) + u';' +
+           QStringLiteral("Mode=ReadWrite;");
 }
 
 int OpenControlDatabase()

@@ -13,7 +13,9 @@
 #include <QSysInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <optional>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zorvaks {
@@ -27,7 +29,7 @@ constexpr int ErrorPermissionDenied = 70;
 constexpr int ErrorPathFileAccess = 75;
 
 struct RunLogState {
-    QFile file;
+    RunLogFile file;
     // Time of day of the previous entry; also marks that "Log started" has been written.
     std::optional<QTime> previousTime;
     // The previous run's log has been searched and replaced: later openings continue this run's log.
@@ -46,11 +48,10 @@ QDateTime now()
     return state().clock();
 }
 
-bool writeText(QFile &file, const QString &text)
+bool writeText(RunLogFile &file, const QString &text)
 {
     QStringEncoder encoder(QStringConverter::System);
-    const QByteArray bytes = encoder.encode(text);
-    return file.write(bytes) == bytes.size() && file.flush();
+    return file.append(encoder.encode(text));
 }
 
 QString entryLine(const QString &text, const QTime &time, const std::optional<QString> &elapsed)
@@ -100,9 +101,8 @@ void openLog()
 {
     RunLogState &s = state();
     const QString path = RunLogPath();
-    s.file.setFileName(path);
     if (s.startedThisRun) {
-        s.file.open(QIODevice::WriteOnly | QIODevice::Append);
+        s.file.open(path, false);
         return;
     }
     s.startedThisRun = true;
@@ -116,8 +116,11 @@ void openLog()
         append = true;
         scan.note += QStringLiteral("Log of another user: this log continues it") + CrLf;
     }
-    if (s.file.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
-        writeText(s.file, headerLines(scan.note));
+    if (!s.file.open(path, !append))
+        return;
+    if (!append && s.file.continued())
+        scan.note += QStringLiteral("Log in use by another copy of the program: this log continues it") + CrLf;
+    writeText(s.file, headerLines(scan.note));
 }
 } // namespace
 
@@ -156,6 +159,40 @@ void WriteLog(const QString &text)
 void CloseRunLog()
 {
     state().file.close();
+}
+
+bool RunLogFile::open(const QString &path, bool startAnew)
+{
+    close();
+    m_file.setFileName(path);
+    // Unbuffered: every text reaches the file in the one write that append() makes of it.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const int handle = m_file.handle();
+    m_continued = !startAnew;
+    if (startAnew) {
+        // On a file system without locks the file is emptied at each start, as it always was.
+        if (::flock(handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            m_file.resize(0);
+        else
+            m_continued = true;
+    }
+    // Waits only while another copy empties the file.
+    while (::flock(handle, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+bool RunLogFile::append(const QByteArray &bytes)
+{
+    return m_file.isOpen() && m_file.write(bytes) == bytes.size();
+}
+
+void RunLogFile::close()
+{
+    // Closing the file gives up its lock.
+    m_file.close();
+    m_continued = false;
 }
 
 bool CollectFatalErrorBlock(QTextStream &log, QString &collected)

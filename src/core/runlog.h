@@ -3,6 +3,7 @@
 // run's log has been searched for a fatal-error report. Support reads these files back, so their
 // lines keep a fixed layout (see WriteLog).
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,31 @@ QString ErrorLogPath();
 
 // Closes the log with the program's other files. The next entry continues this run's log.
 void CloseRunLog();
+
+// The run log's file. Copies of the program started at once from one program folder (by the users
+// of a shared folder) write it together: each text goes to the end of the file in one write, so
+// that no copy writes over another's lines or tears them. A copy holds a shared lock on the file
+// while it has it open, and empties it only when it can take the lock alone.
+class RunLogFile {
+public:
+    RunLogFile() = default;
+    RunLogFile(const RunLogFile &) = delete;
+    RunLogFile &operator=(const RunLogFile &) = delete;
+
+    // Opens the file for adding to its end, making it when missing. With startAnew it is emptied
+    // first, unless another copy has it open: continued() then says so. False when it cannot be
+    // opened for writing.
+    bool open(const QString &path, bool startAnew);
+    bool isOpen() const { return m_file.isOpen(); }
+    bool continued() const { return m_continued; }
+    // Adds the bytes at the end of the file as one write; false when they could not all be written.
+    bool append(const QByteArray &bytes);
+    void close();
+
+private:
+    QFile m_file;
+    bool m_continued = false;
+};
 
 // Searches the previous run's log for the fatal-error report and keeps a copy of that log as the
 // error log. The note tells what was found; evidenceAtRisk is set when a report was found but no

@@ -20,6 +20,7 @@
 
 using namespace zorvaks;
 using test::ProgramUnderTest;
+using test::waitForLine;
 
 namespace {
 
@@ -269,6 +270,89 @@ private slots:
         QCOMPARE(program.settingsRow().value(7), "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"
                                                  "Data Source=" +
                                                      program.folder.path() + "ZorvaksDB.mdb;Mode=ReadWrite");
+    }
+
+    // The folder's name goes into both connection strings, the control file's and the catalogue's.
+    void folderNameWithSemicolonStarts()
+    {
+        ProgramUnderTest program(QString(), "semi;colon=eq");
+        auto run = program.start("1");
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QVERIFY2(out.contains(kShown), qPrintable(out));
+        QCOMPARE(run->exitCode(), 0);
+        QCOMPARE(program.directory("ADIR"), program.folder.path());
+    }
+
+    // An installed copy (the program alone in its folder) whose user's folder cannot be made:
+    // one message saying which folder, and an end without the fatal-error report.
+    void installedCopyWithoutRoomForTheUserEnds()
+    {
+        ProgramUnderTest program;
+        for (const QString &file : QStringList{"zorvaks.CFG", "ZorvaksDB.mdb"})
+            QVERIFY(QFile::remove(program.folder.filePath(file)));
+        writeFile(program.folder.filePath("home-in-the-way"), "a file, not a folder");
+        const QString dataHome = program.folder.filePath("home-in-the-way/share");
+        auto run = program.start("1", {{"XDG_DATA_HOME", dataHome}});
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 1);
+        const QStringList messages = out.split(u'\n').filter(QRegularExpression("^message: "));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("'" + dataHome + "/zorvaks', but that folder could not be made"),
+                 qPrintable(out));
+        QVERIFY2(!out.contains("Unexpected Error") && !out.contains("zorvaks.mdb"), qPrintable(out));
+    }
+
+    // A second user starting from a shared program folder whose control file only its owner may
+    // read: one message saying whose folder it is, and an end without the fatal-error report.
+    void anotherUsersProgramFolderIsSaid()
+    {
+        ProgramUnderTest program;
+        const QString cfg = program.folder.filePath("zorvaks.CFG");
+        const QByteArray before = program.fileContent("zorvaks.CFG");
+        const auto modes = QFile::permissions(cfg);
+        auto run = program.startAsAnotherUser("1");
+        if (!run)
+            QSKIP("only root can start the program as another user");
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 1);
+        const QStringList messages = out.split(u'\n').filter(QRegularExpression("^message: "));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("belongs to root: its control file '" + cfg + "'"), qPrintable(out));
+        QVERIFY2(!out.contains("Unexpected Error"), qPrintable(out));
+        QCOMPARE(program.fileContent("zorvaks.CFG"), before);
+        QCOMPARE(QFile::permissions(cfg), modes);
+        // The same words in the shared run log.
+        QVERIFY(QString::fromLocal8Bit(program.fileContent("zorvaks.log")).contains("only root may read it"));
+    }
+
+    // Two users' copies running at once from one program folder both keep their lines in its run
+    // log: the second start continues the log rather than emptying it.
+    void copiesRunningAtOnceShareTheRunLog()
+    {
+        ProgramUnderTest program;
+        auto first = program.start("wait");
+        QString firstOut;
+        QVERIFY2(waitForLine(*first, kShown, firstOut), qPrintable(firstOut));
+        // Another user: a lock and socket folder of its own.
+        QDir().mkpath(program.folder.filePath("run2"));
+        QFile::setPermissions(program.folder.filePath("run2"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        auto second = program.start("1", {{"XDG_RUNTIME_DIR", program.folder.filePath("run2")}});
+        QVERIFY(second->waitForFinished(60000));
+        const QString secondOut = QString::fromUtf8(second->readAllStandardOutput());
+        QVERIFY2(secondOut.contains(kShown), qPrintable(secondOut));
+        first->kill();
+        first->waitForFinished();
+
+        const QString log = QString::fromLocal8Bit(program.fileContent("zorvaks.log"));
+        QCOMPARE(log.count("Program: zorvaks"), 2);
+        QCOMPARE(log.count("Control Database Opened Successfully"), 2);
+        QVERIFY2(log.contains("Log in use by another copy of the program: this log continues it"), qPrintable(log));
     }
 
     // Three copies started at the same moment: exactly one runs, the others hand over and end.

@@ -7,6 +7,9 @@
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorvaks;
@@ -108,6 +111,55 @@ private slots:
         QVERIFY(QFile::copy(folder.filePath("zorvaks.CFG"), installed.filePath("zorvaks.CFG")));
         ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles());
         QVERIFY(!QFileInfo::exists(perUser + "/ZorvaksDB.mdb"));
+    }
+
+    // A per-user folder that cannot be made or filled is said, with what failed and where; the
+    // control file is copied last, so a folder left half filled is filled again by the next start.
+    void perUserFolderThatCannotBeFilledIsSaid_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder under a plain file") << "file in the way"
+                                                   << "could not be made (Not a directory)";
+        QTest::newRow("catalogue that cannot be copied") << "catalogue unreadable"
+                                                         << "ZorvaksDB.mdb' could not be copied there";
+        QTest::newRow("no delivered control file") << "no control file"
+                                                   << "zorvaks.CFG' that it is filled from is missing";
+    }
+    void perUserFolderThatCannotBeFilledIsSaid()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir exeDir, user, installed;
+        QString perUser = user.path() + "/Zorvaks";
+        QVERIFY(
+            QFile::copy(test::TestProgramFolder::deliveredDir() + "/zorvaks.CFG", installed.filePath("zorvaks.CFG")));
+        if (fault == "file in the way") {
+            QFile plain(user.filePath("home"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            perUser = plain.fileName() + "/share/Zorvaks";
+        } else if (fault == "catalogue unreadable") {
+            // A folder in the catalogue's place cannot be copied, whoever runs the test.
+            QVERIFY(QDir().mkdir(installed.filePath("ZorvaksDB.mdb")));
+        } else {
+            QVERIFY(QFile::remove(installed.filePath("zorvaks.CFG")));
+        }
+        QString failure = "left from before";
+        ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles(), &failure);
+        QVERIFY2(failure.contains("'" + perUser + "'"), qPrintable(failure));
+        QVERIFY2(failure.contains(reason), qPrintable(failure));
+        QVERIFY(!QFileInfo::exists(perUser + "/zorvaks.CFG"));
+
+        // Mended, the next start fills the folder.
+        if (fault == "file in the way")
+            return;
+        QDir(installed.filePath("ZorvaksDB.mdb")).removeRecursively();
+        for (const QString &file : DeliveredFiles())
+            QFile::copy(test::TestProgramFolder::deliveredDir() + "/" + file, installed.filePath(file));
+        ResolveProgramFolder(exeDir.path(), perUser, installed.path(), DeliveredFiles(), &failure);
+        QCOMPARE(failure, QString());
+        for (const QString &file : DeliveredFiles())
+            QVERIFY(QFileInfo(perUser + "/" + file).isFile());
     }
 
     void homeFolder_data()

@@ -173,6 +173,24 @@ private slots:
         QVERIFY(log.contains("Control Database Opened Successfully"));
     }
 
+    // The folder's name reaches the connection string: ";" and a leading "{" must not split it.
+    void folderNameWithConnectionStringSyntaxOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("semicolon and equals") << "semi;colon=eq";
+        QTest::newRow("braces") << "{a;b}";
+    }
+    void folderNameWithConnectionStringSyntaxOpens()
+    {
+        QFETCH(QString, name);
+        folder.reset(); // before the new one sets the program-wide values
+        folder = std::make_unique<test::TestProgramFolder>(name);
+        QVERIFY(folder->path().contains(name));
+        ControlFile(cfg()).setPosition(3, "in the odd folder");
+        openControl();
+        QCOMPARE(gINIVersion, "in the odd folder");
+    }
+
     void storedConnectionGivesTheLocation_data()
     {
         QTest::addColumn<QString>("connect");

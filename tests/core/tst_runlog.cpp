@@ -6,6 +6,7 @@
 #include "testprogramfolder.h"
 
 #include <QTest>
+#include <thread>
 #include <unistd.h>
 
 using namespace zorvaks;
@@ -222,6 +223,60 @@ private slots:
         QVERIFY2(log().startsWith("Their run\r\n"), qPrintable(log()));
         QVERIFY(log().contains("Log of another user: this log continues it"));
         QVERIFY(log().endsWith("5:36:57 PM" + CrLf));
+    }
+
+    // Another copy (another user's, in a shared folder) has the log open: this run continues it,
+    // and the lines of both land in the order written, none over another.
+    void logOfACopyStillRunningIsContinued()
+    {
+        RunLogFile other;
+        QVERIFY(other.open(RunLogPath(), true));
+        QVERIFY(!other.continued());
+        QVERIFY(other.append("other 1\r\n"));
+        WriteLog("mine 1");
+        QVERIFY(other.append("other 2\r\n"));
+        WriteLog("mine 2");
+        QVERIFY(other.append("other 3\r\n"));
+
+        const QString text = log();
+        qsizetype at = 0;
+        for (const QString &line :
+             QStringList{"other 1\r\n", "Log in use by another copy of the program: this log continues it",
+                         "mine 1: ", "other 2\r\n", "mine 2: ", "other 3\r\n"}) {
+            at = text.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + "\n--- not in ---\n" + text));
+        }
+        QVERIFY(text.startsWith("other 1\r\n"));
+        QVERIFY(text.endsWith("other 3\r\n"));
+
+        // Once every copy has closed it, the next run starts it anew.
+        other.close();
+        nextRun();
+        WriteLog("alone");
+        QVERIFY(log().startsWith("Program: zorvaks"));
+        QVERIFY(!log().contains("other"));
+    }
+
+    // Two copies writing at the same moment: every line arrives whole.
+    void linesWrittenAtOnceStayWhole()
+    {
+        constexpr int Lines = 2000;
+        auto writer = [](char mark) {
+            RunLogFile file;
+            file.open(RunLogPath(), false);
+            for (int i = 0; i < Lines; ++i)
+                file.append(QByteArray(200, mark) + QByteArray::number(i) + "\r\n");
+        };
+        std::thread a(writer, 'a'), b(writer, 'b');
+        a.join();
+        b.join();
+        const QList<QByteArray> lines = readFile(RunLogPath()).split('\n');
+        QCOMPARE(lines.size(), 2 * Lines + 1);
+        QMap<char, int> next{{'a', 0}, {'b', 0}};
+        for (const QByteArray &line : lines.first(2 * Lines)) {
+            const char mark = line.isEmpty() ? 0 : line.at(0);
+            QVERIFY2(line == QByteArray(200, mark) + QByteArray::number(next[mark]++) + "\r", line.constData());
+        }
     }
 
     void entriesAfterClosingEverythingContinueTheRunsLog()

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <grp.h>
+#include <unistd.h>
 
 namespace zorvaks::test {
 
-ProgramUnderTest::ProgramUnderTest(const QString &executable)
+ProgramUnderTest::ProgramUnderTest(const QString &executable, const QString &subfolder) : folder(subfolder)
 {
     exe = folder.filePath("zorvaks");
     QFile::copy(executable.isEmpty() ? TestProgramFolder::programFile() : executable, exe);
@@ -22,7 +24,8 @@ ProgramUnderTest::ProgramUnderTest(const QString &executable)
 }
 
 std::unique_ptr<QProcess> ProgramUnderTest::start(const QString &hook, const QMap<QString, QString> &changes,
-                                                  const QString &workingDirectory)
+                                                  const QString &workingDirectory,
+                                                  const std::function<void()> &childModifier)
 {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -39,7 +42,42 @@ std::unique_ptr<QProcess> ProgramUnderTest::start(const QString &hook, const QMa
     }
     program->setProcessEnvironment(env);
     program->setWorkingDirectory(workingDirectory.isEmpty() ? folder.path() : workingDirectory);
+    if (childModifier)
+        program->setChildProcessModifier(childModifier);
     program->start(exe, {});
+    return program;
+}
+
+std::unique_ptr<QProcess> ProgramUnderTest::startAsAnotherUser(const QString &hook)
+{
+    constexpr uid_t nobody = 65534;
+    if (geteuid() != 0)
+        return nullptr;
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile::setPermissions(folder.path(), everyone);
+    QFile::setPermissions(exe, everyone & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    QMap<QString, QString> own;
+    for (const QString &name : QStringList{"home", "config", "data", "run"}) {
+        const QString dir = folder.filePath("other-user/" + name);
+        QDir().mkpath(dir);
+        if (::chown(QFile::encodeName(dir).constData(), nobody, nobody) != 0)
+            return nullptr;
+    }
+    QFile::setPermissions(folder.filePath("other-user"),
+                          everyone & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    QFile::setPermissions(folder.filePath("other-user/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    auto program = start(hook,
+                         {{"HOME", folder.filePath("other-user/home")},
+                          {"XDG_CONFIG_HOME", folder.filePath("other-user/config")},
+                          {"XDG_DATA_HOME", folder.filePath("other-user/data")},
+                          {"XDG_RUNTIME_DIR", folder.filePath("other-user/run")}},
+                         QString(), [] {
+                             if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                                 ::_exit(127);
+                         });
     return program;
 }
 

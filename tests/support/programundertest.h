@@ -6,19 +6,27 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace zorvaks::test {
 
 class ProgramUnderTest {
 public:
-    // A copy of the build's program, or of another executable that starts as it does.
-    explicit ProgramUnderTest(const QString &executable = QString());
+    // A copy of the build's program, or of another executable that starts as it does; in a program
+    // folder of that name when subfolder is given (see TestProgramFolder).
+    explicit ProgramUnderTest(const QString &executable = QString(), const QString &subfolder = QString());
 
     // Starts a copy of the program; hook is the value of ZORVAKS_EXIT_WHEN_SHOWN. The changes
     // are applied to its environment last (an empty value removes the variable).
     std::unique_ptr<QProcess> start(const QString &hook, const QMap<QString, QString> &changes = {},
-                                    const QString &workingDirectory = QString());
+                                    const QString &workingDirectory = QString(),
+                                    const std::function<void()> &childModifier = {});
+
+    // Starts a copy as another user (nobody) who shares this program folder, with folders of that
+    // user's own (under other-user/); the program folder is opened to every user. Only root can;
+    // null for anybody else.
+    std::unique_ptr<QProcess> startAsAnotherUser(const QString &hook);
 
     // Runs a copy to its end; returns its output, or "(failed)" and its errors.
     QString run();

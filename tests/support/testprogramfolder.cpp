@@ -23,11 +23,14 @@ QString TestProgramFolder::testDataDir()
     return qEnvironmentVariable("ZV_TEST_DATA");
 }
 
-TestProgramFolder::TestProgramFolder()
+TestProgramFolder::TestProgramFolder(const QString &subfolder)
+    : m_path(subfolder.isEmpty() ? m_dir.path() : m_dir.filePath(subfolder))
 {
+    if (!subfolder.isEmpty() && !QDir().mkpath(m_path))
+        qFatal("cannot make the program folder %s", qPrintable(m_path));
     const QString source = deliveredDir();
     for (const QString &file : DeliveredFiles()) {
-        const QString target = m_dir.filePath(file);
+        const QString target = filePath(file);
         if (!QFile::copy(source + u'/' + file, target))
             qFatal("cannot copy the delivered file %s/%s into %s", qPrintable(source), qPrintable(file),
                    qPrintable(target));
@@ -55,12 +58,12 @@ TestProgramFolder::~TestProgramFolder()
 
 QString TestProgramFolder::path() const
 {
-    return m_dir.path() + u'/';
+    return m_path + u'/';
 }
 
 QString TestProgramFolder::filePath(const QString &name) const
 {
-    return m_dir.filePath(name);
+    return m_path + u'/' + name;
 }
 
 } // namespace zorvaks::test

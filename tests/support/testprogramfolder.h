@@ -10,7 +10,9 @@ namespace zorvaks::test {
 
 class TestProgramFolder {
 public:
-    TestProgramFolder();
+    // subfolder: a name the program folder is given inside the temporary folder (one that holds
+    // ";", say); empty: the temporary folder itself.
+    explicit TestProgramFolder(const QString &subfolder = QString());
     ~TestProgramFolder();
 
     bool isValid() const { return m_dir.isValid(); }
@@ -28,6 +30,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_path; // without a trailing "/"
 };
 
 } // namespace zorvaks::test
