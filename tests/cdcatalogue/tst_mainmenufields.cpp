@@ -516,6 +516,28 @@ private slots:
         QCOMPARE(saves, 2);
     }
 
+    void purchaseTypedRightAfterThePageSwitchLandsInItsBoxes()
+    {
+        // The user switches to My CD's and types on at once: Ctrl+N and a date, while the page
+        // switch still reads its row and shows its status texts. Nothing typed runs inside the
+        // switch: New runs after it, and the date lands whole in its box.
+        MainMenu &w = loadShown();
+        showAlbum(w, QStringLiteral("A500")); // no purchase row
+        gFrameworkPauses.statusText = 150;
+        m_fixture->messages.yieldsRunEvents = true;
+        QMetaObject::invokeMethod(
+            &w,
+            [&w] {
+                KeyboardTypist::typeWhileBusy(QStringLiteral("\x0e" "2021-03-05"));
+                PageTabs(w)->setCurrentIndex(PageMyCDs);
+            },
+            Qt::QueuedConnection);
+        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
+        QTRY_COMPARE(date->text(), QStringLiteral("2021-03-05"));
+        QVERIFY(date->hasFocus());
+        QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
+    }
+
     void newTrackRightAfterASaveTakesTheKeys()
     {
         // The user types a track, saves it with Ctrl+S and starts the next with Ctrl+N, the
