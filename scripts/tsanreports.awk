@@ -1,13 +1,13 @@
 # Judges the reports ThreadSanitizer wrote for scripts/tsan.sh; exits 1 if any concerns our code.
 #
-# Qt and the MariaDB client library are not built with ThreadSanitizer: the only accesses it sees
-# there are the calls they make into its own runtime (new, delete, memcpy, the pthread calls), and
-# none of the locks they take with atomics of their own. A block Qt allocates in one thread and
-# frees in another after handing it over under such a lock (a queued signal's event, a lock's
-# private data) is then reported as a race, now and then, by how the threads happened to run.
-# Such a data race, where every access reported is made by a library's own code, is counted and
-# shown in one line. A race with any access made by our code (the test binary, which links our
-# libraries statically), and every other kind of report, is shown whole and fails the run.
+# A race concerns our code when our code makes either access: a frame of the test binary (which
+# links our libraries statically; libraries are shared objects) anywhere in the stack of either
+# access, not only on top. A value of ours that Qt's own functions write and read (a QString
+# assigned on one thread and copied on another) shows Qt's function on top of both stacks and ours
+# below it. Such a race, and every report of another kind, is shown whole and fails the run. The
+# races inside Qt that are known false reports never get here: scripts/tsan.supp suppresses them.
+# A race in which no frame of either stack is ours (the libraries' own threads among themselves)
+# is counted and shown in one line.
 
 function moduleOf(frame) {
     if (match(frame, /\([^()]*\+0x[0-9a-f]+\)$/))
@@ -31,7 +31,7 @@ function endReport() {
     endReport()
     inReport = 1
     isRace = ($0 ~ /: data race/)
-    seenAccess = 0; ourAccess = 0; accessOpen = 0
+    seenAccess = 0; ourAccess = 0; inAccess = 0; placed = 0
     text = ""; where = ""
 }
 
@@ -40,37 +40,34 @@ function endReport() {
 { text = text $0 "\n" }
 
 /^  (Previous )?([Aa]tomic )?([Rr]ead|[Ww]rite) of size/ {
-    accessOpen = 1; seenAccess = 1
+    inAccess = 1; placed = 0; seenAccess = 1
     next
 }
 
-/^    #[0-9]+ / && accessOpen {
+/^    #[0-9]+ / && inAccess {
     module = moduleOf($0)
     if (module ~ /libtsan/)
         next
-    accessOpen = 0
-    name = $2
-    sub(/\(.*/, "", name)
-    where = where " " (name == "<null>" ? module : name)
-    # Our code is in the executable; the libraries are shared objects.
+    # The access's first frame outside the runtime names it in the summary line.
+    if (!placed) {
+        name = $2
+        sub(/\(.*/, "", name)
+        where = where " " (name == "<null>" ? module : name)
+        placed = 1
+    }
     if (module == "" || module !~ /\.so/)
         ourAccess = 1
     next
 }
 
-/^$/ {
+/^$/ || /^SUMMARY: ThreadSanitizer:/ {
     # An access whose frames were all the runtime's own cannot be placed: counted as ours.
-    if (accessOpen)
+    if (inAccess && !placed)
         ourAccess = 1
-    accessOpen = 0
-    next
+    inAccess = 0
 }
 
-/^SUMMARY: ThreadSanitizer:/ {
-    if (accessOpen)
-        ourAccess = 1
-    endReport()
-}
+/^SUMMARY: ThreadSanitizer:/ { endReport() }
 
 END {
     endReport()

@@ -8,7 +8,7 @@
 namespace zorvaks {
 
 extern QString gNDir; // network folder of the installation (server, UNC folder or data source)
-extern QString gSDir; // drive of the graphics source media; nothing sets it
+extern QString gSDir; // drive of the graphics source media; only the drive chooser sets it
 
 // Where a connection string puts the catalogue database.
 struct DatabasePlace {

@@ -135,6 +135,10 @@ ControlClass ClassOf(const QWidget *control)
 {
     if (!control)
         return ControlClass::Other;
+    if (control->inherits("zorvaks::DriveListBox"))
+        return ControlClass::DriveListBox;
+    if (control->inherits("zorvaks::DirListBox"))
+        return ControlClass::Other;
     if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QTextEdit *>(control) ||
         qobject_cast<const QPlainTextEdit *>(control))
         return ControlClass::TextBox;
@@ -234,6 +238,7 @@ bool HasLocked(const QWidget *control)
     case ControlClass::TextBox:
     case ControlClass::ListBox:
     case ControlClass::ComboBox:
+    case ControlClass::DriveListBox:
     case ControlClass::DataGrid:
         return true;
     default:
@@ -263,7 +268,8 @@ void SetLocked(QWidget *control, bool locked)
         else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
             plain->setReadOnly(locked);
         break;
-    case ControlClass::ComboBox: {
+    case ControlClass::ComboBox:
+    case ControlClass::DriveListBox: {
         auto *combo = static_cast<QComboBox *>(control);
         watchLockedInput(combo, locked);
         if (QLineEdit *edit = combo->lineEdit()) {
@@ -306,7 +312,7 @@ void SetBackColor(QWidget *control, quint32 color)
     QPalette palette = control->palette();
     const QColor qtColor = vbColor(color);
     palette.setColor(QPalette::Base, qtColor);
-    if (ClassOf(control) == ControlClass::ComboBox)
+    if (ClassOf(control) == ControlClass::ComboBox || ClassOf(control) == ControlClass::DriveListBox)
         palette.setColor(QPalette::Button, qtColor);
     control->setPalette(palette);
 }

@@ -9,9 +9,9 @@
 // Menu items are QActions (or QMenus, for menu headings) found by objectName the same way.
 //
 // Classes. QLineEdit, QTextEdit and QPlainTextEdit are text boxes; QListView (and QListWidget) a
-// list box; QComboBox a combo box; QTableView the data grid; QPushButton a command button;
-// QCheckBox a check box; QRadioButton an option button; QGroupBox a frame. Everything else is no
-// field control.
+// list box; QComboBox a combo box; a DriveListBox a drive list; QTableView the data grid;
+// QPushButton a command button; QCheckBox a check box; QRadioButton an option button; QGroupBox a
+// frame. Everything else (a DirListBox too) is no field control.
 //
 // Locked. Text boxes become read-only; combo and list boxes keep showing their value and can take
 // the focus but ignore the keys and clicks that would change it; the grid stops editing. Buttons,
@@ -29,6 +29,7 @@ enum class ControlClass {
     TextBox,
     ListBox,
     ComboBox,
+    DriveListBox,
     DataGrid,
     CommandButton,
     CheckBox,

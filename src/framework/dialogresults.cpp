@@ -7,6 +7,7 @@ QString gSearchArgument;
 QString gSearchCriteria;
 int gSelectedTypeID = 0;
 QString gSelectedTypeDescription;
+QString gSelectedDirectory;
 QString gCurrentCDNumber;
 QString gCurrentUPCCode;
 QString gCurrentTapeNumber;
@@ -19,6 +20,7 @@ void ResetDialogResults()
     gSearchCriteria.clear();
     gSelectedTypeID = 0;
     gSelectedTypeDescription.clear();
+    gSelectedDirectory.clear();
     gCurrentCDNumber.clear();
     gCurrentUPCCode.clear();
     gCurrentTapeNumber.clear();

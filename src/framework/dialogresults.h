@@ -14,6 +14,9 @@ extern QString gSearchCriteria;
 extern int gSelectedTypeID;
 extern QString gSelectedTypeDescription;
 
+// Folder chooser: the folder to show first, and the chosen folder afterwards ("" = cancelled).
+extern QString gSelectedDirectory;
+
 // The album, DVD and tape the windows work on, for the reports that print one of them.
 extern QString gCurrentCDNumber;
 extern QString gCurrentUPCCode;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace zorvaks {
 
@@ -62,6 +63,29 @@ QString DriveOfListText(const QString &text)
 {
     const qsizetype bracket = text.indexOf(u'[');
     return (bracket < 0 ? text : text.left(bracket)).trimmed();
+}
+
+QStringList DriveRoots()
+{
+    QStringList roots = {QStringLiteral("/")};
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.device().startsWith("/dev/") && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    }
+    std::sort(roots.begin() + 1, roots.end());
+    return roots;
+}
+
+QString RootOfPath(const QString &path, const QStringList &roots)
+{
+    QString best;
+    const QString clean = QDir::cleanPath(path);
+    for (const QString &root : roots) {
+        const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+        if ((clean == root || clean.startsWith(prefix)) && root.size() > best.size())
+            best = root;
+    }
+    return best;
 }
 
 } // namespace zorvaks

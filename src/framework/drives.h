@@ -1,6 +1,7 @@
 #pragma once
-// Drives as the disc windows offer them on Linux: optical drives by device (/dev/sr0, with the
-// volume label of the disc in it).
+// Drives as the disc windows and the choosers offer them on Linux: optical drives by device
+// (/dev/sr0, with the volume label of the disc in it), and the mounted file systems as the roots
+// of folders.
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,10 @@ QStringList OpticalDriveList();
 
 // The drive of a list text: the part before the bracketed label.
 QString DriveOfListText(const QString &text);
+
+// The roots of the mounted file systems on real devices, "/" first.
+QStringList DriveRoots();
+// The root in roots that holds path (the longest that is a prefix of it), "" when none.
+QString RootOfPath(const QString &path, const QStringList &roots);
 
 } // namespace zorvaks

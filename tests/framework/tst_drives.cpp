@@ -33,6 +33,17 @@ private slots:
         QCOMPARE(DriveOfListText(QStringLiteral("/dev/sr0 [Graphics Library]")), QStringLiteral("/dev/sr0"));
         QCOMPARE(DriveOfListText(QStringLiteral("/dev/sr1")), QStringLiteral("/dev/sr1"));
     }
+
+    void rootOfPath()
+    {
+        const QStringList roots = {"/", "/media/ann/DISC", "/media/ann/DISC2"};
+        QCOMPARE(RootOfPath(QStringLiteral("/media/ann/DISC2/x"), roots), QStringLiteral("/media/ann/DISC2"));
+        QCOMPARE(RootOfPath(QStringLiteral("/media/ann/DISC"), roots), QStringLiteral("/media/ann/DISC"));
+        QCOMPARE(RootOfPath(QStringLiteral("/media/ann/DISC/../DISC2"), roots), QStringLiteral("/media/ann/DISC2"));
+        QCOMPARE(RootOfPath(QStringLiteral("/home/ann"), roots), QStringLiteral("/"));
+        QCOMPARE(RootOfPath(QStringLiteral("/home/ann"), {"/media"}), QString());
+        QCOMPARE(DriveRoots().value(0), QStringLiteral("/"));
+    }
 };
 
 ZV_TEST_MAIN(TestDrives)
