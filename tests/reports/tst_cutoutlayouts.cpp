@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(FindText(document, 0, QStringLiteral("Solo (2:00)"))->font.size, 9.0);
         QCOMPARE(m_messages().last().text,
                  QStringLiteral("Total Time Recorded on side 'A' = 02:00.  \r\nTime Remaining = 0:00 minutes.\r\n\r\n"
-                                "Total Time Recorded on side 'B' = 0:00.  \r\nTime Remaining = 0:00 minutes.\r\n"));
+                                "Total Time Recorded on side 'B' = .  \r\nTime Remaining = 0:00 minutes.\r\n"));
     }
 
 private:

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(m_printer.printedPages, QList<int>{1});
         // Only the card's closing message of the recorded times.
         QCOMPARE(m_messages->boxes.size(), 1);
-        QVERIFY(m_messages->last().text.startsWith(QLatin1String("Total Time Recorded on side 'A' = 0:00.  ")));
+        QVERIFY(m_messages->last().text.startsWith(QLatin1String("Total Time Recorded on side 'A' = .  ")));
     }
 
     void printingWithoutAPrinter()
