@@ -48,16 +48,13 @@ public:
         set(column, int(rounded));
     }
 
-    // A disc or track number: the leading number of the entry, 0 for an empty one; an entry that
-    // does not begin with a number, and the number 0 typed (discs and tracks count from 1), are
-    // refused.
+    // A disc or track number: the leading number of the entry (0 is a track before the first, the
+    // pre-gap), 0 for an empty one; an entry that does not begin with a number is refused.
     void leadingNumber(const QString &column, const QString &entry, const QString &control, const QString &caption)
     {
         const QString trimmed = entry.trimmed();
         if (!trimmed.isEmpty() && !trimmed.front().isDigit())
             refuseEntry(control, caption, entry, QStringLiteral("it is not a number"));
-        else if (!trimmed.isEmpty() && std::nearbyint(Val(trimmed)) < 1)
-            refuseEntry(control, caption, entry, QStringLiteral("discs and tracks are counted from 1"));
         else
             number(column, Val(trimmed), entry, control, caption);
     }

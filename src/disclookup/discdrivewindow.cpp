@@ -86,7 +86,7 @@ bool DiscDriveWindow::loadDrives(int toolbarMask)
     SetHourglass(false);
 
     if (!cDrives.FindInterfaces()) {
-        Tell(QStringLiteral("No CD drive was found on this computer."), vbExclamation);
+        Tell(QStringLiteral("No interfaces found."), vbExclamation);
         mnuReturn_Click();
         return false;
     }

@@ -61,7 +61,7 @@ protected:
                     QWidget *parent);
 
     // The common load: title, field rules, set-up (toolbar of the mask), the drive list. False
-    // after "No CD drive was found on this computer.", when the window has returned.
+    // after "No interfaces found.", when the window has returned.
     bool loadDrives(int toolbarMask);
     // The end of the load: the reader's time-out from the box, the main window hidden, the
     // window's explanation shown.

@@ -122,13 +122,6 @@ void addTracks(const FreedbEntry &entry, const QString &cdNumber, const QString 
     // The main window's track list reads the album's tracks through the shared recordset.
     if (rsCDTitles && rsCDTitles->State() == adStateOpen)
         rsCDTitles->Requery();
-    if (entry.trackLines.size() < entry.trackCount) {
-        Tell(QStringLiteral("The FreeDB entry announces %1 tracks but lists only %2; ")
-                     .arg(entry.trackCount)
-                     .arg(entry.trackLines.size()) +
-                 QStringLiteral("the %1 listed tracks were imported.").arg(entry.trackLines.size()),
-             vbInformation, AlsoLogged::Yes);
-    }
 }
 
 QString lookUp(DiscLookupHost &host, const QString &discId)

@@ -1,5 +1,4 @@
 #include "framework/fieldevents.h"
-#include "framework/controls.h"
 #include "framework/fieldkeys.h"
 #include "framework/windowsetup.h"
 #include "platform/typedkeys.h"
@@ -10,30 +9,6 @@
 #include <QWidget>
 
 namespace zorvaks {
-
-namespace {
-
-// Tab leaves a field even when every other field of its window is locked and so out of the tab
-// order: it goes on to the next locked field, where typing changes nothing, instead of staying
-// in the field just finished, where the entry meant for the next one would land.
-bool tabOnToLockedField(QWidget *field, bool forward)
-{
-    QWidget *lockedNext = nullptr;
-    for (QWidget *next = field; (next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) != field;) {
-        if (next->window() != field->window() || !next->isVisible() || !next->isEnabled() || next->focusProxy())
-            continue;
-        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
-            return false; // Tab has a field to go to
-        if (!lockedNext && next->focusPolicy() == Qt::ClickFocus && IsLocked(next))
-            lockedNext = next;
-    }
-    if (!lockedNext)
-        return false;
-    lockedNext->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
-}
-
-} // namespace
 
 FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window)
 {
@@ -109,12 +84,7 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier &&
-            tabOnToLockedField(static_cast<QWidget *>(watched), key->key() == Qt::Key_Tab))
-            return true;
-        int keyCode = KeyAscii(key);
+        int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
         if (keyCode == 0)
             break;
         auto *control = static_cast<QWidget *>(watched);

@@ -141,13 +141,7 @@ QString ValidateDate(QString &entry)
 {
     static const QRegularExpression separators(QStringLiteral("[,/-]"));
     if (!entry.contains(separators)) {
-        const bool typed = !entry.trimmed().isEmpty();
         entry.clear();
-        // An empty box is no wrong date: leaving it says nothing.
-        if (!typed) {
-            gReturnCode = -1;
-            return QString();
-        }
         ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
         // Left as the focus moves on, it would give way to the next field's prompt at once.
         KeepStatusOverNextPrompt();

@@ -61,7 +61,7 @@ frmCreateCD::frmCreateCD(IMainWindow &mainWindow, QWidget *parent)
     fields->selectTextOnEntry(txtCDRNumber);
     fields->routeFieldKeys(txtCDRNumber);
     fields->onLostFocus(txtCDRNumber, [this] { txtCDRNumber->setText(txtCDRNumber->text().toUpper()); });
-    fields->setStatusText(cboLPNames, QStringLiteral("Please select an LP Title"));
+    fields->setStatusText(cboLPNames, QStringLiteral("Please select a Select an LP Title"));
     fields->routeComboKeys(cboLPNames);
     fields->setStatusText(txtDateRecorded, QStringLiteral("Please enter the Enter Date CD Recorded"));
     fields->selectTextOnEntry(txtDateRecorded);

@@ -164,7 +164,7 @@ void frmCreateTape::buildPlayListFrame(FieldEventRouter *fields)
     row->addWidget(cmdCreate);
     body()->addWidget(fraCreatePlayList);
 
-    fields->setStatusText(cboTapeNumber, QStringLiteral("Please select an Available Tape"));
+    fields->setStatusText(cboTapeNumber, QStringLiteral("Please select a Select an Available Tape"));
     fields->routeComboKeys(cboTapeNumber);
 }
 

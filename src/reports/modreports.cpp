@@ -164,11 +164,9 @@ void CreatePDFFile(ActiveReport &report, bool autoName, const QString &fileName)
         path = fileName;
     else
         path = chooseOutputFile(output);
-    // A file the user named is confirmed as the text export is; a file named by the program is not.
-    if (!path.isEmpty() && writeOutputFile(output, path, [&] { SavePdfFile(report.document(), path, report.Caption); }) &&
-        !autoName)
-        Tell(QStringLiteral("The report has been written as PDF to") + CrLf + QDir::toNativeSeparators(path),
-             vbInformation);
+    // A file written is not announced; one that could not be written is.
+    if (!path.isEmpty())
+        writeOutputFile(output, path, [&] { SavePdfFile(report.document(), path, report.Caption); });
     QDir::setCurrent(folder);
 }
 

@@ -315,10 +315,8 @@ void playListToPdf(Session &s)
     };
     press(&w, QStringLiteral("Print Reports"));
     QVERIFY(chosen);
-    // The one message confirms the file written.
-    QVERIFY2(s.messages.boxes.size() == 1 &&
-                 s.messages.boxes.last().text.startsWith(QLatin1String("The report has been written as PDF to")),
-             qPrintable(s.boxTexts()));
+    // The file is written without a word.
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
 // A page's tab, clicked.

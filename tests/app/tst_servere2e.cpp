@@ -277,10 +277,8 @@ private slots:
         });
         MainAction(window(), "mnuPrint")->trigger();
         QCOMPARE(chosen, QStringLiteral("CD Library by Title"));
-        // The one message confirms the file written.
-        QVERIFY2(m_messages->boxes.size() == 1 &&
-                     m_messages->last().text.startsWith(QLatin1String("The report has been written as PDF to")),
-                 qPrintable(boxTexts()));
+        // The file is written without a word.
+        QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(boxTexts()));
         const QString text = ReadPdfFile(pdf).text;
         qsizetype at = 0;
         const QStringList inOrder{"CDs by Title", "Apple Orchard: Mira", "The Night Garden: Zed", "The Open Road: Wren",

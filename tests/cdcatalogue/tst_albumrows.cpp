@@ -191,7 +191,7 @@ private slots:
         QTest::newRow("track out of range") << 1 << "track" << "99999" << "txtTrack" << "Track Number";
         QTest::newRow("discs negative") << 0 << "discs" << "-1" << "txtDiscs" << "Number of Discs";
         // The tracks page refuses what the album page refuses.
-        for (const char *bad : {"abc", "x9", "-1", "+3", "&H10", "0", "00", "0.4"}) {
+        for (const char *bad : {"abc", "x9", "-1", "+3", "&H10"}) {
             QTest::addRow("disc %s", bad) << 1 << "disc" << bad << "txtDisc" << "Disc Number";
             QTest::addRow("track %s", bad) << 1 << "track" << bad << "txtTrack" << "Track Number";
         }
@@ -248,11 +248,19 @@ private slots:
         QCOMPARE(column(row, "MP3File"), QVariant(-1));
         QCOMPARE(column(row, "DiskID"), QVariant(QString()));
 
-        // Disc and track numbers: the leading number, 0 for none.
+        // Disc and track numbers: the leading number, 0 for none; a typed 0 (a disc's pre-gap
+        // track) is stored as typed.
         TrackEntry track{"A1", "U", "3a", "", "", "", "", ""};
         row = TrackRow(track, true);
         QCOMPARE(column(row, "DiscNumber"), QVariant(3));
         QCOMPARE(column(row, "TrackNumber"), QVariant(0));
+        for (const char *zero : {"0", "00", "0.4"}) {
+            track.disc = track.track = QString::fromLatin1(zero);
+            row = TrackRow(track, true);
+            QVERIFY2(!row.refusal, zero);
+            QCOMPARE(column(row, "DiscNumber"), QVariant(0));
+            QCOMPARE(column(row, "TrackNumber"), QVariant(0));
+        }
         QCOMPARE(column(row, "SelectionName"), QVariant(QString()));
         QCOMPARE(column(row, "TrackTime"), QVariant(QStringLiteral("<not written>")));
         // A changed track whose time box is as Modify showed it keeps both stored times.

@@ -381,13 +381,23 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // An entry without a separator, an empty box among them, is no date: the box is emptied and
+    // the message stays in sight in the next field.
+    void invalidDateStaysInSightAsTheUserMovesOn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits only") << "20211205";
+        QTest::newRow("empty box") << "";
+    }
     void invalidDateStaysInSightAsTheUserMovesOn()
     {
+        QFETCH(QString, typed);
         MainMenu &w = loadShown();
         editPage(w, PageMyCDs, RecordModeModify);
         QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
+        date->clear();
         focusOn(date);
-        QTest::keyClicks(date, QStringLiteral("20211205"));
+        QTest::keyClicks(date, typed);
         tabOut(date);
         QVERIFY(NamedChild<QLineEdit>(w, "txtPrice")->hasFocus());
         QVERIFY(date->text().isEmpty());
@@ -411,29 +421,6 @@ private slots:
         KeyboardTypist::type(QStringLiteral("\tLena Okafor"), 0, 60);
         QTRY_COMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("Lena Okafor"));
         QVERIFY(NamedChild<QLineEdit>(w, "txtLabelName")->hasFocus());
-    }
-
-    // An empty date box is no wrong date: left while editing or while only viewing, it says nothing.
-    void emptyDateLeftQuietly_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("editing") << int(RecordModeModify);
-        QTest::newRow("viewing") << int(RecordModeView);
-    }
-    void emptyDateLeftQuietly()
-    {
-        QFETCH(int, mode);
-        MainMenu &w = loadShown();
-        editPage(w, PageMyCDs, mode);
-        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
-        date->clear();
-        focusOn(date);
-        ShowStatus(&w, QStringLiteral("Before"));
-        // Left for a control without a prompt: a message from the date box would stay in sight.
-        NamedChild<QGroupBox>(w, "fraMyList")->setFocusPolicy(Qt::StrongFocus);
-        NamedChild<QGroupBox>(w, "fraMyList")->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(StatusText(w), QStringLiteral("Before"));
-        QVERIFY(date->text().isEmpty());
     }
 
     void trackTime_data()

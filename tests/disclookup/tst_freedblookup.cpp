@@ -293,6 +293,7 @@ private slots:
         QCOMPARE(m_messages->last().buttons(), int(vbOKOnly));
     }
 
+    // An entry that announces more tracks than it lists gives the tracks listed, without a word.
     void fewerTracksThanAnnounced()
     {
         serve(fixturePage(QStringLiteral("fewer-tracks.html")));
@@ -300,10 +301,7 @@ private slots:
         const QStringList rows = trackRows(QStringLiteral("ALBUM-1"));
         QCOMPARE(rows.size(), 10);
         QVERIFY(rows.last().startsWith(QStringLiteral("1|10|Song 10|")));
-        QCOMPARE(m_messages->boxes.size(), 1);
-        QVERIFY2(m_messages->last().text.contains(QStringLiteral("announces 12 tracks but lists only 10")),
-                 qPrintable(m_messages->last().text));
-        QCOMPARE(m_messages->last().icon(), int(vbInformation));
+        QCOMPARE(m_messages->boxes.size(), 0);
     }
 
     // After a successful import the UPC and disc identifier go to the cross-reference, which here

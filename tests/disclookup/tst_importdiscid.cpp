@@ -211,7 +211,7 @@ private slots:
     {
         drives->entries.clear();
         run(mnuDiscIDs_Click, [](frmImportDiscID &) { QFAIL("window opened"); });
-        QCOMPARE(boxTexts(), QStringList{"No CD drive was found on this computer."});
+        QCOMPARE(boxTexts(), QStringList{"No interfaces found."});
         QVERIFY(windowsShown->shownModal.isEmpty());
     }
 

@@ -146,7 +146,7 @@ private slots:
     {
         drives->entries.clear();
         runImport([](frmImportTracks &) { QFAIL("window opened"); });
-        QCOMPARE(boxTexts(), QStringList{"No CD drive was found on this computer."});
+        QCOMPARE(boxTexts(), QStringList{"No interfaces found."});
         QCOMPARE(boxes->last().style, int(vbOKOnly | vbExclamation));
         QVERIFY(windowsShown->shownModal.isEmpty());
         QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});

@@ -88,22 +88,19 @@ private slots:
         QCOMPARE(w->txtID->text(), QStringLiteral("2"));
     }
 
-    // Adding a store: the number and the update date are the program's, and Tab from the name
-    // leaves it all the same; what is typed next goes nowhere near the name.
-    void tabLeavesTheNameBeforeLockedFields()
+    // Adding a store: the number and the update date are the program's, locked and out of the
+    // Tab order, so Tab keeps the keyboard in the name, the one open field.
+    void tabStaysInTheOnlyOpenField()
     {
         open();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->mnuNew_Click();
         QTRY_VERIFY(w->txtSource->hasFocus());
-        KeyboardTypist::type(QStringLiteral("Corner Video\t01/02/2021"), 0, 60);
-        QTRY_VERIFY(w->txtUpdateDate->hasFocus());
-        QCOMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+        KeyboardTypist::type(QStringLiteral("Corner\t Video"), 0, 60);
+        QTRY_COMPARE(w->txtSource->text(), QStringLiteral("Corner Video"));
+        QVERIFY(w->txtSource->hasFocus());
         QVERIFY(w->txtUpdateDate->text().isEmpty());
-        // Tab from there comes back round to the name.
-        KeyboardTypist::type(QStringLiteral("\t"), 0, 60);
-        QTRY_VERIFY(w->txtSource->hasFocus());
     }
 
     // Another user renamed the store since it was shown: said, the edit kept until the user asks

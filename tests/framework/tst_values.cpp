@@ -73,13 +73,13 @@ private slots:
         QTest::newRow("no separator") << "25 December 2012"
                                       << ""
                                       << "" << -1 << true;
-        // A box left empty holds no date to check: nothing is said about it.
+        // A box left empty, or holding blanks only, has no separator either.
         QTest::newRow("empty") << ""
                                << ""
-                               << "" << -1 << false;
+                               << "" << -1 << true;
         QTest::newRow("blanks") << "  "
                                 << ""
-                                << "" << -1 << false;
+                                << "" << -1 << true;
         QTest::newRow("no date") << "13/45/2012"
                                  << ""
                                  << "13/45/2012" << -1 << false;

@@ -12,6 +12,7 @@
 #include "recordingsfixture.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,26 @@ private slots:
         w->cboLPNames->setCurrentIndex(0);
         QVERIFY(w->cmdCreate->isEnabled());
         QVERIFY(gDataChanged);
+    }
+
+    // Each field entered shows its prompt, worded as the window has always worded it.
+    void fieldPrompts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("CD number") << "txtCDRNumber" << "Please enter the Enter CD Number";
+        QTest::newRow("LP") << "cboLPNames" << "Please select a Select an LP Title";
+        QTest::newRow("date") << "txtDateRecorded" << "Please enter the Enter Date CD Recorded";
+    }
+    void fieldPrompts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, prompt);
+        addLP("LP1", "Zebra Songs");
+        open();
+        QApplication::setActiveWindow(w.data());
+        w->findChild<QWidget *>(field)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(w->StatusBar1->panelText(1), prompt);
     }
 
     void copiesTheLPAsOneDisc()

@@ -107,16 +107,30 @@ private slots:
         QVERIFY(w->mnuPrint->isVisible() && w->mnuPrint->isEnabled());
     }
 
-    // The tape choice's status text reads as a sentence.
-    void tapeChoiceStatusText()
+    // Each field entered shows its prompt, worded as the window has always worded it.
+    void fieldPrompts_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("tape number") << "cboTapeNumber" << "Please select a Select an Available Tape";
+        for (const char *side : {"0", "1"}) {
+            QTest::addRow("title %s", side) << QStringLiteral("txtTitle_") + side
+                                            << "Please enter the Tape Title Information";
+            QTest::addRow("date %s", side) << QStringLiteral("txtDateRecorded_") + side
+                                           << "Please enter the Date Recorded";
+            QTest::addRow("noise reduction %s", side) << QStringLiteral("cboNoiseReduction_") + side
+                                                      << "Please select a Noise Reduction Used";
+        }
+    }
+    void fieldPrompts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, prompt);
         f->addAlbum("A1", {5});
-        addTape("N1");
         open("A1");
-        choose(0, QStringLiteral("N1"));
         QApplication::setActiveWindow(w.data());
-        w->cboTapeNumber->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(w->StatusBar1->panelText(1), QStringLiteral("Please select an Available Tape"));
+        w->findChild<QWidget *>(field)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(w->StatusBar1->panelText(1), prompt);
     }
 
     void modesOfferTheirTapes()

@@ -10,6 +10,7 @@
 #include "testmain.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -41,6 +42,17 @@ QList<const DisplayItem *> itemsOf(const ReportDocument &document, int page, Dis
     for (const DisplayItem &item : pageItems(document, page))
         if (item.kind == kind)
             found << &item;
+    return found;
+}
+
+// The lines of the cover's fold (the only ones of weight 3), page by page.
+QList<QLineF> folds(const ReportDocument &document)
+{
+    QList<QLineF> found;
+    for (int page = 0; page < int(document.pages.size()); ++page)
+        for (const DisplayItem *item : itemsOf(document, page, DisplayItem::Line))
+            if (item->penWidth == 45)
+                found << item->line;
     return found;
 }
 
@@ -207,43 +219,39 @@ private slots:
         QCOMPARE(rightPanel, 30 - 23);
         // The fold runs down both pages, cut at the break; the picture fills the second page's
         // right panel, kept in proportion.
-        QList<QLineF> folds;
-        for (int page = 0; page < 2; ++page)
-            for (const DisplayItem *item : itemsOf(document, page, DisplayItem::Line))
-                if (item->penWidth == 45)
-                    folds << item->line;
-        QCOMPARE(folds, (QList<QLineF>{QLineF(left + 6840, top + 990, left + 6840, top + 6864),
-                                       QLineF(left + 6840, top, left + 6840, top + 13680 - 6864)}));
+        const QList<QLineF> bothFolds{QLineF(left + 6840, top + 990, left + 6840, top + 6864),
+                                      QLineF(left + 6840, top, left + 6840, top + 13680 - 6864)};
+        QCOMPARE(folds(document), bothFolds);
         const DisplayItem *picture = findKind(document, 1, DisplayItem::Image);
         QVERIFY(picture);
         QCOMPARE(picture->rect, QRectF(left + 6880, top + 11 + 1710, 6840, 3420));
         QVERIFY(!findKind(document, 0, DisplayItem::Image));
         verifyPdf(document, QStringLiteral("792 x 612 pts"), {"Disc 1 of 2", "Sting: Song 14 (3:07)", "Disc 2 of 2"});
 
-        // Without a readable picture the cover is its first page alone: no empty page for the
-        // picture, and the fold ends with the page.
-        m_fixture->addArtwork(QStringLiteral("cd1.JPG"), "not a picture");
-        document = run(5, QStringLiteral("CD1"));
-        QCOMPARE(document.pages.size(), 1);
-        QVERIFY(!findKind(document, 0, DisplayItem::Image));
-        QVERIFY(FindText(document, 0, QStringLiteral("Disc 2 of 2")));
-        QList<QLineF> fold;
-        for (const DisplayItem *item : itemsOf(document, 0, DisplayItem::Line))
-            if (item->penWidth == 45)
-                fold << item->line;
-        QCOMPARE(fold, QList<QLineF>{QLineF(left + 6840, top + 990, left + 6840, top + 6864)});
+        // Without a picture, none filed or one that cannot be read, the cover keeps its two pages
+        // and its fold: only the picture is left out.
+        for (const char *artwork : {"cd1.JPG", ""}) {
+            QFile::remove(m_fixture->folder() + QStringLiteral("GRAPHICS/cd1.JPG"));
+            if (*artwork)
+                m_fixture->addArtwork(QLatin1String(artwork), "not a picture");
+            document = run(5, QStringLiteral("CD1"));
+            QCOMPARE(document.pages.size(), 2);
+            QVERIFY(!findKind(document, 0, DisplayItem::Image) && !findKind(document, 1, DisplayItem::Image));
+            QCOMPARE(findKind(document, 1, DisplayItem::Rect)->rect, QRectF(left, top, 13680, 6864));
+            QVERIFY(FindText(document, 0, QStringLiteral("Disc 2 of 2")));
+            QCOMPARE(folds(document), bothFolds);
+        }
     }
 
     void dvdCover()
     {
         m_fixture->exec(QStringLiteral("INSERT INTO DVDs (UPCCode, Title) VALUES ('D''1', 'Matrix')"));
-        // Without a picture there is nothing to print but the border: the user is told why.
+        // Without a picture the page prints with its border alone, without a word.
         ReportDocument document = run(8, QStringLiteral("D'1"));
-        QCOMPARE(document.pages.size(), 0);
-        QCOMPARE(m_fixture->messages.boxes.size(), 1);
-        QVERIFY2(m_fixture->messages.last().text.contains(QLatin1String("no cover picture")) &&
-                     m_fixture->messages.last().text.contains(QLatin1String("D'1")),
-                 qPrintable(m_fixture->messages.last().text));
+        QCOMPARE(document.pages.size(), 1);
+        QVERIFY(!findKind(document, 0, DisplayItem::Image));
+        QCOMPARE(findKind(document, 0, DisplayItem::Rect)->rect, QRectF(1080, 360, 10080, 15120));
+        QVERIFY(m_fixture->messages.boxes.isEmpty());
         m_fixture->addArtwork(QStringLiteral("D'1.gif"), pngPicture());
         document = run(8, QStringLiteral("D'1"));
         QCOMPARE(findKind(document, 0, DisplayItem::Rect)->rect, QRectF(1080, 360, 10080, 15120));
@@ -388,7 +396,7 @@ private slots:
         QCOMPARE(FindText(document, 0, QStringLiteral("Solo (2:00)"))->font.size, 9.0);
         QCOMPARE(m_messages().last().text,
                  QStringLiteral("Total Time Recorded on side 'A' = 02:00.  \r\nTime Remaining = 0:00 minutes.\r\n\r\n"
-                                "Total Time Recorded on side 'B' = 0:00.  \r\nTime Remaining = 0:00 minutes.\r\n"));
+                                "Total Time Recorded on side 'B' = .  \r\nTime Remaining = 0:00 minutes.\r\n"));
     }
 
 private:

@@ -138,8 +138,8 @@ void rptCassetteLiner::ReportEnd()
         if (side == 1)
             text += CrLf;
         text += QStringLiteral("Total Time Recorded on side ") + QString::fromLatin1(names[side]) +
-                // A side with nothing recorded reads "0:00", as its remaining time would.
-                FormatSeconds(m_recordedSeconds[side], true) + QStringLiteral(".  ") + CrLf +
+                // A side with nothing recorded shows no time at all; its remaining time reads "0:00" at least.
+                FormatSeconds(m_recordedSeconds[side], false) + QStringLiteral(".  ") + CrLf +
                 QStringLiteral("Time Remaining = ") + FormatSeconds(m_sideLength - m_recordedSeconds[side], true) +
                 QStringLiteral(" minutes.") + CrLf;
     }

@@ -4,10 +4,8 @@
 #include "core/connectstring.h"
 #include "core/debugstop.h"
 #include "core/fatalerror.h"
-#include "core/tellask.h"
 #include "framework/dialogresults.h"
 #include "framework/refusedwrite.h"
-#include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -75,13 +73,12 @@ ReportControl &addSpine(Section &detail, const QString &name, double left, doubl
 }
 
 // The cover picture of the first name with a .GIF, .BMP or .JPG file; without one, or with a file
-// that cannot be read, the picture is hidden. True when it shows.
-bool loadCoverPicture(ActiveReport &report, const QString &name, const QString &alternative)
+// that cannot be read, the picture is hidden.
+void loadCoverPicture(ActiveReport &report, const QString &name, const QString &alternative)
 {
     ReportControl &picture = report[QStringLiteral("imgFrontCover")];
     const QString file = FindArtworkFile(name, alternative);
     picture.Visible = !file.isEmpty() && ReportImage(picture).loadPicture(file);
-    return picture.Visible;
 }
 
 } // namespace
@@ -203,10 +200,8 @@ void rptCDCover::ReportStart()
         return;
     const QString cdNumber = DataControl1.value(QStringLiteral("CDNumber")).toString();
     const QString upcCode = DataControl1.value(QStringLiteral("UPCCode")).toString();
-    // The front cover is the second page: without a picture the cover is the track list alone.
-    const bool picture = loadCoverPicture(*this, upcCode.isEmpty() ? cdNumber : upcCode, cdNumber);
-    (*this)[QStringLiteral("PageBreak1")].Visible = picture;
-    (*this)[QStringLiteral("Line11")].Y2 = picture ? 13680 : 6864;
+    // Without a picture the second page keeps its border and fold, its panel left empty.
+    loadCoverPicture(*this, upcCode.isEmpty() ? cdNumber : upcCode, cdNumber);
 }
 
 rptDVDCover::rptDVDCover() : CutOutLayout(QStringLiteral("rptDVDCover"), 10080, 15120, true)
@@ -219,14 +214,9 @@ void rptDVDCover::ReportStart()
     CutOutLayout::ReportStart();
     if (isUnloaded())
         return;
+    // Without a picture the page prints with its border alone.
     const QString upcCode = DataControl1.value(QStringLiteral("UPCCode")).toString();
-    if (loadCoverPicture(*this, upcCode, upcCode))
-        return;
-    // The cover is the picture alone: without one there is nothing to print but the border.
-    Tell(QStringLiteral("There is no cover picture for this DVD. A picture named after its UPC code (") + upcCode +
-             QStringLiteral(".jpg, .gif or .bmp) in the artwork folder prints as its cover."),
-         vbExclamation);
-    unload();
+    loadCoverPicture(*this, upcCode, upcCode);
 }
 
 } // namespace zorvaks
