@@ -8,6 +8,7 @@
 #include "framework/statusbar.h"
 #include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
+#include "entrywindow.h"
 #include "keyboardtypist.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 
 using namespace zorvaks;
+using zorvaks::test::EntryWindow;
 using zorvaks::test::KeyboardTypist;
 using zorvaks::test::MessageBoxUser;
 using zorvaks::test::TestProgramFolder;
@@ -40,10 +42,6 @@ QComboBox *comboOf(QWidget *parent, const QStringList &texts, const QList<int> &
     return combo;
 }
 
-// Fields wired as the data windows wire them, with the pauses of the delivered program: each
-// selects its text and shows its prompt on entry (a pause, then waiting events run), and the
-// first checks its entry when left, with a status text of its own. Ctrl+S notes what it saves.
-// The pauses are those the tests' reset leaves, the delivered ones.
 // Sees every event of the application before the filters installed earlier.
 class AppEventWatch : public QObject {
 public:
@@ -61,48 +59,6 @@ protected:
 
 private:
     std::function<void(QObject *, QEvent *)> m_watch;
-};
-
-struct EntryWindow {
-    QWidget window;
-    QLineEdit *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
-    QLineEdit *label = new QLineEdit(QStringLiteral("Old Label"), &window);
-    QLineEdit *discs = new QLineEdit(QStringLiteral("1"), &window);
-    FieldEventRouter *router = new FieldEventRouter(&window);
-    QStringList saved;
-
-    EntryWindow()
-    {
-        auto *layout = new QVBoxLayout(&window);
-        for (QLineEdit *box : {conductor, label, discs}) {
-            layout->addWidget(box);
-            router->selectTextOnEntry(box);
-            router->setStatusText(box, QStringLiteral("Please enter it"));
-            router->routeFieldKeys(box);
-        }
-        layout->addWidget(new StatusBar(&window));
-        router->onLostFocus(conductor, [this] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
-        auto *save = new QAction(&window);
-        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        window.addAction(save);
-        QObject::connect(save, &QAction::triggered, &window, [this] { saved << label->text() << discs->text(); });
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window did not become active");
-        conductor->setFocus();
-    }
-
-    // Leaving the conductor asks a question once the focus has moved on; its answer goes to
-    // *answer.
-    void askOnLeavingConductor(int *answer)
-    {
-        router->onLostFocus(conductor, [this, answer] {
-            QMetaObject::invokeMethod(
-                &window,
-                [answer] { *answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
-                Qt::QueuedConnection);
-        });
-    }
 };
 
 } // namespace
@@ -352,12 +308,7 @@ private slots:
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
         int answered = 0;
-        auto *quit = new QAction(&entry.window);
-        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-        entry.window.addAction(quit);
-        QObject::connect(quit, &QAction::triggered, &entry.window, [&answered] {
-            answered = QtMessages().msgBox(QStringLiteral("Abandon the changes?"), vbYesNo | vbQuestion, {});
-        });
+        entry.askOnCtrlQ(&answered);
         MessageBoxUser user(answerKey.at(0), afterMs);
         entry.conductor->clear();
         KeyboardTypist::type(QStringLiteral("123\x11"), 0, 100);

@@ -1,0 +1,72 @@
+#pragma once
+#include "framework/fieldevents.h"
+#include "framework/statusbar.h"
+#include "framework/windowsetup.h"
+#include "platform/qtmessages.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace zorvaks::test {
+
+// Fields wired as the data windows wire them, with the pauses of the delivered program: each
+// selects its text and shows its prompt on entry (a pause, then waiting events run), and the
+// first checks its entry when left, with a status text of its own. Ctrl+S notes what it saves.
+// The pauses are those the tests' reset leaves, the delivered ones.
+struct EntryWindow {
+    QWidget window;
+    QLineEdit *conductor = new QLineEdit(QStringLiteral("Old Conductor"), &window);
+    QLineEdit *label = new QLineEdit(QStringLiteral("Old Label"), &window);
+    QLineEdit *discs = new QLineEdit(QStringLiteral("1"), &window);
+    FieldEventRouter *router = new FieldEventRouter(&window);
+    QStringList saved;
+
+    EntryWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QLineEdit *box : {conductor, label, discs}) {
+            layout->addWidget(box);
+            router->selectTextOnEntry(box);
+            router->setStatusText(box, QStringLiteral("Please enter it"));
+            router->routeFieldKeys(box);
+        }
+        layout->addWidget(new StatusBar(&window));
+        router->onLostFocus(conductor, [this] { ShowStatus(&window, QStringLiteral("Conductor checked")); });
+        auto *save = new QAction(&window);
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(save);
+        QObject::connect(save, &QAction::triggered, &window, [this] { saved << label->text() << discs->text(); });
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        conductor->setFocus();
+    }
+
+    // Ctrl+Q asks whether to abandon the changes (Yes/No); its answer goes to *answer.
+    void askOnCtrlQ(int *answer)
+    {
+        auto *quit = new QAction(&window);
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        window.addAction(quit);
+        QObject::connect(quit, &QAction::triggered, &window, [answer] {
+            *answer = QtMessages().msgBox(QStringLiteral("Abandon the changes?"), vbYesNo | vbQuestion, {});
+        });
+    }
+
+    // Leaving the conductor asks a question once the focus has moved on; its answer goes to
+    // *answer.
+    void askOnLeavingConductor(int *answer)
+    {
+        router->onLostFocus(conductor, [this, answer] {
+            QMetaObject::invokeMethod(
+                &window,
+                [answer] { *answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
+                Qt::QueuedConnection);
+        });
+    }
+};
+
+} // namespace zorvaks::test

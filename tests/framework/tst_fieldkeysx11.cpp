@@ -1,0 +1,226 @@
+// Keys typed on a real display: an X server of the test's own (Xvfb), xdotool typing into the real
+// widgets and through a real message box, with the display's own timing. The tests run offscreen,
+// so each case runs its window in a child of this executable on that display (the case named by
+// ZV_X_CASE), which says "ready" once its window has the keyboard and ends with the case's result;
+// the test itself types. Skipped where Xvfb or xdotool is not installed.
+#include "core/registry.h"
+#include "framework/frameworkglobals.h"
+#include "entrywindow.h"
+#include "testmain.h"
+#include "testprogramfolder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
+
+using namespace zorvaks;
+using zorvaks::test::EntryWindow;
+using zorvaks::test::TestProgramFolder;
+
+namespace {
+
+const char CaseVariable[] = "ZV_X_CASE";
+// How long a step may take on a busy machine.
+constexpr int StepWaitMs = 30000;
+
+bool isChild()
+{
+    return qEnvironmentVariableIsSet(CaseVariable);
+}
+
+// The child's lines to the test.
+void say(const char *line)
+{
+    std::printf("zv: %s\n", line);
+    std::fflush(stdout);
+}
+
+// An X server on a display number it picks itself, stopped with this.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        // -displayfd: the server writes its display number once it accepts clients.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1024x768x24")});
+        while (!m_server.canReadLine() && m_server.waitForReadyRead(StepWaitMs)) {
+        }
+        const QString number = QString::fromLatin1(m_server.readLine()).trimmed();
+        if (!number.isEmpty())
+            m_name = QLatin1Char(':') + number;
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    // Empty when the server did not start.
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// A case of this test run as the child on the display, and the keys typed to it.
+class CaseOnDisplay {
+public:
+    explicit CaseOnDisplay(const char *function)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        environment.insert(QString::fromLatin1(CaseVariable), QString::fromLatin1(function));
+        m_child.setProcessEnvironment(environment);
+        m_child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString testName = QFileInfo(QStringLiteral(__FILE__)).completeBaseName();
+        m_child.start(QCoreApplication::applicationFilePath(), {testName, QString::fromLatin1(function)});
+    }
+    ~CaseOnDisplay()
+    {
+        if (m_child.state() != QProcess::NotRunning) {
+            m_child.kill();
+            m_child.waitForFinished();
+        }
+    }
+
+    // Waits for the child to say the line.
+    bool waitFor(const char *line)
+    {
+        const QByteArray wanted = QByteArray("zv: ") + line;
+        for (;;) {
+            while (m_child.canReadLine()) {
+                const QByteArray read = m_child.readLine();
+                m_output += read;
+                if (read.trimmed() == wanted)
+                    return true;
+            }
+            if (!m_child.waitForReadyRead(StepWaitMs))
+                return false;
+        }
+    }
+
+    // Runs xdotool on the display: its commands type to the window that has the keyboard.
+    bool xdotool(const QStringList &commands)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        tool.start(QStringLiteral("xdotool"), commands);
+        return tool.waitForFinished(StepWaitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    // Whether the child's case passed.
+    bool passed()
+    {
+        const bool finished = m_child.waitForFinished(StepWaitMs);
+        m_output += m_child.readAll();
+        return finished && m_child.exitStatus() == QProcess::NormalExit && m_child.exitCode() == 0;
+    }
+
+    QByteArray output() const { return m_output; }
+    bool displayStarted() const { return !m_display.name().isEmpty(); }
+
+private:
+    VirtualDisplay m_display;
+    QProcess m_child;
+    QByteArray m_output;
+};
+
+} // namespace
+
+class TestFieldKeysX11 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+
+private slots:
+    void init()
+    {
+        if (!isChild()) {
+            if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+                QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+                QSKIP("Xvfb or xdotool is not installed");
+            return;
+        }
+        m_folder = std::make_unique<TestProgramFolder>();
+        SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));
+        SetRegistryFile(HKEY_CURRENT_USER, m_folder->filePath(QStringLiteral("user.ini")));
+        ResetFrameworkGlobals();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void typingOnThroughAQuestionLandsInTheField()
+    {
+        // Tab out of the conductor asks a question while the user types on into the label at
+        // 200 ms a key; a pause, then Escape answers it.
+        if (isChild()) {
+            EntryWindow entry;
+            int answer = 0;
+            entry.askOnLeavingConductor(&answer);
+            QTRY_VERIFY(entry.conductor->hasFocus());
+            say("ready");
+            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
+            QCOMPARE(answer, int(vbCancel));
+            QTRY_COMPARE(entry.label->text(), QStringLiteral("Night Train Blues"));
+            QVERIFY(entry.label->hasFocus());
+            return;
+        }
+        CaseOnDisplay run(QTest::currentTestFunction());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.2", "type", "--delay", "200", "Night Train Blues"}));
+        // A key after "type" in the same run of xdotool may never arrive: each key runs on its own.
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
+    void aKeySoonAfterACommandAnswersTheBox()
+    {
+        // "123" typed, then Ctrl+Q asks a question: the command ended the typing, so Return 300 ms
+        // after the box has the keyboard answers it.
+        if (isChild()) {
+            EntryWindow entry;
+            int answer = 0;
+            entry.askOnCtrlQ(&answer);
+            entry.conductor->clear();
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &entry.window, [] {
+                if (qobject_cast<QMessageBox *>(QApplication::activeWindow()))
+                    say("box");
+            });
+            QTRY_VERIFY(entry.conductor->hasFocus());
+            say("ready");
+            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
+            QCOMPARE(answer, int(vbYes));
+            QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
+            QTRY_VERIFY(entry.conductor->hasFocus());
+            return;
+        }
+        CaseOnDisplay run(QTest::currentTestFunction());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool({"type", "--delay", "100", "123"}));
+        QVERIFY(run.xdotool({"key", "ctrl+q"}));
+        QVERIFY2(run.waitFor("box"), run.output().constData());
+        QVERIFY(run.xdotool({"sleep", "0.3", "key", "Return"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+};
+
+ZV_TEST_MAIN(TestFieldKeysX11)
+#include "tst_fieldkeysx11.moc"
