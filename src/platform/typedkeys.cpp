@@ -253,10 +253,7 @@ protected:
     }
 
 private:
-    struct Kept {
-        qint64 typedAt;
-        std::unique_ptr<QEvent> event;
-    };
+    using Kept = std::unique_ptr<QEvent>;
 
     // A key of the display for a window the box blocks: kept for the field.
     bool keptForBlockedWindow(QWindowSystemInterfacePrivate::WindowSystemEvent *event)
@@ -278,7 +275,7 @@ private:
             m_lastTyping = std::max(m_lastTyping.value_or(typedAt), typedAt);
         else if (key->keyType == QEvent::KeyPress && !isModifierKey(key->key))
             m_lastTyping.reset();
-        m_kept.push_back({typedAt, std::move(made)});
+        m_kept.push_back(std::move(made));
         return true;
     }
 
@@ -346,7 +343,7 @@ private:
         } else {
             copy.reset(event->clone());
         }
-        m_kept.push_back({m_watch->typedAt(event), std::move(copy)});
+        m_kept.push_back(std::move(copy));
     }
 
     // The keys go on once the window under the box has the keyboard back and the handler that
@@ -377,8 +374,8 @@ private:
             if (!target)
                 continue;
             const QEvent *outer = g_handedOn;
-            g_handedOn = kept.event.get();
-            QCoreApplication::sendEvent(target, kept.event.get());
+            g_handedOn = kept.get();
+            QCoreApplication::sendEvent(target, kept.get());
             g_handedOn = outer;
             if (!self)
                 return;
