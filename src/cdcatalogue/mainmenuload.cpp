@@ -178,6 +178,22 @@ void MainMenu::Form_Activate()
     SetHourglass(false);
 }
 
+bool MainMenu::openWindow(const QString &procedure, const std::function<void()> &command)
+{
+    bool opened = false;
+    guardedWithRefusals(this, gFormIndex, procedure, [&] {
+        try {
+            command();
+        } catch (...) {
+            // The other window did not open: this one is the user's again as it was.
+            gMessageTitle = QStringLiteral("Zorvak");
+            throw;
+        }
+        opened = true;
+    });
+    return opened;
+}
+
 void MainMenu::returnFromWindow(const std::function<void()> &command)
 {
     command();
