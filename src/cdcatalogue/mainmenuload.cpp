@@ -185,7 +185,8 @@ bool MainMenu::openWindow(const QString &procedure, const std::function<void()> 
         try {
             command();
         } catch (...) {
-            // The other window did not open: this one is the user's again as it was.
+            // What the command raises is told under this window's title (a refusal: the other
+            // window did not open, and this one is the user's again as it was).
             gMessageTitle = QStringLiteral("Zorvak");
             throw;
         }
