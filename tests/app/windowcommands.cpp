@@ -508,8 +508,14 @@ const QList<Command> &Commands()
         {"DVD", "delete", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.mnuDelete_Click(); }); }},
         {"DVD", "find",
          [](Run &r) {
-             r.searchFor(DvdSearchTitle, QStringLiteral("Matrix"));
-             refusedInDvds(r, [](frmDVDFile &w) { w.mnuFindFirst_Click(); });
+             inDvds(r, [&r](frmDVDFile &w) {
+                 r.searchFor(DvdSearchTitle, QStringLiteral("Matrix"));
+                 r.refused([&] { w.mnuFindFirst_Click(); });
+                 // The list shown before stays to be browsed.
+                 w.RecordData(DataActionLast);
+                 QCOMPARE(w.txtTitle->text(), QStringLiteral("Zulu"));
+                 w.Return();
+             });
          }},
         {"DVD", "find next",
          [](Run &r) {
