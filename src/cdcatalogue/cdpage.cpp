@@ -582,7 +582,8 @@ bool CDPage::eventFilter(QObject *watched, QEvent *event)
 
 void CDPage::ModifyDiscLookup()
 {
-    guarded(host().form(), QStringLiteral("mnuModify_Click"), [&] {
+    // A catalogue that refuses the disc's tracks is told; the album stays in Modify.
+    guardedWithRefusals(host().form(), FormIndexCD, QStringLiteral("mnuModify_Click"), [&] {
         const QString upc = upcCode();
         if (upc.size() == UPCALength && imgMore[0]->isHidden() && autoLookup())
             OpenSeam(windowSeams().offerDiscLookup, QStringLiteral("Auto Lookup CD on UPC Entry"),

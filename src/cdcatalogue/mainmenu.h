@@ -112,6 +112,11 @@ private:
     // Runs a command that shows another window of the program modally; when the user is back the
     // window is activated again and its messages carry its own title.
     void returnFromWindow(const std::function<void()> &command);
+    // Runs the handler of a command that opens another window of the program. A window whose load
+    // the catalogue refused (locked, out of reach) does not open: the refusal is told here, under
+    // this window's title, and this window stays as it was (false). Any other error ends the
+    // program under the procedure.
+    bool openWindow(const QString &procedure, const std::function<void()> &command);
     // The menus' and the tabs' handlers: the sort orders, the Tools menu's recording windows and
     // disc IDs, the import from the web, Print (the report menu of this window), Find and Find Next,
     // the page switch.

@@ -178,6 +178,23 @@ void MainMenu::Form_Activate()
     SetHourglass(false);
 }
 
+bool MainMenu::openWindow(const QString &procedure, const std::function<void()> &command)
+{
+    bool opened = false;
+    guardedWithRefusals(this, gFormIndex, procedure, [&] {
+        try {
+            command();
+        } catch (...) {
+            // What the command raises is told under this window's title (a refusal: the other
+            // window did not open, and this one is the user's again as it was).
+            gMessageTitle = QStringLiteral("Zorvak");
+            throw;
+        }
+        opened = true;
+    });
+    return opened;
+}
+
 void MainMenu::returnFromWindow(const std::function<void()> &command)
 {
     command();

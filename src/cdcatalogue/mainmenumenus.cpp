@@ -28,7 +28,7 @@ void MainMenu::connectMenuCommands()
     connect(mnuFindNext, &QAction::triggered, this, &MainMenu::mnuFindNext_Click);
 
     connect(mnuDVDs, &QAction::triggered, this, [this] {
-        guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuDVDs_Click"), [this] {
+        openWindow(QStringLiteral("mnuDVDs_Click"), [this] {
             returnFromWindow(
                 [] { OpenSeam(windowSeams().dvdFile, QStringLiteral("Enter DVD Library Information")); });
         });
@@ -43,10 +43,12 @@ void MainMenu::connectMenuCommands()
 
 void MainMenu::mnuVendors_Click()
 {
-    returnFromWindow([this] {
-        OpenSeam(windowSeams().vendors, QStringLiteral("Maintain Vendor Information"));
-        // The stores may have changed.
-        gReturnCode = purchasePage->loadStores();
+    openWindow(QStringLiteral("mnuVendors_Click"), [this] {
+        returnFromWindow([this] {
+            OpenSeam(windowSeams().vendors, QStringLiteral("Maintain Vendor Information"));
+            // The stores may have changed.
+            gReturnCode = purchasePage->loadStores();
+        });
     });
 }
 

@@ -112,12 +112,17 @@ void MainMenu::cmdMP3Directories_Click()
     if (!cdPage->ripped())
         return;
     const SavedSlotState saved(gFormIndex);
-    returnFromWindow([this] {
-        OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->cdNumber(),
-                 cdPage->title(), cdPage->discCount());
-        show();
+    const bool opened = openWindow(QStringLiteral("cmdMP3Directories_Click"), [this] {
+        returnFromWindow([this] {
+            OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->cdNumber(),
+                     cdPage->title(), cdPage->discCount());
+            show();
+        });
     });
     saved.restore();
+    // A window the catalogue kept from opening changed nothing to show again.
+    if (!opened)
+        return;
     try {
         RecordBookmarkOf(gFormIndex) = rsZorvaks->Bookmark();
     } catch (const VbError &error) {

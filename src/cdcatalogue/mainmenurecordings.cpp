@@ -2,7 +2,6 @@
 #include "cdcatalogue/mainmenu.h"
 #include "core/fatalerror.h"
 #include "framework/dialogresults.h"
-#include "framework/handlerguard.h"
 #include "framework/windowseams.h"
 
 // The Tools menu's tape and LP copy windows; both hide this window until they return.
@@ -11,7 +10,7 @@ namespace zorvaks {
 
 void MainMenu::mnuCreateTape_Click()
 {
-    guarded(this, QStringLiteral("mnuCreateTape_Click"), [&] {
+    openWindow(QStringLiteral("mnuCreateTape_Click"), [&] {
         gCurrentCDNumber = cdPage->cdNumber();
         OpenSeam(windowSeams().createTape, QStringLiteral("Create a Tape from this CD"),
                  static_cast<IMainWindow &>(*this), TapeAlbum{cdPage->title(), cdPage->composer()});
@@ -20,7 +19,7 @@ void MainMenu::mnuCreateTape_Click()
 
 void MainMenu::mnuCreateCD_Click()
 {
-    guarded(this, QStringLiteral("mnuCreateCD_Click"), [&] {
+    openWindow(QStringLiteral("mnuCreateCD_Click"), [&] {
         OpenSeam(windowSeams().createCD, QStringLiteral("Create a CD from an LP"), static_cast<IMainWindow &>(*this));
     });
 }

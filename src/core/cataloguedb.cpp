@@ -104,6 +104,20 @@ void closeQuietly()
     }
 }
 
+// The move of the legacy MP3 folders, unless another program or user holds the catalogue (or
+// the server went out of reach) since it opened: the main window, loaded meanwhile, has told the
+// user so, and the move waits for a later start. The catalogue stays open.
+void migrateUnlessInUse()
+{
+    try {
+        MigrateLegacyMP3Directories();
+    } catch (const VbError &e) {
+        if (e.number() != VbErr::DatabaseLocked && e.number() != VbErr::ConnectionLost)
+            throw;
+        WriteLog(QStringLiteral("The MP3 folders are not moved at this start: ") + e.description());
+    }
+}
+
 } // namespace
 
 QString CatalogueName()
@@ -224,7 +238,7 @@ int rtnOpenDatabase()
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         MainWindow().setDatabaseLabel(1, gDatabaseLocation);
-        MigrateLegacyMP3Directories();
+        migrateUnlessInUse();
         if (replacing)
             MainWindow().catalogueReplaced();
         return 0;

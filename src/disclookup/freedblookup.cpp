@@ -14,6 +14,7 @@
 #include "disclookup/lookupsettings.h"
 #include "framework/frameworkglobals.h"
 #include "framework/lookuppages.h"
+#include "framework/refusedwrite.h"
 #include "framework/trackrecord.h"
 #include "platform/inet.h"
 #include "platform/messages.h"
@@ -189,8 +190,10 @@ QString getFreeDBEntry(const QString &discId)
             throw VbError(VbErr::ObjectRequired, QStringLiteral("No main window to fill"), QStringLiteral("Module2"));
         result = lookUp(*host, discId);
     } catch (const std::exception &) {
-        // Errors only: a test's stand-in for the program's end passes through.
-        ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getFreeDBEntry")));
+        // Errors only: a test's stand-in for the program's end passes through. A refusal of the
+        // catalogue goes on to the command that asked.
+        SetHourglass(false);
+        PassRefusalOrFatal(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getFreeDBEntry")));
     }
     SetHourglass(false);
     return result;

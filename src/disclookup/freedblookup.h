@@ -7,7 +7,8 @@
 namespace zorvaks {
 
 // The "Disc-ID: " value of the imported entry; "" when nothing was filled or written (no address
-// set up, an identifier that is not 8 hexadecimal digits, no answer, no match, no choice).
+// set up, an identifier that is not 8 hexadecimal digits, no answer, no match, no choice). A
+// refusal of the catalogue (locked, out of reach) is raised to the caller; no track is kept.
 QString getFreeDBEntry(const QString &discId);
 
 // The disc page request for an identifier.

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 
 namespace zorvaks {
@@ -101,7 +102,9 @@ void frmImportDiscID::cmdImport_Click()
     // A pass lets the window's events through while a disc is read: the button waits meanwhile.
     if (m_passRunning)
         return;
-    guarded<VbError>(this, QStringLiteral("cmdImport"), [&] {
+    // A catalogue that refuses the albums or an identifier is told; the pass ends there, and the
+    // window takes another.
+    guardedWithRefusals(this, recordSlot(), QStringLiteral("cmdImport"), [&] {
         const std::optional<QString> checked = checkedDrive();
         if (!checked)
             return;
@@ -110,6 +113,11 @@ void frmImportDiscID::cmdImport_Click()
         const QVector<DiscIdAlbum> albums = DiscIdAlbums(mCurrentCDOnly, CurrentAlbumValue(QStringLiteral("UPCCode")));
         m_passRunning = true;
         cmdImport->setEnabled(false);
+        const auto passEnded = qScopeGuard([this] {
+            m_passRunning = false;
+            cmdImport->setEnabled(true);
+            SetHourglass(false);
+        });
         for (const DiscIdAlbum &album : albums) {
             const QString prompt = DiscIdPrompt(album);
             lblMsg->setText(prompt);
@@ -145,9 +153,6 @@ void frmImportDiscID::cmdImport_Click()
             gReturnCode = cDrives.SetCDDoor(CDDoorOpen, drive);
             lblMsg->clear();
         }
-        m_passRunning = false;
-        cmdImport->setEnabled(true);
-        SetHourglass(false);
         if (mCurrentCDOnly || m_returnAfterRead)
             mnuReturn_Click();
         else

@@ -79,7 +79,8 @@ void frmImportTracks::cmdImport_Click()
 
 void frmImportTracks::ImportData()
 {
-    guarded<VbError>(this, QStringLiteral("ImportData"), [&] {
+    // A catalogue that refuses the tracks is told; the window stays for another try.
+    guardedWithRefusals(this, recordSlot(), QStringLiteral("ImportData"), [&] {
         SetHourglass(true);
         for (;;) {
             QString imported;

@@ -1,6 +1,7 @@
 #include "disclookup/lookupqueries.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "framework/refusedwrite.h"
 #include "framework/trackrecord.h"
 #include "platform/adodb.h"
 
@@ -17,7 +18,7 @@ QString GetCategoryID(const QString &category)
         rs.Close();
         return answer;
     } catch (...) {
-        ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("GetCategoryID")));
+        PassRefusalOrFatal(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("GetCategoryID")));
     }
 }
 
@@ -27,7 +28,7 @@ QString getDiscNo(const QString &cdNumber)
         const QVariant highest = HighestDiscNumber(CatalogueConnection(), cdNumber);
         return highest.isNull() ? QStringLiteral("1") : QString::number(highest.toInt() + 1);
     } catch (...) {
-        ReportFatalError(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getDiscNo")));
+        PassRefusalOrFatal(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("getDiscNo")));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The two catalogue queries the freedb import needs: the category a freedb category name stands
-// for, and the disc number the tracks of a newly imported disc go under.
+// for, and the disc number the tracks of a newly imported disc go under. Both raise a refusal of
+// the catalogue (locked, out of reach) to the caller; any other error ends the program.
 #include <QString>
 
 namespace zorvaks {

@@ -1,7 +1,6 @@
 #include "disclookup/upcentry.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
-#include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/tellask.h"
 #include "disclookup/crossreference.h"
@@ -10,6 +9,7 @@
 #include "disclookup/lookupservices.h"
 #include "framework/albumrecord.h"
 #include "framework/frameworkglobals.h"
+#include "framework/refusedwrite.h"
 #include "framework/upccodes.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
@@ -120,7 +120,9 @@ void txtUPCCode_LostFocus(UPCEntryPage &page)
             OfferDiscLookup(page, upc, DiscLookupOffer::UPCEntry);
         SetHourglass(false);
     } catch (const VbError &) {
-        ReportFatalError(QStringLiteral("MainMenu:txtUPCCode_LostFocus"));
+        // The catalogue's refusal is told; the entry stays as typed, and the rest waits for the save.
+        SetHourglass(false);
+        ReportRefusalOrFatal(gFormIndex, QStringLiteral("MainMenu:txtUPCCode_LostFocus"));
     }
 }
 
@@ -144,7 +146,8 @@ void ProcessUPCCode(UPCEntryPage &page, const QString &upcCode)
             page.enableImport();
         }
     } catch (const VbError &) {
-        ReportFatalError(QStringLiteral("MainMenu:ProcessUPCCode"));
+        // A catalogue that refuses the check leaves the UPC as typed; the entries stay on screen.
+        ReportRefusalOrFatal(gFormIndex, QStringLiteral("MainMenu:ProcessUPCCode"));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
+#include "framework/refusedwrite.h"
 #include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarcommands.h"
@@ -113,11 +114,15 @@ frmDVDFile::frmDVDFile(QWidget *parent) : DataWindow(parent)
         connectToolbarCommands({{QStringLiteral("search"), [this] { mnuFindFirst_Click(); }},
                                 {QStringLiteral("findnext"), [this] { mnuFindNext_Click(); }},
                                 {QStringLiteral("print"), [this] { mnuPrint_Click(); }}});
+        // The DVDs are read before the lists: a catalogue that refuses them keeps the window from
+        // opening at once, and the window that opens it tells why.
+        openList(0);
         LoadLookupCombos();
         LoadDistinctList(QStringLiteral("DVDs"), QStringLiteral("Label"), lstLabel);
-        LoadFields(0);
+        showList();
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+        SetHourglass(false);
+        PassRefusalOrFatal(WindowLocation(this, QStringLiteral("Form_Load")));
     }
     SetHourglass(false);
 }
@@ -412,6 +417,11 @@ bool frmDVDFile::eventFilter(QObject *watched, QEvent *event)
 
 void frmDVDFile::upcCodeLeft()
 {
+    guardedWithRefusals(this, slot(), QStringLiteral("txtUPCCode_LostFocus"), [this] { takeUpcCode(); });
+}
+
+void frmDVDFile::takeUpcCode()
+{
     // A scanner that types its digits arrives here as typed text; no decoder for raw scanner
     // output is part of the program. An entry longer than the box is no code: its beginning,
     // all the box took of it, is not kept.
@@ -446,6 +456,12 @@ void frmDVDFile::LoadLookupCombos()
 
 void frmDVDFile::Form_Activate()
 {
+    guardedWithRefusals(this, slot(), QStringLiteral("Form_Activate"), [this] { activate(); });
+    SetHourglass(false);
+}
+
+void frmDVDFile::activate()
+{
     gMessageTitle = DVDFileTitle;
     gDefaultStatusText.clear();
     // A DVD being added or changed stays as it is when a window opened over it closes.
@@ -456,7 +472,7 @@ void frmDVDFile::Form_Activate()
     ShowLoadingStatus(this, DVDFileTitle);
     frame().slot().setMode(RecordModeView);
     LoadRules();
-    LoadFields(slot());
+    readList(slot());
     EnableDisableFormFields(this, false, slot(), false);
     SetHourglass(false);
 }
@@ -464,33 +480,51 @@ void frmDVDFile::Form_Activate()
 void frmDVDFile::showChildModal(QWidget *child)
 {
     windows().showModal(child);
-    Form_Activate();
+    activate();
 }
 
-void frmDVDFile::LoadFields(int viewOption)
+bool frmDVDFile::LoadFields(int viewOption)
 {
-    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
-        lblView->clear();
-        int typeId = 0;
-        if (viewOption == 4) {
-            gSelectedTypeDescription.clear();
-            frmSelectType picker(this, DvdTypeList());
-            showChildModal(&picker);
-            typeId = gSelectedTypeID;
-            if (typeId > 0)
-                lblView->setText(DvdViewCaption(typeId, gSelectedTypeDescription));
-        }
-        if (lblView->text().isEmpty())
-            lblView->setText(DvdViewCaption(0, QString()));
-        Recordset &records = dvds();
-        records.Close();
-        records.Open(DvdListQuery(typeId, mnuView[1]->isChecked()), CatalogueConnection(), adOpenKeyset,
-                     adLockOptimistic);
-        if (!records.Eof())
-            records.MoveFirst();
-        ShowStatus(this, DataControl(DataActionReset, records, slot()));
-        DisplayFields();
+    bool read = false;
+    guardedWithRefusals(this, slot(), QStringLiteral("LoadFields"), [&] {
+        readList(viewOption);
+        read = true;
     });
+    return read;
+}
+
+void frmDVDFile::readList(int viewOption)
+{
+    openList(viewOption);
+    showList();
+}
+
+void frmDVDFile::openList(int viewOption)
+{
+    int typeId = 0;
+    QString caption;
+    if (viewOption == 4) {
+        gSelectedTypeDescription.clear();
+        frmSelectType picker(this, DvdTypeList());
+        showChildModal(&picker);
+        typeId = gSelectedTypeID;
+        if (typeId > 0)
+            caption = DvdViewCaption(typeId, gSelectedTypeDescription);
+    }
+    // The list is read beside the one shown, which stays when the catalogue refuses.
+    auto records = std::make_unique<Recordset>();
+    records->Open(DvdListQuery(typeId, mnuView[1]->isChecked()), CatalogueConnection(), adOpenKeyset, adLockOptimistic);
+    rsDVDs = std::move(records);
+    lblView->setText(caption.isEmpty() ? DvdViewCaption(0, QString()) : caption);
+}
+
+void frmDVDFile::showList()
+{
+    Recordset &records = dvds();
+    if (!records.Eof())
+        records.MoveFirst();
+    ShowStatus(this, DataControl(DataActionReset, records, slot()));
+    DisplayFields();
 }
 
 void frmDVDFile::showRecord(Recordset &records)
@@ -656,9 +690,15 @@ void frmDVDFile::mnuView_Click(int index)
         mnuView[std::size_t(index)]->setChecked(!mnuView[std::size_t(index)]->isChecked());
         return;
     }
+    const bool byTitle = mnuView[1]->isChecked();
+    const bool byArtist = mnuView[2]->isChecked();
     mnuView[1]->setChecked(index == 1);
     mnuView[2]->setChecked(index == 2);
-    LoadFields(index);
+    // A list the catalogue refused leaves the order shown checked.
+    if (!LoadFields(index)) {
+        mnuView[1]->setChecked(byTitle);
+        mnuView[2]->setChecked(byArtist);
+    }
 }
 
 void frmDVDFile::mnuViewType_Click()
@@ -699,7 +739,9 @@ void frmDVDFile::mnuFindFirst_Click()
         steps.showFound = [this] { DisplayFields(); };
         FindFirst(this, steps);
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("mnuFindFirst")));
+        // A list the catalogue refused to read again is not searched.
+        SetHourglass(false);
+        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("mnuFindFirst")));
     }
 }
 
@@ -721,8 +763,10 @@ void frmDVDFile::mnuFindNext_Click()
             Beep();
         }
     } catch (const VbError &e) {
-        if (e.number() != VbErr::NoCurrentRecord)
-            ReportFatalError(WindowLocation(this, QStringLiteral("mnuFindNext_Click")));
+        if (e.number() != VbErr::NoCurrentRecord) {
+            ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("mnuFindNext_Click")));
+            return;
+        }
         Beep();
     }
 }
@@ -730,7 +774,7 @@ void frmDVDFile::mnuFindNext_Click()
 void frmDVDFile::mnuHelpAbout_Click()
 {
     frmAbout about(this);
-    showChildModal(&about);
+    guardedWithRefusals(this, slot(), QStringLiteral("mnuHelpAbout_Click"), [&] { showChildModal(&about); });
 }
 
 } // namespace zorvaks

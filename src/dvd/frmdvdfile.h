@@ -87,9 +87,20 @@ private:
     void wireFields();
     void LoadLookupCombos();
     void LoadRules();
-    void LoadFields(int viewOption);
+    // The list of the view option read again and shown; false when the catalogue refused it
+    // (the user was told, the list shown stays).
+    bool LoadFields(int viewOption);
+    // The same, raising what fails: openList reads the list (its order from the View menu, the
+    // category picker first for option 4), showList shows its first DVD.
+    void readList(int viewOption);
+    void openList(int viewOption);
+    void showList();
     void LoadViewDates(const QString &upcCode);
     void upcCodeLeft();
+    void takeUpcCode();
+    // Activation: Form_Activate tells a refusal of the catalogue, activate() raises it.
+    void activate();
+    // Shows a window of the program over this one, modally, then activates this one again.
     void showChildModal(QWidget *child);
 
     FieldEventRouter *m_fields = nullptr;

@@ -103,9 +103,12 @@ frmVendors::frmVendors(QWidget *parent) : DataWindow(parent)
         LoadFieldsDisabled(this);
         frame().setUp(0, VendorsToolbarMask);
         connectToolbarCommands();
-        LoadFields();
+        // A catalogue that refuses the stores keeps the window from opening; the window that opens
+        // it tells why.
+        readStores();
     } catch (const VbError &) {
-        ReportFatalError(WindowLocation(this, QStringLiteral("Form_Load")));
+        SetHourglass(false);
+        PassRefusalOrFatal(WindowLocation(this, QStringLiteral("Form_Load")));
     }
     SetHourglass(false);
 }
@@ -163,12 +166,17 @@ void frmVendors::Form_Activate()
 
 void frmVendors::LoadFields()
 {
-    guarded<VbError>(this, QStringLiteral("LoadFields"), [&] {
-        rsVendors.Close();
-        OpenStores(rsVendors, CatalogueConnection());
-        ShowStatus(this, DataControl(DataActionReset, rsVendors, VendorsSlot));
-        DisplayFields();
-    });
+    guardedWithRefusals(this, VendorsSlot, QStringLiteral("LoadFields"), [this] { readStores(); });
+}
+
+void frmVendors::readStores()
+{
+    // The stores are read beside those shown, which stay when the catalogue refuses.
+    auto stores = std::make_unique<Recordset>();
+    OpenStores(*stores, CatalogueConnection());
+    rsVendors = std::move(stores);
+    ShowStatus(this, DataControl(DataActionReset, *rsVendors, VendorsSlot));
+    DisplayFields();
 }
 
 void frmVendors::showRecord(Recordset &records)
@@ -199,10 +207,10 @@ bool frmVendors::write()
         [&] {
             if (isNew) {
                 int dateBased = 0;
-                rsVendors.setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
+                rsVendors->setField(QStringLiteral("ID"), GenerateID(QStringLiteral("CDSTORE"), QStringLiteral("ID"), dateBased));
             }
-            rsVendors.setField(QStringLiteral("Description"), txtSource->text());
-            rsVendors.setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+            rsVendors->setField(QStringLiteral("Description"), txtSource->text());
+            rsVendors->setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
         },
         {}, IsDuplicateStore);
 }
@@ -218,13 +226,13 @@ bool frmVendors::deleteRecord()
     try {
         // A store that purchases or DVDs still name is deleted only with their store numbers
         // cleared, in one transaction, once the user has agreed.
-        const QVariant id = rsVendors.Fields(QStringLiteral("ID"));
+        const QVariant id = rsVendors->Fields(QStringLiteral("ID"));
         const StoreReferences references = CountStoreReferences(CatalogueConnection(), id);
         if (!references.any())
-            return rtnDeleteRecord(rsVendors, slot, QString());
+            return rtnDeleteRecord(*rsVendors, slot, QString());
         ScopedTransaction transaction(CatalogueConnection());
         ClearStoreReferences(CatalogueConnection(), id);
-        const bool deleted = rtnDeleteRecord(rsVendors, slot, StoreInUsePrompt(references));
+        const bool deleted = rtnDeleteRecord(*rsVendors, slot, StoreInUsePrompt(references));
         if (deleted)
             transaction.commit();
         return deleted;

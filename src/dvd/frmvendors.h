@@ -4,6 +4,8 @@
 #include "framework/datawindow.h"
 #include "platform/adodb.h"
 
+#include <memory>
+
 class QLineEdit;
 
 namespace zorvaks {
@@ -26,7 +28,7 @@ public:
 protected:
     bool returnStep() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    Recordset *records() override { return &rsVendors; }
+    Recordset *records() override { return rsVendors.get(); }
     void showRecord(Recordset &records) override;
     void rowMissing() override;
     void displayed(bool shown) override;
@@ -36,9 +38,12 @@ protected:
 
 private:
     void buildMenus();
+    // The stores read again and shown; a refusal of the catalogue is told and the stores shown stay.
     void LoadFields();
+    // The same, raising what fails.
+    void readStores();
 
-    Recordset rsVendors;
+    std::unique_ptr<Recordset> rsVendors = std::make_unique<Recordset>();
     FieldEventRouter *m_fields = nullptr;
 };
 

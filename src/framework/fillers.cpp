@@ -1,7 +1,9 @@
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/listrows.h"
+#include "framework/refusedwrite.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -105,11 +107,21 @@ void FillDistinctList(QListWidget *list, const QStringList &values)
 }
 
 int LoadComboBox(QComboBox *combo, const QString &sql, const QVariant &keyColumn, const QString &displayColumn,
-                 const QString &firstItem)
+                 const QString &firstItem, ComboRefusal refusal)
 {
     SetHourglass(true);
     DoEvents();
     const ListRows rows = ReadComboRows(sql, keyColumn, displayColumn);
+    if (rows.failure && refusal == ComboRefusal::PassedOn) {
+        try {
+            std::rethrow_exception(rows.failure);
+        } catch (const VbError &error) {
+            if (IsCatalogueRefusal(error)) {
+                SetHourglass(false);
+                throw;
+            }
+        }
+    }
     if (rows.connected)
         refillKeepingChoice(combo, rows, firstItem, !keyColumn.isNull());
     SetHourglass(false);

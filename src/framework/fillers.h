@@ -17,11 +17,17 @@ void LoadDistinctList(const QString &table, const QString &column, QListWidget *
 // Puts values read for a distinct list into it; no values leave the list as it was.
 void FillDistinctList(QListWidget *list, const QStringList &values);
 
+// What a refusal of the catalogue (locked, out of reach) does to the filling of a combo: the
+// filling goes on as for any failed reading (a list the window can do without), or the refusal goes
+// on to the caller and the combo keeps its items (a list without which there is nothing to offer,
+// which must not be taken for an empty one).
+enum class ComboRefusal { Filled, PassedOn };
+
 // Refills the combo with the display column of a query and the key column as item keys (keyColumn
 // Null: no keys). A first item is put in front; its key is -1 when it begins with "<", else 0.
 // 0 when every row was read, -1 otherwise (the combo keeps the items added so far).
 int LoadComboBox(QComboBox *combo, const QString &sql, const QVariant &keyColumn, const QString &displayColumn,
-                 const QString &firstItem = QString());
+                 const QString &firstItem = QString(), ComboRefusal refusal = ComboRefusal::Filled);
 
 // Selects the item carrying key without the window taking it for a change of the record (slot's
 // mode is View meanwhile). Null clears the selection; 0 when Null or found, -1 otherwise.

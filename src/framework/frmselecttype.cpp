@@ -66,7 +66,10 @@ frmSelectType::frmSelectType(QWidget *parent, const TypeList &list)
 
 void frmSelectType::LoadFiles()
 {
-    const int result = LoadComboBox(cboType, m_list.sql, m_list.keyColumn, m_list.displayColumn, m_list.firstItem);
+    // A catalogue that refuses the categories is no catalogue without any: the refusal goes on to
+    // the window that opens the picker.
+    const int result = LoadComboBox(cboType, m_list.sql, m_list.keyColumn, m_list.displayColumn, m_list.firstItem,
+                                    ComboRefusal::PassedOn);
     cboType->setCurrentIndex(-1);
     if (result == -1) {
         Tell(m_list.noneText, vbInformation);

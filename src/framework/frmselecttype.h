@@ -1,7 +1,8 @@
 #pragma once
 // The category picker: the categories the catalogue's albums use, or all of them. Create it for
 // each showing; after it closes gSelectedTypeID (-1: all) and gSelectedTypeDescription hold the
-// choice, and keep their values when the user closes it without one.
+// choice, and keep their values when the user closes it without one. A catalogue that refuses the
+// categories (locked, out of reach) is raised from the constructor to the caller's handler.
 #include "framework/windowbase.h"
 
 #include <QString>

@@ -90,6 +90,7 @@ ListRows ReadComboRows(const QString &sql, const QVariant &keyColumn, const QStr
         rows.result = 0;
     } catch (const VbError &) {
         // The rows read so far stay.
+        rows.failure = std::current_exception();
     }
     return rows;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <exception>
 #include <functional>
 
 namespace zorvaks {
@@ -41,8 +42,9 @@ private:
 struct ListRows {
     bool connected = false; // the catalogue was reached: the list is to be refilled
     QStringList texts;
-    QList<int> keys; // one per text when keys were asked for
-    int result = -1; // 0 when every row was read
+    QList<int> keys;            // one per text when keys were asked for
+    int result = -1;            // 0 when every row was read
+    std::exception_ptr failure; // the error that stopped the reading; none when it ran to the end
 };
 
 // The distinct values of table.column that sort from "!" on, trimmed, in order; result -1 when

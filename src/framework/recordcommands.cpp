@@ -199,12 +199,15 @@ void RecordCommands::cancel()
 
 void RecordCommands::deleteRecord()
 {
-    const bool deleted = m_fields.deleteRecord();
-    if (deleted)
-        CountDeletedRecord(m_fields.slot());
-    m_fields.DisplayFields();
-    if (deleted)
-        showPosition();
+    // A delete the catalogue refused is told once; the record stays on screen as it was.
+    run(QStringLiteral("mnuDelete_Click"), [this] {
+        const bool deleted = m_fields.deleteRecord();
+        if (deleted)
+            CountDeletedRecord(m_fields.slot());
+        m_fields.DisplayFields();
+        if (deleted)
+            showPosition();
+    });
 }
 
 void RecordCommands::showPosition()

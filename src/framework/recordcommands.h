@@ -56,7 +56,8 @@ public:
     // After an add, or a Modify without a row to return to: the row to show (the first).
     virtual void findSavedRow(Recordset &rows, bool added);
 
-    // Deletes the current row once the user agrees; true when it was deleted.
+    // Deletes the current row once the user agrees; true when it was deleted. A refusal of the
+    // catalogue is raised (rtnDeleteRecord); the command tells it.
     virtual bool deleteRecord();
 
     // The location an error ends the program under.
@@ -88,7 +89,8 @@ public:
     // Cancel: back to the row shown before New. Save, Cancel and Delete end with the position of
     // the row then shown in the status line.
     void cancel();
-    // Delete: the current row once the user agrees, one fewer in the count; then the display.
+    // Delete: the current row once the user agrees, one fewer in the count; then the display. A
+    // refusal of the catalogue is told, and the row stays on screen without being read again.
     void deleteRecord();
     // A move: DataActionFirst, ...Previous, ...Next or ...Last.
     void move(int action);

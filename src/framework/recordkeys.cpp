@@ -43,7 +43,7 @@ int GenerateID(const QString &table, const QString &keyColumn, int &dateBased)
         return NextKey(query.records.Fields(QStringLiteral("MaxID")), dateBased != 0, today);
     } catch (const VbError &) {
         SetHourglass(false);
-        ReportFatalError(QStringLiteral("GenerateID"));
+        PassRefusalOrFatal(QStringLiteral("GenerateID"));
     }
 }
 
@@ -79,10 +79,12 @@ bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt)
             ReportCatalogueRefusal(e, slot);
             recordset.Resync();
         } else if (e.number() != VbErr::NoCurrentRecord) {
-            // A delete the database refuses (a reference from another table, a lost connection)
-            // leaves the record in place.
-            if (!ReportCatalogueRefusal(e, slot))
-                Tell(QStringLiteral("The record could not be deleted.\r\n") + e.description(), vbExclamation);
+            // A delete the database refuses leaves the record in place: a refusal of the catalogue
+            // (locked, out of reach) goes on to the command, which tells it; any other refusal (a
+            // reference from another table) is told here.
+            if (IsCatalogueRefusal(e))
+                throw;
+            Tell(QStringLiteral("The record could not be deleted.\r\n") + e.description(), vbExclamation);
             return false;
         } else {
             RecordModeOf(slot) = RecordModeEmpty;

@@ -13,12 +13,14 @@ class Recordset;
 int NextKey(const QVariant &maxKey, bool dateBased, const QDate &today);
 
 // The next key of table.keyColumn: one more than the largest (1 for an empty table), or the next
-// YYYYMMDDnn of today when dateBased is not 0.
+// YYYYMMDDnn of today when dateBased is not 0. A refusal of the catalogue goes on to the save that
+// asked; any other error ends the program.
 int GenerateID(const QString &table, const QString &keyColumn, int &dateBased);
 
 // Asks before deleting the recordset's current record (prompt "" for the standard question),
 // then makes the next record current (the previous one after the last) and keeps its bookmark
-// for the slot. False when the user declines or the database refuses the delete.
+// for the slot. False when the user declines or the database refuses the delete; a refusal of the
+// catalogue (locked, out of reach, read-only) is raised to the command instead, the record kept.
 bool rtnDeleteRecord(Recordset &recordset, int &slot, const QString &prompt);
 
 // After the current record left the recordset: the next record (the previous one after the last)

@@ -149,4 +149,18 @@ void ReportRefusalOrFatal(int slot, const QString &location)
     ReportFatalError(location);
 }
 
+void PassRefusalOrFatal(const QString &location)
+{
+    try {
+        throw;
+    } catch (const VbError &error) {
+        if (IsCatalogueRefusal(error))
+            throw;
+    } catch (const ProgramEnded &) {
+        throw;
+    } catch (...) {
+    }
+    ReportFatalError(location);
+}
+
 } // namespace zorvaks

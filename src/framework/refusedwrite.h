@@ -44,4 +44,9 @@ bool ReportCatalogueRefusal(const VbError &error, int slot);
 // else ends the program under the location.
 void ReportRefusalOrFatal(int slot, const QString &location);
 
+// Inside a catch block of a routine that serves a window's command: a refusal of the catalogue
+// goes on to the caller, whose handler tells it where the user's work is; anything else ends the
+// program under the location.
+[[noreturn]] void PassRefusalOrFatal(const QString &location);
+
 } // namespace zorvaks

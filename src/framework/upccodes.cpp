@@ -2,6 +2,7 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/fatalerror.h"
+#include "framework/refusedwrite.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
 
@@ -32,7 +33,7 @@ void SetManufacturer(const QString &manufacturer, const QString &upcCode)
     } catch (const VbError &e) {
         // The first name stored for a code stays.
         if (e.number() != VbErr::DuplicateKey && !e.description().contains(u"duplicate values", Qt::CaseInsensitive))
-            ReportFatalError(QStringLiteral("SetManufacturer"));
+            PassRefusalOrFatal(QStringLiteral("SetManufacturer"));
     }
 }
 
@@ -47,7 +48,7 @@ QString GetManufacturer(const QString &upcCode)
         rs.Close();
         return name;
     } catch (const VbError &) {
-        ReportFatalError(QStringLiteral("GetManufacturer"));
+        PassRefusalOrFatal(QStringLiteral("GetManufacturer"));
     }
 }
 

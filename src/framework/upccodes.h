@@ -11,6 +11,8 @@ enum class ManufacturerCodeUse { Store, Lookup };
 QString ManufacturerCode(const QString &upcCode, ManufacturerCodeUse use);
 
 // Remembers the name under the code's manufacturer part; a part already known keeps its name.
+// Both raise a refusal of the catalogue (locked, out of reach) to the caller's command; any other
+// error ends the program.
 void SetManufacturer(const QString &manufacturer, const QString &upcCode);
 // The name remembered for the code's manufacturer part, "" when none.
 QString GetManufacturer(const QString &upcCode);

@@ -5,6 +5,7 @@
 #include "core/runlog.h"
 #include "core/sqldialect.h"
 #include "core/upperlayers.h"
+#include "framework/refusedwrite.h"
 #include "framework/windowsetup.h"
 #include "platform/adodb.h"
 #include "platform/vberror.h"
@@ -187,7 +188,7 @@ QString GetFYStartDate(const QDate &date)
     } catch (const VbError &e) {
         // A catalogue older than the fiscal-year month: the year starts in January.
         if (e.number() != VbErr::SyntaxError)
-            ReportFatalError(QStringLiteral("GetFYStartDate"));
+            PassRefusalOrFatal(QStringLiteral("GetFYStartDate"));
     }
     return result;
 }

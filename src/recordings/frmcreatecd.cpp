@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace zorvaks {
 
@@ -162,9 +163,10 @@ bool frmCreateCD::copyLP()
 
 void ShowCreateCD(IMainWindow &mainWindow)
 {
-    auto *window = new frmCreateCD(mainWindow);
+    // A window whose load the catalogue refused goes again unshown.
+    auto window = std::make_unique<frmCreateCD>(mainWindow);
     window->Form_Load();
-    window->showWindow();
+    window.release()->showWindow();
 }
 
 } // namespace zorvaks

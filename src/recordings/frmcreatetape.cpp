@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace zorvaks {
 
@@ -221,13 +222,17 @@ void frmCreateTape::LoadTapeCombos()
 
 void frmCreateTape::fillTapeNumbers(const QString &query)
 {
-    {
-        const QScopedValueRollback filling(m_fillingTapeNumbers, true);
-        LoadComboBox(cboTapeNumber, query, QVariant(), QStringLiteral("TapeNumber"));
-        cboTapeNumber->setCurrentIndex(-1);
-    }
     cmdCreate->setEnabled(false);
     gCurrentTapeNumber.clear();
+    const QScopedValueRollback filling(m_fillingTapeNumbers, true);
+    try {
+        LoadComboBox(cboTapeNumber, query, QVariant(), QStringLiteral("TapeNumber"), QString(), ComboRefusal::PassedOn);
+    } catch (const VbError &) {
+        // A catalogue that refuses the tapes leaves none to choose, not those of the other kind.
+        cboTapeNumber->clear();
+        throw;
+    }
+    cboTapeNumber->setCurrentIndex(-1);
 }
 
 void frmCreateTape::optTapeMode_Click(int index)
@@ -238,7 +243,8 @@ void frmCreateTape::optTapeMode_Click(int index)
     mNewTape = index == 0;
     SetBackColor(cboTapeNumber, gEditableFieldColor);
     SetLocked(cboTapeNumber, false);
-    fillTapeNumbers(mNewTape ? NewTapeNumbersQuery() : ContinuedTapeNumbersQuery());
+    guardedWithRefusals(this, recordSlot(), QStringLiteral("optTapeMode_Click"),
+                        [this] { fillTapeNumbers(mNewTape ? NewTapeNumbersQuery() : ContinuedTapeNumbersQuery()); });
 }
 
 void frmCreateTape::cboTapeNumber_Click()
@@ -370,9 +376,10 @@ bool frmCreateTape::createPlayList()
 
 void ShowCreateTape(IMainWindow &mainWindow, const TapeAlbum &album)
 {
-    auto *window = new frmCreateTape(mainWindow, album);
+    // A window whose load the catalogue refused goes again unshown.
+    auto window = std::make_unique<frmCreateTape>(mainWindow, album);
     window->Form_Load();
-    window->showWindow();
+    window.release()->showWindow();
 }
 
 } // namespace zorvaks

@@ -61,6 +61,8 @@ private:
     void connectFields();
     void SetEditMode();
     void LoadTapeCombos();
+    // The tape numbers of the query, none chosen; a refusal of the catalogue empties the list and
+    // goes on to the caller.
     void fillTapeNumbers(const QString &query);
     void DisplayTape();
     // Builds and writes the play list; false when it stopped with nothing written.

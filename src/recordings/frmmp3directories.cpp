@@ -230,10 +230,24 @@ void frmMP3Directories::LoadFields()
     });
 }
 
+void frmMP3Directories::readStoredFolders()
+{
+    try {
+        if (!txtCDNumber->text().isEmpty())
+            OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), txtCDNumber->text());
+    } catch (...) {
+        // The window goes as it came, unopened.
+        returnStep();
+        unloadWindow();
+        PassRefusalOrFatal(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
+}
+
 void frmMP3Directories::DisplayFields()
 {
     const int slotIndex = slot();
-    guarded(this, QStringLiteral("DisplayFields"), [&] {
+    // A refusal of the catalogue is told; the boxes keep what they show.
+    guardedWithRefusals(this, slotIndex, QStringLiteral("DisplayFields"), [&] {
         const QString cdNumber = txtCDNumber->text();
         if (!cdNumber.isEmpty()) {
             OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
@@ -396,6 +410,9 @@ void ShowMP3DirectoriesWindow(const QString &cdNumber, const QString &title, con
     window->txtCDNumber->setText(cdNumber);
     window->txtTitle->setText(title);
     window->txtDiscs->setText(discs);
+    // A catalogue that refuses the album's folders keeps the window from opening, and the main
+    // window tells why: it would show no folders, and a save would write over those stored.
+    window->readStoredFolders();
     windows().showModal(window);
     // A window the modal loop left without its Return goes all the same.
     if (window && !window->frame().unloaded())

@@ -28,6 +28,10 @@ public:
 
     // Runs each time the window becomes the user's window again.
     void Form_Activate() override;
+    // Reads the album's stored folders before the window is shown; a refusal of the catalogue
+    // unloads the window (the main window shown again, its slot as it was) and goes on to the
+    // caller.
+    void readStoredFolders();
     void mnuSave_Click() override;
     void mnuCancel_Click() override;
     void cmdBrowse_Click(int index);

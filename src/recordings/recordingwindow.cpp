@@ -6,6 +6,7 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/toolbarlogic.h"
 #include "framework/windowseams.h"
@@ -50,7 +51,7 @@ RecordingWindow::RecordingWindow(IMainWindow &mainWindow, const QString &name, i
 
 void RecordingWindow::Form_Load()
 {
-    guarded(this, QStringLiteral("Form_Load"), [&] {
+    try {
         SetHourglass(true);
         gMessageTitle = messageTitle();
         LoadFieldsDisabled(this);
@@ -58,7 +59,11 @@ void RecordingWindow::Form_Load()
         loadFields();
         SetHourglass(false);
         m_mainWindow.widget()->hide();
-    });
+    } catch (...) {
+        // A catalogue that refuses the window's lists keeps it from opening; the main window tells why.
+        SetHourglass(false);
+        PassRefusalOrFatal(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
 }
 
 void RecordingWindow::enablePrint()

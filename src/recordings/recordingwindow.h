@@ -27,7 +27,8 @@ public:
     // The window's own title, gMessageTitle while it is the user's window.
     virtual QString messageTitle() const = 0;
     // The load: field rules, size and caption, toolbar, the window's own fields; then the main
-    // window steps aside.
+    // window steps aside. A refusal of the catalogue is raised to the opener (the window is not
+    // to be shown); any other error ends the program.
     void Form_Load();
     // The window becomes the user's window again.
     virtual void Form_Activate() = 0;

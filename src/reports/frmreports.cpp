@@ -12,6 +12,7 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/pagecontrols.h"
+#include "framework/refusedwrite.h"
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/iconstore.h"
@@ -352,7 +353,8 @@ void frmReports::cboReportNames_Click()
         enableOutputs(true);
     for (QWidget *hidden : std::initializer_list<QWidget *>{calStartDate, calEndDate, lblStartDate, lblEndDate})
         hidden->hide();
-    ResetCalendarDates();
+    // A catalogue that refuses its fiscal year is told once; the dates shown stay.
+    const bool datesReset = ResetCalendarDates();
     const ReportDateSetting setting = dateSettingOf(m_chosenReport);
     switch (setting.dateUsage) {
     case DateUsageNone:
@@ -364,7 +366,7 @@ void frmReports::cboReportNames_Click()
     case DateUsageStart:
     case DateUsageEnd:
     case DateUsageBoth:
-        SetCalendarDates(setting.dateRange);
+        SetCalendarDates(setting.dateRange, datesReset);
         if (setting.dateUsage & DateUsageStart)
             ShowCalendar(calStartDate, true);
         if (setting.dateUsage & DateUsageEnd)
@@ -402,15 +404,17 @@ void frmReports::setCalendarDates(const ReportPeriod &period)
     calEndDate->setCurrentPage(period.end.year(), period.end.month());
 }
 
-void frmReports::ResetCalendarDates()
+bool frmReports::ResetCalendarDates()
 {
     while (true) {
         try {
             const ReportDateSetting setting = dateSettingOf(m_chosenReport);
             setCalendarDates(ResetPeriod(setting.dateRange, setting.dateUsage, calendarDates(), QDate::currentDate(),
                                          CatalogueFiscalYearStart));
-            return;
-        } catch (const VbError &) {
+            return true;
+        } catch (const VbError &error) {
+            if (ReportCatalogueRefusal(error, NoRecordSlot))
+                return false;
             if (DebugStopActive())
                 continue;
             ReportFatalError(WindowLocation(this, QStringLiteral("ResetCalendarDates")));
@@ -418,7 +422,7 @@ void frmReports::ResetCalendarDates()
     }
 }
 
-void frmReports::SetCalendarDates(int code)
+void frmReports::SetCalendarDates(int code, bool presetDates)
 {
     while (true) {
         try {
@@ -427,11 +431,15 @@ void frmReports::SetCalendarDates(int code)
                 lblStartDate->setText(withMnemonic(captions->start));
                 lblEndDate->setText(withMnemonic(captions->end));
             }
+            if (!presetDates)
+                return;
             if (const std::optional<ReportPeriod> preset =
                     PresetPeriod(code, QDate::currentDate(), CatalogueFiscalYearStart))
                 setCalendarDates(*preset);
             return;
-        } catch (const VbError &) {
+        } catch (const VbError &error) {
+            if (ReportCatalogueRefusal(error, NoRecordSlot))
+                return;
             if (DebugStopActive())
                 continue;
             ReportFatalError(WindowLocation(this, QStringLiteral("SetCalendarDates")));

@@ -82,8 +82,11 @@ private:
     void enableOutputs(bool enabled);
     void setFormHeight(int twips);
     bool ShowCalendar(QCalendarWidget *calendar, bool visible);
-    void ResetCalendarDates();
-    void SetCalendarDates(int code);
+    // The calendars' dates for the report chosen: kept or moved to its range, then its preset
+    // (with its captions). A catalogue that refuses its fiscal year is told and the dates shown stay:
+    // ResetCalendarDates is false then, and the preset's dates are left out (presetDates false).
+    bool ResetCalendarDates();
+    void SetCalendarDates(int code, bool presetDates = true);
     ReportPeriod calendarDates() const;
     void setCalendarDates(const ReportPeriod &period);
     void runOutput(int output, const QString &status);

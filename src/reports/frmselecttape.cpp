@@ -6,8 +6,10 @@
 #include "framework/dialogresults.h"
 #include "framework/fieldevents.h"
 #include "framework/fillers.h"
+#include "framework/refusedwrite.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
 #include "reports/reportcatalogue.h"
@@ -60,9 +62,17 @@ void frmSelectTape::LoadFiles()
 {
     while (true) {
         try {
+            // A catalogue that refuses the tapes is no catalogue without tapes: the refusal goes on
+            // to the report that asked for a tape.
             gReturnCode = LoadComboBox(cboTapeNumber, TapeNumbersQuery(), QStringLiteral("TapeNumber"),
-                                       QStringLiteral("TapeNumber"));
+                                       QStringLiteral("TapeNumber"), QString(), ComboRefusal::PassedOn);
             break;
+        } catch (const VbError &error) {
+            if (IsCatalogueRefusal(error))
+                throw;
+            if (DebugStopActive())
+                continue;
+            ReportFatalError(WindowLocation(this, QStringLiteral("LoadFiles")));
         } catch (...) {
             if (DebugStopActive())
                 continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The tape picker: the recorded tape numbers to choose the insert card's tape from. Create it for
 // each showing; gCurrentTapeNumber holds the choice afterwards and keeps its value when the user
-// closes the window (close box, Escape) without one.
+// closes the window (close box, Escape) without one. A catalogue that refuses the tapes (locked,
+// out of reach) is raised from the constructor to the report that asked.
 #include "framework/windowbase.h"
 
 class QComboBox;

@@ -2,6 +2,7 @@
 // CD page from a loopback web site, the UPC box of a new album (typed, then left), the refusal of
 // a catalogued UPC at its twelfth character, the look-up switch, Modify's offer, and the import
 // button and menu item.
+#include "cataloguefault.h"
 #include "cdcatalogue/cdpage.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -271,6 +272,34 @@ private slots:
         MainAction(window(), "mnuCDLookup")->setChecked(false);
         page().ModifyDiscLookup();
         QVERIFY(fixture->messages.boxes.isEmpty());
+    }
+
+    // Modify's look-up that finds the disc while another program holds the catalogue: the tracks
+    // are refused in words, the album stays in Modify and nothing of the disc is stored.
+    void modifyLookupOnACatalogueInUse()
+    {
+        textBox("txtUPCCode")->setText(NewUPC);
+        NamedChild<QLabel>(window(), "imgMore_0")->hide();
+        RecordModeOf(FormIndexCD) = RecordModeModify;
+        crossReferenceAnswer = QStringLiteral("02012c01");
+        const QString cdNumber = textBox("txtCDNumber")->text();
+        const int before = trackRows(cdNumber);
+        fixture->messages.answer(vbOK);
+        bool ended = false;
+        {
+            const CatalogueFault other(QStringLiteral("locked"), fixture->folder().filePath("ZorvaksDB.mdb"));
+            try {
+                page().ModifyDiscLookup();
+            } catch (const ProgramEnded &) {
+                ended = true;
+            }
+        }
+        QVERIFY2(!ended, qPrintable(boxTexts().join(u'\n')));
+        QCOMPARE(boxTexts().size(), 2);
+        QVERIFY2(boxTexts().at(1).contains(QStringLiteral("is in use by another program")),
+                 qPrintable(boxTexts().at(1)));
+        QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeModify));
+        QCOMPARE(trackRows(cdNumber), before);
     }
 
     void importButtonAndMenuItemOpenTheImportWindow()

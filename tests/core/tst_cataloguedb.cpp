@@ -1,6 +1,7 @@
 // Opening the catalogue: the upgrade and the MP3 folder migration on the older catalogue, the
 // error message of a failed open, and a catalogue on the MariaDB server: the delivered server file,
 // its upgrade, and the ODBC form.
+#include "cataloguefault.h"
 #include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -9,6 +10,7 @@
 #include "core/mainwindow.h"
 #include "core/settingsrow.h"
 #include "core/sqldialect.h"
+#include "core/upperlayers.h"
 #include "fakemainwindow.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -171,6 +173,28 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QCOMPARE(Rows(path, "SELECT COUNT(*) FROM MP3Directories"), QStringList{"0"});
+    }
+
+    // Another program that takes the catalogue once it is open, while the main window loads (and
+    // tells the user so), leaves the open standing: the start-up's own bookkeeping on it waits for
+    // a later start rather than ask a second time to try again or end the program.
+    void lockTakenWhileTheMainWindowLoads()
+    {
+        const QString path = m_folder->filePath("ZorvaksDB.mdb");
+        gConnectString = LocalFileConnectString(ProviderJet40, path);
+        gDatabaseLocation = m_folder->path();
+        std::optional<CatalogueFault> other;
+        FakeMainWindow main;
+        upperLayers().makeMainWindow = [&other, &main, path]() -> IMainWindow * {
+            other.emplace(QStringLiteral("locked"), path);
+            return &main;
+        };
+        QCOMPARE(rtnOpenDatabase(), 0);
+        QVERIFY2(other && other->error().isEmpty(), qPrintable(other ? other->error() : QString()));
+        QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
+        QVERIFY(cnZorvaks && cnZorvaks->State() == adStateOpen);
+        other.reset();
+        ForgetMainWindow();
     }
 
     // The local default catalogue is taken only when it is the one sensible choice.

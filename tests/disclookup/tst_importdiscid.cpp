@@ -3,6 +3,7 @@
 // failed read between two good ones, the current album's mode and its refusal, an empty pass,
 // skipping and cancelling, and Print.
 #include "buttonnames.h"
+#include "cataloguefault.h"
 #include "closebox.h"
 #include "controltables.h"
 #include "core/appglobals.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <optional>
+#include <utility>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -58,6 +61,19 @@ QString prompt(const QString &genre, const QString &artist, const QString &title
                           "Press YES to Process, NO to Skip this Disc, CANCEL to exit")
         .arg(genre, artist, title, label, upc);
 }
+
+// Message boxes that run a step when the first one shows, as another program acting while the
+// user reads it.
+class ActingWhileAsked : public ScriptedMessages {
+public:
+    std::function<void()> onFirstBox;
+    int msgBox(const QString &text, int style, const QString &title) override
+    {
+        if (onFirstBox)
+            std::exchange(onFirstBox, nullptr)();
+        return ScriptedMessages::msgBox(text, style, title);
+    }
+};
 
 } // namespace
 
@@ -152,6 +168,37 @@ private slots:
         QCOMPARE(drives->doorActions.size(), 3);
         QCOMPARE(gCurrentUPCCode, SharedUPC);
         QVERIFY(main->shown >= 1);
+    }
+
+    // Another program that takes the catalogue during the pass refuses the disc's identifier: said
+    // in words, the pass ends with nothing recorded, and the window takes another pass.
+    void catalogueTakenDuringThePass()
+    {
+        reader->give({OneTrackDisc()});
+        std::optional<CatalogueFault> other;
+        boxes.reset();
+        auto acting = std::make_unique<ActingWhileAsked>();
+        acting->onFirstBox = [this, &other] {
+            other.emplace(QStringLiteral("locked"), folder->filePath("ZorvaksDB.mdb"));
+        };
+        acting->answer(vbYes);
+        boxes = std::move(acting);
+        bool ended = false;
+        run(mnuDiscIDs_Click, [&](frmImportDiscID &window) {
+            try {
+                window.cmdImport_Click();
+            } catch (const ProgramEnded &) {
+                ended = true;
+            }
+            QVERIFY(window.cmdImport->isEnabled());
+            other.reset();
+            window.mnuReturn_Click();
+        });
+        QVERIFY2(!ended, qPrintable(boxTexts().join(u'\n')));
+        QCOMPARE(boxTexts().size(), 2);
+        QVERIFY2(boxTexts().at(1).contains("is in use by another program"), qPrintable(boxTexts().at(1)));
+        QVERIFY(discIdOf("CD-3").isNull());
+        QVERIFY(crossReferences.isEmpty());
     }
 
     void skipAndCancel()

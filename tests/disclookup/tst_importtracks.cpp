@@ -1,6 +1,7 @@
 // The track import window on a drive list and a disc reader of the test's: the import command's
 // checks, the saved drive, a successful import, "no audio CD" then Retry, a read that fails, times
 // out or is cancelled, the time-out box, and closing the window during a read.
+#include "cataloguefault.h"
 #include "closebox.h"
 #include "controltables.h"
 #include "core/appglobals.h"
@@ -182,6 +183,30 @@ private slots:
         QVERIFY(main->shown >= 1);
         QCOMPARE(gINIUField0, "/dev/sr1");
         QCOMPARE(StoredSetting(folder->filePath("zorvaks.CFG"), "UField0"), "/dev/sr1");
+    }
+
+    // A catalogue that another program holds refuses the import: said in words, the window stays
+    // for another try, and no track is kept.
+    void catalogueInUse()
+    {
+        gRecordMode[FormIndexCD] = RecordModeModify;
+        bool ended = false;
+        runImport([this, &ended](frmImportTracks &window) {
+            {
+                const CatalogueFault other(QStringLiteral("locked"), folder->filePath("ZorvaksDB.mdb"));
+                try {
+                    QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+                } catch (const ProgramEnded &) {
+                    ended = true;
+                }
+            }
+            QVERIFY(!window.frame().unloaded());
+            window.mnuReturn_Click();
+        });
+        QVERIFY2(!ended, qPrintable(boxTexts().join(u'\n')));
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY2(boxes->last().text.contains("is in use by another program"), qPrintable(boxes->last().text));
+        QCOMPARE(trackCount(), 0);
     }
 
     void savedDriveNotInTheList()

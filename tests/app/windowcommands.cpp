@@ -1,0 +1,653 @@
+#include "windowcommands.h"
+#include "cataloguefault.h"
+#include "cdcatalogue/albumsearch.h"
+#include "cdcatalogue/mainmenu.h"
+#include "core/controldb.h"
+#include "core/mainwindow.h"
+#include "core/upperlayers.h"
+#include "dvd/dvdrecord.h"
+#include "dvd/frmdvdfile.h"
+#include "dvd/frmvendors.h"
+#include "editchecks.h"
+#include "framework/frmsearch.h"
+#include "framework/navigation.h"
+#include "mainmenufixture.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
+#include "platform/messages.h"
+#include "recordings/frmcreatecd.h"
+#include "recordings/frmcreatetape.h"
+#include "recordings/frmmp3directories.h"
+#include "reports/frmreports.h"
+#include "reports/reportoutput.h"
+#include "tcprelay.h"
+#include "windowcontrols.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <QToolButton>
+
+namespace zorvaks::test {
+
+namespace {
+
+const QStringList CatalogueTables{"ZORVAK",   "CDTitles",       "MyCDs",          "CDTYPE",     "CDSPAR",
+                                  "CDSTORE",  "UPCCodes",       "MP3Directories", "DVDs",       "LastViewed",
+                                  "DVDTypes", "Ratings",        "Tapes",          "TapeTitles", "TapeManufacturers",
+                                  "TapeSize", "NoiseReduction", "LP's",           "LPTitles",   "INIFile"};
+
+// What a refusal box says, whichever the refusal.
+bool IsRefusalText(const QString &text)
+{
+    return text.contains(QLatin1String(" is in use by another program or user")) ||
+           text.startsWith(QLatin1String("The connection to the catalogue "));
+}
+
+class NoPrinter : public ReportPrinter {
+public:
+    QString defaultPrinterName() override { return QStringLiteral("Desk"); }
+    QPageSize defaultPaper() override { return QPageSize(QPageSize::Letter); }
+    void print(const ReportDocument &, const QString &) override {}
+};
+
+// The fixture's main window, loaded already, as the program's main window: the other windows'
+// toolbars take its pictures.
+class LoadedMainWindow : public IMainWindow {
+public:
+    explicit LoadedMainWindow(MainMenu &window) : m_window(window) {}
+    QWidget *widget() override { return &m_window; }
+    void setDatabaseLabel(int index, const QString &caption) override { m_window.setDatabaseLabel(index, caption); }
+    QString databaseLabel(int index) const override { return m_window.databaseLabel(index); }
+    void showMainWindow() override { m_window.showMainWindow(); }
+    Inet &inet() override { return m_window.inet(); }
+    bool networkDatabaseOptionChecked() const override { return m_window.networkDatabaseOptionChecked(); }
+    const IconStore &pictureStore() const override { return m_window.pictureStore(); }
+
+private:
+    MainMenu &m_window;
+};
+
+// One command's run: the main window on the fixture's albums (two DVDs, an LP and the stores
+// beside them); the catalogue refuses only while the command itself runs.
+class Run {
+public:
+    Run(CatalogueRefusal refusal, const MariaDbServer &server) : m_refusal(refusal), m_server(server)
+    {
+        setReportPrinter(&m_printer);
+    }
+    ~Run()
+    {
+        upperLayers().makeMainWindow = nullptr;
+        ForgetMainWindow();
+        m_relay.reset();
+        m_fixture.reset();
+        m_catalogue.reset();
+        setReportPrinter(nullptr);
+    }
+
+    bool prepare(QString *error)
+    {
+        QString connectString;
+        if (m_refusal != CatalogueRefusal::FileLocked) {
+            m_catalogue = std::make_unique<MariaDbCatalogue>(m_server);
+            if (!m_catalogue->load(error))
+                return false;
+            MariaDbServer reached = m_server;
+            if (m_refusal == CatalogueRefusal::ServerGone) {
+                QTcpServer probe;
+                probe.listen(QHostAddress::LocalHost, 0);
+                m_relayPort = probe.serverPort();
+                probe.close();
+                reach();
+                reached.host = QStringLiteral("127.0.0.1");
+                reached.port = QString::number(m_relayPort);
+            }
+            connectString = reached.odbcConnectString();
+        }
+        m_fixture = std::make_unique<MainMenuFixture>(connectString);
+        m_fixture->addAlbums();
+        m_fixture->exec(QStringLiteral("UPDATE ZORVAK SET MP3File = -1 WHERE CDNumber = 'A400'"));
+        m_fixture->exec(QStringLiteral("INSERT INTO DVDs (UPCCode, Title, Stars, WideScreen, [B&W], BlueRay, Mono) "
+                                       "VALUES ('111', 'Matrix', 'Keanu Reeves', -1, 0, 0, 0), "
+                                       "('222', 'Zulu', 'Michael Caine', -1, 0, 0, 0)"));
+        m_fixture->exec(
+            QStringLiteral("INSERT INTO [LP's] (LPNumber, Title, Mono, OnCD) VALUES ('LP1', 'Vinyl', 0, 0)"));
+        m_fixture->exec(QStringLiteral("INSERT INTO LPTitles (RecordNumber, Disc, Side, TrackNumber, SelectionName) "
+                                       "VALUES ('LP1', 1, 1, 1, 'Groove')"));
+        m_fixture->windows.onShowModal = [this](QWidget *shown) { return shownModal(shown); };
+        return true;
+    }
+
+    MainMenuFixture &fixture() { return *m_fixture; }
+    MainMenu &main()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            m_fixture->load();
+            m_fixture->window().show();
+            m_main = std::make_unique<LoadedMainWindow>(m_fixture->window());
+            upperLayers().makeMainWindow = [this] { return m_main.get(); };
+            MainWindow();
+        }
+        return m_fixture->window();
+    }
+    void trigger(const char *item) { MainAction(main(), QString::fromLatin1(item))->trigger(); }
+
+    // Runs the work while the catalogue refuses: the boxes shown meanwhile are the command's.
+    void refused(const std::function<void()> &work)
+    {
+        m_before = snapshot();
+        m_fixture->messages.clear();
+        startRefusing();
+        try {
+            work();
+        } catch (const ProgramEnded &) {
+            m_ended = true;
+        }
+        stopRefusing();
+        m_boxes = m_fixture->messages.boxes;
+    }
+
+    // The next search dialog is answered with the option and text, any later one cancelled.
+    void searchFor(int option, const QString &text) { m_searches.append({option, text}); }
+
+    // The work is done in the window of the class once it is shown modally (then left).
+    template <typename Window> void inModal(const std::function<void(Window &)> &work)
+    {
+        m_modal = [work](QWidget *shown) {
+            if (auto *window = qobject_cast<Window *>(shown)) {
+                window->show();
+                work(*window);
+            }
+        };
+    }
+
+    // The catalogue's rows, read in a session of its own.
+    QString snapshot()
+    {
+        const QString name = QStringLiteral("refusal-snapshot");
+        QString rows;
+        {
+            QSqlDatabase db = m_refusal == CatalogueRefusal::FileLocked
+                                  ? QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name)
+                                  : m_server.addQtDatabase(name);
+            if (m_refusal == CatalogueRefusal::FileLocked)
+                db.setDatabaseName(m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
+            if (!db.open())
+                rows = db.lastError().text();
+            for (const QString &table : CatalogueTables) {
+                const QString quoted =
+                    m_refusal == CatalogueRefusal::FileLocked ? u'[' + table + u']' : u'`' + table + u'`';
+                QSqlQuery query(db);
+                if (!query.exec(QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" ORDER BY 1"))) {
+                    rows += table + QStringLiteral(": ") + query.lastError().text() + u'\n';
+                    continue;
+                }
+                while (query.next()) {
+                    QStringList values;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        values << query.value(i).toString();
+                    rows += table + u':' + values.join(u'|') + u'\n';
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    }
+
+    bool ended() const { return m_ended; }
+    const QString &before() const { return m_before; }
+    // The texts of the boxes the command showed.
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &box : m_boxes)
+            texts << box.text;
+        return texts;
+    }
+    // Every box shown so far.
+    QString shownTexts() const
+    {
+        QStringList texts;
+        for (const ShownBox &box : m_fixture->messages.boxes)
+            texts << box.text;
+        return texts.join(QStringLiteral("\n--\n"));
+    }
+    qsizetype refusalBoxes() const
+    {
+        qsizetype n = 0;
+        for (const ShownBox &box : m_boxes)
+            n += IsRefusalText(box.text) ? 1 : 0;
+        return n;
+    }
+
+private:
+    void reach() { m_relay = std::make_unique<TcpRelay>(m_relayPort, m_server.host, m_server.port.toUShort()); }
+
+    void startRefusing()
+    {
+        switch (m_refusal) {
+        case CatalogueRefusal::FileLocked:
+            m_held = std::make_unique<CatalogueFault>(QStringLiteral("locked"),
+                                                      m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
+            break;
+        case CatalogueRefusal::ServerGone:
+            m_relay.reset();
+            break;
+        case CatalogueRefusal::TablesLocked: {
+            QStringList tables;
+            for (const QString &table : CatalogueTables)
+                tables << u'`' + table + QStringLiteral("` WRITE");
+            m_held = std::make_unique<CatalogueFault>(
+                m_server, QStringList{QStringLiteral("LOCK TABLES ") + tables.join(QStringLiteral(", "))});
+            break;
+        }
+        }
+        if (m_held && !m_held->error().isEmpty())
+            qWarning("the fault could not be made: %s", qPrintable(m_held->error()));
+    }
+    void stopRefusing()
+    {
+        m_held.reset();
+        if (m_refusal == CatalogueRefusal::ServerGone)
+            reach();
+    }
+
+    int shownModal(QWidget *shown)
+    {
+        if (auto *search = qobject_cast<frmSearch *>(shown)) {
+            if (m_searches.isEmpty()) {
+                search->cmdReturn->click();
+                return 0;
+            }
+            const auto [option, text] = m_searches.takeFirst();
+            search->cboSearchOption->setCurrentIndex(search->cboSearchOption->findData(option));
+            search->SearchText->setText(text);
+            search->cmdOption[2]->click();
+            return 1;
+        }
+        if (m_modal)
+            m_modal(shown);
+        return 0;
+    }
+
+    CatalogueRefusal m_refusal;
+    MariaDbServer m_server;
+    NoPrinter m_printer;
+    std::unique_ptr<MariaDbCatalogue> m_catalogue;
+    std::unique_ptr<TcpRelay> m_relay;
+    quint16 m_relayPort = 0;
+    std::unique_ptr<MainMenuFixture> m_fixture;
+    std::unique_ptr<LoadedMainWindow> m_main;
+    std::unique_ptr<CatalogueFault> m_held;
+    bool m_loaded = false;
+    bool m_ended = false;
+    QString m_before;
+    QList<ShownBox> m_boxes;
+    QList<QPair<int, QString>> m_searches;
+    std::function<void(QWidget *)> m_modal;
+};
+
+QLineEdit *box(QWidget &window, const char *name)
+{
+    return NamedChild<QLineEdit>(window, QString::fromLatin1(name));
+}
+
+// A box the user leaves (by Tab): its exit rule runs.
+void leave(QLineEdit *field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &out);
+    QCoreApplication::processEvents();
+}
+
+template <typename Window> Window *shownWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<Window *>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// A new album with its number and title typed on the CD page.
+void typeNewAlbum(Run &r)
+{
+    r.trigger("mnuNew");
+    box(r.main(), "txtCDNumber")->setText(QStringLiteral("N100"));
+    box(r.main(), "txtTitle")->setText(QStringLiteral("Typed"));
+    markChanged(r.main());
+}
+
+void expectTyped(QWidget &window, const char *field, const QString &text)
+{
+    QCOMPARE(box(window, field)->text(), text);
+}
+
+// A menu item of the main window chosen while the catalogue refuses.
+void refusedItem(Run &r, const char *item)
+{
+    r.main();
+    r.refused([&] { r.trigger(item); });
+}
+
+// A text typed in a data window, then Save while the catalogue refuses: the text stays on screen.
+// The window is left after, its changes dropped.
+template <typename Window> void saveRefused(Run &r, Window &w, QLineEdit *typed)
+{
+    typed->setText(QStringLiteral("Typed"));
+    r.refused([&] { w.mnuSave_Click(); });
+    QCOMPARE(typed->text(), QStringLiteral("Typed"));
+    r.fixture().messages.answer(vbYes);
+    w.Return();
+}
+
+struct Command {
+    const char *window;
+    const char *command;
+    std::function<void(Run &)> run;
+};
+
+// The DVD window, its commands run once it shows.
+void inDvds(Run &r, const std::function<void(frmDVDFile &)> &work)
+{
+    r.inModal<frmDVDFile>(work);
+    r.trigger("mnuDVDs");
+}
+
+void inStores(Run &r, const std::function<void(frmVendors &)> &work)
+{
+    r.inModal<frmVendors>(work);
+    r.trigger("mnuVendors");
+}
+
+// A window the main window's menu item shows beside itself (the tape and LP copy windows): the
+// work is done in it, then it is left.
+template <typename Window> void inWindowOf(Run &r, const char *item, const std::function<void(Window &)> &work)
+{
+    r.trigger(item);
+    QPointer<Window> window = shownWindow<Window>();
+    QVERIFY(window);
+    work(*window);
+    if (window)
+        window->Return();
+    delete window;
+}
+
+// The DVD window shown, a command run in it while the catalogue refuses, the window left.
+void refusedInDvds(Run &r, const std::function<void(frmDVDFile &)> &command)
+{
+    inDvds(r, [&r, command](frmDVDFile &w) {
+        r.refused([&] { command(w); });
+        w.Return();
+    });
+}
+
+// Runs a report of the main window's report menu, printed.
+void printReport(Run &r, const QString &name)
+{
+    r.inModal<frmReports>([&r, name](frmReports &menu) {
+        menu.cboReportNames->setCurrentIndex(menu.cboReportNames->findText(name));
+        r.refused([&] { menu.mnuPrint_Click(); });
+        menu.mnuReturn_Click();
+    });
+    r.trigger("mnuPrint");
+}
+
+const QList<Command> &Commands()
+{
+    static const QList<Command> commands{
+        {"main window", "load", [](Run &r) { r.refused([&] { r.main(); }); }},
+        {"main window", "move",
+         [](Run &r) {
+             r.main();
+             r.refused([&] { r.main().RecordData(DataActionNext); });
+         }},
+        {"main window", "sort by artist", [](Run &r) { refusedItem(r, "mnuView_2"); }},
+        {"main window", "view by type", [](Run &r) { refusedItem(r, "mnuViewType"); }},
+        {"main window", "new, save",
+         [](Run &r) {
+             typeNewAlbum(r);
+             r.refused([&] { r.trigger("mnuSave"); });
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
+        {"main window", "modify, save",
+         [](Run &r) {
+             r.trigger("mnuModify");
+             box(r.main(), "txtTitle")->setText(QStringLiteral("Typed"));
+             markChanged(r.main());
+             r.refused([&] { r.trigger("mnuSave"); });
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
+        {"main window", "delete", [](Run &r) { refusedItem(r, "mnuDelete"); }},
+        {"main window", "find",
+         [](Run &r) {
+             r.searchFor(SearchCDTitle, QStringLiteral("Owl"));
+             refusedItem(r, "mnuFindFirst");
+         }},
+        {"main window", "find next",
+         [](Run &r) {
+             r.searchFor(SearchArtistComposer, QStringLiteral("e"));
+             r.trigger("mnuFindFirst");
+             refusedItem(r, "mnuFindNext");
+         }},
+        {"main window", "UPC typed",
+         [](Run &r) {
+             typeNewAlbum(r);
+             r.refused([&] { box(r.main(), "txtUPCCode")->setText(QStringLiteral("012345678905")); });
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
+        {"main window", "UPC left",
+         [](Run &r) {
+             typeNewAlbum(r);
+             box(r.main(), "txtUPCCode")->setText(QStringLiteral("012345678"));
+             r.refused([&] {
+                 box(r.main(), "txtUPCCode")->setText(QStringLiteral("0123456789"));
+                 leave(box(r.main(), "txtUPCCode"));
+             });
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
+        {"main window", "UPC typed in Modify",
+         [](Run &r) {
+             r.main();
+             r.trigger("mnuModify");
+             box(r.main(), "txtTitle")->setText(QStringLiteral("Typed"));
+             r.refused([&] { box(r.main(), "txtUPCCode")->setText(QStringLiteral("071234567890")); });
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
+        {"main window", "tracks page",
+         [](Run &r) {
+             r.main();
+             r.refused([&] { PageTabs(r.main())->setCurrentIndex(PageTracks); });
+         }},
+        {"report menu", "print", [](Run &r) { printReport(r, QStringLiteral("CD Library by Title")); }},
+        {"report menu", "tape liner", [](Run &r) { printReport(r, QStringLiteral("Cassette Tape Liner")); }},
+        {"report menu", "fiscal-year dates",
+         [](Run &r) {
+             gControlDB->Execute(QStringLiteral("UPDATE Reports SET DateRange = 45, UseStartDate = -1 "
+                                                "WHERE ReportForm = 'MainMenu' AND ReportNumber = 7"));
+             r.inModal<frmReports>([&r](frmReports &menu) {
+                 const int index = menu.cboReportNames->findText(QStringLiteral("CD Library by Title"));
+                 r.refused([&] { menu.cboReportNames->setCurrentIndex(index); });
+                 menu.mnuReturn_Click();
+             });
+             r.trigger("mnuPrint");
+         }},
+        {"DVD", "load",
+         [](Run &r) {
+             r.main();
+             r.refused([&] { inDvds(r, [](frmDVDFile &w) { w.Return(); }); });
+             QVERIFY(r.fixture().windows.shownModal.isEmpty());
+         }},
+        {"DVD", "move", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.RecordData(DataActionLast); }); }},
+        {"DVD", "new, save",
+         [](Run &r) {
+             inDvds(r, [&r](frmDVDFile &w) {
+                 w.mnuNew_Click();
+                 w.txtUPCCode->setText(QStringLiteral("222"));
+                 saveRefused(r, w, w.txtTitle);
+             });
+         }},
+        {"DVD", "modify, save",
+         [](Run &r) {
+             inDvds(r, [&r](frmDVDFile &w) {
+                 w.mnuModify_Click();
+                 saveRefused(r, w, w.txtStars);
+             });
+         }},
+        {"DVD", "delete", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.mnuDelete_Click(); }); }},
+        {"DVD", "find",
+         [](Run &r) {
+             inDvds(r, [&r](frmDVDFile &w) {
+                 r.searchFor(DvdSearchTitle, QStringLiteral("Matrix"));
+                 r.refused([&] { w.mnuFindFirst_Click(); });
+                 // The list shown before stays to be browsed.
+                 w.RecordData(DataActionLast);
+                 QCOMPARE(w.txtTitle->text(), QStringLiteral("Zulu"));
+                 w.Return();
+             });
+         }},
+        {"DVD", "find next",
+         [](Run &r) {
+             inDvds(r, [&r](frmDVDFile &w) {
+                 r.searchFor(DvdSearchStars, QStringLiteral("e"));
+                 w.mnuFindFirst_Click();
+                 r.refused([&] { w.mnuFindNext_Click(); });
+                 w.Return();
+             });
+         }},
+        {"DVD", "view by type", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.mnuViewType_Click(); }); }},
+        {"DVD", "UPC left",
+         [](Run &r) {
+             inDvds(r, [&r](frmDVDFile &w) {
+                 w.mnuNew_Click();
+                 w.txtTitle->setText(QStringLiteral("Typed"));
+                 w.txtUPCCode->setText(QStringLiteral("012345678905"));
+                 r.refused([&] { leave(w.txtUPCCode); });
+                 expectTyped(w, "txtTitle", QStringLiteral("Typed"));
+                 r.fixture().messages.answer(vbYes);
+                 w.Return();
+             });
+         }},
+        {"stores", "load",
+         [](Run &r) {
+             r.main();
+             r.refused([&] { inStores(r, [](frmVendors &w) { w.Return(); }); });
+             QVERIFY(r.fixture().windows.shownModal.isEmpty());
+         }},
+        {"stores", "new, save",
+         [](Run &r) {
+             inStores(r, [&r](frmVendors &w) {
+                 w.mnuNew_Click();
+                 saveRefused(r, w, w.txtSource);
+             });
+         }},
+        {"stores", "modify, save",
+         [](Run &r) {
+             inStores(r, [&r](frmVendors &w) {
+                 w.mnuModify_Click();
+                 saveRefused(r, w, w.txtSource);
+             });
+         }},
+        {"MP3 folders", "load",
+         [](Run &r) {
+             r.main();
+             r.inModal<frmMP3Directories>([](frmMP3Directories &w) { w.Return(); });
+             r.refused([&] { NamedChild<QPushButton>(r.main(), QStringLiteral("cmdMP3Directories"))->click(); });
+             QVERIFY(r.fixture().windows.shownModal.isEmpty() && r.main().isVisible());
+         }},
+        {"MP3 folders", "save",
+         [](Run &r) {
+             r.main();
+             r.inModal<frmMP3Directories>([&r](frmMP3Directories &w) { saveRefused(r, w, w.txtMP3Directory[0]); });
+             NamedChild<QPushButton>(r.main(), QStringLiteral("cmdMP3Directories"))->click();
+         }},
+        {"tape", "load",
+         [](Run &r) {
+             refusedItem(r, "mnuCreateTape");
+             QVERIFY(!shownWindow<frmCreateTape>() && r.main().isVisible());
+         }},
+        {"tape", "existing tape",
+         [](Run &r) {
+             inWindowOf<frmCreateTape>(r, "mnuCreateTape", [&r](frmCreateTape &w) {
+                 r.refused([&] {
+                     w.optTapeMode[1]->click();
+                     w.cboTapeNumber->setCurrentIndex(0);
+                 });
+                 r.fixture().messages.answer(vbYes);
+             });
+         }},
+        {"tape", "create",
+         [](Run &r) {
+             inWindowOf<frmCreateTape>(r, "mnuCreateTape", [&r](frmCreateTape &w) {
+                 w.optTapeMode[0]->click();
+                 w.cboTapeNumber->setCurrentIndex(0);
+                 w.txtTitle[0]->setText(QStringLiteral("Typed"));
+                 r.refused([&] { w.cmdCreate->click(); });
+                 QCOMPARE(w.txtTitle[0]->text(), QStringLiteral("Typed"));
+                 r.fixture().messages.answer(vbYes);
+             });
+         }},
+        {"LP copy", "load",
+         [](Run &r) {
+             refusedItem(r, "mnuCreateCD");
+             QVERIFY(!shownWindow<frmCreateCD>() && r.main().isVisible());
+         }},
+        {"LP copy", "create",
+         [](Run &r) {
+             inWindowOf<frmCreateCD>(r, "mnuCreateCD", [&r](frmCreateCD &w) {
+                 w.txtCDRNumber->setText(QStringLiteral("CDR-1"));
+                 w.cboLPNames->setCurrentIndex(0);
+                 r.refused([&] { w.cmdCreate->click(); });
+                 QCOMPARE(w.txtCDRNumber->text(), QStringLiteral("CDR-1"));
+                 r.fixture().messages.answer(vbYes);
+             });
+         }},
+    };
+    return commands;
+}
+
+} // namespace
+
+void WindowCommandTests::windowCommands_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("command");
+    for (const auto &[refusal, name] : refusals())
+        for (qsizetype i = 0; i < Commands().size(); ++i)
+            QTest::addRow("%s: %s, %s", name, Commands().at(i).window, Commands().at(i).command)
+                << int(refusal) << int(i);
+}
+
+void WindowCommandTests::windowCommands()
+{
+    QFETCH(int, refusal);
+    QFETCH(int, command);
+    const MariaDbServer server = MariaDbServer::fromEnvironment();
+    if (CatalogueRefusal(refusal) != CatalogueRefusal::FileLocked)
+        ZV_REQUIRE_MARIADB(server);
+    Run r(CatalogueRefusal(refusal), server);
+    QString error;
+    QVERIFY2(r.prepare(&error), qPrintable(error));
+    try {
+        Commands().at(command).run(r);
+    } catch (const ProgramEnded &) {
+        QFAIL(qPrintable(QStringLiteral("the program ended outside the command: ") + r.shownTexts()));
+    }
+    const QString boxes = r.boxTexts().join(QStringLiteral("\n--\n"));
+    QVERIFY2(!r.ended(), qPrintable(boxes));
+    QVERIFY2(r.refusalBoxes() == 1, qPrintable(boxes));
+    QCOMPARE(r.snapshot(), r.before());
+}
+
+} // namespace zorvaks::test

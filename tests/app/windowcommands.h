@@ -1,0 +1,27 @@
+#pragma once
+// Every data window and each of its commands, as one table, run while the catalogue refuses the
+// work. Each command ends in one message naming the refusal: the program goes on, what was typed
+// stays on screen, and the catalogue is as it was. A test of a refusal derives from
+// WindowCommandTests and names the refusals its rows run under.
+#include <QList>
+#include <QObject>
+#include <QPair>
+
+namespace zorvaks::test {
+
+// The file held by another program (BEGIN EXCLUSIVE); the server out of reach; the server's
+// tables held by another session (LOCK TABLES).
+enum class CatalogueRefusal : int { FileLocked, ServerGone, TablesLocked };
+
+class WindowCommandTests : public QObject {
+    Q_OBJECT
+protected:
+    // The refusals, each with the name its rows carry.
+    virtual QList<QPair<CatalogueRefusal, const char *>> refusals() const = 0;
+
+private slots:
+    void windowCommands_data();
+    void windowCommands();
+};
+
+} // namespace zorvaks::test
