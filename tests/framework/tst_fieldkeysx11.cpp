@@ -6,6 +6,7 @@
 #include "core/registry.h"
 #include "framework/frameworkglobals.h"
 #include "entrywindow.h"
+#include "virtualdisplay.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -23,6 +24,7 @@
 using namespace zorvaks;
 using zorvaks::test::EntryWindow;
 using zorvaks::test::TestProgramFolder;
+using zorvaks::test::VirtualDisplay;
 
 namespace {
 
@@ -41,39 +43,6 @@ void say(const char *line)
     std::printf("zv: %s\n", line);
     std::fflush(stdout);
 }
-
-// An X server on a display number it picks itself, stopped with this.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        m_server.setStandardErrorFile(QProcess::nullDevice());
-        // -displayfd: the server writes its display number once it accepts clients.
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1024x768x24")});
-        while (!m_server.canReadLine() && m_server.waitForReadyRead(StepWaitMs)) {
-        }
-        const QString number = QString::fromLatin1(m_server.readLine()).trimmed();
-        if (!number.isEmpty())
-            m_name = QLatin1Char(':') + number;
-    }
-    ~VirtualDisplay()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
-    VirtualDisplay(const VirtualDisplay &) = delete;
-    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
-
-    // Empty when the server did not start.
-    QString name() const { return m_name; }
-
-private:
-    QProcess m_server;
-    QString m_name;
-};
 
 // A case of this test run as the child on the display, and the keys typed to it.
 class CaseOnDisplay {

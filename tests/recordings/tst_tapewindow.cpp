@@ -10,6 +10,7 @@
 #include "recordings/frmcreatetape.h"
 #include "recordingsfixture.h"
 #include "testmain.h"
+#include "virtualdisplay.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -404,6 +405,20 @@ private slots:
         f->messages.answer(vbYes);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
+    }
+
+    void opensWithTheKeyboardOnARealDisplay()
+    {
+        // Without a window manager, as on a bare X display, nobody else gives the window the
+        // keyboard: the case above, run there.
+        if (!HaveVirtualDisplay())
+            QSKIP("Xvfb is not installed");
+        const VirtualDisplay display;
+        QVERIFY(!display.name().isEmpty());
+        bool passed = false;
+        const QByteArray output =
+            RunOnDisplay(display, QStringLiteral("tst_tapewindow"), QStringLiteral("opensWithTheKeyboard"), &passed);
+        QVERIFY2(passed, output.constData());
     }
 
     void closeBoxAsksAboutChanges()

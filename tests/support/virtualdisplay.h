@@ -1,0 +1,73 @@
+#pragma once
+// An X server of a test's own (Xvfb), on a display number the server picks itself, and a test
+// function of this executable run on it as a child: what a test needs to try the real display's
+// keyboard and focus. Kept in a header, as the support library links no QtTest runner.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace zorvaks::test {
+
+// How long the server and a case on it may take on a busy machine.
+constexpr int DisplayWaitMs = 30000;
+
+// An X server on a display number it picks itself, stopped with this.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        // -displayfd: the server writes its display number once it accepts clients.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1024x768x24")});
+        while (!m_server.canReadLine() && m_server.waitForReadyRead(DisplayWaitMs)) {
+        }
+        const QString number = QString::fromLatin1(m_server.readLine()).trimmed();
+        if (!number.isEmpty())
+            m_name = QLatin1Char(':') + number;
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    // Empty when the server did not start.
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// Whether Xvfb is installed (the test command installs it).
+inline bool HaveVirtualDisplay()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
+}
+
+// Runs a test function of this executable (its class named by the file it is in) on the display
+// and returns its output; `passed` tells whether it passed.
+inline QByteArray RunOnDisplay(const VirtualDisplay &display, const QString &testClass, const QString &function,
+                               bool *passed)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {testClass, function});
+    const bool finished = child.waitForFinished(DisplayWaitMs);
+    *passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!finished)
+        child.kill();
+    return child.readAll();
+}
+
+} // namespace zorvaks::test
