@@ -270,11 +270,8 @@ private:
                                                 key->nativeVirtualKey, key->nativeModifiers, key->unicode,
                                                 key->repeat, key->repeatCount, key->device);
         made->setTimestamp(key->timestamp);
-        const qint64 typedAt = m_watch->typedAt(made.get());
-        if (key->keyType == QEvent::KeyPress && isTyping(made.get()))
-            m_lastTyping = std::max(m_lastTyping.value_or(typedAt), typedAt);
-        else if (key->keyType == QEvent::KeyPress && !isModifierKey(key->key))
-            m_lastTyping.reset();
+        if (key->keyType == QEvent::KeyPress)
+            keptAsTyped(made.get(), m_watch->typedAt(made.get()));
         m_kept.push_back(std::move(made));
         return true;
     }
@@ -315,17 +312,23 @@ private:
         }
         if (event->type() == QEvent::ShortcutOverride)
             return field;
-        if (!field) {
+        if (!field)
             m_answering = true;
-        } else if (typing) {
-            m_lastTyping = std::max(m_lastTyping.value_or(typedAt), typedAt);
-        } else if (!modifier) {
-            // A command typed before the box showed ends the typing.
-            m_lastTyping.reset();
-        }
+        else
+            keptAsTyped(event, typedAt);
         if (field && event->type() == QEvent::KeyPress)
             m_keptDown.insert(keyIdentity(static_cast<const QKeyEvent *>(event)));
         return field;
+    }
+
+    // A key kept for the field goes on with the typing; a command (typed before the box showed)
+    // ends it.
+    void keptAsTyped(const QEvent *event, qint64 typedAt)
+    {
+        if (isTyping(event))
+            m_lastTyping = std::max(m_lastTyping.value_or(typedAt), typedAt);
+        else if (event->type() == QEvent::InputMethod || !isModifierKey(static_cast<const QKeyEvent *>(event)->key()))
+            m_lastTyping.reset();
     }
 
     void keep(const QEvent *event)

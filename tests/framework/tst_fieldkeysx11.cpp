@@ -49,9 +49,7 @@ class CaseOnDisplay {
 public:
     explicit CaseOnDisplay(const char *function)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        QProcessEnvironment environment = m_display.environment(true);
         environment.insert(QString::fromLatin1(CaseVariable), QString::fromLatin1(function));
         m_child.setProcessEnvironment(environment);
         m_child.setProcessChannelMode(QProcess::MergedChannels);
@@ -86,9 +84,7 @@ public:
     bool xdotool(const QStringList &commands)
     {
         QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        tool.setProcessEnvironment(environment);
+        tool.setProcessEnvironment(m_display.environment());
         tool.setProcessChannelMode(QProcess::ForwardedChannels);
         tool.start(QStringLiteral("xdotool"), commands);
         return tool.waitForFinished(StepWaitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;

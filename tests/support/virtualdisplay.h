@@ -40,6 +40,16 @@ public:
     // Empty when the server did not start.
     QString name() const { return m_name; }
 
+    // The environment of a program on this display; `qtPlatform` makes a Qt program use it.
+    QProcessEnvironment environment(bool qtPlatform = false) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        if (qtPlatform)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+
 private:
     QProcess m_server;
     QString m_name;
@@ -57,10 +67,7 @@ inline QByteArray RunOnDisplay(const VirtualDisplay &display, const QString &tes
                                bool *passed)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(display.environment(true));
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {testClass, function});
     const bool finished = child.waitForFinished(DisplayWaitMs);
