@@ -174,6 +174,20 @@ const QList<StartCase> &startCases()
     return cases;
 }
 
+// A start that ends at once, with exit code 1 and one message box: its output and messages.
+bool endsWithOneMessage(QProcess &run, QString *out, QStringList *messages)
+{
+    if (!run.waitForFinished(60000))
+        return false;
+    *out = QString::fromUtf8(run.readAllStandardOutput());
+    *messages = out->split(u'\n').filter(QRegularExpression("^message: "));
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 1 || messages->size() != 1) {
+        qWarning("%s", qPrintable(*out));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestStartFaults : public QObject {
@@ -294,12 +308,9 @@ private slots:
         writeFile(program.folder.filePath("home-in-the-way"), "a file, not a folder");
         const QString dataHome = program.folder.filePath("home-in-the-way/share");
         auto run = program.start("1", {{"XDG_DATA_HOME", dataHome}});
-        QVERIFY(run->waitForFinished(60000));
-        const QString out = QString::fromUtf8(run->readAllStandardOutput());
-        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run->exitCode(), 1);
-        const QStringList messages = out.split(u'\n').filter(QRegularExpression("^message: "));
-        QCOMPARE(messages.size(), 1);
+        QString out;
+        QStringList messages;
+        QVERIFY(endsWithOneMessage(*run, &out, &messages));
         QVERIFY2(messages.first().contains("'" + dataHome + "/zorvaks', but that folder could not be made"),
                  qPrintable(out));
         QVERIFY2(!out.contains("Unexpected Error") && !out.contains("zorvaks.mdb"), qPrintable(out));
@@ -316,12 +327,9 @@ private slots:
         auto run = program.startAsAnotherUser("1");
         if (!run)
             QSKIP("only root can start the program as another user");
-        QVERIFY(run->waitForFinished(60000));
-        const QString out = QString::fromUtf8(run->readAllStandardOutput());
-        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run->exitCode(), 1);
-        const QStringList messages = out.split(u'\n').filter(QRegularExpression("^message: "));
-        QCOMPARE(messages.size(), 1);
+        QString out;
+        QStringList messages;
+        QVERIFY(endsWithOneMessage(*run, &out, &messages));
         QVERIFY2(messages.first().contains("belongs to root: its control file '" + cfg + "'"), qPrintable(out));
         QVERIFY2(!out.contains("Unexpected Error"), qPrintable(out));
         QCOMPARE(program.fileContent("zorvaks.CFG"), before);
