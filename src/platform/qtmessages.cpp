@@ -40,7 +40,7 @@ QMessageBox::Icon iconOfStyle(int style)
 int QtMessages::msgBox(const QString &text, int style, const QString &title)
 {
     const KeyboardReturn keyboardBack;
-    QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, keyboardBack.window());
     const QList<int> answers = buttonsOfStyle(style);
     for (int answer : answers)
         box.addButton(standardButton(answer));
@@ -53,7 +53,7 @@ int QtMessages::msgBox(const QString &text, int style, const QString &title)
     if (busy)
         QApplication::restoreOverrideCursor();
     {
-        const KeysThroughBox keysThrough(&box);
+        const KeysThroughBox keysThrough(&box, keyboardBack.window());
         box.exec();
     }
     if (busy)

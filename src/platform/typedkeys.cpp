@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
@@ -41,8 +42,25 @@ bool isModifierKey(int key)
            key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
 }
 
-// Typing is text, a blank, Backspace or Tab typed into a field, without Ctrl, Alt or Meta; an
-// input method's committed text is typing too.
+// A dead key or the compose key begins an accented letter: on a keyboard with dead keys it is part
+// of the letter, though its press carries no text.
+bool beginsALetter(int key)
+{
+    return (key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay) || key == Qt::Key_Multi_key;
+}
+
+// Return, Enter and Escape answer a box whenever the user presses them after it appeared.
+bool answersABox(const QEvent *event)
+{
+    if (event->type() == QEvent::InputMethod)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+// Typing is what puts text in a field or moves on to the next one: a letter, however the keyboard
+// makes it (text, a dead key, the compose key, AltGr, an input method's committed text), a blank,
+// Backspace, Tab, Return; without Ctrl, Alt or Meta.
 bool isTyping(const QEvent *event)
 {
     if (event->type() == QEvent::InputMethod)
@@ -50,7 +68,17 @@ bool isTyping(const QEvent *event)
     const auto *key = static_cast<const QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Backspace)
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    if (beginsALetter(key->key()))
         return true;
     const QString text = key->text();
     return !text.isEmpty() && text.front().isPrint();
@@ -94,6 +122,31 @@ public:
     // When the typing under way was last continued; none after a command or a click.
     std::optional<qint64> lastTyped() const { return m_lastTyped; }
 
+    // An input method hands on the letter it composed at once, while keys typed before it may still
+    // wait in the window system's queue (a busy program, a yield that leaves the user's input for
+    // later). The letter then takes its place behind them, as a key that types it, stamped with the
+    // display's time now, and goes where those keys leave the keyboard.
+    bool queuedBehindEarlierKeys(QObject *watched, QEvent *event) const
+    {
+        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap)
+            return false;
+        const auto *input = static_cast<const QInputMethodEvent *>(event);
+        if (input->commitString().isEmpty() || !input->preeditString().isEmpty() || input->replacementLength() != 0)
+            return false;
+        if (g_yieldDepth == 0 && QWindowSystemInterface::windowSystemEventsQueued() == 0)
+            return false;
+        QWindow *window = static_cast<QWidget *>(watched)->window()->windowHandle();
+        if (!window)
+            return false;
+        const auto stamp = ulong(std::max<qint64>(1, now() - *m_gap));
+        using Display = QWindowSystemInterface;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            Display::handleKeyEvent<Display::AsynchronousDelivery>(window, stamp, type, 0, Qt::NoModifier,
+                                                                   input->commitString());
+        event->accept();
+        return true;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -117,6 +170,8 @@ protected:
             break;
         }
         case QEvent::InputMethod:
+            if (queuedBehindEarlierKeys(watched, event))
+                return true;
             if (isTyping(event))
                 m_lastTyped = now();
             break;
@@ -190,42 +245,43 @@ void WatchTyping()
 // system hands them to Qt, before they would be dropped: they were typed for the field.
 class KeysThroughBox::Judge : public QObject, public QWindowSystemEventHandler {
 public:
-    explicit Judge(QWidget *box) : QObject(qApp), m_box(box), m_watch(typingWatch())
+    Judge(QWidget *box, QWidget *windowUnder) : QObject(qApp), m_box(box), m_watch(typingWatch())
     {
         m_under = QApplication::focusWidget();
-        m_window = m_under ? m_under->window() : nullptr;
-        m_loopLevel = QThread::currentThread()->loopLevel();
+        // Straight after another box no field has the keyboard yet: the window given it back has.
+        m_window = m_under ? m_under->window() : windowUnder;
+        if (!m_under && m_window)
+            m_under = m_window->focusWidget();
+        // A box asked before the program's event loop runs hands its keys on in that loop.
+        m_loopLevel = std::max(1, QThread::currentThread()->loopLevel());
         m_lastTyping = m_watch->lastTyped();
+        takeOverWaitingKeys();
+        acceptComposedLetters();
         m_retry.setInterval(HandOnRetryMs);
         connect(&m_retry, &QTimer::timeout, this, &Judge::handOn);
         qApp->installEventFilter(this);
-        m_outerHandler = QWindowSystemInterfacePrivate::eventHandler;
-        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+        // Qt takes one handler at a time: a box asked inside another box leaves the outer one's.
+        if (!QWindowSystemInterfacePrivate::eventHandler)
+            QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     }
 
-    ~Judge() override
-    {
-        if (QWindowSystemInterfacePrivate::eventHandler == this)
-            QWindowSystemInterfacePrivate::installWindowSystemEventHandler(m_outerHandler);
-    }
+    ~Judge() override { removeHandler(); }
 
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent *event) override
     {
-        if (!keptForBlockedWindow(event))
-            return m_outerHandler ? m_outerHandler->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
-        return true;
+        return keptForBlockedWindow(event) || QWindowSystemEventHandler::sendEvent(event);
     }
 
     void boxClosed()
     {
-        if (QWindowSystemInterfacePrivate::eventHandler == this)
-            QWindowSystemInterfacePrivate::installWindowSystemEventHandler(m_outerHandler);
+        removeHandler();
         m_box = nullptr;
         if (m_kept.empty() || !m_window) {
             delete this;
             return;
         }
         m_closedAt = m_watch->now();
+        s_waiting = this;
         m_retry.start();
     }
 
@@ -237,12 +293,19 @@ protected:
             m_appearedAt = m_watch->now();
         if (!key || !watched->isWidgetType() || isHandedOn(event))
             return false;
+        if (m_watch->queuedBehindEarlierKeys(watched, event))
+            return true;
         const QWidget *window = static_cast<QWidget *>(watched)->window();
-        if (m_box) {
-            if (window != m_box || !forField(event))
+        if (m_box && window == m_box) {
+            if (!forField(event))
                 return false;
-        } else if (window != m_window) {
+        } else if (!m_window || window != m_window) {
             return false;
+        } else if (m_box) {
+            // While the box is open only an input method reaches the window under it: the letter it
+            // composed of keys typed before the box had the keyboard.
+            if (event->type() != QEvent::ShortcutOverride)
+                keptAsTyped(event, m_watch->typedAt(event));
         }
         // Kept: the shortcut check of a key is answered for it, so that no shortcut runs now; it
         // runs when the key is handed on.
@@ -254,6 +317,41 @@ protected:
 
 private:
     using Kept = std::unique_ptr<QEvent>;
+
+    void removeHandler()
+    {
+        if (QWindowSystemInterfacePrivate::eventHandler == this)
+            QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
+    }
+
+    // A box asked while an earlier one's keys still wait for the window under both (two boxes in
+    // one handler) takes those keys over: they go on first, once the handler has ended.
+    void takeOverWaitingKeys()
+    {
+        Judge *waiting = s_waiting;
+        if (!waiting || (m_window && waiting->m_window != m_window))
+            return;
+        if (!m_window) {
+            m_window = waiting->m_window;
+            m_under = waiting->m_under;
+        }
+        m_kept = std::move(waiting->m_kept);
+        m_keptDown = waiting->m_keptDown;
+        if (waiting->m_lastTyping)
+            m_lastTyping = std::max(m_lastTyping.value_or(0), *waiting->m_lastTyping);
+        delete waiting;
+    }
+
+    // The buttons of a box take no text, so an input method passes them the bare dead keys of an
+    // accented letter. Letting them take it, the input method composes the letter, which is then
+    // judged as one key typed.
+    void acceptComposedLetters()
+    {
+        m_box->setAttribute(Qt::WA_InputMethodEnabled);
+        const QList<QWidget *> parts = m_box->findChildren<QWidget *>();
+        for (QWidget *part : parts)
+            part->setAttribute(Qt::WA_InputMethodEnabled);
+    }
 
     // A key of the display for a window the box blocks: kept for the field.
     bool keptForBlockedWindow(QWindowSystemInterfacePrivate::WindowSystemEvent *event)
@@ -290,7 +388,10 @@ private:
         return key->key() == handedOn->key() && key->modifiers() == handedOn->modifiers();
     }
 
-    // Whether a key that reached the box was typed for the field under it.
+    // Whether a key that reached the box was typed for the field under it: typed before the box
+    // could be seen, or typing that was under way as it appeared and goes on before the user can
+    // have read it (within TypingPauseMs of its appearance) or without a pause. Return, Enter and
+    // Escape typed after it appeared answer it, as does any other key.
     bool forField(const QEvent *event)
     {
         if (event->type() == QEvent::KeyRelease) {
@@ -300,15 +401,11 @@ private:
         const qint64 typedAt = m_watch->typedAt(event);
         const bool modifier = event->type() != QEvent::InputMethod &&
                               isModifierKey(static_cast<const QKeyEvent *>(event)->key());
-        const bool typing = isTyping(event);
         bool field = false;
         if (!m_appearedAt || typedAt < *m_appearedAt) {
-            // Typed before the box could be seen.
             field = true;
-        } else if (!m_answering && (typing || modifier) && m_lastTyping &&
-                   typedAt - *m_lastTyping <= TypingPauseMs) {
-            // Typing that was under way as the box appeared, going on without a pause.
-            field = true;
+        } else if (!m_answering && !answersABox(event) && (isTyping(event) || modifier) && m_lastTyping) {
+            field = typedAt - *m_appearedAt <= TypingPauseMs || typedAt - *m_lastTyping <= TypingPauseMs;
         }
         if (event->type() == QEvent::ShortcutOverride)
             return field;
@@ -391,9 +488,11 @@ private:
             delete this;
     }
 
+    // The judge whose box has closed and whose keys wait for the window under it.
+    static inline QPointer<Judge> s_waiting;
+
     QPointer<QWidget> m_box;
     TypingWatch *m_watch;
-    QWindowSystemEventHandler *m_outerHandler = nullptr;
     QPointer<QWidget> m_under;
     QPointer<QWidget> m_window;
     int m_loopLevel = 0;
@@ -406,7 +505,7 @@ private:
     QTimer m_retry;
 };
 
-KeysThroughBox::KeysThroughBox(QWidget *box) : m_judge(new Judge(box))
+KeysThroughBox::KeysThroughBox(QWidget *box, QWidget *windowUnder) : m_judge(new Judge(box, windowUnder))
 {
 }
 

@@ -7,14 +7,18 @@
 // reaches the field that has the keyboard afterwards, never one on the way.
 //
 // Message boxes: a key that reaches a box answers it unless it was typed for the field under it:
-// typed before the box had the keyboard, or typing (text and Tab into a field) that was under way
-// as the box appeared and goes on without a pause of TypingPauseMs. Those keys go to the field
-// under the box once it is closed, in the order typed, before any key typed afterwards.
+// typed before the box had the keyboard, or typing that was under way as the box appeared (letters
+// however the keyboard makes them, blanks, Backspace, Tab, Return) and goes on before the user can
+// have read the box (within TypingPauseMs of its appearance) or without a pause of TypingPauseMs.
+// Return, Enter and Escape answer a box at any moment after it appeared. The keys kept go to the
+// field under the box once it is closed and the handler that asked has ended, in the order typed,
+// before any key typed afterwards; a second box of the same handler keeps them on.
 class QWidget;
 
 namespace zorvaks {
 
-// A typist who has not typed for this long has stopped: the next key answers a box.
+// A typist who has not typed for this long has stopped, and a box shown for this long has been
+// seen: the next key answers it.
 constexpr int TypingPauseMs = 1000;
 
 // Lets waiting events run, except the user's input (the program's DoEvents).
@@ -28,7 +32,9 @@ void WatchTyping();
 // the box and hands the keys typed for the field under it on once the box is closed.
 class KeysThroughBox {
 public:
-    explicit KeysThroughBox(QWidget *box);
+    // `windowUnder` is the window the box is asked over, for when no field has the keyboard (a
+    // second box straight after the first).
+    KeysThroughBox(QWidget *box, QWidget *windowUnder);
     ~KeysThroughBox();
     KeysThroughBox(const KeysThroughBox &) = delete;
     KeysThroughBox &operator=(const KeysThroughBox &) = delete;

@@ -39,6 +39,9 @@ public:
     KeyboardReturn(const KeyboardReturn &) = delete;
     KeyboardReturn &operator=(const KeyboardReturn &) = delete;
 
+    // The window that gets the keyboard back.
+    QWidget *window() const { return m_window; }
+
 private:
     QPointer<QWidget> m_window;
 };

@@ -3,8 +3,10 @@
 #include "framework/statusbar.h"
 #include "framework/windowsetup.h"
 #include "platform/qtmessages.h"
+#include "platform/typedkeys.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -56,14 +58,21 @@ struct EntryWindow {
         });
     }
 
-    // Leaving the conductor asks a question once the focus has moved on; its answer goes to
-    // *answer.
-    void askOnLeavingConductor(int *answer)
+    // Leaving the conductor asks a question once the focus has moved on, after `busyMs` of status
+    // pauses (the real look-up question shows about 0.6 s after the field change); its answer goes
+    // to *answer.
+    void askOnLeavingConductor(int *answer, int busyMs = 0)
     {
-        router->onLostFocus(conductor, [this, answer] {
+        router->onLostFocus(conductor, [this, answer, busyMs] {
             QMetaObject::invokeMethod(
                 &window,
-                [answer] { *answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {}); },
+                [answer, busyMs] {
+                    QElapsedTimer busy;
+                    busy.start();
+                    while (busy.elapsed() < busyMs)
+                        YieldToEvents();
+                    *answer = QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                },
                 Qt::QueuedConnection);
         });
     }

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QThread>
 #include <QTimer>
 #include <QCheckBox>
@@ -267,25 +269,65 @@ private slots:
     void typingOnThroughAQuestionLandsInTheField_data()
     {
         QTest::addColumn<int>("spacing");
-        QTest::newRow("100 ms a key") << 100;
-        QTest::newRow("150 ms a key") << 150;
-        QTest::newRow("200 ms a key") << 200;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pauseAfterTab");
+        QTest::addColumn<int>("busyMs");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("100 ms a key") << 100 << "Night Train Blues" << 100 << 0 << "Night Train Blues";
+        QTest::newRow("150 ms a key") << 150 << "Night Train Blues" << 150 << 0 << "Night Train Blues";
+        QTest::newRow("200 ms a key") << 200 << "Night Train Blues" << 200 << 0 << "Night Train Blues";
+        // Without an input method the field takes the bare dead key for nothing; it is typing all
+        // the same, and the letters after it are the field's too.
+        QTest::newRow("a dead key among the letters") << 150 << QString::fromUtf8("Caf\u00b4e Bleu") << 150 << 0
+                                                      << "Cafe Bleu";
+        // The question shows 0.6 s after Tab, and the title is begun 0.6 s later still: the user
+        // cannot have read it yet.
+        QTest::newRow("begun after a pause at the field change") << 150 << "Quiet Hours" << 1200 << 600
+                                                                 << "Quiet Hours";
     }
     void typingOnThroughAQuestionLandsInTheField()
     {
         // Tab out of the conductor opens a question while the user types on into the label: the
-        // typing goes on without a pause, so it is the label's, blanks and all, and does not
-        // answer the question. Once the typist stops, the key typed after reading answers it.
+        // typing goes on before the user can have read it, or without a pause, so it is the
+        // label's, blanks and all, and does not answer the question. Once the typist stops, the key
+        // typed after reading answers it.
         QFETCH(int, spacing);
+        QFETCH(QString, typed);
+        QFETCH(int, pauseAfterTab);
+        QFETCH(int, busyMs);
+        QFETCH(QString, stored);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
         MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
         int answer = 0;
-        entry.askOnLeavingConductor(&answer);
-        KeyboardTypist::type(QStringLiteral("\tNight Train Blues"), 0, spacing);
+        entry.askOnLeavingConductor(&answer, busyMs);
+        KeyboardTypist::type(QLatin1Char('\t') + typed, 0, spacing, 1, pauseAfterTab);
         QTRY_COMPARE(user.answered, 1);
-        QTRY_COMPARE(entry.label->text(), QStringLiteral("Night Train Blues"));
+        QTRY_COMPARE(entry.label->text(), stored);
         QCOMPARE(answer, int(vbCancel));
+        QVERIFY(entry.label->hasFocus());
+    }
+
+    void returnOrEscapeAnswersTheBoxWhileTypingGoesOn_data()
+    {
+        QTest::addColumn<QString>("answerKey");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Return") << "\r" << int(vbOK);
+        QTest::newRow("Escape") << "\x1b" << int(vbCancel);
+    }
+    void returnOrEscapeAnswersTheBoxWhileTypingGoesOn()
+    {
+        // Return and Escape typed 0.3 s after the question appeared answer it, though the typing
+        // that went on into the label is kept.
+        QFETCH(QString, answerKey);
+        QFETCH(int, answer);
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        int answered = 0;
+        entry.askOnLeavingConductor(&answered);
+        KeyboardTypist::type(QStringLiteral("\tNight") + answerKey, 0, 100, 6, 300);
+        QTRY_COMPARE(answered, answer);
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Night"));
         QVERIFY(entry.label->hasFocus());
     }
 
@@ -402,6 +444,84 @@ private slots:
         QTRY_COMPARE(user.answered, 1);
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Caf\u00e9s"));
         QCOMPARE(answer, int(vbCancel));
+    }
+
+    void keysTypedBetweenTwoBoxesOfOneHandlerGoToTheField()
+    {
+        // Leaving the conductor asks twice (a question, then a refusal); between the two the
+        // program is busy and the user types on. No field has the keyboard as the second box
+        // opens: the keys typed meanwhile are the label's all the same.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        QList<int> answers;
+        entry.router->onLostFocus(entry.conductor, [&entry, &answers] {
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&answers] {
+                    answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                    KeyboardTypist::typeWhileBusy(QStringLiteral("Lena Okafor"));
+                    QThread::msleep(300);
+                    answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
+                },
+                Qt::QueuedConnection);
+        });
+        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
+        QTRY_COMPARE(user.answered, 2);
+        QTRY_COMPARE(entry.label->text(), QStringLiteral("Lena Okafor"));
+        QCOMPARE(answers, (QList<int>{vbCancel, vbOK}));
+        QVERIFY(entry.label->hasFocus());
+    }
+
+    void aBoxAskedBeforeTheEventLoopHandsItsKeysOn()
+    {
+        // A box asked before the program's event loop runs (at start-up): the keys typed before
+        // it had the keyboard reach the field once the loop runs, and later keys as well.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        entry.conductor->clear();
+        MessageBoxUser user(QChar(0x1b));
+        KeyboardTypist::typeWhileBusy(QStringLiteral("Lena"));
+        QtMessages().msgBox(QStringLiteral("Welcome."), vbOKOnly, {});
+        // The program's loop, which runs from then on: what the field holds is read inside it.
+        QEventLoop loop;
+        QString typedInTheLoop;
+        QTimer::singleShot(0, &loop, [&] {
+            KeyboardTypist::type(QStringLiteral("x"), 0, 300);
+            QElapsedTimer waited;
+            waited.start();
+            while (entry.conductor->text() != QStringLiteral("Lenax") && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            typedInTheLoop = entry.conductor->text();
+            loop.quit();
+        });
+        loop.exec();
+        QCOMPARE(typedInTheLoop, QStringLiteral("Lenax"));
+    }
+
+    void aLetterOfAnInputMethodKeepsItsPlaceAmongTheKeys()
+    {
+        // While a handler is busy the keys wait in the display's queue, but an input method
+        // hands on the letter it composed at once: the letter waits behind the keys typed before
+        // it and goes where they leave the keyboard.
+        EntryWindow entry;
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        entry.router->onLostFocus(entry.conductor, [&entry] {
+            QMetaObject::invokeMethod(
+                &entry.window,
+                [&entry] {
+                    KeyboardTypist::typeWhileBusy(QStringLiteral("Caf"));
+                    QInputMethodEvent composed;
+                    composed.setCommitString(QStringLiteral("\u00e9"));
+                    QCoreApplication::sendEvent(entry.label, &composed);
+                    KeyboardTypist::typeWhileBusy(QStringLiteral(" Bleu\t2"));
+                    QThread::msleep(100);
+                },
+                Qt::QueuedConnection);
+        });
+        KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
+        QTRY_COMPARE(entry.discs->text(), QStringLiteral("2"));
+        QCOMPARE(entry.label->text(), QStringLiteral("Caf\u00e9 Bleu"));
     }
 
     void aCallPostedBeforeABoxNeverRunsBeforeIt()

@@ -24,10 +24,13 @@ namespace zorvaks::test {
 class KeyboardTypist : public QObject {
 public:
     // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, 0x1b Escape, other control characters Ctrl
-    // and a letter, 0x13 Ctrl+S): the first queuedAtOnce of them queued at once,
+    // and a letter, 0x13 Ctrl+S, the acute accent U+00B4 the dead key that begins an accented
+    // letter, which carries no text): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been typed; the program takes
-    // them when it can: callers compare with QTRY_*.
-    static void type(const QString &keys, int queuedAtOnce, int spacingMs)
+    // them when it can: callers compare with QTRY_*. The typist pauses for `pauseMs` instead of the
+    // spacing before the key at `pauseBefore` (the user reading the CD case at a field change).
+    static void type(const QString &keys, int queuedAtOnce, int spacingMs, qsizetype pauseBefore = -1,
+                     int pauseMs = 0)
     {
         KeyboardTypist typist;
         for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -37,7 +40,9 @@ public:
                 typist.m_later.append(keys.at(i));
         }
         typist.m_spacing = spacingMs;
-        QTimer::singleShot(spacingMs, &typist, [&typist] { typist.next(); });
+        typist.m_pauseBefore = pauseBefore - std::min<qsizetype>(queuedAtOnce, keys.size());
+        typist.m_pause = pauseMs;
+        QTimer::singleShot(typist.delayBeforeNext(), &typist, [&typist] { typist.next(); });
         QTRY_VERIFY_WITH_TIMEOUT(typist.m_later.isEmpty(), 60000);
     }
 
@@ -80,6 +85,8 @@ public:
             key = Qt::Key_Return;
         } else if (c == QLatin1Char('\x1b')) {
             key = Qt::Key_Escape;
+        } else if (c == QChar(0x00b4)) {
+            key = Qt::Key_Dead_Acute;
         } else if (c.unicode() >= 1 && c.unicode() <= 26) {
             key = Qt::Key_A + c.unicode() - 1;
             modifiers = Qt::ControlModifier;
@@ -88,10 +95,11 @@ public:
             stamp = displayTime();
         lastTyped() = std::max(lastTyped(), stamp);
         using Display = QWindowSystemInterface;
+        const QString text = key == Qt::Key_Dead_Acute ? QString() : QString(c);
         Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyPress, key, modifiers,
-                                                               QString(c));
+                                                               text);
         Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyRelease, key, modifiers,
-                                                               QString(c));
+                                                               text);
         // The event dispatcher is told that the display has something.
         if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher())
             dispatcher->wakeUp();
@@ -106,14 +114,19 @@ private:
             return;
         const QChar key = m_later.front();
         m_later.remove(0, 1);
+        --m_pauseBefore;
         // The next key is on its way while this one is handled, however long that takes.
         if (!m_later.isEmpty())
-            QTimer::singleShot(m_spacing, this, [this] { next(); });
+            QTimer::singleShot(delayBeforeNext(), this, [this] { next(); });
         press(key);
     }
 
+    int delayBeforeNext() const { return m_pauseBefore == 0 ? m_pause : m_spacing; }
+
     QString m_later;
     int m_spacing = 0;
+    qsizetype m_pauseBefore = -1;
+    int m_pause = 0;
 };
 
 // A message box as the user meets it: the user reads the question once it has the keyboard and
