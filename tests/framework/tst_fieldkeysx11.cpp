@@ -11,6 +11,10 @@
 #include "testprogramfolder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -183,6 +187,48 @@ private slots:
         QVERIFY(run.xdotool({"key", "ctrl+q"}));
         QVERIFY2(run.waitFor("box"), run.output().constData());
         QVERIFY(run.xdotool({"sleep", "0.3", "key", "Return"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
+    void aBoxAskedBeforeTheEventLoopHandsItsKeysOn()
+    {
+        // A start-up box, asked before the program's event loop runs: "Lena" typed while the
+        // program was busy before it reaches the field once the loop runs, and so does the "x"
+        // typed then.
+        if (isChild()) {
+            EntryWindow entry;
+            entry.conductor->clear();
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &entry.window, [] {
+                if (qobject_cast<QMessageBox *>(QApplication::activeWindow()))
+                    say("box");
+            });
+            QTRY_VERIFY(entry.conductor->hasFocus());
+            say("ready");
+            QThread::msleep(1500);
+            QtMessages().msgBox(QStringLiteral("Welcome."), vbOKOnly, {});
+            QEventLoop loop;
+            QString typed;
+            QTimer::singleShot(0, &loop, [&] {
+                say("loop");
+                QElapsedTimer waited;
+                waited.start();
+                while (entry.conductor->text() != QStringLiteral("Lenax") && waited.elapsed() < StepWaitMs)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                typed = entry.conductor->text();
+                loop.quit();
+            });
+            loop.exec();
+            QCOMPARE(typed, QStringLiteral("Lenax"));
+            return;
+        }
+        CaseOnDisplay run(QTest::currentTestFunction());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool({"type", "--delay", "50", "Lena"}));
+        QVERIFY2(run.waitFor("box"), run.output().constData());
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
+        QVERIFY2(run.waitFor("loop"), run.output().constData());
+        QVERIFY(run.xdotool({"type", "--delay", "50", "x"}));
         QVERIFY2(run.passed(), run.output().constData());
     }
 };

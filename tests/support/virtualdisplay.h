@@ -18,8 +18,11 @@ public:
     VirtualDisplay()
     {
         m_server.setStandardErrorFile(QProcess::nullDevice());
-        // -displayfd: the server writes its display number once it accepts clients.
+        // -displayfd: the server writes its display number once it accepts clients. -noreset: a
+        // server resets when its last client leaves, which would undo a keyboard layout set by a
+        // client that has ended (setxkbmap).
         m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-noreset"),
                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                                 QStringLiteral("-screen"), QStringLiteral("0"),
                                                 QStringLiteral("1024x768x24")});

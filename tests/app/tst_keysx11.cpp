@@ -1,0 +1,238 @@
+// Keys typed through the main window's look-up question on a real X display, as a user meets it:
+// the real program on a fresh copy of the delivered program folder, on an X server of the test's
+// own (Xvfb, no window manager) with a keyboard that has dead keys (US international), xdotool
+// typing with the display's own timing. The question shows only after the status pauses of leaving
+// the UPC box, as it does for the user. The test reads back what was stored through a connection
+// of its own. Skipped where Xvfb, xdotool or setxkbmap is not installed.
+#include "programundertest.h"
+#include "testmain.h"
+#include "virtualdisplay.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+using namespace zorvaks::test;
+
+namespace {
+
+const QString UPC = QStringLiteral("071234567890");
+// How long a step may take on a busy machine.
+constexpr int StepWaitMs = 30000;
+
+// What happens at the look-up question once it shows.
+enum class Meeting {
+    TypeThenEscape,       // the title typed on through it, a pause, then Escape (Cancel)
+    EscapeThenType,       // Escape 0.3 s after it shows, then the title
+    ReturnThenTypeOn,     // Return 0.3 s after it shows (OK), the title typed on through the boxes after it
+};
+
+// The program on a display of its own, and what a user does to it there.
+class ProgramOnDisplay {
+public:
+    ProgramOnDisplay()
+    {
+        if (m_display.name().isEmpty() || !run(QStringLiteral("setxkbmap"), {"-layout", "us", "-variant", "intl"}))
+            return;
+        const QString home = m_program.folder.filePath(QStringLiteral("home"));
+        // A UTF-8 locale gives the display's compose table, which makes the dead keys' letters.
+        m_process = m_program.start(QString(), {{"DISPLAY", m_display.name()},
+                                                {"QT_QPA_PLATFORM", "xcb"},
+                                                {"LC_ALL", "C.UTF-8"},
+                                                {"HOME", home}});
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_mainWindow = waitForFocus([](const QString &window) { return !window.isEmpty() && window != "0"; });
+    }
+    ~ProgramOnDisplay()
+    {
+        if (m_process) {
+            m_process->kill();
+            m_process->waitForFinished();
+        }
+    }
+    ProgramOnDisplay(const ProgramOnDisplay &) = delete;
+    ProgramOnDisplay &operator=(const ProgramOnDisplay &) = delete;
+
+    bool started() const { return !m_mainWindow.isEmpty(); }
+
+    // Runs xdotool on the display: keys go to the window that has the keyboard.
+    bool xdotool(const QStringList &arguments) { return run(QStringLiteral("xdotool"), arguments); }
+
+    // Waits until a message box (a window other than the main window and than the box `before`)
+    // has the keyboard; returns it, or an empty text.
+    QString waitForBox(const QString &before = QString())
+    {
+        return waitForFocus([this, before](const QString &window) {
+            return !window.isEmpty() && window != m_mainWindow && window != before;
+        });
+    }
+    // Waits until the main window has the keyboard again.
+    bool waitForMainWindow()
+    {
+        return !waitForFocus([this](const QString &window) { return window == m_mainWindow; }).isEmpty();
+    }
+
+    QString log() const { return QString::fromUtf8(m_program.fileContent(QStringLiteral("zorvaks.log"))); }
+    QString output() const { return m_process ? QString::fromUtf8(m_process->readAll()) : QString(); }
+
+    // The title stored for the album, read through a connection of the test's own.
+    QString storedTitle(const QString &cdNumber)
+    {
+        QString title;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored"));
+            db.setDatabaseName(m_program.folder.filePath(QStringLiteral("ZorvaksDB.mdb")));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = ?"));
+                query.addBindValue(cdNumber);
+                if (query.exec() && query.next())
+                    title = query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("stored"));
+        return title;
+    }
+
+private:
+    bool run(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_display.environment());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(tool, arguments);
+        const bool ran = process.waitForFinished(StepWaitMs) && process.exitStatus() == QProcess::NormalExit &&
+                         process.exitCode() == 0;
+        m_lastOutput = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return ran;
+    }
+
+    // The window that has the keyboard once `wanted` holds of it; empty after StepWaitMs.
+    template <typename Wanted>
+    QString waitForFocus(Wanted wanted)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < StepWaitMs) {
+            if (run(QStringLiteral("xdotool"), {"getwindowfocus"}) && wanted(m_lastOutput))
+                return m_lastOutput;
+            QThread::msleep(20);
+        }
+        return QString();
+    }
+
+    VirtualDisplay m_display;
+    ProgramUnderTest m_program;
+    std::unique_ptr<QProcess> m_process;
+    QString m_mainWindow;
+    QString m_lastOutput;
+};
+
+bool haveTools()
+{
+    for (const char *tool : {"Xvfb", "xdotool", "setxkbmap"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'f', 2);
+}
+
+} // namespace
+
+class TestKeysX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!haveTools())
+            QSKIP("Xvfb, xdotool or setxkbmap is not installed");
+    }
+
+    void titleTypedThroughTheLookUpQuestion_data()
+    {
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("pauseAfterTab");
+        QTest::addColumn<int>("meeting");
+        QTest::addColumn<QString>("stored");
+        // Accents on dead keys: the apostrophe and the grave accent begin the accented letter.
+        const QStringList cafe{"C", "a", "f", "dead_acute", "e", "space", "dead_grave", "a",
+                               "space", "P", "a", "r", "i", "s"};
+        const QStringList quiet{"Q", "u", "i", "e", "t", "space", "H", "o", "u", "r", "s"};
+        const QString accented = QStringLiteral("Caf\u00e9 \u00e0 Paris");
+        QTest::newRow("dead keys, 60 ms a key") << cafe << 60 << 0 << int(Meeting::TypeThenEscape) << accented;
+        QTest::newRow("dead keys, 150 ms a key") << cafe << 150 << 0 << int(Meeting::TypeThenEscape) << accented;
+        QTest::newRow("begun 1.0 s after Tab") << quiet << 150 << 1000 << int(Meeting::TypeThenEscape)
+                                               << "Quiet Hours";
+        QTest::newRow("Escape 0.3 s after the question") << quiet << 100 << 0 << int(Meeting::EscapeThenType)
+                                                         << "Quiet Hours";
+        QTest::newRow("Return 0.3 s after the question, typing on between the boxes after it")
+            << quiet << 100 << 0 << int(Meeting::ReturnThenTypeOn) << "Quiet Hours";
+    }
+    void titleTypedThroughTheLookUpQuestion()
+    {
+        // New, a UPC, Tab: the look-up question shows once the UPC box has been left, while the
+        // user goes on with the title. The title lands whole and the question is answered only by
+        // the key meant for it; the album is then saved.
+        QFETCH(QStringList, title);
+        QFETCH(int, spacing);
+        QFETCH(int, pauseAfterTab);
+        QFETCH(int, meeting);
+        QFETCH(QString, stored);
+        ProgramOnDisplay user;
+        QVERIFY2(user.started(), qPrintable(user.output()));
+        const QStringList typeTitle = QStringList{"key", "--delay", QString::number(spacing)} + title;
+        QVERIFY(user.xdotool({"key", "ctrl+n"}));
+        QTRY_VERIFY_WITH_TIMEOUT(user.log().contains("Please enter the UPC Code"), StepWaitMs);
+        QVERIFY(user.xdotool({"type", "--delay", "60", UPC}));
+        QVERIFY(user.xdotool({"key", "Tab", "sleep", seconds(pauseAfterTab)}));
+        switch (Meeting(meeting)) {
+        case Meeting::TypeThenEscape:
+            QVERIFY(user.xdotool(typeTitle));
+            QVERIFY(user.xdotool({"sleep", "1.6", "key", "Escape"}));
+            break;
+        case Meeting::EscapeThenType:
+            QVERIFY(!user.waitForBox().isEmpty());
+            QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
+            QVERIFY(user.xdotool(typeTitle));
+            break;
+        case Meeting::ReturnThenTypeOn: {
+            const QString question = user.waitForBox();
+            QVERIFY(!question.isEmpty());
+            QVERIFY(user.xdotool({"sleep", "0.3", "key", "Return"}));
+            QVERIFY(user.xdotool(typeTitle));
+            // The cross-reference is not set up: said in a box, then the offer to read the CD.
+            const QString notSetUp = user.waitForBox(question);
+            QVERIFY(!notSetUp.isEmpty());
+            QVERIFY(user.xdotool({"sleep", "1.6", "key", "Return"}));
+            QVERIFY(!user.waitForBox(notSetUp).isEmpty());
+            QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
+            break;
+        }
+        }
+        QVERIFY(user.waitForMainWindow());
+        QCOMPARE(user.log().contains("Cross referencing UPC Code"), Meeting(meeting) == Meeting::ReturnThenTypeOn);
+        // Saved: no disc identifier is read now, and the reminder is acknowledged.
+        QVERIFY(user.xdotool({"sleep", "0.5", "key", "ctrl+s"}));
+        const QString readDisc = user.waitForBox();
+        QVERIFY(!readDisc.isEmpty());
+        QVERIFY(user.xdotool({"key", "n"}));
+        QVERIFY(!user.waitForBox(readDisc).isEmpty());
+        QVERIFY(user.xdotool({"key", "Return"}));
+        QVERIFY(user.waitForMainWindow());
+        QCOMPARE(user.storedTitle(UPC), stored);
+    }
+};
+
+ZV_TEST_MAIN(TestKeysX11)
+#include "tst_keysx11.moc"
