@@ -481,7 +481,34 @@ private slots:
         QCOMPARE(f->messages.boxes.size(), 0);
     }
 
-    // The UPC exit rule: 13 characters with "0" second lose it; in new mode an empty label is
+    // Leaving the UPC box: only an EAN that holds a UPC-A (it begins with "00") gives that UPC; a
+    // European EAN is kept as typed, and so is it when saved.
+    void upcCodeEntryForms_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("EAN holding a UPC-A") << "0012345678905" << "012345678905";
+        QTest::newRow("European EAN") << "4006381333931" << "4006381333931";
+        QTest::newRow("EAN, second digit 0") << "1012345678901" << "1012345678901";
+        QTest::newRow("EAN") << "1212345678905" << "1212345678905";
+        QTest::newRow("UPC-A") << "012345678901" << "012345678901";
+    }
+    void upcCodeEntryForms()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText(typed);
+        leave(w->txtUPCCode);
+        QCOMPARE(w->txtUPCCode->text(), kept);
+        w->txtTitle->setText(QStringLiteral("Barcode"));
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(f->value(QStringLiteral("SELECT UPCCode FROM DVDs WHERE Title = 'Barcode'")).toString(), kept);
+    }
+
+    // The UPC exit rule: an EAN that holds a UPC-A gives it; in new mode an empty label is
     // taken from the manufacturer table, in modify mode it is not.
     void upcCodeExitRule()
     {
