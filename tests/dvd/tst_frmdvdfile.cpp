@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -277,6 +278,54 @@ private slots:
         QCOMPARE(f->value(row.arg("ReleaseYear")).toInt(), 1950);
         QCOMPARE(f->value(row.arg("PurchaseDate")).toDate(), QDate(2020, 6, 13));
         QCOMPARE(f->value(row.arg("Price")).toDouble(), 12.5);
+    }
+
+    // A price typed in the user's locale, shown in the money format as the box is left: a decimal
+    // comma in Germany; where the decimal sign is ".", a comma that does not stand between
+    // thousands is refused, not dropped. A shown price left again keeps its value.
+    void priceTypedInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariant>("stored"); // Null: refused
+        QTest::newRow("de_DE decimal comma") << "de_DE" << "12,50" << "$12.50" << QVariant(12.5);
+        QTest::newRow("de_DE thousands") << "de_DE" << "1.250" << "$1,250.00" << QVariant(1250.0);
+        QTest::newRow("de_DE shown") << "de_DE" << "$1,250.00" << "$1,250.00" << QVariant(1250.0);
+        QTest::newRow("C decimal comma") << "C" << "12,50" << "12,50" << QVariant();
+        QTest::newRow("C a tenth") << "C" << "1,5" << "1,5" << QVariant();
+        QTest::newRow("C thousands") << "C" << "1,234.56" << "$1,234.56" << QVariant(1234.56);
+        QTest::newRow("C shown") << "C" << "$1,250.00" << "$1,250.00" << QVariant(1250.0);
+    }
+    void priceTypedInTheUsersLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QVariant, stored);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText("777");
+        w->txtTitle->setText("Priced");
+        w->txtPrice->setText(typed);
+        leave(w->txtPrice);
+        QCOMPARE(w->txtPrice->text(), shown);
+        leave(w->txtPrice);
+        QCOMPARE(w->txtPrice->text(), shown);
+        w->mnuSave_Click();
+        const QVariant price = f->value("SELECT Price FROM DVDs WHERE UPCCode = '777'");
+        if (stored.isNull()) {
+            QCOMPARE(f->messages.boxes.size(), 1);
+            QCOMPARE(f->messages.last().text, QStringLiteral("The Purchase Price must be an amount."));
+            QCOMPARE(gRecordMode[0], int(RecordModeNew));
+            QVERIFY(!price.isValid());
+            return;
+        }
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(price.toDouble(), stored.toDouble());
     }
 
     void modifyKeepsTimeAndChecksEntries()
