@@ -16,6 +16,7 @@
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "testmain.h"
+#include "userslocale.h"
 #include "windowcontrols.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -235,9 +235,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(QVariant, stored);
-        const QLocale before;
-        QLocale::setDefault(QLocale(locale));
-        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const UsersLocale usersLocale(locale);
         MainMenu &w = loadWithAlbums();
         showAlbum(w, QStringLiteral("A200"));
         showPage(w, PageMyCDs);

@@ -12,6 +12,7 @@
 #include "keyboardtypist.h"
 #include "menukeys.h"
 #include "testmain.h"
+#include "userslocale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -303,9 +303,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QVariant, stored);
-        const QLocale before;
-        QLocale::setDefault(QLocale(locale));
-        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const UsersLocale usersLocale(locale);
         open();
         w->mnuNew_Click();
         w->txtUPCCode->setText("777");
