@@ -202,9 +202,10 @@ std::optional<double> ReadMoneyText(const QString &text, const QLocale &locale)
         negative = true;
         entry = entry.mid(1, entry.size() - 2).trimmed();
     }
-    if (entry.startsWith(u'-') || entry.startsWith(locale.negativeSign())) {
+    const QString minus = entry.startsWith(u'-') ? QStringLiteral("-") : locale.negativeSign();
+    if (entry.startsWith(minus)) {
         negative = !negative;
-        entry = entry.mid(entry.startsWith(u'-') ? 1 : locale.negativeSign().size()).trimmed();
+        entry = entry.mid(minus.size()).trimmed();
     }
     // The money format writes "," between thousands and "." before the cents in every locale.
     const QLocale reading = entry.contains(u'$') ? QLocale::c() : locale;
