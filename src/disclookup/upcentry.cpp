@@ -56,9 +56,7 @@ QString NormalizeUPCEntry(const QString &entry, bool *refused)
         *refused = entry.size() > EANLength;
     if (entry.size() > EANLength)
         return QString();
-    if (entry.size() == EANLength && entry.at(1) == u'0')
-        return entry.left(1) + entry.right(UPCALength - 1);
-    return entry;
+    return UPCOfEAN(entry);
 }
 
 int CatalogedUPCCount(const QString &upcCode, const QString &ownCDNumber)

@@ -9,9 +9,9 @@
 
 namespace zorvaks {
 
-// What an entry becomes by its length: a 13-character EAN whose second character is "0" loses
-// that character (the UPC-A code behind it); entries longer than 13 characters are refused
-// (empty, *refused true); anything else stays as typed.
+// What an entry becomes by its length: a 13-character EAN that holds a UPC-A gives it (UPCOfEAN);
+// entries longer than 13 characters are refused (empty, *refused true); anything else stays as
+// typed.
 QString NormalizeUPCEntry(const QString &entry, bool *refused = nullptr);
 
 // The number of other albums that have the UPC. In Modify mode the album being changed (by

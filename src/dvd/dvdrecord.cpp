@@ -80,13 +80,6 @@ QString FormatTimeEntry(const QString &text, bool *beep)
     return time.value_or(QString());
 }
 
-QString UpcEntryRule(const QString &text)
-{
-    if (text.size() == 13 && text.at(1) == u'0')
-        return text.left(1) + text.right(11);
-    return text;
-}
-
 QString DvdListQuery(int typeId, bool sortByTitle)
 {
     QString sql = QStringLiteral("SELECT * FROM DVDs ");

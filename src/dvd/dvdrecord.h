@@ -35,9 +35,6 @@ QString RunningTimeText(const QVariant &time);
 // "" for an empty entry; "" with beep set for an entry that is no time of day.
 QString FormatTimeEntry(const QString &text, bool *beep);
 
-// The UPC entry rule: a 13-character code whose second character is "0" loses that character.
-QString UpcEntryRule(const QString &text);
-
 // The query of the DVD list: all DVDs, or those of one type (typeId above 0), sorted by title.
 QString DvdListQuery(int typeId, bool sortByTitle);
 // The caption naming the list shown.

@@ -430,7 +430,7 @@ void frmDVDFile::takeUpcCode()
         Beep();
         return;
     }
-    const QString code = UpcEntryRule(txtUPCCode->text());
+    const QString code = UPCOfEAN(txtUPCCode->text());
     if (code != txtUPCCode->text())
         txtUPCCode->setText(code);
     if (txtLabel->text().isEmpty() && frame().slot().mode() == RecordModeNew)

@@ -8,6 +8,14 @@
 
 namespace zorvaks {
 
+QString UPCOfEAN(const QString &entry)
+{
+    constexpr int EANLength = 13;
+    if (entry.size() == EANLength && entry.startsWith(QLatin1String("00")))
+        return entry.left(1) + entry.right(EANLength - 2);
+    return entry;
+}
+
 QString ManufacturerCode(const QString &upcCode, ManufacturerCodeUse use)
 {
     if (upcCode.isEmpty())

@@ -5,6 +5,12 @@
 
 namespace zorvaks {
 
+// A 13-digit EAN as the UPC box keeps it. Only an EAN that begins with "00" holds a UPC-A, the
+// first character and the last eleven (the same 12 digits as dropping the EAN's leading 0); any
+// other EAN names a product of its own and stays as typed, since dropping a character of it
+// leaves a code that belongs to no product. Other lengths stay as typed as well.
+QString UPCOfEAN(const QString &entry);
+
 // Which manufacturer part a UPC code has. Storing derives one only from a first character of
 // "0", "6", "7" or "8"; looking up also reads a first character that is no digit as "0".
 enum class ManufacturerCodeUse { Store, Lookup };

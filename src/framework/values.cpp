@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace zorvaks {
 
@@ -193,7 +194,7 @@ QString GetFYStartDate(const QDate &date)
     return result;
 }
 
-std::optional<double> ReadMoneyText(const QString &text)
+std::optional<double> ReadMoneyText(const QString &text, const QLocale &locale)
 {
     QString entry = text.trimmed();
     bool negative = false;
@@ -201,16 +202,24 @@ std::optional<double> ReadMoneyText(const QString &text)
         negative = true;
         entry = entry.mid(1, entry.size() - 2).trimmed();
     }
-    if (entry.startsWith(u'-')) {
+    const QString minus = entry.startsWith(u'-') ? QStringLiteral("-") : locale.negativeSign();
+    if (entry.startsWith(minus)) {
         negative = !negative;
-        entry = entry.mid(1).trimmed();
+        entry = entry.mid(minus.size()).trimmed();
     }
+    // The money format writes "," between thousands and "." before the cents in every locale.
+    const QLocale reading = entry.contains(u'$') ? QLocale::c() : locale;
     entry.remove(u'$');
-    entry.remove(u',');
-    static const QRegularExpression amount(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!amount.match(entry).hasMatch())
+    // Digits and the separators alone: no second sign, no exponent. Where the separators stand is
+    // the locale's to judge.
+    QString digits = entry;
+    digits.remove(reading.decimalPoint()).remove(reading.groupSeparator()).remove(u' ');
+    if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
-    const double value = entry.toDouble();
+    bool ok = false;
+    const double value = reading.toDouble(entry, &ok);
+    if (!ok)
+        return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -30,8 +30,11 @@ QString FiscalYearStartText(const QDate &date, int startMonth);
 QString GetFYStartDate(const QDate &date);
 
 // A price as typed or as the money format shows it ("12.5", "$1,234.50", "($3.00)" for -3);
-// nothing for an entry that is no amount (an empty one too).
-std::optional<double> ReadMoneyText(const QString &text);
+// nothing for an entry that is no amount (an empty one too). Typed, it is read with the locale's
+// decimal sign and group separators, as dates are read in its order ("12,50" in Germany); a group
+// separator anywhere but between thousands makes it no amount. With the money format's "$" it is
+// read as that format shows it, whatever the locale, so a shown price reads back as itself.
+std::optional<double> ReadMoneyText(const QString &text, const QLocale &locale = QLocale());
 
 // The digits and decimal points of a typed price; an empty entry gives Null or the number 0.
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty);

@@ -117,25 +117,49 @@ private slots:
         QCOMPARE(IsValidCDNumber(cdNumber), valid);
     }
 
+    // Typed prices are read in the user's locale; what the money format shows reads back as
+    // itself in every locale.
     void prices_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("price");
-        QTest::newRow("shown with thousands") << "$1,234.50" << QVariant(1234.5);
-        QTest::newRow("shown negative") << "($3.00)" << QVariant(-3.0);
-        QTest::newRow("typed") << "12.5" << QVariant(12.5);
-        QTest::newRow("typed negative") << "-4" << QVariant(-4.0);
-        QTest::newRow("no amount") << "cheap" << QVariant();
-        QTest::newRow("two signs") << "--4" << QVariant();
-        QTest::newRow("exponent") << "1e20" << QVariant();
-        QTest::newRow("empty") << "" << QVariant();
+        for (const char *locale : {"C", "de_DE"}) {
+            QTest::addRow("%s shown with thousands", locale) << locale << "$1,234.50" << QVariant(1234.5);
+            QTest::addRow("%s shown, a whole thousand", locale) << locale << "$1,250.00" << QVariant(1250.0);
+            QTest::addRow("%s shown negative", locale) << locale << "($3.00)" << QVariant(-3.0);
+            QTest::addRow("%s typed negative", locale) << locale << "-4" << QVariant(-4.0);
+            QTest::addRow("%s no amount", locale) << locale << "cheap" << QVariant();
+            QTest::addRow("%s two signs", locale) << locale << "--4" << QVariant();
+            QTest::addRow("%s exponent", locale) << locale << "1e20" << QVariant();
+            QTest::addRow("%s empty", locale) << locale << "" << QVariant();
+            QTest::addRow("%s shown with a decimal comma", locale) << locale << "$12,50" << QVariant();
+        }
+        QTest::newRow("C typed") << "C" << "12.5" << QVariant(12.5);
+        QTest::newRow("C thousands and cents") << "C" << "1,234.56" << QVariant(1234.56);
+        QTest::newRow("C thousands") << "C" << "1,250" << QVariant(1250.0);
+        QTest::newRow("C millions") << "C" << "12,500,000" << QVariant(12500000.0);
+        QTest::newRow("C comma before cents") << "C" << "12,50" << QVariant();
+        QTest::newRow("C comma before a tenth") << "C" << "1,5" << QVariant();
+        QTest::newRow("C comma before four digits") << "C" << "1,2345" << QVariant();
+        QTest::newRow("C two decimal points") << "C" << "1.2.3" << QVariant();
+        QTest::newRow("de_DE decimal comma") << "de_DE" << "12,50" << QVariant(12.5);
+        QTest::newRow("de_DE a tenth") << "de_DE" << "1,5" << QVariant(1.5);
+        QTest::newRow("de_DE negative") << "de_DE" << "-12,5" << QVariant(-12.5);
+        QTest::newRow("de_DE thousands and cents") << "de_DE" << "1.234,56" << QVariant(1234.56);
+        QTest::newRow("de_DE thousands") << "de_DE" << "1.250" << QVariant(1250.0);
+        QTest::newRow("de_DE point before cents") << "de_DE" << "12.50" << QVariant();
+        QTest::newRow("de_DE written as in C") << "de_DE" << "1,234.56" << QVariant();
     }
     void prices()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(QVariant, price);
-        const std::optional<double> read = ReadMoneyText(text);
+        const std::optional<double> read = ReadMoneyText(text, QLocale(locale));
         QCOMPARE(read ? QVariant(*read) : QVariant(), price);
+        if (read)
+            QCOMPARE(ReadMoneyText(PriceText(*read), QLocale(locale)).value_or(-1), *read);
     }
 
     void playTimes()

@@ -12,9 +12,11 @@
 #include "editchecks.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
+#include "framework/values.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "testmain.h"
+#include "userslocale.h"
 #include "windowcontrols.h"
 
 #include <QAction>
@@ -213,6 +215,48 @@ private slots:
         QCOMPARE(RecordModeOf(PageCD), int(refused ? RecordModeNew : RecordModeView));
         QCOMPARE(queryValue(QStringLiteral("SELECT CDNumber FROM ZORVAK WHERE Title = 'Rule'")),
                  refused ? QVariant() : QVariant(cdNumber));
+    }
+
+    // A purchase price typed in the user's locale: a decimal comma in Germany; where the decimal
+    // sign is ".", a comma that does not stand between thousands is refused, not dropped.
+    void priceTypedInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored"); // Null: refused
+        QTest::newRow("de_DE decimal comma") << "de_DE" << "12,50" << QVariant(12.5);
+        QTest::newRow("de_DE thousands") << "de_DE" << "1.234,56" << QVariant(1234.56);
+        QTest::newRow("de_DE as shown") << "de_DE" << "$1,250.00" << QVariant(1250.0);
+        QTest::newRow("C decimal comma") << "C" << "12,50" << QVariant();
+        QTest::newRow("C thousands") << "C" << "1,234.56" << QVariant(1234.56);
+    }
+    void priceTypedInTheUsersLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        const UsersLocale usersLocale(locale);
+        MainMenu &w = loadWithAlbums();
+        showAlbum(w, QStringLiteral("A200"));
+        showPage(w, PageMyCDs);
+        w.mnuNew_Click();
+        NamedChild<QLineEdit>(w, "txtPrice")->setText(typed);
+        markChanged(w);
+        m_fixture->messages.clear();
+        w.mnuSave_Click();
+        const QVariant price = queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'"));
+        if (stored.isNull()) {
+            QCOMPARE(m_fixture->messages.boxes.size(), 1);
+            QCOMPARE(m_fixture->messages.last().text,
+                     QStringLiteral("The Purchase Price entry '%1' cannot be stored: it is not an amount of money.")
+                         .arg(typed));
+            QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
+            QVERIFY(price.isNull());
+            return;
+        }
+        QCOMPARE(gReturnCode, 0);
+        QCOMPARE(price.toDouble(), stored.toDouble());
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), PriceText(stored));
     }
 
     void longUPCBlocksEveryPage()

@@ -215,6 +215,33 @@ private slots:
         QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
     }
 
+    // An EAN, Tab and the next entry typed at a typist's pace. An EAN that holds a UPC-A gives the
+    // album that UPC as its CD number and sends the keys on to the title; a European EAN is kept as
+    // typed, so the CD number is left to the user, in the box that Tab reached.
+    void eanTypedAndLeft_data()
+    {
+        QTest::addColumn<QString>("ean");
+        QTest::addColumn<QString>("upc");
+        QTest::addColumn<QString>("cdNumber");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("holding a UPC-A") << "0071234567890" << NewUPC << NewUPC << "E-1";
+        QTest::newRow("European") << "4006381333931" << "4006381333931" << "E-1" << "";
+    }
+    void eanTypedAndLeft()
+    {
+        QFETCH(QString, ean);
+        QFETCH(QString, upc);
+        QFETCH(QString, cdNumber);
+        QFETCH(QString, title);
+        MainAction(window(), "mnuCDLookup")->trigger();
+        startNewAlbum();
+        KeyboardTypist::type(ean + QStringLiteral("\tE-1"), 0, 60);
+        QTRY_COMPARE(textBox("txtCDNumber")->text(), cdNumber);
+        QTRY_COMPARE(textBox("txtTitle")->text(), title);
+        QCOMPARE(textBox("txtUPCCode")->text(), upc);
+        QCOMPARE(fixture->messages.boxes.size(), 0);
+    }
+
     void catalogedUPCIsRefusedAtItsTwelfthCharacter()
     {
         startNewAlbum();

@@ -132,7 +132,12 @@ private slots:
         QTest::addColumn<QString>("upc");
         QTest::addColumn<bool>("refused");
         QTest::newRow("EAN with two leading zeros") << "0012345678905" << "012345678905" << false;
-        QTest::newRow("EAN, second digit 0") << "5012345678900" << "512345678900" << false;
+        // Any other EAN names a product of its own: dropping a digit would give one that belongs to
+        // no product (wrong check digit).
+        QTest::newRow("European EAN") << "4006381333931" << "4006381333931" << false;
+        QTest::newRow("EAN, second digit 0") << "5012345678900" << "5012345678900" << false;
+        QTest::newRow("EAN, first 0, second 0 after another") << "0412345678901" << "0412345678901" << false;
+        QTest::newRow("13 characters, letter first") << "A012345678901" << "A012345678901" << false;
         QTest::newRow("EAN, second digit not 0") << "4912345678904" << "4912345678904" << false;
         QTest::newRow("UPC-A") << "012345678905" << "012345678905" << false;
         QTest::newRow("short") << "01234" << "01234" << false;

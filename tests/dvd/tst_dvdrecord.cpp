@@ -85,13 +85,6 @@ private slots:
         QCOMPARE(beeped, beep);
     }
 
-    void upcEntry()
-    {
-        QCOMPARE(UpcEntryRule(QStringLiteral("1012345678901")), QStringLiteral("112345678901"));
-        QCOMPARE(UpcEntryRule(QStringLiteral("1212345678901")), QStringLiteral("1212345678901"));
-        QCOMPARE(UpcEntryRule(QStringLiteral("012345678901")), QStringLiteral("012345678901"));
-    }
-
     void prices_data()
     {
         QTest::addColumn<QString>("typed");

@@ -12,6 +12,7 @@
 #include "keyboardtypist.h"
 #include "menukeys.h"
 #include "testmain.h"
+#include "userslocale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -279,6 +280,52 @@ private slots:
         QCOMPARE(f->value(row.arg("Price")).toDouble(), 12.5);
     }
 
+    // A price typed in the user's locale, shown in the money format as the box is left: a decimal
+    // comma in Germany; where the decimal sign is ".", a comma that does not stand between
+    // thousands is refused, not dropped. A shown price left again keeps its value.
+    void priceTypedInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariant>("stored"); // Null: refused
+        QTest::newRow("de_DE decimal comma") << "de_DE" << "12,50" << "$12.50" << QVariant(12.5);
+        QTest::newRow("de_DE thousands") << "de_DE" << "1.250" << "$1,250.00" << QVariant(1250.0);
+        QTest::newRow("de_DE shown") << "de_DE" << "$1,250.00" << "$1,250.00" << QVariant(1250.0);
+        QTest::newRow("C decimal comma") << "C" << "12,50" << "12,50" << QVariant();
+        QTest::newRow("C a tenth") << "C" << "1,5" << "1,5" << QVariant();
+        QTest::newRow("C thousands") << "C" << "1,234.56" << "$1,234.56" << QVariant(1234.56);
+        QTest::newRow("C shown") << "C" << "$1,250.00" << "$1,250.00" << QVariant(1250.0);
+    }
+    void priceTypedInTheUsersLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QVariant, stored);
+        const UsersLocale usersLocale(locale);
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText("777");
+        w->txtTitle->setText("Priced");
+        w->txtPrice->setText(typed);
+        leave(w->txtPrice);
+        QCOMPARE(w->txtPrice->text(), shown);
+        leave(w->txtPrice);
+        QCOMPARE(w->txtPrice->text(), shown);
+        w->mnuSave_Click();
+        const QVariant price = f->value("SELECT Price FROM DVDs WHERE UPCCode = '777'");
+        if (stored.isNull()) {
+            QCOMPARE(f->messages.boxes.size(), 1);
+            QCOMPARE(f->messages.last().text, QStringLiteral("The Purchase Price must be an amount."));
+            QCOMPARE(gRecordMode[0], int(RecordModeNew));
+            QVERIFY(!price.isValid());
+            return;
+        }
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(price.toDouble(), stored.toDouble());
+    }
+
     void modifyKeepsTimeAndChecksEntries()
     {
         // A price to a fraction of a cent: the box shows it to the cent, the save keeps it whole.
@@ -481,7 +528,34 @@ private slots:
         QCOMPARE(f->messages.boxes.size(), 0);
     }
 
-    // The UPC exit rule: 13 characters with "0" second lose it; in new mode an empty label is
+    // Leaving the UPC box: only an EAN that holds a UPC-A (it begins with "00") gives that UPC; a
+    // European EAN is kept as typed, and so is it when saved.
+    void upcCodeEntryForms_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("EAN holding a UPC-A") << "0012345678905" << "012345678905";
+        QTest::newRow("European EAN") << "4006381333931" << "4006381333931";
+        QTest::newRow("EAN, second digit 0") << "1012345678901" << "1012345678901";
+        QTest::newRow("EAN") << "1212345678905" << "1212345678905";
+        QTest::newRow("UPC-A") << "012345678901" << "012345678901";
+    }
+    void upcCodeEntryForms()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText(typed);
+        leave(w->txtUPCCode);
+        QCOMPARE(w->txtUPCCode->text(), kept);
+        w->txtTitle->setText(QStringLiteral("Barcode"));
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(f->value(QStringLiteral("SELECT UPCCode FROM DVDs WHERE Title = 'Barcode'")).toString(), kept);
+    }
+
+    // The UPC exit rule: an EAN that holds a UPC-A gives it; in new mode an empty label is
     // taken from the manufacturer table, in modify mode it is not.
     void upcCodeExitRule()
     {
