@@ -15,7 +15,7 @@ PACKAGES=(
   libdiscid-dev libcdio-dev libtag1-dev libsodium-dev
   xdg-utils adwaita-icon-theme desktop-file-utils fonts-liberation2 poppler-utils
   mariadb-server mariadb-client
-  xvfb xdotool xauth
+  xvfb xdotool xauth x11-xkb-utils
 )
 
 missing=()

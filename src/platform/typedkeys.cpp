@@ -289,7 +289,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool key = isKeyEvent(event) || event->type() == QEvent::InputMethod;
-        if (m_box && watched == m_box && event->type() == QEvent::WindowActivate && !m_appearedAt)
+        // The box can be seen from when it is shown: the display maps it then, while its activation
+        // reaches a busy program later, after keys the user typed to answer it.
+        if (m_box && watched == m_box && event->type() == QEvent::Show && !m_appearedAt)
             m_appearedAt = m_watch->now();
         if (!key || !watched->isWidgetType() || isHandedOn(event))
             return false;
@@ -303,7 +305,7 @@ protected:
             return false;
         } else if (m_box) {
             // While the box is open only an input method reaches the window under it: the letter it
-            // composed of keys typed before the box had the keyboard.
+            // composed of keys typed before the box showed.
             if (event->type() != QEvent::ShortcutOverride)
                 keptAsTyped(event, m_watch->typedAt(event));
         }

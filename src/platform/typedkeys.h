@@ -7,7 +7,7 @@
 // reaches the field that has the keyboard afterwards, never one on the way.
 //
 // Message boxes: a key that reaches a box answers it unless it was typed for the field under it:
-// typed before the box had the keyboard, or typing that was under way as the box appeared (letters
+// typed before the box showed, or typing that was under way as the box appeared (letters
 // however the keyboard makes them, blanks, Backspace, Tab, Return) and goes on before the user can
 // have read the box (within TypingPauseMs of its appearance) or without a pause of TypingPauseMs.
 // Return, Enter and Escape answer a box at any moment after it appeared. The keys kept go to the
