@@ -76,7 +76,7 @@ void Main()
     // may come of it.
     if (!RunningOnBuildQt())
         WriteLog(QStringLiteral("Running on Qt ") + QString::fromLatin1(qVersion()) +
-                 QStringLiteral(", built with Qt " QT_VERSION_STR ": the program must be rebuilt for this Qt"));
+                 QStringLiteral(", built on Qt " QT_VERSION_STR));
 
     QPointer<SplashScreen> splash;
     RunStartupStep(QStringLiteral("SplashScreen"), [&] {
