@@ -4,6 +4,7 @@
 #include "core/debugstop.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
+#include "core/runlog.h"
 #include "core/startup.h"
 #include "corewindows/splashscreen.h"
 #include "disclookup/lookupsettings.h"
@@ -12,6 +13,7 @@
 #include "framework/statusbar.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
+#include "platform/qtbuild.h"
 #include "platform/windowservice.h"
 
 #include <QLabel>
@@ -69,6 +71,12 @@ void Main()
         DebugStop(QStringLiteral("MAIN"));
     // The maker word names the registry path and titles windows from the first window set-up on.
     RunStartupStep(QStringLiteral("SplitCompanyName"), [] { SplitCompanyName(); });
+
+    // Support reads first that the program runs on a Qt it was not built for, before anything that
+    // may come of it.
+    if (!RunningOnBuildQt())
+        WriteLog(QStringLiteral("Running on Qt ") + QString::fromLatin1(qVersion()) +
+                 QStringLiteral(", built on Qt " QT_VERSION_STR));
 
     QPointer<SplashScreen> splash;
     RunStartupStep(QStringLiteral("SplashScreen"), [&] {

@@ -10,7 +10,8 @@
 
 namespace zorvaks {
 
-FieldEventRouter::FieldEventRouter(QWidget *window) : QObject(window), m_window(window)
+FieldEventRouter::FieldEventRouter(QWidget *window)
+    : QObject(window), m_window(window), m_windowClass(window->metaObject())
 {
     WatchTyping();
 }
@@ -54,6 +55,11 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
 {
     const auto it = m_rules.constFind(watched);
     if (it == m_rules.constEnd())
+        return false;
+    // A shown window that is deleted gives its fields' focus away from QWidget's destructor, when
+    // the class that wired them is gone and the window answers as the base being destroyed: a
+    // handler would run on a window whose state is gone.
+    if (!m_window->metaObject()->inherits(m_windowClass))
         return false;
     const Rules &rules = *it;
     switch (event->type()) {

@@ -41,6 +41,8 @@ private:
     Rules &rulesOf(QWidget *control);
 
     QWidget *m_window;
+    // The class of the window that wires its fields, while it still is one (see eventFilter).
+    const QMetaObject *m_windowClass;
     QHash<QObject *, Rules> m_rules;
     // The field last entered: the one that gets the keyboard back when the window does.
     QObject *m_entered = nullptr;

@@ -63,6 +63,31 @@ private:
     std::function<void(QObject *, QEvent *)> m_watch;
 };
 
+// Fields wired by their window's own class, as the data windows wire theirs; each notes in *left
+// that it was left.
+class FieldsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FieldsWindow(QStringList *left)
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *router = new FieldEventRouter(this);
+        for (const QString &name : {QStringLiteral("first"), QStringLiteral("second")}) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(name);
+            layout->addWidget(box);
+            router->onLostFocus(box, [left, name] { *left << name; });
+        }
+    }
+};
+
+// A window built on one that wires its fields.
+class DerivedFieldsWindow : public FieldsWindow {
+    Q_OBJECT
+public:
+    using FieldsWindow::FieldsWindow;
+};
+
 } // namespace
 
 class TestFieldKeys : public QObject {
@@ -656,6 +681,32 @@ private slots:
         QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the First"));
         box->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the Conductor"));
+    }
+
+    // A shown window that is deleted gives its field's focus away once its own class is gone: no
+    // handler of its fields may run then. A window built on the one that wires them keeps them.
+    void noFieldHandlerRunsOnAWindowBeingDeleted_data()
+    {
+        QTest::addColumn<bool>("derived");
+        QTest::newRow("the wiring window") << false;
+        QTest::newRow("a window built on it") << true;
+    }
+    void noFieldHandlerRunsOnAWindowBeingDeleted()
+    {
+        QFETCH(bool, derived);
+        QStringList left;
+        std::unique_ptr<FieldsWindow> window(derived ? new DerivedFieldsWindow(&left) : new FieldsWindow(&left));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *first = window->findChild<QLineEdit *>(QStringLiteral("first"));
+        auto *second = window->findChild<QLineEdit *>(QStringLiteral("second"));
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        second->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(left, QStringList{QStringLiteral("first")});
+
+        window.reset();
+        QCOMPARE(left, QStringList{QStringLiteral("first")});
     }
 
     void selectFieldTextSelectsAll()
