@@ -20,6 +20,7 @@
 #include "platform/windowservice.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <memory>
 
@@ -193,8 +194,14 @@ void ActivatePrevInstance()
     case SingleInstance::Claim::Taken:
         return;
     case SingleInstance::Claim::Failed:
-        ReportFatalError(QStringLiteral("ActivatePrevInstance"),
-                         {VbErr::CannotOpenFile, QStringLiteral("The program's lock file cannot be made: ") + error});
+        // A full or closed runtime folder is the user's to mend, as a full home is.
+        Tell(QStringLiteral("One copy of %1 runs for each user: the running copy keeps a lock file in the folder "
+                            "'%2', but that file could not be made there (%3).")
+                     .arg(gProgramTitle, QFileInfo(InstanceName()).absolutePath(), error) +
+                 CrLf + QStringLiteral("Make room there and start the program again."),
+             vbCritical, gProgramTitle);
+        windows().endProgram(ExitCodeFatal);
+        Q_UNREACHABLE(); // the compiler does not carry [[noreturn]] through the virtual call
     case SingleInstance::Claim::HeldElsewhere:
         break;
     }
