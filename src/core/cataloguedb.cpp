@@ -112,13 +112,30 @@ void migrateUnlessInUse()
     try {
         MigrateLegacyMP3Directories();
     } catch (const VbError &e) {
-        if (e.number() != VbErr::DatabaseLocked && e.number() != VbErr::ConnectionLost)
+        if (!CatalogueInUse(e))
             throw;
         WriteLog(QStringLiteral("The MP3 folders are not moved at this start: ") + e.description());
     }
 }
 
+int g_refusalsTold = 0;
+
 } // namespace
+
+bool CatalogueInUse(const VbError &error)
+{
+    return error.number() == VbErr::DatabaseLocked || error.number() == VbErr::ConnectionLost;
+}
+
+int CatalogueRefusalsTold()
+{
+    return g_refusalsTold;
+}
+
+void NoteCatalogueRefusalTold()
+{
+    ++g_refusalsTold;
+}
 
 QString CatalogueName()
 {

@@ -59,6 +59,23 @@ void comeToFront()
     }
 }
 
+// The version gate of a start: a catalogue in use since it opened is said once (the main window's
+// load may have said it already), and the start goes on; the gate waits for a later start.
+void testDatabaseStatusAtStart(int refusalsToldBefore)
+{
+    try {
+        TestDatabaseStatus();
+    } catch (const VbError &error) {
+        if (!CatalogueInUse(error))
+            throw;
+        WriteLog(QStringLiteral("Database status not tested at this start: ") + error.description());
+        if (CatalogueRefusalsTold() == refusalsToldBefore) {
+            Tell(DatabaseInUseNotice(), vbExclamation);
+            NoteCatalogueRefusalTold();
+        }
+    }
+}
+
 } // namespace
 
 void RunStartupStep(const QString &name, const std::function<void()> &step)
@@ -95,6 +112,7 @@ int rtnOpenNetworkDatabase()
 {
     try {
         WriteLog(QStringLiteral("Opening Network Database..."));
+        const int refusalsToldBefore = CatalogueRefusalsTold();
         for (;;) {
             if (!gDatabaseLocation.isEmpty()) {
                 if (rtnOpenDatabase() == 0)
@@ -117,7 +135,7 @@ int rtnOpenNetworkDatabase()
         SaveINIValues();
         // A database shared from elsewhere may belong to another version of the program.
         if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
-            TestDatabaseStatus();
+            testDatabaseStatusAtStart(refusalsToldBefore);
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
     }
