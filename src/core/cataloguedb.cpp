@@ -104,20 +104,6 @@ void closeQuietly()
     }
 }
 
-// The move of the legacy MP3 folders, unless another program or user holds the catalogue (or
-// the server went out of reach) since it opened: the main window, loaded meanwhile, has told the
-// user so, and the move waits for a later start. The catalogue stays open.
-void migrateUnlessInUse()
-{
-    try {
-        MigrateLegacyMP3Directories();
-    } catch (const VbError &e) {
-        if (!CatalogueInUse(e))
-            throw;
-        WriteLog(QStringLiteral("The MP3 folders are not moved at this start: ") + e.description());
-    }
-}
-
 int g_refusalsTold = 0;
 
 } // namespace
@@ -125,6 +111,19 @@ int g_refusalsTold = 0;
 bool CatalogueInUse(const VbError &error)
 {
     return error.number() == VbErr::DatabaseLocked || error.number() == VbErr::ConnectionLost;
+}
+
+bool DoneUnlessInUse(const std::function<void()> &step, const QString &notDone)
+{
+    try {
+        step();
+        return true;
+    } catch (const VbError &error) {
+        if (!CatalogueInUse(error))
+            throw;
+        WriteLog(notDone + QStringLiteral(": ") + error.description());
+        return false;
+    }
 }
 
 int CatalogueRefusalsTold()
@@ -255,7 +254,8 @@ int rtnOpenDatabase()
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         MainWindow().setDatabaseLabel(1, gDatabaseLocation);
-        migrateUnlessInUse();
+        // The main window, loaded meanwhile, has told a catalogue in use; the catalogue stays open.
+        DoneUnlessInUse(MigrateLegacyMP3Directories, QStringLiteral("The MP3 folders are not moved at this start"));
         if (replacing)
             MainWindow().catalogueReplaced();
         return 0;

@@ -4,6 +4,7 @@
 #include "platform/adodb.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace zorvaks {
@@ -39,6 +40,10 @@ QString CatalogueName();
 // Another program or user holds the catalogue (a file, or a server's tables), or the server went
 // out of reach, since it opened.
 bool CatalogueInUse(const VbError &error);
+
+// A step of the start on the open catalogue; a catalogue in use leaves it for a later start, with
+// notDone and the reason in the run log (false).
+bool DoneUnlessInUse(const std::function<void()> &step, const QString &notDone);
 
 // Refusals of the catalogue (in use by another program or user, the server out of reach, ...)
 // told to the user in this run: a command, or the start, whose later step meets the refusal it

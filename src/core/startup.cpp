@@ -63,17 +63,11 @@ void comeToFront()
 // load may have said it already), and the start goes on; the gate waits for a later start.
 void testDatabaseStatusAtStart(int refusalsToldBefore)
 {
-    try {
-        TestDatabaseStatus();
-    } catch (const VbError &error) {
-        if (!CatalogueInUse(error))
-            throw;
-        WriteLog(QStringLiteral("Database status not tested at this start: ") + error.description());
-        if (CatalogueRefusalsTold() == refusalsToldBefore) {
-            Tell(DatabaseInUseNotice(), vbExclamation);
-            NoteCatalogueRefusalTold();
-        }
-    }
+    if (DoneUnlessInUse([] { TestDatabaseStatus(); }, QStringLiteral("Database status not tested at this start")) ||
+        CatalogueRefusalsTold() != refusalsToldBefore)
+        return;
+    Tell(DatabaseInUseNotice(), vbExclamation);
+    NoteCatalogueRefusalTold();
 }
 
 } // namespace

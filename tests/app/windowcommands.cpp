@@ -342,6 +342,15 @@ void updateCheckDue(bool automatic)
     gINILastDate = QDate();
 }
 
+// A menu item of the main window chosen, while the catalogue refuses, on a new album being typed:
+// what was typed stays.
+void refusedWhileTyping(Run &r, const char *item)
+{
+    typeNewAlbum(r);
+    r.refused([&] { r.trigger(item); });
+    expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+}
+
 // A menu item of the main window chosen while the catalogue refuses.
 void refusedItem(Run &r, const char *item)
 {
@@ -492,18 +501,11 @@ const QList<Command> &Commands()
              r.main();
              r.refused([&] { PageTabs(r.main())->setCurrentIndex(PageTracks); });
          }},
-        {"main window", "check for updates",
-         [](Run &r) {
-             typeNewAlbum(r);
-             r.refused([&] { r.trigger("mnuUpdateCheck"); });
-             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
-         }},
+        {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); }},
         {"main window", "enable automatic updates",
          [](Run &r) {
              updateCheckDue(false);
-             typeNewAlbum(r);
-             r.refused([&] { r.trigger("mnuAutoUpdate"); });
-             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+             refusedWhileTyping(r, "mnuAutoUpdate");
          }},
         {"report menu", "print", [](Run &r) { printReport(r, QStringLiteral("CD Library by Title")); }},
         {"report menu", "tape liner", [](Run &r) { printReport(r, QStringLiteral("Cassette Tape Liner")); }},
