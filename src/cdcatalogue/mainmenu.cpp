@@ -10,6 +10,7 @@
 #include "core/upperlayers.h"
 #include "corewindows/corewindows.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/menuitemhook.h"
 #include "framework/pagecontrols.h"
 #include "framework/statusbar.h"
@@ -261,8 +262,15 @@ void MainMenu::connectCommands()
     connect(mnuDiscIDs, &QAction::triggered, this, &MainMenu::mnuDiscIDs_Click);
     connect(mnuDiscID, &QAction::triggered, this, &MainMenu::mnuDiscID_Click);
     connect(mnuAbout, &QAction::triggered, this, [this] { returnFromWindow([] { ShowAboutBox(); }); });
-    connect(mnuUpdateCheck, &QAction::triggered, this, [] { mnuUpdateCheck_Click(false); });
-    connect(mnuAutoUpdate, &QAction::triggered, this, [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
+    // The update check tests the catalogue's version first: a catalogue in use is told here.
+    connect(mnuUpdateCheck, &QAction::triggered, this, [this] {
+        guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuUpdateCheck_Click"),
+                            [] { mnuUpdateCheck_Click(false); });
+    });
+    connect(mnuAutoUpdate, &QAction::triggered, this, [this] {
+        guardedWithRefusals(this, gFormIndex, QStringLiteral("mnuAutoUpdate_Click"),
+                            [this] { rtnSetAutoUpdates(mnuAutoUpdate); });
+    });
     connectEditing();
 }
 

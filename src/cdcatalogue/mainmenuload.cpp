@@ -73,6 +73,9 @@ bool programFolderHas(const QString &name)
 
 void MainMenu::Form_Load()
 {
+    // The load is one command: the automatic update check meets a refusal the albums' reading
+    // has told already.
+    const OneRefusalMessage oneMessage;
     guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Zorvak");
@@ -94,7 +97,11 @@ void MainMenu::Form_Load()
         LoadFields(LoadFieldsInitial);
         // The type-ahead lists only serve typing: they are read once the first album is shown.
         readTypeAheadLists();
-        gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
+        try {
+            gReturnCode = rtnCheckAutoUpdates(mnuAutoUpdate) ? -1 : 0;
+        } catch (...) {
+            oneMessage.reportOrFatal(gFormIndex, WindowLocation(this, QStringLiteral("Form_Load")));
+        }
         gErrorLogFile = ErrorLogPath();
         gReturnCode = OfferTroubleReport() ? -1 : 0;
         mnuReleaseContents->setVisible(programFolderHas(QStringLiteral("RELEASE.PDF")));

@@ -104,21 +104,37 @@ void closeQuietly()
     }
 }
 
-// The move of the legacy MP3 folders, unless another program or user holds the catalogue (or
-// the server went out of reach) since it opened: the main window, loaded meanwhile, has told the
-// user so, and the move waits for a later start. The catalogue stays open.
-void migrateUnlessInUse()
+int g_refusalsTold = 0;
+
+} // namespace
+
+bool CatalogueInUse(const VbError &error)
+{
+    return error.number() == VbErr::DatabaseLocked || error.number() == VbErr::ConnectionLost;
+}
+
+bool DoneUnlessInUse(const std::function<void()> &step, const QString &notDone)
 {
     try {
-        MigrateLegacyMP3Directories();
-    } catch (const VbError &e) {
-        if (e.number() != VbErr::DatabaseLocked && e.number() != VbErr::ConnectionLost)
+        step();
+        return true;
+    } catch (const VbError &error) {
+        if (!CatalogueInUse(error))
             throw;
-        WriteLog(QStringLiteral("The MP3 folders are not moved at this start: ") + e.description());
+        WriteLog(notDone + QStringLiteral(": ") + error.description());
+        return false;
     }
 }
 
-} // namespace
+int CatalogueRefusalsTold()
+{
+    return g_refusalsTold;
+}
+
+void NoteCatalogueRefusalTold()
+{
+    ++g_refusalsTold;
+}
 
 QString CatalogueName()
 {
@@ -238,7 +254,8 @@ int rtnOpenDatabase()
         replaceSharedRecordsets();
         MainWindow().setDatabaseLabel(0, QStringLiteral("Server Database Location:"));
         MainWindow().setDatabaseLabel(1, gDatabaseLocation);
-        migrateUnlessInUse();
+        // The main window, loaded meanwhile, has told a catalogue in use; the catalogue stays open.
+        DoneUnlessInUse(MigrateLegacyMP3Directories, QStringLiteral("The MP3 folders are not moved at this start"));
         if (replacing)
             MainWindow().catalogueReplaced();
         return 0;

@@ -4,9 +4,12 @@
 #include "platform/adodb.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace zorvaks {
+
+class VbError;
 
 // The open catalogue connection; replaced by every open. Everything outside this module reaches
 // it through CatalogueConnection().
@@ -33,6 +36,20 @@ int rtnOpenDatabase();
 
 // The open catalogue as messages name it: its file, or its database and server, in quotes.
 QString CatalogueName();
+
+// Another program or user holds the catalogue (a file, or a server's tables), or the server went
+// out of reach, since it opened.
+bool CatalogueInUse(const VbError &error);
+
+// A step of the start on the open catalogue; a catalogue in use leaves it for a later start, with
+// notDone and the reason in the run log (false).
+bool DoneUnlessInUse(const std::function<void()> &step, const QString &notDone);
+
+// Refusals of the catalogue (in use by another program or user, the server out of reach, ...)
+// told to the user in this run: a command, or the start, whose later step meets the refusal it
+// has told already says it once.
+int CatalogueRefusalsTold();
+void NoteCatalogueRefusalTold();
 
 // The open catalogue refuses every write (a write-protected file, or one opened read-only).
 bool CatalogueIsReadOnly();

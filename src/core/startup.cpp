@@ -20,6 +20,7 @@
 #include "platform/windowservice.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <memory>
 
@@ -58,6 +59,17 @@ void comeToFront()
     }
 }
 
+// The version gate of a start: a catalogue in use since it opened is said once (the main window's
+// load may have said it already), and the start goes on; the gate waits for a later start.
+void testDatabaseStatusAtStart(int refusalsToldBefore)
+{
+    if (DoneUnlessInUse([] { TestDatabaseStatus(); }, QStringLiteral("Database status not tested at this start")) ||
+        CatalogueRefusalsTold() != refusalsToldBefore)
+        return;
+    Tell(DatabaseInUseNotice(), vbExclamation);
+    NoteCatalogueRefusalTold();
+}
+
 } // namespace
 
 void RunStartupStep(const QString &name, const std::function<void()> &step)
@@ -94,6 +106,7 @@ int rtnOpenNetworkDatabase()
 {
     try {
         WriteLog(QStringLiteral("Opening Network Database..."));
+        const int refusalsToldBefore = CatalogueRefusalsTold();
         for (;;) {
             if (!gDatabaseLocation.isEmpty()) {
                 if (rtnOpenDatabase() == 0)
@@ -116,7 +129,7 @@ int rtnOpenNetworkDatabase()
         SaveINIValues();
         // A database shared from elsewhere may belong to another version of the program.
         if (gDatabaseLocation.toUpper() != gAppDir.toUpper())
-            TestDatabaseStatus();
+            testDatabaseStatusAtStart(refusalsToldBefore);
     } catch (const VbError &) {
         ReportFatalError(QStringLiteral("modOpenControlDB:rtnOpenNetworkDatabase"));
     }
@@ -193,8 +206,14 @@ void ActivatePrevInstance()
     case SingleInstance::Claim::Taken:
         return;
     case SingleInstance::Claim::Failed:
-        ReportFatalError(QStringLiteral("ActivatePrevInstance"),
-                         {VbErr::CannotOpenFile, QStringLiteral("The program's lock file cannot be made: ") + error});
+        // A full or closed runtime folder is the user's to mend, as a full home is.
+        Tell(QStringLiteral("One copy of %1 runs for each user: the running copy keeps a lock file in the folder "
+                            "'%2', but that file could not be made there (%3).")
+                     .arg(gProgramTitle, QFileInfo(InstanceName()).absolutePath(), error) +
+                 CrLf + QStringLiteral("Make room there and start the program again."),
+             vbCritical, gProgramTitle);
+        windows().endProgram(ExitCodeFatal);
+        Q_UNREACHABLE(); // the compiler does not carry [[noreturn]] through the virtual call
     case SingleInstance::Claim::HeldElsewhere:
         break;
     }

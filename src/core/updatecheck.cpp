@@ -1,5 +1,6 @@
 #include "core/updatecheck.h"
 #include "core/appglobals.h"
+#include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
@@ -208,13 +209,21 @@ void mnuUpdateCheck_Click(bool silent)
 {
     SetHourglass(true);
     ShowStatusOnActiveWindow(QStringLiteral("Checking for Program Updates..."));
+    const auto endOfCheck = [] {
+        ShowStatusOnActiveWindow(QString());
+        SetHourglass(false);
+    };
     try {
         checkForUpdates(silent);
     } catch (const VbError &error) {
-        ReportFatalError(QStringLiteral("modUpdates:mnuUpdateCheck_Click"));
+        if (!CatalogueInUse(error))
+            ReportFatalError(QStringLiteral("modUpdates:mnuUpdateCheck_Click"));
+        // Passed on by the gate: the command that asked for the check tells it, with the work on
+        // screen kept.
+        endOfCheck();
+        throw;
     }
-    ShowStatusOnActiveWindow(QString());
-    SetHourglass(false);
+    endOfCheck();
 }
 
 bool rtnCheckAutoUpdates(const MenuItemHook &item)
@@ -234,8 +243,6 @@ bool rtnCheckAutoUpdates(const MenuItemHook &item)
         gINIInterval = interval;
         gINILastDate = today;
         gReturnCode = rtnSaveINIData(INIGroupUpdateCheck, 0);
-        mnuUpdateCheck_Click(true);
-        return true;
     } catch (const VbError &error) {
         if (error.number() == VbErr::ItemNotFound) {
             if (item)
@@ -249,21 +256,26 @@ bool rtnCheckAutoUpdates(const MenuItemHook &item)
         }
         ReportFatalError(QStringLiteral("modUpdates:rtnCheckAutoUpdates"));
     }
+    // The check deals with its own errors; a catalogue in use goes on to the command.
+    mnuUpdateCheck_Click(true);
+    return true;
 }
 
 bool rtnSetAutoUpdates(const MenuItemHook &item)
 {
+    bool switchOn = false;
     try {
-        const bool switchOn = item.text().mid(1, 1) != QLatin1String("D");
+        switchOn = item.text().mid(1, 1) != QLatin1String("D");
         item.setText((switchOn ? QStringLiteral("&Disable") : QStringLiteral("&Enable")) + AutomaticUpdates);
         gINIOpt3 = switchOn ? -1 : 0;
         gReturnCode = rtnSaveINIData(INIGroupOptions, 3);
-        if (switchOn)
-            gReturnCode = rtnCheckAutoUpdates(item) ? -1 : 0;
-        return switchOn;
     } catch (const VbError &error) {
         ReportFatalError(QStringLiteral("modUpdates:rtnSetAutoUpdates"));
     }
+    // As in the load: the check at once deals with its own errors, a catalogue in use goes on.
+    if (switchOn)
+        gReturnCode = rtnCheckAutoUpdates(item) ? -1 : 0;
+    return switchOn;
 }
 
 bool InternetGetFile(const QString &address, const QString &localPath, bool deleteFirst)

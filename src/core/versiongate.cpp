@@ -118,6 +118,11 @@ QString NewVersionNotice(const QString &newVersion, const QString &programVersio
            QStringLiteral("This program version is V") + programVersion + QStringLiteral(".") + CrLf + CrLf;
 }
 
+QString DatabaseInUseNotice()
+{
+    return QStringLiteral("Database currently in use by someone else.  ") + QStringLiteral("Please try again later.");
+}
+
 void CreateUpdateFolder(QString &folder)
 {
     if (!folder.isEmpty())
@@ -152,9 +157,10 @@ bool TestDatabaseStatus()
             passWithoutVersionRow();
             return true;
         }
+        if (CatalogueInUse(error))
+            throw;
         if (isOneOf(error.number(), {3051, 3000, 3261, 75}))
-            return endWithNotice(QStringLiteral("Database currently in use by someone else.  ") +
-                                 QStringLiteral("Please try again later."));
+            return endWithNotice(DatabaseInUseNotice());
         if (isOneOf(error.number(), {3024, 3044, 91}))
             return endWithNotice(QStringLiteral("Database not currently available.  ") + CrLf +
                                  QStringLiteral("Your ") + gProgramName +

@@ -9,8 +9,14 @@ extern QString gUpdateAppDir; // network folder of the current program, from the
 extern int gUserLevel;        // access level; 9 offers "Use Local DB" in the logoff warning
 
 // Returns true when the program may go on. Otherwise it ends the program, unless the user chose
-// to keep unsaved changes first: then it returns false and the program goes on as it was.
+// to keep unsaved changes first: then it returns false and the program goes on as it was. A
+// catalogue that another program or user holds, or whose server went out of reach, since it
+// opened (CatalogueInUse) is no reason to end: that error goes on to the caller, whose command
+// (or the start) tells it.
 bool TestDatabaseStatus();
+
+// The gate's notice of a catalogue in use.
+QString DatabaseInUseNotice();
 
 // The data-access components' version: on this platform it cannot be determined, so it passes.
 bool ValidateMDACVersion();

@@ -94,6 +94,9 @@ void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer fro
 
 void txtUPCCode_LostFocus(UPCEntryPage &page)
 {
+    // One Tab is one command: a code shortened to 12 characters is checked inside it (the box's
+    // change), and that check tells the refusal the steps below then meet again.
+    const OneRefusalMessage oneMessage;
     try {
         SetHourglass(true);
         const QString processing = QStringLiteral("Processing UPC Code...");
@@ -120,7 +123,7 @@ void txtUPCCode_LostFocus(UPCEntryPage &page)
     } catch (const VbError &) {
         // The catalogue's refusal is told; the entry stays as typed, and the rest waits for the save.
         SetHourglass(false);
-        ReportRefusalOrFatal(gFormIndex, QStringLiteral("MainMenu:txtUPCCode_LostFocus"));
+        oneMessage.reportOrFatal(gFormIndex, QStringLiteral("MainMenu:txtUPCCode_LostFocus"));
     }
 }
 

@@ -2,7 +2,6 @@
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
 #include "core/debugstop.h"
-#include "core/fatalerror.h"
 #include "core/runlog.h"
 #include "core/tellask.h"
 #include "framework/albumrecord.h"
@@ -12,7 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace zorvaks {
 
@@ -109,19 +110,19 @@ void LoadGraphicFiles()
         return;
     WriteLog(QStringLiteral("Graphics Directory Does Not Exist"));
     const QString path = gAppDir + QStringLiteral("Graphics");
-    // Something else by that name is the user's to sort out; the albums show without pictures.
+    // Something else by that name, or a disk without room for the folder, is the user's to sort
+    // out; the albums show without pictures.
+    const auto goOnWithout = [](const QString &why) {
+        Tell(why + QStringLiteral("\r\nThe program goes on without artwork."), vbExclamation, AlsoLogged::Yes);
+    };
     if (const QFileInfo entry(path); entry.exists() || entry.isSymLink()) {
-        Tell(QStringLiteral("'") + path +
-                 QStringLiteral("' is not a folder, so the artwork folder cannot be made there.\r\n") +
-                 QStringLiteral("The program goes on without artwork."),
-             vbExclamation, AlsoLogged::Yes);
+        goOnWithout(u'\'' + path + QStringLiteral("' is not a folder, so the artwork folder cannot be made there."));
         return;
     }
-    try {
-        if (!QDir(gAppDir).mkdir(QStringLiteral("Graphics")))
-            throw VbError(75, QStringLiteral("Path/File access error"), gAppDir + QStringLiteral("Graphics"));
-    } catch (const VbError &) {
-        ReportFatalError(QStringLiteral("LoadGraphicFiles"));
+    if (!QDir(gAppDir).mkdir(QStringLiteral("Graphics"))) {
+        const int error = errno;
+        goOnWithout(QStringLiteral("The artwork folder '%1' could not be made (%2).")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
 }
 

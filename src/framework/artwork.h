@@ -43,7 +43,8 @@ QString FindArtworkFile(const QString &name, const QString &alternative);
 // The company logo beside the program (.GIF, .BMP or .JPG), "" when none.
 QString FindCompanyLogo();
 
-// Makes sure the Graphics folder exists (start-up).
+// Makes sure the Graphics folder exists (start-up); one that cannot be made is told, and the
+// program goes on without artwork.
 void LoadGraphicFiles();
 
 // Which names have an artwork file of any extension in the folder's entries.

@@ -132,6 +132,7 @@ bool ReportCatalogueRefusal(const VbError &error, int slot)
         text += CrLf + KeptOnScreen;
     Beep();
     gReturnCode = Ask(text, vbOKOnly | vbExclamation);
+    NoteCatalogueRefusalTold();
     return true;
 }
 
@@ -147,6 +148,22 @@ void ReportRefusalOrFatal(int slot, const QString &location)
     } catch (...) {
     }
     ReportFatalError(location);
+}
+
+OneRefusalMessage::OneRefusalMessage() : m_toldBefore(CatalogueRefusalsTold())
+{
+}
+
+void OneRefusalMessage::reportOrFatal(int slot, const QString &location) const
+{
+    try {
+        throw;
+    } catch (const VbError &error) {
+        if (IsCatalogueRefusal(error) && CatalogueRefusalsTold() != m_toldBefore)
+            return;
+    } catch (...) {
+    }
+    ReportRefusalOrFatal(slot, location);
 }
 
 void PassRefusalOrFatal(const QString &location)

@@ -44,6 +44,19 @@ bool ReportCatalogueRefusal(const VbError &error, int slot);
 // else ends the program under the location.
 void ReportRefusalOrFatal(int slot, const QString &location);
 
+// A command whose steps may each meet the catalogue's refusal and tell it (a window's load, the
+// UPC box's leave with the UPC check inside it): one message for the command.
+class OneRefusalMessage {
+public:
+    OneRefusalMessage();
+    // Inside a catch block: as ReportRefusalOrFatal, but a refusal is passed over once the command
+    // has told one.
+    void reportOrFatal(int slot, const QString &location) const;
+
+private:
+    int m_toldBefore;
+};
+
 // Inside a catch block of a routine that serves a window's command: a refusal of the catalogue
 // goes on to the caller, whose handler tells it where the user's work is; anything else ends the
 // program under the location.

@@ -47,7 +47,7 @@ SingleInstance::Claim SingleInstance::claim(const QString &name, QString *error)
     if (reason == EWOULDBLOCK)
         return Claim::HeldElsewhere;
     if (error)
-        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason));
+        *error = QString::fromLocal8Bit(std::strerror(reason));
     return Claim::Failed;
 }
 

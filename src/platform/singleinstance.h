@@ -26,7 +26,7 @@ public:
     static bool requestActivation(const QString &name, int timeoutMs = 2000);
 
     // Takes the lock of the name for this process, without waiting; the kernel releases it when
-    // this process ends, however it ends. Failed leaves the reason in *error.
+    // this process ends, however it ends. Failed leaves the system's reason in *error.
     enum class Claim { Taken, HeldElsewhere, Failed };
     Claim claim(const QString &name, QString *error = nullptr);
     bool holdsClaim() const { return m_lockFile >= 0; }

@@ -1,6 +1,7 @@
 // The real program started on damaged and unusual set-ups: how each start ends, what it says and
 // which files it leaves alone.
 #include "controltables.h"
+#include "fulldisk.h"
 #include "programundertest.h"
 #include "testmain.h"
 
@@ -314,6 +315,47 @@ private slots:
         QVERIFY2(messages.first().contains("'" + dataHome + "/zorvaks', but that folder could not be made"),
                  qPrintable(out));
         QVERIFY2(!out.contains("Unexpected Error") && !out.contains("zorvaks.mdb"), qPrintable(out));
+    }
+
+    // A first start of a program folder on a full disk, before its artwork folder is made: that
+    // folder is said once, and the program starts.
+    void firstStartOnAFullDiskStarts()
+    {
+        ProgramUnderTest program;
+        QVERIFY(!QFileInfo::exists(program.folder.filePath("Graphics")));
+        // The runtime folder has room: the lock file that lets one copy run is made.
+        QTemporaryDir runtime;
+        const test::FullDisk full(program.folder.path());
+        if (!full.error().isEmpty())
+            QSKIP(qPrintable(full.error()));
+        auto run = program.start("1", {{"XDG_RUNTIME_DIR", runtime.path()}});
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        QVERIFY2(run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0, qPrintable(out));
+        QVERIFY2(out.contains("message: The artwork folder '" + program.folder.filePath("Graphics") +
+                              "' could not be made (No space left on device)."),
+                 qPrintable(out));
+        QVERIFY2(out.contains(kShown) && !out.contains("Unexpected Error"), qPrintable(out));
+        const QStringList messages = out.split(u'\n').filter(QRegularExpression("^message: "));
+        QCOMPARE(QSet<QString>(messages.cbegin(), messages.cend()).size(), messages.size());
+    }
+
+    // A runtime folder without room for the lock file that lets one copy run for the user: one
+    // message naming the folder and the reason, and an end without the fatal-error report.
+    void fullRuntimeFolderIsSaid()
+    {
+        ProgramUnderTest program;
+        const test::FullDisk full(program.folder.filePath("run"));
+        if (!full.error().isEmpty())
+            QSKIP(qPrintable(full.error()));
+        auto run = program.start("1");
+        QString out;
+        QStringList messages;
+        QVERIFY(endsWithOneMessage(*run, &out, &messages));
+        QVERIFY2(messages.first().contains("in the folder '" + program.folder.filePath("run") +
+                                           "', but that file could not be made there (No space left on device)"),
+                 qPrintable(out));
+        QVERIFY2(!out.contains("Unexpected Error"), qPrintable(out));
     }
 
     // A second user starting from a shared program folder whose control file only its owner may

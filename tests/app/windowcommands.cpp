@@ -4,6 +4,7 @@
 #include "cdcatalogue/mainmenu.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
+#include "core/settingsrow.h"
 #include "core/upperlayers.h"
 #include "dvd/dvdrecord.h"
 #include "dvd/frmdvdfile.h"
@@ -334,6 +335,22 @@ void expectTyped(QWidget &window, const char *field, const QString &text)
     QCOMPARE(box(window, field)->text(), text);
 }
 
+// The automatic update checks switched on or off, and never run: a check is due.
+void updateCheckDue(bool automatic)
+{
+    gINIOpt3 = automatic ? -1 : 0;
+    gINILastDate = QDate();
+}
+
+// A menu item of the main window chosen, while the catalogue refuses, on a new album being typed:
+// what was typed stays.
+void refusedWhileTyping(Run &r, const char *item)
+{
+    typeNewAlbum(r);
+    r.refused([&] { r.trigger(item); });
+    expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+}
+
 // A menu item of the main window chosen while the catalogue refuses.
 void refusedItem(Run &r, const char *item)
 {
@@ -408,6 +425,11 @@ const QList<Command> &Commands()
 {
     static const QList<Command> commands{
         {"main window", "load", [](Run &r) { r.refused([&] { r.main(); }); }},
+        {"main window", "load, update check due",
+         [](Run &r) {
+             updateCheckDue(true);
+             r.refused([&] { r.main(); });
+         }},
         {"main window", "move",
          [](Run &r) {
              r.main();
@@ -457,6 +479,15 @@ const QList<Command> &Commands()
              });
              expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
          }},
+        {"main window", "UPC of 13 digits left",
+         [](Run &r) {
+             typeNewAlbum(r);
+             r.refused([&] {
+                 box(r.main(), "txtUPCCode")->setText(QStringLiteral("0012345678905"));
+                 leave(box(r.main(), "txtUPCCode"));
+             });
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
         {"main window", "UPC typed in Modify",
          [](Run &r) {
              r.main();
@@ -469,6 +500,12 @@ const QList<Command> &Commands()
          [](Run &r) {
              r.main();
              r.refused([&] { PageTabs(r.main())->setCurrentIndex(PageTracks); });
+         }},
+        {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); }},
+        {"main window", "enable automatic updates",
+         [](Run &r) {
+             updateCheckDue(false);
+             refusedWhileTyping(r, "mnuAutoUpdate");
          }},
         {"report menu", "print", [](Run &r) { printReport(r, QStringLiteral("CD Library by Title")); }},
         {"report menu", "tape liner", [](Run &r) { printReport(r, QStringLiteral("Cassette Tape Liner")); }},

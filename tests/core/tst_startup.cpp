@@ -8,8 +8,10 @@
 #include "core/startup.h"
 #include "core/upperlayers.h"
 #include "core/usersettings.h"
+#include "core/versiongate.h"
 #include "platform/iconstore.h"
 #include "platform/vberror.h"
+#include "cataloguefault.h"
 #include "fakemainwindow.h"
 #include "recordingwindows.h"
 #include "runlogtext.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <optional>
 
 using namespace zorvaks;
 
@@ -354,6 +357,38 @@ private slots:
         rtnOpenNetworkDatabase();
         QVERIFY(CatalogueOpenOn(gConnectString));
         QCOMPARE(test::ReadRunLog().contains("Testing Database Status..."), gate);
+    }
+
+    // A catalogue elsewhere that another program takes once it has opened: the version gate says
+    // so, once (not when the main window's load has said it already), and the start goes on.
+    void catalogueInUseAtTheVersionGate_data()
+    {
+        QTest::addColumn<bool>("saidByTheLoad");
+        QTest::newRow("taken once opened") << false;
+        QTest::newRow("said by the load already") << true;
+    }
+    void catalogueInUseAtTheVersionGate()
+    {
+        QFETCH(bool, saidByTheLoad);
+        const QString path = placeCatalogueElsewhere();
+        gDatabaseLocation = QFileInfo(path).path() + '/';
+        gConnectString = kJet + path + ";Mode=ReadWrite";
+        std::optional<test::CatalogueFault> other;
+        ForgetMainWindow();
+        upperLayers().makeMainWindow = [&]() -> IMainWindow * {
+            other.emplace("locked", path);
+            if (saidByTheLoad)
+                NoteCatalogueRefusalTold();
+            return &main;
+        };
+        QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        QVERIFY2(other && other->error().isEmpty(), qPrintable(other ? other->error() : QString()));
+        QStringList texts;
+        for (const test::ShownBox &box : boxes->boxes)
+            texts << box.text;
+        QCOMPARE(texts, saidByTheLoad ? QStringList() : QStringList{DatabaseInUseNotice()});
+        QVERIFY(test::ReadRunLog().contains("Database status not tested at this start"));
+        other.reset();
     }
 
 private:
