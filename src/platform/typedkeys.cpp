@@ -1,4 +1,5 @@
 #include "platform/typedkeys.h"
+#include "platform/qtbuild.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -261,7 +262,9 @@ public:
         connect(&m_retry, &QTimer::timeout, this, &Judge::handOn);
         qApp->installEventFilter(this);
         // Qt takes one handler at a time: a box asked inside another box leaves the outer one's.
-        if (!QWindowSystemInterfacePrivate::eventHandler)
+        // Its structures are Qt's private ones, known only on the Qt the program was built with;
+        // on another the keys for the window under the box are dropped, as Qt itself does.
+        if (!QWindowSystemInterfacePrivate::eventHandler && RunningOnBuildQt())
             QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     }
 
