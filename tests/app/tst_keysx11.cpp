@@ -45,8 +45,8 @@ public:
                                                 {"QT_QPA_PLATFORM", "xcb"},
                                                 {"LC_ALL", "C.UTF-8"},
                                                 {"HOME", home}});
-        m_process->setProcessChannelMode(QProcess::MergedChannels);
-        m_mainWindow = waitForFocus([](const QString &window) { return !window.isEmpty() && window != "0"; });
+        m_mainWindow = waitForFocus(
+            [](const QString &, const QString &title) { return title.startsWith("Zorvaks Collection Catalogue"); });
     }
     ~ProgramOnDisplay()
     {
@@ -67,18 +67,32 @@ public:
     // has the keyboard; returns it, or an empty text.
     QString waitForBox(const QString &before = QString())
     {
-        return waitForFocus([this, before](const QString &window) {
-            return !window.isEmpty() && window != m_mainWindow && window != before;
+        return waitForFocus([this, before](const QString &window, const QString &) {
+            return window != m_mainWindow && window != before;
         });
     }
     // Waits until the main window has the keyboard again.
     bool waitForMainWindow()
     {
-        return !waitForFocus([this](const QString &window) { return window == m_mainWindow; }).isEmpty();
+        return !waitForFocus([this](const QString &window, const QString &) { return window == m_mainWindow; }).isEmpty();
+    }
+
+    // What the display and the program show now, for a step that failed.
+    QByteArray state()
+    {
+        const QString focus = run(QStringLiteral("xdotool"), {"getwindowfocus", "getwindowname"}) ? m_lastOutput
+                                                                                                  : QStringLiteral("?");
+        return (QStringLiteral("keyboard in '") + focus + QStringLiteral("'; the run log ends:\n") +
+                log().right(1500) + output())
+            .toUtf8();
     }
 
     QString log() const { return QString::fromUtf8(m_program.fileContent(QStringLiteral("zorvaks.log"))); }
-    QString output() const { return m_process ? QString::fromUtf8(m_process->readAll()) : QString(); }
+    QString output() const
+    {
+        return m_process ? QString::fromUtf8(m_process->readAllStandardOutput() + m_process->readAllStandardError())
+                         : QString();
+    }
 
     // The title stored for the album, read through a connection of the test's own.
     QString storedTitle(const QString &cdNumber)
@@ -112,15 +126,23 @@ private:
         return ran;
     }
 
-    // The window that has the keyboard once `wanted` holds of it; empty after StepWaitMs.
+    // The program's window that has the keyboard once `wanted` holds of it and its title; empty
+    // after StepWaitMs.
+    // Between two boxes the keyboard may be with no window of the program (the display's root).
     template <typename Wanted>
     QString waitForFocus(Wanted wanted)
     {
+        const QString program = QString::number(m_process->processId());
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < StepWaitMs) {
-            if (run(QStringLiteral("xdotool"), {"getwindowfocus"}) && wanted(m_lastOutput))
-                return m_lastOutput;
+            if (run(QStringLiteral("xdotool"),
+                    {"getwindowfocus", "getwindowgeometry", "--shell", "getwindowname", "getwindowpid"})) {
+                const QStringList lines = m_lastOutput.split(QLatin1Char('\n'));
+                const QString window = lines.first().section(QLatin1Char('='), 1);
+                if (lines.size() > 2 && lines.last().trimmed() == program && wanted(window, lines.at(lines.size() - 2)))
+                    return window;
+            }
             QThread::msleep(20);
         }
         return QString();
@@ -220,16 +242,16 @@ private slots:
             break;
         }
         }
-        QVERIFY(user.waitForMainWindow());
+        QVERIFY2(user.waitForMainWindow(), user.state().constData());
         QCOMPARE(user.log().contains("Cross referencing UPC Code"), Meeting(meeting) == Meeting::ReturnThenTypeOn);
         // Saved: no disc identifier is read now, and the reminder is acknowledged.
         QVERIFY(user.xdotool({"sleep", "0.5", "key", "ctrl+s"}));
         const QString readDisc = user.waitForBox();
-        QVERIFY(!readDisc.isEmpty());
+        QVERIFY2(!readDisc.isEmpty(), user.state().constData());
         QVERIFY(user.xdotool({"key", "n"}));
-        QVERIFY(!user.waitForBox(readDisc).isEmpty());
+        QVERIFY2(!user.waitForBox(readDisc).isEmpty(), user.state().constData());
         QVERIFY(user.xdotool({"key", "Return"}));
-        QVERIFY(user.waitForMainWindow());
+        QVERIFY2(user.waitForMainWindow(), user.state().constData());
         QCOMPARE(user.storedTitle(UPC), stored);
     }
 };
