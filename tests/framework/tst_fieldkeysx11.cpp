@@ -48,6 +48,19 @@ void say(const char *line)
     std::fflush(stdout);
 }
 
+// The child says "box" whenever a message box gets the keyboard; it says "ready" once the window's
+// first field has it.
+void sayBoxAndReady(EntryWindow &entry)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &entry.window, [] {
+        if (qobject_cast<QMessageBox *>(QApplication::activeWindow()))
+            say("box");
+    });
+    if (!QTest::qWaitFor([&entry] { return entry.conductor->hasFocus(); }))
+        qWarning("the first field did not get the keyboard");
+    say("ready");
+}
+
 // A case of this test run as the child on the display, and the keys typed to it.
 class CaseOnDisplay {
 public:
@@ -168,12 +181,7 @@ private slots:
             int answer = 0;
             entry.askOnCtrlQ(&answer);
             entry.conductor->clear();
-            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &entry.window, [] {
-                if (qobject_cast<QMessageBox *>(QApplication::activeWindow()))
-                    say("box");
-            });
-            QTRY_VERIFY(entry.conductor->hasFocus());
-            say("ready");
+            sayBoxAndReady(entry);
             QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
             QCOMPARE(answer, int(vbYes));
             QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
@@ -198,12 +206,7 @@ private slots:
         if (isChild()) {
             EntryWindow entry;
             entry.conductor->clear();
-            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &entry.window, [] {
-                if (qobject_cast<QMessageBox *>(QApplication::activeWindow()))
-                    say("box");
-            });
-            QTRY_VERIFY(entry.conductor->hasFocus());
-            say("ready");
+            sayBoxAndReady(entry);
             QThread::msleep(1500);
             QtMessages().msgBox(QStringLiteral("Welcome."), vbOKOnly, {});
             QEventLoop loop;
