@@ -300,7 +300,7 @@ private slots:
         const auto fault = [&](bool whole) {
             if (onServer)
                 return std::make_unique<CatalogueFault>(
-                    server, QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
+                    serverCatalogue.server(), QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
                                               : QStringLiteral("LOCK TABLES CDTitles WRITE")});
             return std::make_unique<CatalogueFault>(whole ? QStringLiteral("locked") : QStringLiteral("writing"), file);
         };
