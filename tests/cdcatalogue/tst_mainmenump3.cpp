@@ -300,8 +300,9 @@ private slots:
         const auto fault = [&](bool whole) {
             if (onServer)
                 return std::make_unique<CatalogueFault>(
-                    serverCatalogue.server(), QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
-                                              : QStringLiteral("LOCK TABLES CDTitles WRITE")});
+                    serverCatalogue.server(),
+                    QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
+                                      : QStringLiteral("LOCK TABLES CDTitles WRITE")});
             return std::make_unique<CatalogueFault>(whole ? QStringLiteral("locked") : QStringLiteral("writing"), file);
         };
         WriteSilentMP3(m_music->folder(QStringLiteral("A/D1")) + QStringLiteral("/01 One.mp3"), 300);
