@@ -1,6 +1,7 @@
 #pragma once
 // A multimedia control in the manner of the MCI control: a file name, a mode, commands given by
-// name, and a completion notice when a play ends.
+// name, and a completion notice when a play ends. It drives GStreamer's playbin from the window's
+// thread; the player's own threads only post to it, so that no command waits on them.
 #include <QObject>
 #include <QString>
 #include <atomic>
