@@ -9,7 +9,7 @@ TARGETS=("${@:2}")
 
 PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libqt6svg6
+  qt6-base-dev qt6-base-private-dev libgstreamer1.0-dev libqt6svg6
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-mysql libmariadb-dev unixodbc-dev odbc-mariadb libsqlite3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libdiscid-dev libcdio-dev libtag1-dev libsodium-dev

@@ -1,11 +1,12 @@
 #pragma once
 // A multimedia control in the manner of the MCI control: a file name, a mode, commands given by
-// name, and a completion notice when a play ends.
+// name, and a completion notice when a play ends. It drives GStreamer's playbin from the window's
+// thread; the player's own threads only post to it, so that no command waits on them.
 #include <QObject>
 #include <QString>
+#include <atomic>
 
-class QMediaPlayer;
-class QAudioOutput;
+typedef struct _GstElement GstElement;
 
 namespace zorvaks {
 
@@ -21,6 +22,8 @@ public:
     QString FileName;
     bool Notify = false;
     int Mode() const { return m_mode; }
+    // Where the open file stands, in milliseconds from its start.
+    qint64 Position() const;
     int Error() const { return m_error; }
     QString ErrorMessage() const { return m_errorMessage; }
     // "Open", "Play", "Stop", "Close", "Pause".
@@ -31,9 +34,17 @@ signals:
     void Done(int notifyCode);
 
 private:
+    struct Bus;
     void ensurePlayer();
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    // Sets the player's state; stopping it (GST_STATE_READY or below) also ends the file's notices.
+    void setState(int state);
+    void openFile();
+    // A play's end or failure, handed to this object's thread; one of an earlier file is dropped.
+    void ended(int generation, bool failed, const QString &text);
+
+    GstElement *m_player = nullptr;
+    // Raised whenever the player stops, so that a notice of the file before is known for one.
+    std::atomic<int> m_generation{0};
     int m_mode = ModeNotOpen;
     int m_error = 0;
     QString m_errorMessage;

@@ -38,6 +38,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 namespace zorvaks::test {
 
@@ -104,6 +105,7 @@ public:
             m_catalogue = std::make_unique<MariaDbCatalogue>(m_server);
             if (!m_catalogue->load(error))
                 return false;
+            m_server = m_catalogue->server();
             MariaDbServer reached = m_server;
             if (m_refusal == CatalogueRefusal::ServerGone) {
                 QTcpServer probe;
@@ -660,10 +662,17 @@ void WindowCommandTests::windowCommands_data()
 {
     QTest::addColumn<int>("refusal");
     QTest::addColumn<int>("command");
+    // With ZV_ROW_SHARD=n/m only every m-th row from the n-th on is run, so that m tests share the
+    // table out and run side by side (each row waits for its refusal, mostly idle).
+    const QStringList shard = qEnvironmentVariable("ZV_ROW_SHARD").split(u'/');
+    const int count = std::max(shard.value(1).toInt(), 1);
+    const int index = shard.value(0).toInt() - 1;
+    int row = 0;
     for (const auto &[refusal, name] : refusals())
         for (qsizetype i = 0; i < Commands().size(); ++i)
-            QTest::addRow("%s: %s, %s", name, Commands().at(i).window, Commands().at(i).command)
-                << int(refusal) << int(i);
+            if (row++ % count == std::max(index, 0))
+                QTest::addRow("%s: %s, %s", name, Commands().at(i).window, Commands().at(i).command)
+                    << int(refusal) << int(i);
 }
 
 void WindowCommandTests::windowCommands()

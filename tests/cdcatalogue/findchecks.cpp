@@ -155,8 +155,9 @@ void SearchTests::trackSearchWalk()
     QCOMPARE(f.messages.beeps, 2);
 }
 
-// A back end that is not known to stop a query at its first row reads the whole list before the
-// first album shows; the walk is the same.
+// The statements of a back end the program has no dialect for find the same albums, and the walk is
+// the same. The file hands its rows over as it finds them, so the whole list follows the first
+// album while the window answers (not at once, on a busy machine).
 void SearchTests::trackSearchWithoutFirstRowStop()
 {
     MainMenu &w = loadForSearching();
@@ -167,7 +168,7 @@ void SearchTests::trackSearchWithoutFirstRowStop()
     const auto restore = qScopeGuard([dialect] { gSQLDialect = dialect; });
     answerSearches({{SearchSelectionName, QStringLiteral("da")}});
     MainAction(w, "mnuFindFirst")->trigger();
-    QCOMPARE(RecordCountOf(FormIndexSearch), 3);
+    QTRY_COMPARE(RecordCountOf(FormIndexSearch), 3);
     const QString first = shownAlbum(w);
     QVERIFY(findNext(w) != first);
     QCOMPARE(StatusText(w), QStringLiteral("Record 2 of 3"));

@@ -17,9 +17,11 @@ public:
         m_catalogue = std::make_unique<MariaDbCatalogue>(server);
         if (!m_catalogue->load(error))
             return false;
-        fixture = std::make_unique<MainMenuFixture>(server.odbcConnectString());
+        fixture = std::make_unique<MainMenuFixture>(m_catalogue->server().odbcConnectString());
         return true;
     }
+    // The server settings with the catalogue's database.
+    const MariaDbServer &server() const { return m_catalogue->server(); }
     void close(std::unique_ptr<MainMenuFixture> &fixture)
     {
         fixture.reset();

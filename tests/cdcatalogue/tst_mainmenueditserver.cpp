@@ -38,7 +38,7 @@ private slots:
     // edit kept; once it is back, the same connection is made again and the edit saves.
     void serverOutOfReach()
     {
-        MariaDbServer relayed = MariaDbServer::fromEnvironment();
+        MariaDbServer relayed = m_server.server();
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 port = probe.serverPort();

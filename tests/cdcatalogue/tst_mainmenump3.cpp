@@ -300,8 +300,9 @@ private slots:
         const auto fault = [&](bool whole) {
             if (onServer)
                 return std::make_unique<CatalogueFault>(
-                    server, QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
-                                              : QStringLiteral("LOCK TABLES CDTitles WRITE")});
+                    serverCatalogue.server(),
+                    QStringList{whole ? QStringLiteral("LOCK TABLES CDTitles WRITE, MP3Directories WRITE")
+                                      : QStringLiteral("LOCK TABLES CDTitles WRITE")});
             return std::make_unique<CatalogueFault>(whole ? QStringLiteral("locked") : QStringLiteral("writing"), file);
         };
         WriteSilentMP3(m_music->folder(QStringLiteral("A/D1")) + QStringLiteral("/01 One.mp3"), 300);
@@ -548,6 +549,33 @@ private slots:
         // A page switch closes the player.
         PageTabs(w)->setCurrentIndex(PageCD);
         QCOMPARE(media->Mode(), int(MciControl::ModeNotOpen));
+    }
+
+    // The user steps through the tracks quickly, each press of Previous or Next opening its file:
+    // the player never holds the window, and plays on to the end of the album after.
+    void quickStepsThroughTheTracks()
+    {
+        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
+        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
+            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 400);
+        addRippedAlbum({QStringLiteral("Play/Album/")});
+        MainMenu &w = f->load();
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
+        MciControl *media = NamedChild<MciControl>(w, "MMControl1");
+        for (int step = 0; step < 200; ++step) {
+            QTest::mouseClick(player->button(step % 2 ? MciButtons::Prev : MciButtons::Next), Qt::LeftButton);
+            QCOMPARE(media->Mode(), int(MciControl::ModePlaying));
+            QCoreApplication::processEvents();
+        }
+        // Back on the first track, which starts play-all.
+        QStringList finished;
+        connect(media, &MciControl::Done, this, [&](int code) {
+            if (code == MciControl::NotifySuccessful)
+                finished << QFileInfo(media->FileName).fileName();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+        QCOMPARE(finished, QStringList({"02 Two.mp3", "02 Two.mp3"}));
     }
 
     // A first folder that is not there hides the player.

@@ -405,16 +405,16 @@ private slots:
         QVERIFY2(catalogue.load(&error), qPrintable(error));
 
         setProviders({{2, "Local Database File", true}, {5, "MariaDB Server", true, server.odbcDriver}});
-        QString database = server.database;
+        QString database = catalogue.server().database;
         gDatabaseLocation = database;
         QCOMPARE(rtnBuildConnection(ProviderOdbc, database, server.password, server.host, server.user), 0);
         QCOMPARE(gConnectString, "DRIVER=" + server.odbcDriver + ";SERVER=" + server.host +
-                                     ";DATABASE=" + server.database + ";UID=" + server.user +
+                                     ";DATABASE=" + catalogue.server().database + ";UID=" + server.user +
                                      ";PWD=" + server.password + ";OPTION=165932");
         QCOMPARE(StoredSetting(cfg(), "dbConnect"), gConnectString);
         QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
-        QCOMPARE(MainWindow().databaseLabel(1), server.database);
+        QCOMPARE(MainWindow().databaseLabel(1), catalogue.server().database);
         Recordset rs;
         rs.Open(CleanSQL("SELECT [SPAR Code] FROM CDSPAR WHERE ID = 1"), *cnZorvaks, adOpenStatic, adLockReadOnly);
         QVERIFY(!rs.Eof());

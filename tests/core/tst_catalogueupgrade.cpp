@@ -276,7 +276,7 @@ private slots:
             qPrintable(error));
 
         Connection cn;
-        cn.Open(server.odbcConnectString());
+        cn.Open(catalogue.server().odbcConnectString());
         VerifyDatabase(cn);
         const QString columns = "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
                                 "DATABASE() AND TABLE_NAME = '%1' AND COLUMN_NAME = '%2'";

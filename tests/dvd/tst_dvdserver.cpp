@@ -40,7 +40,7 @@ private slots:
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
         cnZorvaks.reset();
-        OpenCatalogueConnection(server.odbcConnectString());
+        OpenCatalogueConnection(m_catalogue->server().odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
         run({QStringLiteral("INSERT INTO CDSTORE (ID, Description) VALUES (1, 'Corner Video'), (2, 'Mail Order')"),
              QStringLiteral("INSERT INTO DVDs (UPCCode, ArticleTitle, Title, Time, Price, StoreID) VALUES "

@@ -2,7 +2,6 @@
 #include "platform/mcicontrol.h"
 #include "testmain.h"
 
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -79,9 +78,7 @@ private slots:
         QSignalSpy done(&control, &MciControl::Done);
         PlayMediaFile(control, longTrack);
         // Replaced once it is really under way.
-        const auto *player = control.findChild<QMediaPlayer *>();
-        QVERIFY(player);
-        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(control.Position() > 0, 10000);
         PlayMediaFile(control, shortTrack);
         // The long track was stopped, not played out.
         QCOMPARE(done.size(), 1);

@@ -47,7 +47,7 @@ private slots:
         m_catalogue = std::make_unique<MariaDbCatalogue>(server);
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
-        OpenCatalogueConnection(server.odbcConnectString());
+        OpenCatalogueConnection(m_catalogue->server().odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
     }
     void cleanup()

@@ -68,7 +68,7 @@ private slots:
         m_server = std::make_unique<MariaDbCatalogue>(server);
         QString error;
         QVERIFY2(m_server->load(&error), qPrintable(error));
-        OpenCatalogueConnection(server.odbcConnectString());
+        OpenCatalogueConnection(m_server->server().odbcConnectString());
     }
     void cleanup()
     {

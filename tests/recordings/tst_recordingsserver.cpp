@@ -43,7 +43,7 @@ private slots:
         QString error;
         QVERIFY2(m_catalogue->load(&error), qPrintable(error));
         cnZorvaks.reset();
-        OpenCatalogueConnection(server.odbcConnectString());
+        OpenCatalogueConnection(m_catalogue->server().odbcConnectString());
         QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
     }
     void cleanup()
@@ -78,7 +78,7 @@ private slots:
     // through once the lock is gone: the MP3 folders and the LP copy.
     void lockedTablesAreSaid()
     {
-        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        const MariaDbServer &server = m_catalogue->server();
         const QString inUse = QStringLiteral("The catalogue '%1' on the server '%2' is in use").arg(server.database, server.host);
         rsMP3Directories = std::make_unique<Recordset>();
         auto folders = std::make_unique<frmMP3Directories>();

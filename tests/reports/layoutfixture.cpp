@@ -50,7 +50,7 @@ bool LayoutFixture::open(QString *reason)
         m_server = std::make_unique<MariaDbCatalogue>(server);
         if (!m_server->load(reason))
             return false;
-        OpenCatalogueConnection(server.odbcConnectString());
+        OpenCatalogueConnection(m_server->server().odbcConnectString());
     } else {
         OpenCatalogue(m_folder->filePath(QStringLiteral("ZorvaksDB.mdb")));
     }

@@ -280,7 +280,7 @@ private slots:
         QVERIFY2(catalogue.load(&error), qPrintable(error));
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        MariaDbServer relayed = server;
+        MariaDbServer relayed = catalogue.server();
         relayed.host = QStringLiteral("127.0.0.1");
         relayed.port = QString::number(probe.serverPort());
         probe.close();

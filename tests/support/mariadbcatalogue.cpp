@@ -1,7 +1,6 @@
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
 #include "platform/sqlscript.h"
-#include "platform/sqltokens.h"
 
 #include <QFile>
 #include <QProcess>
@@ -13,7 +12,6 @@
 namespace zorvaks::test {
 
 namespace {
-const char *const kLock = "zorvaks-test-catalogue-tables";
 
 bool execAll(const QString &connection, const QStringList &statements, QString *error)
 {
@@ -39,71 +37,6 @@ QStringList firstColumn(const QString &connection, const QString &sql)
 }
 
 } // namespace
-
-MariaDbCatalogue::MariaDbCatalogue(const MariaDbServer &server)
-    : m_connection(QStringLiteral("mariadb-catalogue-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connection);
-    db.setDatabaseName(server.odbcConnectString());
-    if (db.open())
-        QSqlQuery(db).exec(QStringLiteral("SELECT GET_LOCK('%1', 120)").arg(QLatin1String(kLock)));
-}
-
-MariaDbCatalogue::~MariaDbCatalogue()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isOpen()) {
-            dropTables();
-            QSqlQuery(db).exec(QStringLiteral("SELECT RELEASE_LOCK('%1')").arg(QLatin1String(kLock)));
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(m_connection);
-}
-
-void MariaDbCatalogue::dropTables()
-{
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    for (const QString &table : m_tables)
-        query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + backquotedName(table));
-}
-
-bool MariaDbCatalogue::load(QString *error)
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    QFile file(QStringLiteral(ZV_SERVER_CATALOGUE_SCRIPT));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + file.fileName();
-        return false;
-    }
-    const QStringList statements = SplitSqlScript(QString::fromUtf8(file.readAll()));
-    m_tables.clear();
-    for (const QString &statement : statements) {
-        const SqlTokens tokens = tokenizeSql(statement);
-        const int create = nextSolid(tokens, 0);
-        const int table = create < 0 ? -1 : nextSolid(tokens, create + 1);
-        const int name = table < 0 ? -1 : nextSolid(tokens, table + 1);
-        if (name >= 0 && tokens[create].isWord(u"CREATE") && tokens[table].isWord(u"TABLE"))
-            m_tables << tokens[name].bareName();
-    }
-    dropTables(); // left over from a run that did not get to its end
-    return run(statements, error);
-}
-
-bool MariaDbCatalogue::run(const QStringList &statements, QString *error)
-{
-    return execAll(m_connection, statements, error);
-}
-
-QStringList MariaDbCatalogue::rows(const QString &sql)
-{
-    return firstColumn(m_connection, sql);
-}
 
 FreshMariaDb::FreshMariaDb(const MariaDbServer &server)
     : m_server(std::make_unique<MariaDbServer>(server)),
@@ -162,6 +95,30 @@ QStringList FreshMariaDb::rows(const QString &sql)
     if (!run({}, &error))
         return {QStringLiteral("<failed: ") + error + u'>'};
     return firstColumn(m_connection, sql);
+}
+
+bool MariaDbCatalogue::load(QString *error)
+{
+    if (!m_database.created()) {
+        *error = QStringLiteral("the catalogue's database could not be made on the test server");
+        return false;
+    }
+    QFile file(QStringLiteral(ZV_SERVER_CATALOGUE_SCRIPT));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + file.fileName();
+        return false;
+    }
+    return run(SplitSqlScript(QString::fromUtf8(file.readAll())), error);
+}
+
+bool MariaDbCatalogue::run(const QStringList &statements, QString *error)
+{
+    return m_database.run(statements, error);
+}
+
+QStringList MariaDbCatalogue::rows(const QString &sql)
+{
+    return m_database.rows(sql);
 }
 
 } // namespace zorvaks::test

@@ -1,8 +1,6 @@
 #pragma once
-// The delivered server catalogue (the build's ZorvaksDB-mariadb.sql) as real
-// tables in the test server's database, for tests that open it as the program would: through a
-// connection string of their own. The test database is shared, so the tables are held under a
-// server lock for as long as this object lives and dropped again at its end.
+// Databases on the test server for the tests: an empty one, as a user creates it for the
+// catalogue, and one holding the delivered catalogue.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -10,26 +8,6 @@
 namespace zorvaks::test {
 
 struct MariaDbServer;
-
-class MariaDbCatalogue {
-public:
-    explicit MariaDbCatalogue(const MariaDbServer &server);
-    ~MariaDbCatalogue();
-    MariaDbCatalogue(const MariaDbCatalogue &) = delete;
-    MariaDbCatalogue &operator=(const MariaDbCatalogue &) = delete;
-
-    // Makes the tables with their delivered rows; false with the reason in error.
-    bool load(QString *error);
-    // Runs statements on the server (to age the schema, add rows, ...); false with the reason.
-    bool run(const QStringList &statements, QString *error);
-    // The first column of a query's rows.
-    QStringList rows(const QString &sql);
-
-private:
-    void dropTables();
-    QString m_connection;
-    QStringList m_tables;
-};
 
 // An empty database of its own on the test server, as a user creates one for the catalogue;
 // dropped again at its end.
@@ -55,6 +33,27 @@ private:
     std::unique_ptr<MariaDbServer> m_server;
     QString m_connection;
     bool m_created = false;
+};
+
+// The delivered server catalogue (the build's ZorvaksDB-mariadb.sql) as real tables in a database
+// of its own on the test server, for tests that open it as the program would: through a connection
+// string of their own (server()). Each catalogue has its own database, so that the tests on the
+// server run side by side; it is dropped at its end.
+class MariaDbCatalogue {
+public:
+    explicit MariaDbCatalogue(const MariaDbServer &server) : m_database(server) {}
+
+    // Makes the tables with their delivered rows; false with the reason in error.
+    bool load(QString *error);
+    // Runs statements on the server (to age the schema, add rows, ...); false with the reason.
+    bool run(const QStringList &statements, QString *error);
+    // The first column of a query's rows.
+    QStringList rows(const QString &sql);
+    // The server settings with the catalogue's database in place of the test database.
+    const MariaDbServer &server() const { return m_database.server(); }
+
+private:
+    FreshMariaDb m_database;
 };
 
 } // namespace zorvaks::test
