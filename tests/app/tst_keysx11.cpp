@@ -194,6 +194,10 @@ private slots:
         const QString accented = QStringLiteral("Caf\u00e9 \u00e0 Paris");
         QTest::newRow("dead keys, 60 ms a key") << cafe << 60 << 0 << int(Meeting::TypeThenEscape) << accented;
         QTest::newRow("dead keys, 150 ms a key") << cafe << 150 << 0 << int(Meeting::TypeThenEscape) << accented;
+        // AltGr and Q make "ä" on this keyboard.
+        QTest::newRow("AltGr letters, 100 ms a key")
+            << QStringList{"M", "ISO_Level3_Shift+q", "d", "c", "h", "e", "n"} << 100 << 0
+            << int(Meeting::TypeThenEscape) << QStringLiteral("M\u00e4dchen");
         QTest::newRow("begun 1.0 s after Tab") << quiet << 150 << 1000 << int(Meeting::TypeThenEscape)
                                                << "Quiet Hours";
         QTest::newRow("Escape 0.3 s after the question") << quiet << 100 << 0 << int(Meeting::EscapeThenType)
