@@ -129,7 +129,8 @@ public:
     // display's time now, and goes where those keys leave the keyboard.
     bool queuedBehindEarlierKeys(QObject *watched, QEvent *event) const
     {
-        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap)
+        // A letter handed on from a box was typed before what waits in the queue now.
+        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap || event == g_handedOn)
             return false;
         const auto *input = static_cast<const QInputMethodEvent *>(event);
         if (input->commitString().isEmpty() || !input->preeditString().isEmpty() || input->replacementLength() != 0)
