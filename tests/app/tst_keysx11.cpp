@@ -116,14 +116,7 @@ public:
 private:
     bool run(const QString &tool, const QStringList &arguments)
     {
-        QProcess process;
-        process.setProcessEnvironment(m_display.environment());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(tool, arguments);
-        const bool ran = process.waitForFinished(StepWaitMs) && process.exitStatus() == QProcess::NormalExit &&
-                         process.exitCode() == 0;
-        m_lastOutput = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        return ran;
+        return m_display.run(tool, arguments, &m_lastOutput);
     }
 
     // The program's window that has the keyboard once `wanted` holds of it and its title; empty

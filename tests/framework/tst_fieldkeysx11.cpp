@@ -98,14 +98,7 @@ public:
     }
 
     // Runs xdotool on the display: its commands type to the window that has the keyboard.
-    bool xdotool(const QStringList &commands)
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(m_display.environment());
-        tool.setProcessChannelMode(QProcess::ForwardedChannels);
-        tool.start(QStringLiteral("xdotool"), commands);
-        return tool.waitForFinished(StepWaitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
+    bool xdotool(const QStringList &commands) { return m_display.run(QStringLiteral("xdotool"), commands); }
 
     // Whether the child's case passed.
     bool passed()

@@ -53,6 +53,21 @@ public:
         return environment;
     }
 
+    // Runs a tool on this display (xdotool, setxkbmap); true when it ended well. What it printed
+    // goes to *output, trimmed; what it said on its error channel is dropped.
+    bool run(const QString &tool, const QStringList &arguments, QString *output = nullptr) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(tool, arguments);
+        const bool ran = process.waitForFinished(DisplayWaitMs) && process.exitStatus() == QProcess::NormalExit &&
+                         process.exitCode() == 0;
+        if (output)
+            *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return ran;
+    }
+
 private:
     QProcess m_server;
     QString m_name;
