@@ -52,6 +52,15 @@ class TestMainMenuEdit : public EditTests {
         return w;
     }
 
+    // New purchase data begun for the album A200, which has none.
+    static MainMenu &newPurchase(MainMenu &w)
+    {
+        showAlbum(w, QStringLiteral("A200"));
+        showPage(w, PageMyCDs);
+        w.mnuNew_Click();
+        return w;
+    }
+
 private slots:
     void init() { m_fixture = std::make_unique<MainMenuFixture>(); }
     void cleanup()
@@ -247,10 +256,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QVariant, stored);
         const UsersLocale usersLocale(locale);
-        MainMenu &w = loadWithAlbums();
-        showAlbum(w, QStringLiteral("A200"));
-        showPage(w, PageMyCDs);
-        w.mnuNew_Click();
+        MainMenu &w = newPurchase(loadWithAlbums());
         NamedChild<QLineEdit>(w, "txtPrice")->setText(typed);
         markChanged(w);
         m_fixture->messages.clear();
@@ -288,10 +294,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, stored);
         const UsersLocale usersLocale(locale);
-        MainMenu &w = loadShown();
-        showAlbum(w, QStringLiteral("A200"));
-        showPage(w, PageMyCDs);
-        w.mnuNew_Click();
+        MainMenu &w = newPurchase(loadShown());
         QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
         QTRY_VERIFY(date->hasFocus());
         QTest::keyClicks(date, typed);
