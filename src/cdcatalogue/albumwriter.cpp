@@ -41,11 +41,27 @@ public:
     {
         const double rounded = std::nearbyint(value);
         if (!std::isfinite(value) || rounded < NumberMin || rounded > NumberMax) {
-            refuseEntry(control, caption, entry,
-                        QStringLiteral("it must be a whole number from %1 to %2").arg(NumberMin).arg(NumberMax));
+            refuseWhole(control, caption, entry);
             return;
         }
         set(column, int(rounded));
+    }
+
+    // A count as typed: a whole number, Null for an empty entry. Anything else, a fraction
+    // included, is refused rather than rounded into a count the user never typed.
+    void count(const QString &column, const QString &entry, const QString &control, const QString &caption)
+    {
+        const QString trimmed = entry.trimmed();
+        if (trimmed.isEmpty()) {
+            set(column, QVariant());
+            return;
+        }
+        bool numeric = false;
+        const double value = trimmed.toDouble(&numeric);
+        if (numeric && value == std::trunc(value))
+            number(column, value, entry, control, caption);
+        else
+            refuseWhole(control, caption, entry);
     }
 
     // A disc or track number: the leading number of the entry (0 is a track before the first, the
@@ -62,6 +78,12 @@ public:
     void refuseEntry(const QString &control, const QString &caption, const QString &entry, const QString &reason)
     {
         refuse(control, QStringLiteral("The %1 entry '%2' cannot be stored: %3.").arg(caption, entry, reason));
+    }
+
+    void refuseWhole(const QString &control, const QString &caption, const QString &entry)
+    {
+        refuseEntry(control, caption, entry,
+                    QStringLiteral("it must be a whole number from %1 to %2").arg(NumberMin).arg(NumberMax));
     }
 
     // The album's number (for a new row only) and its UPC code.
@@ -172,19 +194,7 @@ RowValues AlbumRow(const AlbumEntry &entry, bool isNew)
         row.set(QStringLiteral("ArticleTitle"), title.article);
         row.text(QStringLiteral("Title"), title.title, 255, QStringLiteral("txtTitle"), QStringLiteral("Title"));
     }
-    const QString discs = entry.discs.trimmed();
-    if (discs.isEmpty()) {
-        row.set(QStringLiteral("#Disks"), QVariant());
-    } else {
-        bool numeric = false;
-        const double value = discs.toDouble(&numeric);
-        if (numeric)
-            row.number(QStringLiteral("#Disks"), value, entry.discs, QStringLiteral("txtDiscs"),
-                       QStringLiteral("Number of Discs"));
-        else
-            row.refuseEntry(QStringLiteral("txtDiscs"), QStringLiteral("Number of Discs"), entry.discs,
-                            QStringLiteral("it is not a number"));
-    }
+    row.count(QStringLiteral("#Disks"), entry.discs, QStringLiteral("txtDiscs"), QStringLiteral("Number of Discs"));
     row.text(QStringLiteral("ReleaseDate"), entry.releaseDate, 20, QStringLiteral("txtReleaseDate"),
              QStringLiteral("Release Date"));
     row.text(QStringLiteral("Conductor"), entry.conductor, 255, QStringLiteral("txtConductor"),

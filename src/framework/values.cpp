@@ -57,6 +57,47 @@ int monthOfName(const QString &word, const QLocale &locale)
     return 0;
 }
 
+// The parts of the locale's short date format: the separator between its fields, without the
+// blanks or direction marks some locales set beside it ("." in Germany, "/" in the United States,
+// "" for none), and the words it writes in quotes (the Bulgarian year mark).
+struct ShortDateForm {
+    QString separator;
+    QStringList words;
+};
+
+ShortDateForm shortDateForm(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const auto isField = [](QChar c) { return c == u'd' || c == u'M' || c == u'y'; };
+    ShortDateForm form;
+    int fieldsSeen = 0;
+    bool inField = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            const QString word = format.mid(i + 1, end < 0 ? -1 : end - i - 1).trimmed();
+            if (!word.isEmpty())
+                form.words << word;
+            if (end < 0)
+                break;
+            i = end;
+            inField = false;
+            continue;
+        }
+        if (isField(c)) {
+            if (!inField)
+                ++fieldsSeen;
+            inField = true;
+            continue;
+        }
+        inField = false;
+        if (fieldsSeen == 1 && !c.isSpace() && c.category() != QChar::Other_Format)
+            form.separator += c;
+    }
+    return form;
+}
+
 std::optional<QDate> validDate(int year, int month, int day)
 {
     const QDate date(year, month, day);
@@ -70,9 +111,12 @@ std::optional<QDate> validDate(int year, int month, int day)
 std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale, const QDate &today)
 {
     static const QRegularExpression token(QStringLiteral("\\d+|\\p{L}+|[^\\s,/.\\-]"));
-    // A part left out in front or between ("-1/5/2012", "1//2012") is no date: a minus sign is no
-    // separator.
-    static const QRegularExpression missingPart(QStringLiteral("^\\s*[/\\-]|[/\\-]\\s*[/\\-]"));
+    const ShortDateForm form = shortDateForm(locale);
+    // A part left out in front or between ("-1/5/2012", "1//2012", "3..2021" where "." parts a
+    // date) is no date: a minus sign is no separator.
+    const QString separators = QStringLiteral("[/\\-") + QRegularExpression::escape(form.separator) + u']';
+    const QRegularExpression missingPart(QStringLiteral("^\\s*") + separators + u'|' + separators +
+                                         QStringLiteral("\\s*") + separators);
     if (text.contains(missingPart))
         return std::nullopt;
     QStringList numbers;
@@ -81,6 +125,9 @@ std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale, c
         const QString t = it.next().captured();
         if (t.front().isDigit()) {
             numbers << t;
+        } else if (form.words.contains(t, Qt::CaseInsensitive)) {
+            // A word the locale writes into its dates.
+            continue;
         } else if (t.front().isLetter() && month == 0) {
             month = monthOfName(t, locale);
             if (month == 0)
@@ -141,8 +188,9 @@ std::optional<QDate> DateOfBoxText(const QString &text)
 
 QString ValidateDate(QString &entry)
 {
-    static const QRegularExpression separators(QStringLiteral("[,/-]"));
-    if (!entry.contains(separators)) {
+    // The locale's own separator parts a date too ("14.03.2021" in Germany).
+    const QString separators = QStringLiteral(",-/") + shortDateForm(QLocale()).separator;
+    if (std::none_of(entry.cbegin(), entry.cend(), [&separators](QChar c) { return separators.contains(c); })) {
         entry.clear();
         ShowStatusOnActiveWindow(QStringLiteral("Invalid Date Entered.  Please try again."));
         // Left as the focus moves on, it would give way to the next field's prompt at once.

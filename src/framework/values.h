@@ -12,6 +12,7 @@ namespace zorvaks {
 // A typed date read by the locale's rules: numbers in the locale's day/month order (the other
 // order when the first gives no date), ISO year-month-day, English or locale month names, and
 // two-digit years (00-29 in this century, 30-99 in the last). Without a year the year of today.
+// The locale's short date is read as it writes it: with its own separator and its own words.
 std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale = QLocale(),
                                    const QDate &today = QDate::currentDate());
 
@@ -20,7 +21,8 @@ std::optional<QDate> ParseUserDate(const QString &text, const QLocale &locale = 
 std::optional<QDate> DateOfBoxText(const QString &text);
 
 // The date text of a typed date, "" when it is none (gReturnCode 0 or -1). An entry without any
-// of "," "-" "/" is emptied and the active window's status line says so.
+// of "," "-" "/" or the locale's own date separator is emptied and the active window's status
+// line says so.
 QString ValidateDate(QString &entry);
 
 // "MM/01/YYYY" of the first day of the fiscal year, starting in startMonth, that holds date.

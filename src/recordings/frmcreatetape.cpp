@@ -357,16 +357,6 @@ bool frmCreateTape::createPlayList()
         write.reindexed = continuation.reindexed;
     }
     write.playList = BuildPlayList(start, minutesPerSide, readings, tracks);
-    if (write.playList.lastSide() > 2) {
-        SetHourglass(false);
-        if (Ask(QStringLiteral("The tracks of this CD need %1 sides of tape; the insert card lists "
-                               "sides 1 and 2 only.")
-                        .arg(write.playList.lastSide()) +
-                    CrLf + QStringLiteral("Do you want to create the play list anyway?"),
-                vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
-            return false;
-        SetHourglass(true);
-    }
     for (std::size_t i = 0; i < write.entries.size(); ++i)
         write.entries[i] = {txtTitle[i]->text(), QDate::fromString(txtDateRecorded[i]->text(), DateFormat),
                             GetComboValue(cboNoiseReduction[i])};

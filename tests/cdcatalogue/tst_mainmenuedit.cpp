@@ -20,6 +20,7 @@
 #include "windowcontrols.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,25 @@ class TestMainMenuEdit : public EditTests {
         m_fixture->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
                                        "NewTrackTime) VALUES (?, ?, ?, ?, ?)"),
                         {cdNumber, disc, track, QStringLiteral("Track %1").arg(track), length});
+    }
+
+    // The window as the user has it, so that keys typed reach its fields.
+    MainMenu &loadShown()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        return w;
+    }
+
+    // New purchase data begun for the album A200, which has none.
+    static MainMenu &newPurchase(MainMenu &w)
+    {
+        showAlbum(w, QStringLiteral("A200"));
+        showPage(w, PageMyCDs);
+        w.mnuNew_Click();
+        return w;
     }
 
 private slots:
@@ -236,10 +256,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QVariant, stored);
         const UsersLocale usersLocale(locale);
-        MainMenu &w = loadWithAlbums();
-        showAlbum(w, QStringLiteral("A200"));
-        showPage(w, PageMyCDs);
-        w.mnuNew_Click();
+        MainMenu &w = newPurchase(loadWithAlbums());
         NamedChild<QLineEdit>(w, "txtPrice")->setText(typed);
         markChanged(w);
         m_fixture->messages.clear();
@@ -257,6 +274,85 @@ private slots:
         QCOMPARE(gReturnCode, 0);
         QCOMPARE(price.toDouble(), stored.toDouble());
         QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), PriceText(stored));
+    }
+
+    // A purchase date typed key by key as the user's locale writes it is stored as that date; an
+    // entry without a separator of the locale is emptied as the box is left, and saved without one.
+    void purchaseDateTypedInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("stored"); // invalid: none
+        QTest::newRow("de_DE") << "de_DE" << "14.03.2021" << QDate(2021, 3, 14);
+        QTest::newRow("de_DE short") << "de_DE" << "4.3.21" << QDate(2021, 3, 4);
+        QTest::newRow("en_US") << "en_US" << "3/14/2021" << QDate(2021, 3, 14);
+        QTest::newRow("en_US points") << "en_US" << "3.14.2021" << QDate();
+    }
+    void purchaseDateTypedInTheUsersLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        const UsersLocale usersLocale(locale);
+        MainMenu &w = newPurchase(loadShown());
+        QLineEdit *date = NamedChild<QLineEdit>(w, "txtPurchaseDate");
+        QTRY_VERIFY(date->hasFocus());
+        QTest::keyClicks(date, typed);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(date->text(), stored.isValid() ? stored.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+        m_fixture->messages.clear();
+        w.mnuSave_Click();
+        QCOMPARE(gReturnCode, 0);
+        QCOMPARE(m_fixture->messages.boxes.size(), 0);
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM MyCDs WHERE CDNumber = 'A200'")).toInt(), 1);
+        QCOMPARE(queryValue(QStringLiteral("SELECT PurchaseDate FROM MyCDs WHERE CDNumber = 'A200'")).toDate(), stored);
+    }
+
+    // A number of discs typed with a fraction is refused with the box's message, as an entry that
+    // is no number is, and the album keeps its stored count; nothing is rounded into a count.
+    void discsTypedWithAFraction_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored"); // 1, as before: refused
+        QTest::newRow("2.5") << "2.5" << 1;
+        QTest::newRow("3.5") << "3.5" << 1;
+        QTest::newRow("0.5") << "0.5" << 1;
+        QTest::newRow("decimal comma") << "1,5" << 1;
+        QTest::newRow("no number") << "two" << 1;
+        QTest::newRow("whole") << "3" << 3;
+        QTest::newRow("whole with a point") << "3.0" << 3;
+    }
+    void discsTypedWithAFraction()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        MainMenu &w = loadShown();
+        showAlbum(w, QStringLiteral("A300"));
+        w.mnuModify_Click();
+        QLineEdit *discs = NamedChild<QLineEdit>(w, "txtDiscs");
+        discs->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(discs->hasFocus());
+        QTest::keyClick(discs, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(discs, typed);
+        QVERIFY(gDataChanged);
+        m_fixture->messages.clear();
+        m_fixture->messages.answer(vbNo); // no disc to read now
+        w.mnuSave_Click();
+        const int count = queryValue(QStringLiteral("SELECT [#Disks] FROM ZORVAK WHERE CDNumber = 'A300'")).toInt();
+        QCOMPARE(count, stored);
+        if (stored == 3) {
+            QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+            QCOMPARE(discs->text(), QStringLiteral("3"));
+            return;
+        }
+        QCOMPARE(m_fixture->messages.boxes.size(), 1);
+        QCOMPARE(m_fixture->messages.last().text,
+                 QStringLiteral("The Number of Discs entry '%1' cannot be stored: it must be a whole number from 0 "
+                                "to 32767.")
+                     .arg(typed));
+        QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
+        QCOMPARE(discs->text(), typed);
+        QVERIFY(discs->hasFocus());
     }
 
     void longUPCBlocksEveryPage()

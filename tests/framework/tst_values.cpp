@@ -44,6 +44,12 @@ private slots:
         QTest::newRow("negative day") << "-1/5/2012" << us << QDate();
         QTest::newRow("negative month") << "1/-5/2012" << us << QDate();
         QTest::newRow("part left out") << "1//2012" << us << QDate();
+        // Each locale's short date as it writes it, its own separator and words included.
+        QTest::newRow("german points") << "14.03.2021" << de << QDate(2021, 3, 14);
+        QTest::newRow("german part left out") << "3..2021" << de << QDate();
+        QTest::newRow("german point in front") << ".3.2021" << de << QDate();
+        QTest::newRow("bulgarian year mark") << QStringLiteral("14.03.21 \u0433.") << "bg_BG" << QDate(2021, 3, 14);
+        QTest::newRow("year mark elsewhere") << QStringLiteral("14.03.21 \u0433.") << de << QDate();
     }
     void parseDates()
     {
@@ -84,6 +90,37 @@ private slots:
                                  << ""
                                  << "13/45/2012" << -1 << false;
     }
+    // The locale's own date separator counts as one: in Germany "14.03.2021" is a date; where "."
+    // parts no date, an entry with no other separator is emptied and said to be none.
+    void validateDateInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("statusShown");
+        QTest::newRow("german") << "de_DE" << "14.03.2021" << "03/14/2021" << false;
+        QTest::newRow("german slashes") << "de_DE" << "14/03/2021" << "03/14/2021" << false;
+        QTest::newRow("german no separator") << "de_DE" << "14032021" << "" << true;
+        QTest::newRow("finnish") << "fi_FI" << "14.3.2021" << "03/14/2021" << false;
+        QTest::newRow("points in the us") << "en_US" << "3.14.2021" << "" << true;
+    }
+    void validateDateInTheUsersLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        QFETCH(bool, statusShown);
+        QStringList statusTexts;
+        upperLayers().showStatus = [&statusTexts](const QString &text) { statusTexts << text; };
+        QLocale::setDefault(QLocale(locale));
+        const QString read = ValidateDate(entry);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        upperLayers().showStatus = nullptr;
+        QCOMPARE(read, result);
+        QCOMPARE(gReturnCode, result.isEmpty() ? -1 : 0);
+        QCOMPARE(statusTexts.isEmpty(), !statusShown);
+    }
+
     // A box left twice in a day-first locale keeps its date: the second leave reads the shown form.
     void validateDateTwiceDayFirst()
     {

@@ -22,9 +22,17 @@ QStringList ComboItems(const QComboBox *combo);
 class KeptPrinter : public ReportPrinter {
 public:
     QStringList jobs;
+    QStringList texts; // each job's texts, page after page, one a line
     QString defaultPrinterName() override { return QStringLiteral("Desk"); }
     QPageSize defaultPaper() override { return QPageSize(QPageSize::Letter); }
-    void print(const ReportDocument &, const QString &jobName) override { jobs << jobName; }
+    void print(const ReportDocument &document, const QString &jobName) override
+    {
+        jobs << jobName;
+        QStringList pages;
+        for (int page = 0; page < document.pages.size(); ++page)
+            pages << document.textOfPage(page);
+        texts << pages.join(u'\n');
+    }
 };
 
 class RecordingsFixture {

@@ -359,28 +359,33 @@ private slots:
         QCOMPARE(w->txtTitle[1]->text(), QStringLiteral("Blank Tape"));
     }
 
-    void moreThanTwoSidesAreShownFirst()
+    void moreThanTwoSidesAreLaidOutUnasked()
     {
-        // Three 20-minute tracks on 23-minute sides need three sides.
+        // Three 20-minute tracks on 23-minute sides need three sides: the play list takes the
+        // third as it takes the others, without a question, and the liner is printed.
         f->exec("INSERT INTO TapeManufacturers (ID, Description, TapeSize, Counter10MinReading, "
                 "Counter20MinReading) VALUES (98, 'Short', 'C-46', 130, 240)");
         f->addAlbum("A1", {20, 20, 20});
         addTape("T1", 98);
         open("A1");
         choose(0, "T1");
-        f->messages.answer(vbNo);
+        f->messages.clear();
         QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
-        QVERIFY(f->messages.last().text.startsWith("The tracks of this CD need 3 sides of tape"));
-        QCOMPARE(f->rows(TapeRows, {"T1"}), QStringList());
-
-        f->messages.answer(vbYes);
-        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        // Nothing is asked: the one box is the liner's account of the time left on sides 1 and 2.
+        QCOMPARE(f->messages.boxes.size(), 1);
+        QCOMPARE(f->messages.last().buttons(), int(vbOKOnly));
+        QVERIFY(f->messages.last().text.startsWith(QStringLiteral("Total Time Recorded on side 'A'")));
+        QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
         QCOMPARE(f->rows("SELECT Side, TrackNumber, SelectionName FROM TapeTitles WHERE TapeNumber = 'T1' "
                          "ORDER BY Side, TrackNumber"),
                  (QStringList{"1|1|Track 1", "1|2|Blank Tape", "2|1|Track 2", "2|2|Blank Tape", "3|1|Track 3",
                               "3|2|Blank Tape"}));
-        // Sides beyond the second get no side row.
+        // Sides beyond the second get no side row, so the liner lists sides 1 and 2.
         QCOMPARE(f->rows("SELECT Side FROM Tapes WHERE TapeNumber = 'T1' ORDER BY Side"), (QStringList{"1", "2"}));
+        QCOMPARE(f->printer.jobs.size(), 1);
+        const QString liner = f->printer.texts.first();
+        QVERIFY2(liner.contains(QStringLiteral("Track 2")) && !liner.contains(QStringLiteral("Track 3")),
+                 qPrintable(liner));
     }
 
     // Opened from the main window, which steps aside, the window has the keyboard at once: its first
