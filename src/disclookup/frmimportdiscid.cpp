@@ -144,9 +144,8 @@ void frmImportDiscID::cmdImport_Click()
             if (IsRecordableDiscId(discId)) {
                 ShowStatus(this, QStringLiteral("Audio Disc Header read..."));
                 gCurrentUPCCode = album.upcCode;
-                // The catalogue first: an on-line failure is told and leaves it recorded.
-                RecordDiscID(album.cdNumber, discId);
                 LookUpCrossReference(CrossRefRecord, gCurrentUPCCode, discId);
+                RecordDiscID(album.cdNumber, discId);
             } else {
                 readFailed();
             }

@@ -1,7 +1,10 @@
 #pragma once
-// Connections and recordsets in the manner of ADO, over QtSql: a Jet provider opens an SQLite
-// file, a "DRIVER=" string goes through ODBC. Recordsets hold their rows client-side and write
-// changes back to their table by key with bound parameters.
+// Connections and recordsets in the manner of ADO, opened through QtSql's drivers: a Jet provider
+// opens an SQLite file, most strings that name a MariaDB or MySQL driver go through Qt's MariaDB
+// driver (DbSession::open says which), any other "DRIVER=" or "DSN=" string through ODBC. Rows are
+// read through SQLite's and the MariaDB client's own libraries on the driver's handle (an ODBC
+// source's through QtSql). Recordsets hold their rows client-side and write changes back to their
+// table by key with bound parameters.
 //
 // Names follow ADO; BOF/EOF are Bof()/Eof() because EOF is a C macro.
 //

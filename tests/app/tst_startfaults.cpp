@@ -362,7 +362,11 @@ private slots:
     // read: one message saying whose folder it is, and an end without the fatal-error report.
     void anotherUsersProgramFolderIsSaid()
     {
-        ProgramUnderTest program;
+        // The other user reaches the shared folder only through parents open to every user.
+        const QString parent = ProgramUnderTest::FolderOthersCanEnter();
+        if (parent.isEmpty())
+            QSKIP("no temporary folder that other users may enter: neither TMPDIR, /tmp nor /var/tmp");
+        ProgramUnderTest program(QString(), QString(), parent);
         const QString cfg = program.folder.filePath("zorvaks.CFG");
         const QByteArray before = program.fileContent("zorvaks.CFG");
         const auto modes = QFile::permissions(cfg);

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,9 +36,39 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
+
+namespace {
+
+// Runs a step at the widget's first paint after arm(): a paint that comes while a command is still
+// under way shows that the window's loop runs meanwhile.
+class PaintStep : public QObject {
+public:
+    PaintStep(QWidget *widget, std::function<void()> step) : m_step(std::move(step))
+    {
+        widget->installEventFilter(this);
+    }
+    void arm() { m_armed = true; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_armed && event->type() == QEvent::Paint) {
+            m_armed = false;
+            m_step();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_step;
+    bool m_armed = false;
+};
+
+} // namespace
 
 class TestMainMenu : public SearchTests {
     Q_OBJECT
@@ -47,24 +78,32 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     // A track search whose reading waits (here for another program's lock on the file) keeps
-    // the window painting and its timers running: the lock's holder lets go from the window's own
-    // event loop, and the album found shows. The list is then walked as ever.
+    // the window painting and its timers running: the lock's holder lets go only when the window
+    // paints during the wait, and the album found shows. The list is then walked as ever.
     void trackSearchKeepsTheWindowPainting()
     {
         MainMenu &w = loadForSearching();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         {
             QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
             holder.setDatabaseName(m_fixture->folder().filePath("ZorvaksDB.mdb"));
             QVERIFY(holder.open());
             QVERIFY(QSqlQuery(holder).exec("BEGIN EXCLUSIVE"));
-            int ticks = 0;
-            QTimer tick;
-            connect(&tick, &QTimer::timeout, &tick, [&ticks] { ++ticks; });
-            tick.start(5);
-            QTimer::singleShot(150, &tick, [&holder] { QSqlQuery(holder).exec("COMMIT"); });
+            // A wait that held the loop up would neither run the timer nor paint: the lock would
+            // stay until the reading gave the catalogue up as in use.
+            bool released = false;
+            PaintStep paint(&w, [&] { released = QSqlQuery(holder).exec("COMMIT"); });
+            QTimer ask;
+            ask.setSingleShot(true);
+            connect(&ask, &QTimer::timeout, &w, [&] {
+                paint.arm();
+                w.update();
+            });
+            ask.start(150);
             answerSearches({{SearchSelectionName, QStringLiteral("da")}});
             MainAction(w, "mnuFindFirst")->trigger();
-            QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+            QVERIFY(released);
         }
         QSqlDatabase::removeDatabase("holder");
         const QString first = shownAlbum(w);

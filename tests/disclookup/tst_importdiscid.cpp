@@ -171,7 +171,8 @@ private slots:
     }
 
     // Another program that takes the catalogue during the pass refuses the disc's identifier: said
-    // in words, the pass ends with nothing recorded, and the window takes another pass.
+    // in words, the pass ends with nothing recorded in the catalogue, and the window takes another
+    // pass. The on-line cross-reference, asked first, holds the pair.
     void catalogueTakenDuringThePass()
     {
         reader->give({OneTrackDisc()});
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(boxTexts().size(), 2);
         QVERIFY2(boxTexts().at(1).contains("is in use by another program"), qPrintable(boxTexts().at(1)));
         QVERIFY(discIdOf("CD-3").isNull());
-        QVERIFY(crossReferences.isEmpty());
+        QCOMPARE(crossReferences, QStringList{"1 " + OwnUPC + " 02012c01"});
     }
 
     void skipAndCancel()

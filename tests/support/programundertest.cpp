@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <grp.h>
@@ -13,7 +14,8 @@
 
 namespace zorvaks::test {
 
-ProgramUnderTest::ProgramUnderTest(const QString &executable, const QString &subfolder) : folder(subfolder)
+ProgramUnderTest::ProgramUnderTest(const QString &executable, const QString &subfolder, const QString &parent)
+    : folder(subfolder, parent)
 {
     exe = folder.filePath("zorvaks");
     QFile::copy(executable.isEmpty() ? TestProgramFolder::programFile() : executable, exe);
@@ -59,7 +61,7 @@ std::unique_ptr<QProcess> ProgramUnderTest::startAsAnotherUser(const QString &ho
     QFile::setPermissions(folder.path(), everyone);
     QFile::setPermissions(exe, everyone & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
     QMap<QString, QString> own;
-    for (const QString &name : QStringList{"home", "config", "data", "run"}) {
+    for (const QString &name : QStringList{"home", "config", "data", "run", "tmp"}) {
         const QString dir = folder.filePath("other-user/" + name);
         QDir().mkpath(dir);
         if (::chown(QFile::encodeName(dir).constData(), nobody, nobody) != 0)
@@ -73,12 +75,32 @@ std::unique_ptr<QProcess> ProgramUnderTest::startAsAnotherUser(const QString &ho
                          {{"HOME", folder.filePath("other-user/home")},
                           {"XDG_CONFIG_HOME", folder.filePath("other-user/config")},
                           {"XDG_DATA_HOME", folder.filePath("other-user/data")},
-                          {"XDG_RUNTIME_DIR", folder.filePath("other-user/run")}},
+                          {"XDG_RUNTIME_DIR", folder.filePath("other-user/run")},
+                          {"TMPDIR", folder.filePath("other-user/tmp")}},
                          QString(), [] {
                              if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
                                  ::_exit(127);
                          });
     return program;
+}
+
+QString ProgramUnderTest::FolderOthersCanEnter()
+{
+    const auto enterable = [](const QString &path) {
+        QString dir = QDir(path).canonicalPath();
+        if (dir.isEmpty())
+            return false;
+        for (;; dir = QFileInfo(dir).path()) {
+            if (!(QFile::permissions(dir) & QFileDevice::ExeOther))
+                return false;
+            if (QDir(dir).isRoot())
+                return true;
+        }
+    };
+    for (const QString &candidate : {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")})
+        if (enterable(candidate) && QFileInfo(candidate).isWritable())
+            return candidate;
+    return QString();
 }
 
 QString ProgramUnderTest::run()

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/corereset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -23,8 +24,20 @@ QString TestProgramFolder::testDataDir()
     return qEnvironmentVariable("ZV_TEST_DATA");
 }
 
-TestProgramFolder::TestProgramFolder(const QString &subfolder)
-    : m_path(subfolder.isEmpty() ? m_dir.path() : m_dir.filePath(subfolder))
+namespace {
+
+// The name QTemporaryDir gives a folder of its own, in parent.
+QString temporaryFolderTemplate(const QString &parent)
+{
+    const QString name = QCoreApplication::applicationName();
+    return (parent.isEmpty() ? QDir::tempPath() : parent) + u'/' + (name.isEmpty() ? QStringLiteral("qt_temp") : name) +
+           QStringLiteral("-XXXXXX");
+}
+
+} // namespace
+
+TestProgramFolder::TestProgramFolder(const QString &subfolder, const QString &parent)
+    : m_dir(temporaryFolderTemplate(parent)), m_path(subfolder.isEmpty() ? m_dir.path() : m_dir.filePath(subfolder))
 {
     if (!subfolder.isEmpty() && !QDir().mkpath(m_path))
         qFatal("cannot make the program folder %s", qPrintable(m_path));

@@ -11,8 +11,9 @@ namespace zorvaks::test {
 class TestProgramFolder {
 public:
     // subfolder: a name the program folder is given inside the temporary folder (one that holds
-    // ";", say); empty: the temporary folder itself.
-    explicit TestProgramFolder(const QString &subfolder = QString());
+    // ";", say); empty: the temporary folder itself. parent: where the temporary folder is made;
+    // empty: the system's temporary folder.
+    explicit TestProgramFolder(const QString &subfolder = QString(), const QString &parent = QString());
     ~TestProgramFolder();
 
     bool isValid() const { return m_dir.isValid(); }
