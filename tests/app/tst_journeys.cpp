@@ -900,6 +900,24 @@ private:
     bool m_locked = false;
 };
 
+// The delivered catalogue on a fresh database of the test server, which the journey's program is
+// offered among its data providers; with storeConnection, its connection is the program's stored
+// one as well. False with the reason.
+bool catalogueOnServer(const FreshMariaDb &fresh, const Journey &journey, bool storeConnection, QString *error)
+{
+    if (!fresh.created()) {
+        *error = QStringLiteral("no database made on the server");
+        return false;
+    }
+    const QString cfg = journey.file("zorvaks.CFG");
+    return fresh.loadDeliveredCatalogue(error) &&
+           WriteDataProviders(cfg,
+                              {{2, "Local Database File (Jet 4.0)", true},
+                               {5, "MySQL / MariaDB (ODBC)", true, fresh.server().odbcDriver}},
+                              error) &&
+           (!storeConnection || StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), error));
+}
+
 const QString AlbumRow = QStringLiteral("SELECT IFNULL(ArticleTitle, '') || '|' || Title || '|' || [Artist/Composer] || '|' || "
                                         "[#Disks] FROM ZORVAK WHERE CDNumber = 'J-1'");
 const QString TrackRows = QStringLiteral("SELECT DiscNumber || '|' || TrackNumber || '|' || SelectionName FROM "
@@ -973,22 +991,13 @@ private slots:
                 QSKIP(qPrintable("the database window's connection needs the port 3306: " + relay->errorString()));
         }
         FreshMariaDb fresh(server);
-        QVERIFY(fresh.created());
-        QString error;
-        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
         Journey journey;
-        const QString cfg = journey.file("zorvaks.CFG");
-        QVERIFY2(WriteDataProviders(cfg,
-                                    {{2, "Local Database File (Jet 4.0)", true},
-                                     {5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}},
-                                    &error),
-                 qPrintable(error));
-        if (databaseWindow) {
+        QString error;
+        QVERIFY2(catalogueOnServer(fresh, journey, !databaseWindow, &error), qPrintable(error));
+        if (databaseWindow)
             START(journey, "chooseServerThenAddAlbum", fresh.server().database);
-        } else {
-            QVERIFY2(StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), &error), qPrintable(error));
+        else
             START(journey, "addAlbum");
-        }
         QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', IFNULL(ArticleTitle, ''), Title, `Artist/Composer`, `#Disks`) "
                             "FROM ZORVAK WHERE CDNumber = 'J-1'"),
                  QStringList{"|First Light|Mira|2"});
@@ -1004,21 +1013,13 @@ private slots:
         const MariaDbServer server = MariaDbServer::fromEnvironment();
         ZV_REQUIRE_MARIADB(server);
         FreshMariaDb fresh(server);
-        QVERIFY(fresh.created());
-        QString error;
-        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
-        QVERIFY2(fresh.run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) "
-                                           "VALUES ('J-2', 'Liner Notes', 0, 0)")},
-                           &error),
-                 qPrintable(error));
         Journey journey;
-        const QString cfg = journey.file("zorvaks.CFG");
-        QVERIFY2(WriteDataProviders(cfg,
-                                    {{2, "Local Database File (Jet 4.0)", true},
-                                     {5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}},
-                                    &error),
+        QString error;
+        QVERIFY2(catalogueOnServer(fresh, journey, true, &error) &&
+                     fresh.run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) "
+                                               "VALUES ('J-2', 'Liner Notes', 0, 0)")},
+                               &error),
                  qPrintable(error));
-        QVERIFY2(StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), &error), qPrintable(error));
         START(journey, "pasteLongReview");
         QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', CHAR_LENGTH(Review), Price, PurchaseDate) FROM MyCDs "
                             "WHERE CDNumber = 'J-2'"),

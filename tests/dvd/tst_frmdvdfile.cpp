@@ -67,6 +67,16 @@ class TestFrmDVDFile : public QObject {
         QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
         QCOMPARE(zorvaks::test::BadlyNamedControls(w.get()).join(u'\n'), QString());
     }
+    // A new DVD, "Priced" of the UPC 777, with the price typed and its box left.
+    void typeNewPricedDvd(const QString &price)
+    {
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText("777");
+        w->txtTitle->setText("Priced");
+        w->txtPrice->setText(price);
+        leave(w->txtPrice);
+    }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     // The search dialog answers with an option and a text (empty: cancelled).
     void scriptSearches(QList<QPair<int, QString>> answers)
@@ -296,12 +306,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QVariant, stored);
-        open();
-        w->mnuNew_Click();
-        w->txtUPCCode->setText("777");
-        w->txtTitle->setText("Priced");
-        w->txtPrice->setText(typed);
-        leave(w->txtPrice);
+        typeNewPricedDvd(typed);
         f->messages.clear();
         w->mnuSave_Click();
         const QVariant price = f->value("SELECT Price FROM DVDs WHERE UPCCode = '777'");
@@ -360,12 +365,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QVariant, stored);
         const UsersLocale usersLocale(locale);
-        open();
-        w->mnuNew_Click();
-        w->txtUPCCode->setText("777");
-        w->txtTitle->setText("Priced");
-        w->txtPrice->setText(typed);
-        leave(w->txtPrice);
+        typeNewPricedDvd(typed);
         QCOMPARE(w->txtPrice->text(), shown);
         leave(w->txtPrice);
         QCOMPARE(w->txtPrice->text(), shown);
