@@ -60,9 +60,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdio>
 #include <optional>
 
