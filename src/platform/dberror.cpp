@@ -66,8 +66,6 @@ int refusalOf(const QSqlError &error, BackEnd backEnd)
             case 11: // SQLITE_CORRUPT
             case 26: // SQLITE_NOTADB
                 return VbErr::DatabaseDamaged;
-            case 18: // SQLITE_TOOBIG: a text or value beyond the file's limit
-                return VbErr::FieldTooSmall;
             default:
                 break;
             }
