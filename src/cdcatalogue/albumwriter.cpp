@@ -17,12 +17,17 @@ namespace {
 // Counts and numbers of discs and tracks: no negative ones.
 constexpr int NumberMin = 0;
 constexpr int NumberMax = 32767;
-constexpr double CurrencyLimit = 922337203685477.0;
 
 // Collects the columns of one row and stops at the first entry its column cannot store.
 class RowBuilder {
 public:
     void set(const QString &column, const QVariant &value) { m_row.columns.append({column, value}); }
+    // A column typed in a control: an entry the catalogue refuses is told on that control.
+    void set(const QString &column, const QVariant &value, const QString &control)
+    {
+        m_row.controls.insert(column, control);
+        set(column, value);
+    }
 
     // A text column of the given length.
     void text(const QString &column, const QString &value, int length, const QString &control, const QString &caption)
@@ -32,7 +37,7 @@ public:
                                 .arg(caption)
                                 .arg(length));
         m_row.boxLengths.insert(column, length);
-        set(column, value);
+        set(column, value, control);
     }
 
     // A count or number of a small whole number; out of range is refused.
@@ -44,7 +49,7 @@ public:
             refuseWhole(control, caption, entry);
             return;
         }
-        set(column, int(rounded));
+        set(column, int(rounded), control);
     }
 
     // A count as typed: a whole number, Null for an empty entry. Anything else, a fraction
@@ -191,7 +196,7 @@ RowValues AlbumRow(const AlbumEntry &entry, bool isNew)
     row.text(QStringLiteral("Label"), entry.label, 255, QStringLiteral("txtLabelName"), QStringLiteral("CD Label"));
     if (isNew || entry.shownTitle.isEmpty() || entry.title != entry.shownTitle) {
         const TitleParts title = SplitArticle(entry.title);
-        row.set(QStringLiteral("ArticleTitle"), title.article);
+        row.set(QStringLiteral("ArticleTitle"), title.article, QStringLiteral("txtTitle"));
         row.text(QStringLiteral("Title"), title.title, 255, QStringLiteral("txtTitle"), QStringLiteral("Title"));
     }
     row.count(QStringLiteral("#Disks"), entry.discs, QStringLiteral("txtDiscs"), QStringLiteral("Number of Discs"));
@@ -226,8 +231,8 @@ RowValues TrackRow(const TrackEntry &entry, bool isNew)
     // An empty box, or the length Modify showed, leaves the stored times as they are.
     if (!entry.time.isEmpty() && (isNew || entry.time != entry.shownTime)) {
         if (const std::optional<TrackTimes> times = TrackTimesFromEntry(entry.time)) {
-            row.set(QStringLiteral("TrackTime"), times->trackTime);
-            row.set(QStringLiteral("NewTrackTime"), times->newTrackTime);
+            row.set(QStringLiteral("TrackTime"), times->trackTime, QStringLiteral("txtTime"));
+            row.set(QStringLiteral("NewTrackTime"), times->newTrackTime, QStringLiteral("txtTime"));
         } else {
             row.refuseEntry(QStringLiteral("txtTime"), QStringLiteral("Time"), entry.time,
                             QStringLiteral("it must be minutes and seconds (m:ss) of less than a day"));
@@ -244,17 +249,19 @@ RowValues PurchaseRow(const PurchaseEntry &entry, bool isNew)
     row.keys(entry.cdNumber, entry.upcCode, isNew);
     // The box shows the price to the cent: written back unchanged it would round the stored one.
     if (!entry.price.isEmpty() && (isNew || entry.price != entry.shownPrice)) {
-        if (const std::optional<double> price = ReadMoneyText(entry.price); price && std::abs(*price) <= CurrencyLimit)
-            row.set(QStringLiteral("Price"), *price);
+        const std::optional<double> price = ReadMoneyText(entry.price);
+        if (price && IsStorablePrice(*price))
+            row.set(QStringLiteral("Price"), *price, QStringLiteral("txtPrice"));
         else
             row.refuseEntry(QStringLiteral("txtPrice"), QStringLiteral("Purchase Price"), entry.price,
-                            QStringLiteral("it is not an amount of money"));
+                            price ? QStringLiteral("a price lies ") + PriceRangeText()
+                                  : QStringLiteral("it is not an amount of money"));
     }
-    row.set(QStringLiteral("Review"), entry.review);
+    row.set(QStringLiteral("Review"), entry.review, QStringLiteral("txtReview"));
     if (!entry.purchaseDate.isEmpty()) {
         // Any form the date box takes, also when the save comes before the box was left.
         if (const std::optional<QDate> date = DateOfBoxText(entry.purchaseDate))
-            row.set(QStringLiteral("PurchaseDate"), *date);
+            row.set(QStringLiteral("PurchaseDate"), *date, QStringLiteral("txtPurchaseDate"));
         else
             row.refuseEntry(QStringLiteral("txtPurchaseDate"), QStringLiteral("Purchase Date"), entry.purchaseDate,
                             QStringLiteral("it is not a date"));

@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zorvaks {
 
@@ -493,6 +494,11 @@ bool CDPage::upcCodeLocked() const
     return txtUPCCode->isReadOnly();
 }
 
+int CDPage::refusalsToldOnEntry() const
+{
+    return m_refusalsToldBeforeLeave;
+}
+
 void CDPage::focusUPCCode()
 {
     txtUPCCode->setFocus();
@@ -563,19 +569,30 @@ void CDPage::txtUPCCode_Change(const QString &text)
         OpenSeam(windowSeams().upcTyped, QStringLiteral("UPC look-up"), static_cast<UPCEntryPage &>(*this), text);
 }
 
-void CDPage::txtUPCCode_LostFocus()
+void CDPage::txtUPCCode_LostFocus(int refusalsToldOnEntry)
 {
+    // A box left that was not seen entered (the keyboard put there while the window was not the
+    // active one) counts from its leave.
+    m_refusalsToldBeforeLeave = refusalsToldOnEntry < 0 ? CatalogueRefusalsTold() : refusalsToldOnEntry;
     OpenSeam(windowSeams().upcLeft, QStringLiteral("UPC look-up"), static_cast<UPCEntryPage &>(*this));
 }
 
 bool CDPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // Focus that goes to another window (a message box, a menu) comes back: the box is not left.
-    // The handler runs once the focus has arrived where it went, as it may move it again.
-    if (watched == txtUPCCode && event->type() == QEvent::FocusOut) {
+    // Focus that goes to another window (a message box, a menu) comes back: the box is not left
+    // nor entered anew (the keyboard put there before its window was active is entered then). The
+    // leave's handler runs once the focus has arrived where it went, as it may move it again.
+    if (watched == txtUPCCode && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QMetaObject::invokeMethod(this, &CDPage::txtUPCCode_LostFocus, Qt::QueuedConnection);
+        const bool otherWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (event->type() == QEvent::FocusIn) {
+            if (!otherWindow || m_refusalsToldOnEntry < 0)
+                m_refusalsToldOnEntry = CatalogueRefusalsTold();
+        } else if (!otherWindow) {
+            const int toldOnEntry = std::exchange(m_refusalsToldOnEntry, -1);
+            QMetaObject::invokeMethod(
+                this, [this, toldOnEntry] { txtUPCCode_LostFocus(toldOnEntry); }, Qt::QueuedConnection);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -91,6 +91,7 @@ public:
     void setUPCCode(const QString &text) override;
     bool upcCodeLocked() const override;
     void focusUPCCode() override;
+    int refusalsToldOnEntry() const override;
     void setCDNumber(const QString &text) override;
     void lockCDNumber() override;
     void focusTitle() override;
@@ -143,7 +144,7 @@ private:
     void layOut();
     void chkMP3_Click();
     void txtUPCCode_Change(const QString &text);
-    void txtUPCCode_LostFocus();
+    void txtUPCCode_LostFocus(int refusalsToldOnEntry);
 
     QGroupBox *fraCDInformation = nullptr;
     QLabel *lblUPCCode = nullptr;
@@ -196,6 +197,10 @@ private:
     int m_coverLeft = 0;
     int m_coverTop = 0;
     Inet *m_inet = nullptr;
+    // CatalogueRefusalsTold() when the UPC box was entered (-1: not since it was last left), and
+    // for the leave being handled.
+    int m_refusalsToldOnEntry = -1;
+    int m_refusalsToldBeforeLeave = 0;
     QAction *m_autoLookup = nullptr;
     QAction *m_import = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/cataloguerefusal.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
@@ -59,15 +60,28 @@ void comeToFront()
     }
 }
 
-// The version gate of a start: a catalogue in use since it opened is said once (the main window's
-// load may have said it already), and the start goes on; the gate waits for a later start.
+// The version gate of a start. A catalogue that refuses it since it opened (held by another
+// program or user, damaged, its server out of reach) leaves the version untested: the start says
+// so once (the main window's load may have said it already), the gate's own notice for a
+// catalogue in use, and ends as the gate does when it cannot read the version.
 void testDatabaseStatusAtStart(int refusalsToldBefore)
 {
-    if (DoneUnlessInUse([] { TestDatabaseStatus(); }, QStringLiteral("Database status not tested at this start")) ||
-        CatalogueRefusalsTold() != refusalsToldBefore)
-        return;
-    Tell(DatabaseInUseNotice(), vbExclamation);
-    NoteCatalogueRefusalTold();
+    try {
+        TestDatabaseStatus();
+    } catch (const VbError &error) {
+        if (!IsCatalogueRefusal(error))
+            throw;
+        WriteLog(QStringLiteral("Database status not tested at this start: ") + error.description());
+        if (CatalogueRefusalsTold() == refusalsToldBefore) {
+            if (error.number() == VbErr::DatabaseLocked) {
+                Tell(DatabaseInUseNotice(), vbExclamation);
+                NoteCatalogueRefusalTold();
+            } else {
+                TellCatalogueRefusal(error);
+            }
+        }
+        EndProgramOrderly();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/updatecheck.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/cataloguerefusal.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
@@ -216,7 +217,7 @@ void mnuUpdateCheck_Click(bool silent)
     try {
         checkForUpdates(silent);
     } catch (const VbError &error) {
-        if (!CatalogueInUse(error))
+        if (!IsCatalogueRefusal(error))
             ReportFatalError(QStringLiteral("modUpdates:mnuUpdateCheck_Click"));
         // Passed on by the gate: the command that asked for the check tells it, with the work on
         // screen kept.
@@ -256,7 +257,7 @@ bool rtnCheckAutoUpdates(const MenuItemHook &item)
         }
         ReportFatalError(QStringLiteral("modUpdates:rtnCheckAutoUpdates"));
     }
-    // The check deals with its own errors; a catalogue in use goes on to the command.
+    // The check deals with its own errors; a refusal of the catalogue goes on to the command.
     mnuUpdateCheck_Click(true);
     return true;
 }
@@ -272,7 +273,7 @@ bool rtnSetAutoUpdates(const MenuItemHook &item)
     } catch (const VbError &error) {
         ReportFatalError(QStringLiteral("modUpdates:rtnSetAutoUpdates"));
     }
-    // As in the load: the check at once deals with its own errors, a catalogue in use goes on.
+    // As in the load: the check at once deals with its own errors, a refusal of the catalogue goes on.
     if (switchOn)
         gReturnCode = rtnCheckAutoUpdates(item) ? -1 : 0;
     return switchOn;

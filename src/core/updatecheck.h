@@ -8,9 +8,9 @@
 
 namespace zorvaks {
 
-// The check; silent leaves out the no-connection and no-update messages. A catalogue in use at
-// its version gate (CatalogueInUse) goes on to the caller, as it does from the two routines
-// below: the command that asked for the check tells it.
+// The check; silent leaves out the no-connection and no-update messages. A refusal of the
+// catalogue at its version gate (IsCatalogueRefusal) goes on to the caller, as it does from the
+// two routines below: the command that asked for the check tells it.
 void mnuUpdateCheck_Click(bool silent);
 
 // The menu item that switches the automatic checks, as the check sees it: its caption and its

@@ -1,6 +1,7 @@
 #include "core/versiongate.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/cataloguerefusal.h"
 #include "core/fatalerror.h"
 #include "core/mainwindow.h"
 #include "core/networkupdate.h"
@@ -157,7 +158,9 @@ bool TestDatabaseStatus()
             passWithoutVersionRow();
             return true;
         }
-        if (CatalogueInUse(error))
+        // The catalogue refusing the read (in use, damaged, out of reach, ...) is told by the
+        // caller as every command tells it.
+        if (IsCatalogueRefusal(error))
             throw;
         if (isOneOf(error.number(), {3051, 3000, 3261, 75}))
             return endWithNotice(DatabaseInUseNotice());

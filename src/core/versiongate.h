@@ -10,9 +10,9 @@ extern int gUserLevel;        // access level; 9 offers "Use Local DB" in the lo
 
 // Returns true when the program may go on. Otherwise it ends the program, unless the user chose
 // to keep unsaved changes first: then it returns false and the program goes on as it was. A
-// catalogue that another program or user holds, or whose server went out of reach, since it
-// opened (CatalogueInUse) is no reason to end: that error goes on to the caller, whose command
-// (or the start) tells it.
+// refusal of the catalogue (IsCatalogueRefusal: another program or user holds it, its server went
+// out of reach, it was damaged, ... since it opened) goes on to the caller, whose command (or the
+// start) tells it.
 bool TestDatabaseStatus();
 
 // The gate's notice of a catalogue in use.

@@ -94,9 +94,10 @@ void OfferDiscLookup(UPCEntryPage &page, const QString &upc, DiscLookupOffer fro
 
 void txtUPCCode_LostFocus(UPCEntryPage &page)
 {
-    // One Tab is one command: a code shortened to 12 characters is checked inside it (the box's
+    // The box's typing and its leave are one command: the twelfth character typed is checked
+    // against the catalogue at once, as is a code shortened to 12 characters here (the box's
     // change), and that check tells the refusal the steps below then meet again.
-    const OneRefusalMessage oneMessage;
+    const OneRefusalMessage oneMessage(page.refusalsToldOnEntry());
     try {
         SetHourglass(true);
         const QString processing = QStringLiteral("Processing UPC Code...");

@@ -131,7 +131,8 @@ std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues
     } else if (const auto year = WholeNumber(entries.releaseYear, 1, 9999)) {
         v.releaseYear = *year;
     } else {
-        return EntryProblem{QStringLiteral("txtReleaseYear"), QStringLiteral("The Release Year must be a year (YYYY).")};
+        return EntryProblem{QStringLiteral("txtReleaseYear"),
+                            QStringLiteral("The Release Year must be a year (YYYY).")};
     }
     if (entries.purchaseDate.trimmed().isEmpty()) {
         v.purchaseDate = QVariant(QMetaType::fromType<QDate>());
@@ -145,6 +146,10 @@ std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues
     const std::optional<double> price = ParsePrice(entries.price);
     if (!price)
         return EntryProblem{QStringLiteral("txtPrice"), QStringLiteral("The Purchase Price must be an amount.")};
+    // The limit of the main window's price, which a catalogue file and a server both store.
+    if (!IsStorablePrice(*price))
+        return EntryProblem{QStringLiteral("txtPrice"),
+                            QStringLiteral("The Purchase Price must lie ") + PriceRangeText() + u'.'};
     v.price = *price;
     if (!entries.viewDate.trimmed().isEmpty()) {
         const QDate date = DateOfEntry(entries.viewDate);
@@ -196,33 +201,35 @@ RowValues DvdRow(const DvdFields &fields, const DvdValues &values, bool writePri
     const auto key = [&nullKey](const QVariant &value) { return value.isValid() ? value : nullKey; };
     const auto flag = [](bool on) { return on ? -1 : 0; };
     RowValues row;
-    const auto set = [&row](const char *column, const QVariant &value) {
+    // Each column with the control its entry is typed in.
+    const auto set = [&row](const char *column, const QVariant &value, const char *control) {
         row.columns.append({QString::fromLatin1(column), value});
+        row.controls.insert(QString::fromLatin1(column), QString::fromLatin1(control));
     };
     // A changed title is split the same way as a new one.
     const ArticleSplit split = SplitArticleTitle(fields.title);
-    set("ArticleTitle", split.articleTitle.isNull() ? nullKey : split.articleTitle);
-    set("Title", split.title);
-    set("UPCCode", fields.upcCode);
-    set("Stars", fields.stars);
-    set("Label", fields.label);
-    set("Type", key(fields.type));
-    set("Discs", values.discs);
+    set("ArticleTitle", split.articleTitle.isNull() ? nullKey : split.articleTitle, "txtTitle");
+    set("Title", split.title, "txtTitle");
+    set("UPCCode", fields.upcCode, "txtUPCCode");
+    set("Stars", fields.stars, "txtStars");
+    set("Label", fields.label, "txtLabel");
+    set("Type", key(fields.type), "cboType");
+    set("Discs", values.discs, "txtDiscs");
     if (values.time.isValid())
-        set("Time", values.time);
-    set("ReleaseYear", values.releaseYear);
-    set("RatingID", key(fields.rating));
-    set("WideScreen", flag(fields.wideScreen));
-    set("B&W", flag(fields.blackAndWhite));
+        set("Time", values.time, "txtTime");
+    set("ReleaseYear", values.releaseYear, "txtReleaseYear");
+    set("RatingID", key(fields.rating), "cboRating");
+    set("WideScreen", flag(fields.wideScreen), "chkWideScreen");
+    set("B&W", flag(fields.blackAndWhite), "chkBW");
     if (fields.hasBlueRayColumn)
-        set("BlueRay", flag(fields.blueRay));
+        set("BlueRay", flag(fields.blueRay), "chkBlueRay");
     if (fields.hasMonoColumn)
-        set("Mono", flag(fields.mono));
-    set("PurchaseDate", values.purchaseDate);
+        set("Mono", flag(fields.mono), "chkMono");
+    set("PurchaseDate", values.purchaseDate, "txtPurchaseDate");
     // The box shows the price to the cent: left as shown, the stored price stays.
     if (writePrice)
-        set("Price", values.price);
-    set("StoreID", key(fields.store));
+        set("Price", values.price, "txtPrice");
+    set("StoreID", key(fields.store), "cboStore");
     return row;
 }
 

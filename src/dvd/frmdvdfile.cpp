@@ -262,9 +262,9 @@ void frmDVDFile::buildControls()
     resize(twipsToPixels(9570), twipsToPixels(6570));
 
     // The order of the fields.
-    const QList<QWidget *> order{txtUPCCode,  chkBlueRay,     txtTitle,  txtStars,        txtLabel, cboType,
-                                 txtDiscs,    txtTime,        txtReleaseYear, cboRating,  chkWideScreen, chkBW,
-                                 txtPurchaseDate, txtPrice,   cboStore,  lstViewDate,     txtViewDate, chkMono};
+    const QList<QWidget *> order{txtUPCCode,      chkBlueRay, txtTitle,       txtStars,    txtLabel,      cboType,
+                                 txtDiscs,        txtTime,    txtReleaseYear, cboRating,   chkWideScreen, chkBW,
+                                 txtPurchaseDate, txtPrice,   cboStore,       lstViewDate, txtViewDate,   chkMono};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -272,8 +272,10 @@ void frmDVDFile::buildControls()
 void frmDVDFile::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    for (const auto &[name, text] : {std::pair{"mnuNew", "&New Record"}, {"mnuModify", "&Modify Record"},
-                                     {"mnuDelete", "&Delete Record"}, {"mnuSave", "&Save Changes"},
+    for (const auto &[name, text] : {std::pair{"mnuNew", "&New Record"},
+                                     {"mnuModify", "&Modify Record"},
+                                     {"mnuDelete", "&Delete Record"},
+                                     {"mnuSave", "&Save Changes"},
                                      {"mnuCancel", "&Cancel Changes"}})
         addItem(mnuFile, QString::fromLatin1(name), QString::fromLatin1(text))->setVisible(false);
     QAction *separator = mnuFile->addSeparator();
@@ -357,8 +359,8 @@ void frmDVDFile::wireFields()
     };
     for (const auto &entry : statusTexts)
         m_fields->setStatusText(entry.control, QString::fromLatin1(entry.status));
-    for (QLineEdit *box : {txtUPCCode, txtTitle, txtStars, txtLabel, txtDiscs, txtTime, txtReleaseYear,
-                           txtPurchaseDate, txtPrice, txtViewDate}) {
+    for (QLineEdit *box : {txtUPCCode, txtTitle, txtStars, txtLabel, txtDiscs, txtTime, txtReleaseYear, txtPurchaseDate,
+                           txtPrice, txtViewDate}) {
         m_fields->routeFieldKeys(box);
         m_fields->selectTextOnEntry(box);
         if (box != txtLabel)
@@ -587,9 +589,16 @@ void frmDVDFile::LoadViewDates(const QString &upcCode)
 bool frmDVDFile::write()
 {
     Recordset &records = dvds();
+    const bool isNew = adding();
+    // The box shows the price to the cent: left as shown, the stored price stays, unchecked.
+    const bool writePrice = isNew || txtPrice->text() != m_shownPrice;
     DvdValues values;
-    const DvdEntries entries{txtDiscs->text(),        txtTime->text(),  txtReleaseYear->text(),
-                             txtPurchaseDate->text(), txtPrice->text(), txtViewDate->text()};
+    const DvdEntries entries{txtDiscs->text(),
+                             txtTime->text(),
+                             txtReleaseYear->text(),
+                             txtPurchaseDate->text(),
+                             writePrice ? txtPrice->text() : QString(),
+                             txtViewDate->text()};
     std::optional<EntryProblem> problem = CheckDvdTitle(txtTitle->text());
     if (!problem)
         problem = CheckDvdEntries(entries, &values);
@@ -599,7 +608,6 @@ bool frmDVDFile::write()
             control->setFocus();
         return false;
     }
-    const bool isNew = adding();
     DvdFields fields;
     fields.title = txtTitle->text();
     fields.upcCode = txtUPCCode->text();
@@ -614,7 +622,7 @@ bool frmDVDFile::write()
     fields.mono = IsChecked(chkMono);
     fields.hasBlueRayColumn = records.HasField(QStringLiteral("BlueRay"));
     fields.hasMonoColumn = records.HasField(QStringLiteral("Mono"));
-    const RowValues row = DvdRow(fields, values, isNew || txtPrice->text() != m_shownPrice);
+    const RowValues row = DvdRow(fields, values, writePrice);
     const bool saved = writeRow(
         isNew, row,
         [&] {

@@ -46,6 +46,9 @@ public:
     virtual void setUPCCode(const QString &text) = 0;
     virtual bool upcCodeLocked() const = 0;
     virtual void focusUPCCode() = 0;
+    // For the leave of the UPC box: CatalogueRefusalsTold() when the user came into the box. Its
+    // typing and its leave are one command, which tells a refusal of the catalogue once.
+    virtual int refusalsToldOnEntry() const = 0;
     virtual QString cdNumber() const = 0;
     virtual void setCDNumber(const QString &text) = 0;
     // Locks the CD number box in the locked-field colour.

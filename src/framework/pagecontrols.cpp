@@ -18,6 +18,27 @@ QLabel *FieldCaption(QWidget *parent, const QString &name, const QString &captio
     return label;
 }
 
+QString FieldCaptionText(const QWidget *field)
+{
+    for (const QLabel *label : field->window()->findChildren<QLabel *>()) {
+        if (label->buddy() != field)
+            continue;
+        // "&&" stands for an ampersand shown; a single "&" marks the Alt letter.
+        const QString text = label->text();
+        QString caption;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == u'&' && ++i == text.size())
+                break;
+            caption += text.at(i);
+        }
+        caption = caption.trimmed();
+        while (caption.endsWith(u':') || caption.endsWith(u'?'))
+            caption.chop(1);
+        return caption.trimmed();
+    }
+    return field->accessibleName();
+}
+
 void AddFieldRow(QGridLayout *grid, int row, int column, QLabel *caption, QWidget *field, int fieldSpan)
 {
     grid->addWidget(caption, row, column, Qt::AlignRight | Qt::AlignVCenter);

@@ -24,6 +24,10 @@ template <typename Control> Control *NamedControl(QWidget *parent, const QString
 // A caption label for a field; the caption may carry an "&" before its Alt letter.
 QLabel *FieldCaption(QWidget *parent, const QString &name, const QString &caption, QWidget *field);
 
+// The caption of a field as the user reads it: its caption label's text without the Alt marker and
+// a closing ":" or "?" ("Purchase Price" for "Purchase &Price:"); else its accessible name.
+QString FieldCaptionText(const QWidget *field);
+
 // Puts a caption and its field into a grid row; the field spans the given columns.
 void AddFieldRow(QGridLayout *grid, int row, int column, QLabel *caption, QWidget *field, int fieldSpan = 1);
 

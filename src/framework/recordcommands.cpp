@@ -6,6 +6,7 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
+#include "framework/pagecontrols.h"
 #include "framework/recordkeys.h"
 #include "framework/refusedwrite.h"
 #include "framework/rowvalues.h"
@@ -105,7 +106,20 @@ bool RecordFields::writeRecord(bool isNew, const std::function<void()> &setField
 bool RecordFields::writeRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten,
                             bool (*isDuplicate)(const VbError &))
 {
-    return writeRecord(isNew, [&] { SetRowFields(*records(), row); }, alsoWritten, isDuplicate);
+    try {
+        return writeRecord(
+            isNew, [&] { SetRowFields(*records(), row); }, alsoWritten, isDuplicate);
+    } catch (const VbError &error) {
+        // An entry the catalogue does not store is named by the field it was typed in, which
+        // gets the keyboard to correct it.
+        const QString control = row.controls.value(RefusedEntryColumn(error));
+        QWidget *field = control.isEmpty() ? nullptr : form()->findChild<QWidget *>(control);
+        if (!field)
+            throw;
+        ReportRefusedEntry(error, FieldCaptionText(field), slot());
+        field->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
 }
 
 int RecordCommands::mode() const

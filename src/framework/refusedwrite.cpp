@@ -1,6 +1,7 @@
 #include "framework/refusedwrite.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/cataloguerefusal.h"
 #include "core/fatalerror.h"
 #include "core/tellask.h"
 #include "framework/frameworkglobals.h"
@@ -20,44 +21,6 @@ bool editing(int slot)
     if (slot == NoRecordSlot)
         return false;
     return RecordModeOf(slot) == RecordModeNew || RecordModeOf(slot) == RecordModeModify;
-}
-
-// What happened, in the user's words; "" for an error that is no refusal.
-QString refusalText(const VbError &error)
-{
-    const QString name = CatalogueName();
-    switch (error.number()) {
-    case VbErr::RowNotFound:
-        return QStringLiteral("Another user has changed this record in the catalogue %1 since it was shown here.")
-            .arg(name);
-    case VbErr::RowDeleted:
-        return QStringLiteral("Another user has deleted this record from the catalogue %1 since it was shown here.")
-            .arg(name);
-    case VbErr::DatabaseLocked:
-        return QStringLiteral("The catalogue %1 is in use by another program or user at the moment. Try again in "
-                              "a moment.")
-            .arg(name);
-    case VbErr::DatabaseReadOnly:
-        return QStringLiteral("The catalogue %1 is read-only: nothing can be saved to it.").arg(name);
-    case VbErr::DiskFull:
-        return QStringLiteral("There is not enough free disk space to save to the catalogue %1. Make room on the "
-                              "disk and try again.")
-            .arg(name);
-    case VbErr::CouldNotFindFile:
-        return QStringLiteral("The catalogue file %1 is no longer there: it was deleted or moved while the program "
-                              "was using it. Put it back, or restart the program to choose a catalogue.")
-            .arg(name);
-    case VbErr::DatabaseDamaged:
-        return QStringLiteral("The catalogue %1 is damaged. Restore it from a backup, or restart the program to "
-                              "choose another catalogue.")
-            .arg(name);
-    case VbErr::ConnectionLost:
-        return QStringLiteral("The connection to the catalogue %1 was lost and could not be made again. Try again "
-                              "once the server can be reached.")
-            .arg(name);
-    default:
-        return QString();
-    }
 }
 
 const QString KeptOnScreen = QStringLiteral("Your changes have not been saved; they are still on screen.");
@@ -103,7 +66,7 @@ bool AskShowStoredRecord(const VbError &error)
     const QString question = error.number() == VbErr::RowDeleted
                                  ? QStringLiteral("Do you want to see the records as they are stored now?")
                                  : QStringLiteral("Do you want to see the record as it is stored now?");
-    gReturnCode = Ask(refusalText(error) + CrLf + KeptOnScreen + CrLf + CrLf + question + CrLf +
+    gReturnCode = Ask(CatalogueRefusalText(error) + CrLf + KeptOnScreen + CrLf + CrLf + question + CrLf +
                           QStringLiteral("(Yes discards your changes; No keeps them on screen.)"),
                       vbYesNo | vbExclamation | vbDefaultButton2);
     return gReturnCode == vbYes;
@@ -118,22 +81,17 @@ void ReloadStoredRecord(Recordset &records, int slot)
     StepOffDeletedRecord(records, slot);
 }
 
-bool IsCatalogueRefusal(const VbError &error)
-{
-    return !refusalText(error).isEmpty();
-}
-
 bool ReportCatalogueRefusal(const VbError &error, int slot)
 {
-    QString text = refusalText(error);
-    if (text.isEmpty())
-        return false;
+    return TellCatalogueRefusal(error, editing(slot) ? KeptOnScreen : QString());
+}
+
+void ReportRefusedEntry(const VbError &error, const QString &field, int slot)
+{
+    QString text = RefusedEntryText(error, field);
     if (editing(slot))
         text += CrLf + KeptOnScreen;
-    Beep();
-    gReturnCode = Ask(text, vbOKOnly | vbExclamation);
-    NoteCatalogueRefusalTold();
-    return true;
+    TellRefusal(text);
 }
 
 void ReportRefusalOrFatal(int slot, const QString &location)

@@ -1,7 +1,10 @@
 #pragma once
 // What the catalogue refuses in daily use (a record another user changed or deleted, a locked,
-// read-only, full, vanished or damaged catalogue, a lost server connection), told to the user in
-// plain words naming the catalogue, so that the window and the edit on it stay.
+// read-only, full, vanished or damaged catalogue, a lost server connection, an entry it does not
+// store), told to the user in plain words naming the catalogue, so that the window and the edit on
+// it stay. The refusals are those of core/cataloguerefusal.h.
+#include "core/cataloguerefusal.h"
+
 #include <QString>
 #include <functional>
 
@@ -30,15 +33,15 @@ bool AskShowStoredRecord(const VbError &error);
 // previous one) becomes current.
 void ReloadStoredRecord(Recordset &records, int slot);
 
-// Whether the catalogue refused the work (any of the refusals above), rather than it failing.
-bool IsCatalogueRefusal(const VbError &error);
-
 // Work that edits no record slot (a report, say).
 constexpr int NoRecordSlot = -1;
 
 // Tells the user what the catalogue refused, naming it; when the slot is in New or Modify, also
 // that the changes are still on screen. False (nothing shown) for any other error.
 bool ReportCatalogueRefusal(const VbError &error, int slot);
+// Tells an entry the catalogue refused (IsRefusedEntry), naming its field by the caption given;
+// when the slot is in New or Modify, also that the changes are still on screen.
+void ReportRefusedEntry(const VbError &error, const QString &field, int slot);
 
 // Inside a catch block: a refusal of the catalogue is reported and the handler goes on; anything
 // else ends the program under the location.
@@ -49,6 +52,9 @@ void ReportRefusalOrFatal(int slot, const QString &location);
 class OneRefusalMessage {
 public:
     OneRefusalMessage();
+    // For a command that began earlier, when CatalogueRefusalsTold() was toldBefore (the typing of
+    // a box, from its entry to its leave).
+    explicit OneRefusalMessage(int toldBefore) : m_toldBefore(toldBefore) {}
     // Inside a catch block: as ReportRefusalOrFatal, but a refusal is passed over once the command
     // has told one.
     void reportOrFatal(int slot, const QString &location) const;

@@ -24,6 +24,8 @@ struct RowValues {
     QVector<std::pair<QString, QVariant>> columns;
     // The length of the box a text column is typed in, where the window limits it.
     QHash<QString, int> boxLengths;
+    // The name of the control a column's entry is typed in, for the columns typed.
+    QHash<QString, QString> controls;
     std::optional<Refusal> refusal;
 };
 

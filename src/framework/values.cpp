@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace zorvaks {
 
@@ -269,6 +270,16 @@ std::optional<double> ReadMoneyText(const QString &text, const QLocale &locale)
     if (!ok)
         return std::nullopt;
     return negative ? -value : value;
+}
+
+bool IsStorablePrice(double amount)
+{
+    return std::abs(amount) <= PriceLimit;
+}
+
+QString PriceRangeText()
+{
+    return QStringLiteral("between %1 and %2").arg(PriceText(-PriceLimit), PriceText(PriceLimit));
 }
 
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty)

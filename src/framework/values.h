@@ -38,6 +38,14 @@ QString GetFYStartDate(const QDate &date);
 // read as that format shows it, whatever the locale, so a shown price reads back as itself.
 std::optional<double> ReadMoneyText(const QString &text, const QLocale &locale = QLocale());
 
+// The largest amount either side of zero that a price is stored as: the whole units of the
+// currency type, which a catalogue file and a server catalogue both hold.
+constexpr double PriceLimit = 922337203685477.0;
+// Whether an amount is within PriceLimit.
+bool IsStorablePrice(double amount);
+// The range a price lies in, as the money format shows it: "between ($...) and $...".
+QString PriceRangeText();
+
 // The digits and decimal points of a typed price; an empty entry gives Null or the number 0.
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty);
 

@@ -86,7 +86,38 @@ int refusalOf(const QSqlError &error, BackEnd backEnd)
     // Disk full, table full.
     if (any({1021, 1114}))
         return VbErr::DiskFull;
+    // A value its column does not store (a strict server refuses what a lax one would cut):
+    // data too long; out of range; an incorrect value for the column's type or character set
+    // (string, integer, decimal, date), data truncated.
+    if (any({1406}))
+        return VbErr::FieldTooSmall;
+    if (any({1264}))
+        return VbErr::NumericOverflow;
+    if (any({1366, 1292, 1265}))
+        return VbErr::DataTypeConversion;
     return 0;
+}
+
+QString RefusedColumn(const QString &backEndText)
+{
+    // The value refused stands before the column and may hold anything, the words too.
+    const QString marker = QStringLiteral(" for column ");
+    const qsizetype at = backEndText.lastIndexOf(marker);
+    if (at < 0)
+        return QString();
+    QString name = backEndText.mid(at + marker.size());
+    if (const qsizetype row = name.lastIndexOf(QLatin1String(" at row ")); row >= 0)
+        name.truncate(row);
+    name = name.trimmed();
+    // A qualified name: the last of its parts, each in quotes of either kind.
+    static const QRegularExpression lastPart(QStringLiteral("(?:`([^`]*)`|'([^']*)'|([^.`']+))$"));
+    const QRegularExpressionMatch match = lastPart.match(name);
+    if (!match.hasMatch())
+        return QString();
+    for (int i = 1; i <= 3; ++i)
+        if (!match.captured(i).isEmpty())
+            return match.captured(i);
+    return QString();
 }
 
 void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source)

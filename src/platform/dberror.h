@@ -14,10 +14,15 @@ bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd);
 
 // What stopped a statement, when it is something the user can act on: VbErr::DatabaseLocked,
 // DatabaseReadOnly, DiskFull, DatabaseDamaged, CouldNotFindFile (a database file that vanished
-// while open) or ConnectionLost; 0 for anything else. By the back end's native code: SQLite's
-// (extended) result codes, MariaDB / MySQL server and client error numbers, whichever Qt driver
-// reports them.
+// while open) or ConnectionLost; a value its column does not store (on MariaDB and MySQL; a file
+// stores any): FieldTooSmall, NumericOverflow or DataTypeConversion; 0 for anything else. By the
+// back end's native code: SQLite's (extended) result codes, MariaDB / MySQL server and client
+// error numbers, whichever Qt driver reports them.
 int refusalOf(const QSqlError &error, BackEnd backEnd);
+
+// The column whose value the back end refused, as its text names it ("Data too long for column
+// 'Review' at row 1", "... for column `db`.`MyCDs`.`Price` at row 1"); "" when it names none.
+QString RefusedColumn(const QString &backEndText);
 
 // Raises the error as a VbError: 3022 for a duplicate key (its text holds "duplicate values" and
 // the back end's own text); 3078 for a missing table; on SQLite 3061 for a missing column;

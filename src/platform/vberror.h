@@ -43,6 +43,10 @@ constexpr int DatabaseReadOnly = 3027; // the database (file or account) may not
 constexpr int DatabaseDamaged = 3049;  // the file is damaged or no database of its kind
 constexpr int ConnectionLost = 3151;   // the server connection is gone and could not be made again
 constexpr int DatabaseLocked = 3218;   // another program or user holds the database locked
+// The back end refused a value for its column.
+constexpr int FieldTooSmall = 3163;      // a text longer than its column holds
+constexpr int NumericOverflow = 3349;    // a number beyond its column's range
+constexpr int DataTypeConversion = 3421; // a value the column does not take (a character, a date)
 } // namespace VbErr
 
 class VbError : public std::exception {

@@ -47,20 +47,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdio>
 #include <optional>
 
@@ -457,6 +459,44 @@ void typeTracksOneAfterAnother(Session &s)
     QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
 }
 
+// A liner note pasted as the review of a purchase, longer than the server's column holds (22,000
+// Japanese letters): Save names the field and why, the purchase stays on screen in New; the note
+// pasted again shorter is saved.
+void pasteLongReview(Session &s)
+{
+    MainMenu &w = s.main();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    clickPage(w, PageMyCDs);
+    press(&w, QStringLiteral("New Record"));
+    typeOn(QStringLiteral("06/01/2024\t$7.50\t"));
+    auto *review = NamedChild<QPlainTextEdit>(w, "txtReview");
+    const auto paste = [review](const QString &note) {
+        review->setFocus();
+        review->selectAll();
+        QApplication::clipboard()->setText(note);
+        QTest::keyClick(review, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(review->toPlainText(), note);
+    };
+    const QString note(22000, QChar(0x65e5));
+    paste(note);
+    save(s);
+    QCOMPARE(s.messages.boxes.size(), 1);
+    const QString said = s.messages.last().text;
+    QVERIFY2(said.startsWith(QStringLiteral("The Review entry cannot be stored: it is longer than the catalogue ")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("still on screen")), qPrintable(said));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
+    QCOMPARE(QApplication::focusWidget(), review);
+    QCOMPARE(review->toPlainText(), note);
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$7.50"));
+
+    paste(note.left(21000));
+    save(s);
+    QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeView));
+}
+
 // The status line's position and count after saves, page switches, moves, a find and a delete,
 // on the album and purchase pages, from the delivered empty catalogue on.
 void positionsAndCounts(Session &s)
@@ -717,6 +757,7 @@ QMap<QString, Step> &steps()
         {"storeKeptOverStoresWindow", {{}, storeKeptOverStoresWindow}},
         {"typePurchaseAfterNew", {{}, typePurchaseAfterNew}},
         {"typeTracksOneAfterAnother", {{}, typeTracksOneAfterAnother}},
+        {"pasteLongReview", {{}, pasteLongReview}},
         {"positionsAndCounts", {{}, positionsAndCounts}},
         {"positionsInDvdAndStores", {{}, positionsInDvdAndStores}},
         {"chooseFileThenAddAlbum",
@@ -859,6 +900,24 @@ private:
     bool m_locked = false;
 };
 
+// The delivered catalogue on a fresh database of the test server, which the journey's program is
+// offered among its data providers; with storeConnection, its connection is the program's stored
+// one as well. False with the reason.
+bool catalogueOnServer(const FreshMariaDb &fresh, const Journey &journey, bool storeConnection, QString *error)
+{
+    if (!fresh.created()) {
+        *error = QStringLiteral("no database made on the server");
+        return false;
+    }
+    const QString cfg = journey.file("zorvaks.CFG");
+    return fresh.loadDeliveredCatalogue(error) &&
+           WriteDataProviders(cfg,
+                              {{2, "Local Database File (Jet 4.0)", true},
+                               {5, "MySQL / MariaDB (ODBC)", true, fresh.server().odbcDriver}},
+                              error) &&
+           (!storeConnection || StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), error));
+}
+
 const QString AlbumRow = QStringLiteral("SELECT IFNULL(ArticleTitle, '') || '|' || Title || '|' || [Artist/Composer] || '|' || "
                                         "[#Disks] FROM ZORVAK WHERE CDNumber = 'J-1'");
 const QString TrackRows = QStringLiteral("SELECT DiscNumber || '|' || TrackNumber || '|' || SelectionName FROM "
@@ -932,22 +991,13 @@ private slots:
                 QSKIP(qPrintable("the database window's connection needs the port 3306: " + relay->errorString()));
         }
         FreshMariaDb fresh(server);
-        QVERIFY(fresh.created());
-        QString error;
-        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
         Journey journey;
-        const QString cfg = journey.file("zorvaks.CFG");
-        QVERIFY2(WriteDataProviders(cfg,
-                                    {{2, "Local Database File (Jet 4.0)", true},
-                                     {5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}},
-                                    &error),
-                 qPrintable(error));
-        if (databaseWindow) {
+        QString error;
+        QVERIFY2(catalogueOnServer(fresh, journey, !databaseWindow, &error), qPrintable(error));
+        if (databaseWindow)
             START(journey, "chooseServerThenAddAlbum", fresh.server().database);
-        } else {
-            QVERIFY2(StoreConnection(cfg, ProviderOdbc, fresh.server().odbcConnectString(), &error), qPrintable(error));
+        else
             START(journey, "addAlbum");
-        }
         QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', IFNULL(ArticleTitle, ''), Title, `Artist/Composer`, `#Disks`) "
                             "FROM ZORVAK WHERE CDNumber = 'J-1'"),
                  QStringList{"|First Light|Mira|2"});
@@ -955,6 +1005,25 @@ private slots:
                             "WHERE CDNumber = 'J-1' ORDER BY DiscNumber, TrackNumber"),
                  StoredTracks);
         START(journey, "seeAlbum");
+    }
+
+    // A review longer than the server's column, pasted in and saved, on a catalogue on the server.
+    void reviewTooLongForTheServerKeptToCorrect()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        FreshMariaDb fresh(server);
+        Journey journey;
+        QString error;
+        QVERIFY2(catalogueOnServer(fresh, journey, true, &error) &&
+                     fresh.run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, MP3File, HasArtwork) "
+                                               "VALUES ('J-2', 'Liner Notes', 0, 0)")},
+                               &error),
+                 qPrintable(error));
+        START(journey, "pasteLongReview");
+        QCOMPARE(fresh.rows("SELECT CONCAT_WS('|', CHAR_LENGTH(Review), Price, PurchaseDate) FROM MyCDs "
+                            "WHERE CDNumber = 'J-2'"),
+                 QStringList{"21000|7.5000|2024-06-01"});
     }
 
     void findByTrackTitleAndDelete()

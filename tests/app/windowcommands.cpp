@@ -12,6 +12,7 @@
 #include "editchecks.h"
 #include "framework/frmsearch.h"
 #include "framework/navigation.h"
+#include "keyboardtypist.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -53,7 +54,13 @@ const QStringList CatalogueTables{"ZORVAK",   "CDTitles",       "MyCDs",        
 bool IsRefusalText(const QString &text)
 {
     return text.contains(QLatin1String(" is in use by another program or user")) ||
-           text.startsWith(QLatin1String("The connection to the catalogue "));
+           text.startsWith(QLatin1String("The connection to the catalogue ")) ||
+           (text.startsWith(QLatin1String("The catalogue ")) && text.contains(QLatin1String(" is damaged.")));
+}
+
+bool OnFile(CatalogueRefusal refusal)
+{
+    return refusal == CatalogueRefusal::FileLocked || refusal == CatalogueRefusal::FileDamaged;
 }
 
 class NoPrinter : public ReportPrinter {
@@ -101,7 +108,7 @@ public:
     bool prepare(QString *error)
     {
         QString connectString;
-        if (m_refusal != CatalogueRefusal::FileLocked) {
+        if (!OnFile(m_refusal)) {
             m_catalogue = std::make_unique<MariaDbCatalogue>(m_server);
             if (!m_catalogue->load(error))
                 return false;
@@ -182,16 +189,14 @@ public:
         const QString name = QStringLiteral("refusal-snapshot");
         QString rows;
         {
-            QSqlDatabase db = m_refusal == CatalogueRefusal::FileLocked
-                                  ? QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name)
-                                  : m_server.addQtDatabase(name);
-            if (m_refusal == CatalogueRefusal::FileLocked)
+            QSqlDatabase db = OnFile(m_refusal) ? QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name)
+                                                : m_server.addQtDatabase(name);
+            if (OnFile(m_refusal))
                 db.setDatabaseName(m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
             if (!db.open())
                 rows = db.lastError().text();
             for (const QString &table : CatalogueTables) {
-                const QString quoted =
-                    m_refusal == CatalogueRefusal::FileLocked ? u'[' + table + u']' : u'`' + table + u'`';
+                const QString quoted = OnFile(m_refusal) ? u'[' + table + u']' : u'`' + table + u'`';
                 QSqlQuery query(db);
                 if (!query.exec(QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" ORDER BY 1"))) {
                     rows += table + QStringLiteral(": ") + query.lastError().text() + u'\n';
@@ -242,8 +247,10 @@ private:
     {
         switch (m_refusal) {
         case CatalogueRefusal::FileLocked:
-            m_held = std::make_unique<CatalogueFault>(QStringLiteral("locked"),
-                                                      m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
+        case CatalogueRefusal::FileDamaged:
+            m_held = std::make_unique<CatalogueFault>(
+                m_refusal == CatalogueRefusal::FileLocked ? QStringLiteral("locked") : QStringLiteral("damaged"),
+                m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
             break;
         case CatalogueRefusal::ServerGone:
             m_relay.reset();
@@ -471,6 +478,22 @@ const QList<Command> &Commands()
              r.refused([&] { box(r.main(), "txtUPCCode")->setText(QStringLiteral("012345678905")); });
              expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
          }},
+        {"main window", "UPC typed digit by digit, then Tab",
+         [](Run &r) {
+             typeNewAlbum(r);
+             QLineEdit *upc = box(r.main(), "txtUPCCode");
+             r.main().activateWindow();
+             QVERIFY(QTest::qWaitForWindowActive(&r.main()));
+             QCOMPARE(QApplication::focusWidget(), upc);
+             r.refused([&] {
+                 KeyboardTypist::type(QStringLiteral("012345678905\t"), 0, 20);
+                 QTRY_VERIFY(!upc->hasFocus());
+                 // The box's leave, queued once the focus has gone on.
+                 QCoreApplication::processEvents();
+             });
+             expectTyped(r.main(), "txtUPCCode", QStringLiteral("012345678905"));
+             expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
+         }},
         {"main window", "UPC left",
          [](Run &r) {
              typeNewAlbum(r);
@@ -680,7 +703,7 @@ void WindowCommandTests::windowCommands()
     QFETCH(int, refusal);
     QFETCH(int, command);
     const MariaDbServer server = MariaDbServer::fromEnvironment();
-    if (CatalogueRefusal(refusal) != CatalogueRefusal::FileLocked)
+    if (!OnFile(CatalogueRefusal(refusal)))
         ZV_REQUIRE_MARIADB(server);
     Run r(CatalogueRefusal(refusal), server);
     QString error;

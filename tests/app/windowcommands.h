@@ -10,8 +10,8 @@
 namespace zorvaks::test {
 
 // The file held by another program (BEGIN EXCLUSIVE); the server out of reach; the server's
-// tables held by another session (LOCK TABLES).
-enum class CatalogueRefusal : int { FileLocked, ServerGone, TablesLocked };
+// tables held by another session (LOCK TABLES); the file damaged in place (its header overwritten).
+enum class CatalogueRefusal : int { FileLocked, ServerGone, TablesLocked, FileDamaged };
 
 class WindowCommandTests : public QObject {
     Q_OBJECT

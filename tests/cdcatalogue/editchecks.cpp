@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 namespace zorvaks::test {
 
@@ -135,8 +136,9 @@ void saveLabelOverTheirTitle(MainMenuFixture &f, MainMenu &w, const QString &the
     f.messages.answer(vbNo); // no disc to read now
     f.messages.answer(vbNo); // keep my edit on screen
     w.mnuSave_Click();
-    QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '")),
-             qPrintable(f.messages.last().text));
+    QVERIFY2(
+        f.messages.last().text.startsWith(QStringLiteral("Another user has changed this record in the catalogue '")),
+        qPrintable(f.messages.last().text));
     QVERIFY(f.messages.last().text.contains(QStringLiteral("still on screen")));
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeModify));
     QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QStringLiteral("My Label"));
@@ -232,8 +234,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     f.exec(QStringLiteral("UPDATE ZORVAK SET [Artist/Composer] = ?, ReleaseDate = ?, Title = ?, ArticleTitle = NULL "
                           "WHERE CDNumber = 'A100'"),
            {artist, date, title});
-    f.exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = 'A100' AND TrackNumber = 2"),
-           {name});
+    f.exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = 'A100' AND TrackNumber = 2"), {name});
     const auto stored = [](const char *column) {
         return queryValue(QStringLiteral("SELECT [%1] FROM ZORVAK WHERE CDNumber = 'A100'").arg(QLatin1String(column)))
             .toString();
@@ -303,9 +304,8 @@ void EditTests::titleNotUtf8Saved()
     };
     const QString latin1 = QString::fromLatin1(QByteArray("Caf\xe9 Society").toHex().toUpper());
     const auto takenForAnotherUsersChange = [&f] {
-        return std::any_of(f.messages.boxes.cbegin(), f.messages.boxes.cend(), [](const auto &box) {
-            return box.text.startsWith(QStringLiteral("Another user"));
-        });
+        return std::any_of(f.messages.boxes.cbegin(), f.messages.boxes.cend(),
+                           [](const auto &box) { return box.text.startsWith(QStringLiteral("Another user")); });
     };
     QCOMPARE(storedBytes(), latin1);
     MainMenu &w = f.load();
@@ -515,6 +515,90 @@ void EditTests::priceShownWholeAndKept()
              QStringLiteral("Better"));
     QCOMPARE(queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'")).toDouble(), price);
     QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), QStringLiteral("$12,345,678,901.23"));
+}
+
+namespace {
+
+// Where an entry ends: stored, refused by the window before it is written, or refused by a
+// server's column (a file stores it).
+enum class EntryEnd : int { Stored, RefusedByTheWindow, RefusedByAServer };
+
+} // namespace
+
+// A purchase typed with an entry at the edge of what its column holds, then saved: what fits is
+// stored; what does not is a message naming the field and why, the purchase still on screen in
+// New to correct, nothing stored.
+void EditTests::purchaseEntriesAgainstTheColumns_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("review");
+    QTest::addColumn<int>("end");
+    const QString threeByte(21845, QChar(0x65e5)); // 65,535 bytes in UTF-8
+    const auto stored = int(EntryEnd::Stored);
+    const auto byServer = int(EntryEnd::RefusedByAServer);
+    QTest::newRow("price at the limit") << "922337203685477"
+                                        << "" << stored;
+    QTest::newRow("price at the limit below zero") << "($922,337,203,685,477.00)"
+                                                   << "" << stored;
+    QTest::newRow("price above the limit") << "922337203685478"
+                                           << "" << int(EntryEnd::RefusedByTheWindow);
+    QTest::newRow("price of 16 digits") << "1000000000000000"
+                                        << "" << int(EntryEnd::RefusedByTheWindow);
+    QTest::newRow("review of 65,535 bytes") << "" << QString(65535, u'r') << stored;
+    QTest::newRow("review of 65,536 bytes") << "" << QString(65536, u'r') << byServer;
+    QTest::newRow("review of 65,535 bytes, 3-byte letters") << "" << threeByte << stored;
+    QTest::newRow("review of 65,536 bytes, 3-byte letters") << "" << threeByte + u'r' << byServer;
+}
+
+void EditTests::purchaseEntriesAgainstTheColumns()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, review);
+    QFETCH(int, end);
+    const bool onServer = gSQLDialect != SQLDialectJet;
+    const bool refused =
+        end == int(EntryEnd::RefusedByTheWindow) || (end == int(EntryEnd::RefusedByAServer) && onServer);
+    MainMenu &w = loadWithAlbums();
+    MainMenuFixture &f = *m_fixture;
+    showAlbum(w, QStringLiteral("A200"));
+    showPage(w, PageMyCDs);
+    w.mnuNew_Click();
+    NamedChild<QLineEdit>(w, "txtPrice")->setText(price);
+    NamedChild<QPlainTextEdit>(w, "txtReview")->setPlainText(review);
+    NamedChild<QLineEdit>(w, "txtPurchaseDate")->setText(QStringLiteral("03/14/2021"));
+    markChanged(w);
+    f.messages.clear();
+    w.mnuSave_Click();
+    const QVariant storedPrice = queryValue(QStringLiteral("SELECT Price FROM MyCDs WHERE CDNumber = 'A200'"));
+    if (!refused) {
+        QVERIFY2(f.messages.boxes.isEmpty(), qPrintable(f.messages.boxes.value(0).text));
+        QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeView));
+        QCOMPARE(storedPrice.isNull(), price.isEmpty());
+        if (!price.isEmpty())
+            QCOMPARE(std::abs(storedPrice.toDouble()), 922337203685477.0);
+        QCOMPARE(queryValue(QStringLiteral("SELECT Review FROM MyCDs WHERE CDNumber = 'A200'")).toString(), review);
+        return;
+    }
+    QCOMPARE(f.messages.boxes.size(), 1);
+    const QString text = f.messages.last().text;
+    if (end == int(EntryEnd::RefusedByTheWindow)) {
+        QCOMPARE(text, QStringLiteral("The Purchase Price entry '%1' cannot be stored: a price lies between "
+                                      "($922,337,203,685,477.00) and $922,337,203,685,477.00.")
+                           .arg(price));
+    } else {
+        QVERIFY2(
+            text.startsWith(QStringLiteral("The Review entry cannot be stored: it is longer than the catalogue '")),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Your changes have not been saved; they are still on screen.")),
+                 qPrintable(text));
+    }
+    const char *field = end == int(EntryEnd::RefusedByTheWindow) ? "txtPrice" : "txtReview";
+    QCOMPARE(w.focusWidget(), NamedChild<QWidget>(w, field));
+    QCOMPARE(RecordModeOf(PageMyCDs), int(RecordModeNew));
+    QVERIFY(gDataChanged);
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtPrice")->text(), price);
+    QCOMPARE(NamedChild<QPlainTextEdit>(w, "txtReview")->toPlainText(), review);
+    QVERIFY(queryValue(QStringLiteral("SELECT CDNumber FROM MyCDs WHERE CDNumber = 'A200'")).isNull());
 }
 
 void EditTests::deleteAlbumWithDependants()

@@ -1,6 +1,7 @@
 #pragma once
 // Editing checks that must hold on every back end: a new album stored, a duplicate refused with
-// the entries and the mode kept, an entry a column cannot store refused whole, a track added and
+// the entries and the mode kept, an entry a column cannot store refused whole (by the window, or by
+// the back end with the field named), a track added and
 // changed with its times, another user's change seen to the letter, stored texts the boxes cannot
 // show whole or decode kept as stored, and an album deleted with everything that hangs on it. A test of a back
 // end derives from EditTests and makes the fixture in its init().
@@ -39,6 +40,8 @@ private slots:
     void newAndChangedTrack();
     void purchaseRow();
     void priceShownWholeAndKept();
+    void purchaseEntriesAgainstTheColumns_data();
+    void purchaseEntriesAgainstTheColumns();
     void deleteAlbumWithDependants();
 };
 

@@ -359,36 +359,61 @@ private slots:
         QCOMPARE(test::ReadRunLog().contains("Testing Database Status..."), gate);
     }
 
-    // A catalogue elsewhere that another program takes once it has opened: the version gate says
-    // so, once (not when the main window's load has said it already), and the start goes on.
-    void catalogueInUseAtTheVersionGate_data()
+    // A catalogue elsewhere that another program takes, or that is damaged, once it has opened: the
+    // version gate cannot read the version; the start says why, once (not when the main window's
+    // load has said it already), in the gate's own words for a catalogue in use, and ends.
+    void catalogueRefusingTheVersionGateEndsTheStart_data()
     {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("atTheLoad"); // else once the connection is saved, before the gate
         QTest::addColumn<bool>("saidByTheLoad");
-        QTest::newRow("taken once opened") << false;
-        QTest::newRow("said by the load already") << true;
+        QTest::addColumn<QString>("said"); // the start's box; "" for none
+        QTest::newRow("taken at the load") << "locked" << true << false << DatabaseInUseNotice();
+        QTest::newRow("taken, said by the load already") << "locked" << true << true << "";
+        QTest::newRow("damaged before the gate") << "damaged" << false << false << "is damaged.";
     }
-    void catalogueInUseAtTheVersionGate()
+    void catalogueRefusingTheVersionGateEndsTheStart()
     {
+        QFETCH(QString, fault);
+        QFETCH(bool, atTheLoad);
         QFETCH(bool, saidByTheLoad);
+        QFETCH(QString, said);
         const QString path = placeCatalogueElsewhere();
         gDatabaseLocation = QFileInfo(path).path() + '/';
         gConnectString = kJet + path + ";Mode=ReadWrite";
         std::optional<test::CatalogueFault> other;
+        // The labels the saved connection writes come right before the gate.
+        struct LabelledMainWindow : FakeMainWindow {
+            std::function<void()> labelled;
+            void setDatabaseLabel(int index, const QString &caption) override
+            {
+                FakeMainWindow::setDatabaseLabel(index, caption);
+                if (caption == QLatin1String("Using Local Database") && labelled)
+                    labelled();
+            }
+        } window;
+        if (!atTheLoad)
+            window.labelled = [&] { other.emplace(fault, path); };
         ForgetMainWindow();
         upperLayers().makeMainWindow = [&]() -> IMainWindow * {
-            other.emplace("locked", path);
+            if (atTheLoad)
+                other.emplace(fault, path);
             if (saidByTheLoad)
                 NoteCatalogueRefusalTold();
-            return &main;
+            return &window;
         };
-        QCOMPARE(rtnOpenNetworkDatabase(), 0);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, rtnOpenNetworkDatabase());
+        QCOMPARE(windowsShown->endedWith, std::optional<int>(0));
         QVERIFY2(other && other->error().isEmpty(), qPrintable(other ? other->error() : QString()));
         QStringList texts;
         for (const test::ShownBox &box : boxes->boxes)
             texts << box.text;
-        QCOMPARE(texts, saidByTheLoad ? QStringList() : QStringList{DatabaseInUseNotice()});
+        QCOMPARE(texts.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QVERIFY2(texts.first().contains(said), qPrintable(texts.first()));
         QVERIFY(test::ReadRunLog().contains("Database status not tested at this start"));
         other.reset();
+        ForgetMainWindow();
     }
 
 private:

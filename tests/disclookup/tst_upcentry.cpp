@@ -42,6 +42,7 @@ public:
     int imports = 0;
     QString focus;
     QStringList statusTexts;
+    int toldOnEntry = CatalogueRefusalsTold();
 
     QString upcCode() const override { return upc; }
     void setUPCCode(const QString &text) override
@@ -52,6 +53,7 @@ public:
     }
     bool upcCodeLocked() const override { return upcLocked; }
     void focusUPCCode() override { focus = "txtUPCCode"; }
+    int refusalsToldOnEntry() const override { return toldOnEntry; }
     QString cdNumber() const override { return cdNumberText; }
     void setCDNumber(const QString &text) override { cdNumberText = text; }
     void lockCDNumber() override { cdNumberLocked = true; }

@@ -85,6 +85,31 @@ private slots:
         QCOMPARE(first("SELECT COUNT(*) FROM LastViewed"), QStringLiteral("1"));
     }
 
+    // The price at the server column's edge: the limit is stored; beyond it the window refuses
+    // it as on a file, rather than the server's refusal ending the program.
+    void priceAtAndAboveTheLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("at the limit") << "922337203685477" << true;
+        QTest::newRow("16 digits") << "1000000000000000" << false;
+    }
+    void priceAtAndAboveTheLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        frmDVDFile w;
+        w.show();
+        w.mnuNew_Click();
+        w.txtUPCCode->setText("555");
+        w.txtTitle->setText("Priced");
+        w.txtPrice->setText(typed);
+        w.mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), stored ? 0 : 1);
+        QCOMPARE(gRecordMode[0], int(stored ? RecordModeView : RecordModeNew));
+        QCOMPARE(first("SELECT Price FROM DVDs WHERE UPCCode = '555'").toDouble(), stored ? 922337203685477.0 : 0.0);
+    }
+
     void storeDelete()
     {
         run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('CD1', 'Album')"),

@@ -67,6 +67,16 @@ class TestFrmDVDFile : public QObject {
         QCOMPARE(zorvaks::test::UnnamedButtons(w.get()).join(u','), QString());
         QCOMPARE(zorvaks::test::BadlyNamedControls(w.get()).join(u'\n'), QString());
     }
+    // A new DVD, "Priced" of the UPC 777, with the price typed and its box left.
+    void typeNewPricedDvd(const QString &price)
+    {
+        open();
+        w->mnuNew_Click();
+        w->txtUPCCode->setText("777");
+        w->txtTitle->setText("Priced");
+        w->txtPrice->setText(price);
+        leave(w->txtPrice);
+    }
     bool enabled(const char *key) { return ToolbarButton(w.get(), QString::fromLatin1(key))->isEnabled(); }
     // The search dialog answers with an option and a text (empty: cancelled).
     void scriptSearches(QList<QPair<int, QString>> answers)
@@ -280,6 +290,57 @@ private slots:
         QCOMPARE(f->value(row.arg("Price")).toDouble(), 12.5);
     }
 
+    // The price holds what the main window's price holds, on a file as on a server: an amount
+    // beyond it is refused with the range, the DVD kept on screen in New, nothing stored.
+    void priceKeepsTheMainWindowsLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored"); // Null: refused
+        QTest::newRow("at the limit") << "922337203685477" << QVariant(922337203685477.0);
+        QTest::newRow("at the limit below zero") << "-922337203685477" << QVariant(-922337203685477.0);
+        QTest::newRow("above the limit") << "922337203685478" << QVariant();
+        QTest::newRow("16 digits") << "1000000000000000" << QVariant();
+        QTest::newRow("20 digits") << "100000000000000000000" << QVariant();
+    }
+    void priceKeepsTheMainWindowsLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        typeNewPricedDvd(typed);
+        f->messages.clear();
+        w->mnuSave_Click();
+        const QVariant price = f->value("SELECT Price FROM DVDs WHERE UPCCode = '777'");
+        if (stored.isNull()) {
+            QCOMPARE(f->messages.boxes.size(), 1);
+            QCOMPARE(f->messages.last().text, QStringLiteral("The Purchase Price must lie between "
+                                                             "($922,337,203,685,477.00) and $922,337,203,685,477.00."));
+            QCOMPARE(w->focusWidget(), w->txtPrice);
+            QCOMPARE(gRecordMode[0], int(RecordModeNew));
+            QCOMPARE(w->txtTitle->text(), QStringLiteral("Priced"));
+            QVERIFY(!price.isValid());
+            return;
+        }
+        QVERIFY2(f->messages.boxes.isEmpty(), qPrintable(f->messages.boxes.value(0).text));
+        QCOMPARE(price.toDouble(), stored.toDouble());
+    }
+
+    // A price beyond the limit stored before is kept by a save that leaves it as shown.
+    void priceBeyondTheLimitStoredBeforeIsKept()
+    {
+        f->exec("UPDATE DVDs SET Price = 1e20 WHERE UPCCode = '333'");
+        open();
+        QCOMPARE(w->txtTitle->text(), QStringLiteral("Alien"));
+        QCOMPARE(w->txtPrice->text(), QStringLiteral("$100,000,000,000,000,000,000.00"));
+        w->mnuModify_Click();
+        w->txtStars->setText("Sigourney Weaver, Tom Skerritt");
+        f->messages.clear();
+        w->mnuSave_Click();
+        QVERIFY2(f->messages.boxes.isEmpty(), qPrintable(f->messages.boxes.value(0).text));
+        QCOMPARE(f->value("SELECT Stars FROM DVDs WHERE UPCCode = '333'").toString(),
+                 QStringLiteral("Sigourney Weaver, Tom Skerritt"));
+        QCOMPARE(f->value("SELECT Price FROM DVDs WHERE UPCCode = '333'").toDouble(), 1e20);
+    }
+
     // A price typed in the user's locale, shown in the money format as the box is left: a decimal
     // comma in Germany; where the decimal sign is ".", a comma that does not stand between
     // thousands is refused, not dropped. A shown price left again keeps its value.
@@ -304,12 +365,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QVariant, stored);
         const UsersLocale usersLocale(locale);
-        open();
-        w->mnuNew_Click();
-        w->txtUPCCode->setText("777");
-        w->txtTitle->setText("Priced");
-        w->txtPrice->setText(typed);
-        leave(w->txtPrice);
+        typeNewPricedDvd(typed);
         QCOMPARE(w->txtPrice->text(), shown);
         leave(w->txtPrice);
         QCOMPARE(w->txtPrice->text(), shown);

@@ -274,6 +274,92 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("SELEKT")), qPrintable(text));
     }
 
+    // A value its column does not store is refused as the user can be told it, naming the column,
+    // through either driver: a text too long (a review of more bytes than TEXT holds, in ASCII and
+    // in three-byte letters), a number out of range, a value of the wrong kind; what fits is kept.
+    void valuesTheServerRefuses_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("refusal");              // 0: stored
+        const QString threeByte(21845, QChar(0x65e5)); // 65,535 bytes in UTF-8
+        for (const auto &[driver, extra] : {std::pair{"native driver", ""}, {"ODBC", ";CHARSET=utf8mb4"}}) {
+            const auto row = [driver](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", driver, name);
+            };
+            const QString with = QString::fromLatin1(extra);
+            row("review of 65,535 bytes") << with << "Review" << QVariant(QString(65535, u'a')) << 0;
+            row("review of 65,536 bytes") << with << "Review" << QVariant(QString(65536, u'a')) << VbErr::FieldTooSmall;
+            row("review of 65,535 bytes, 3-byte letters") << with << "Review" << QVariant(threeByte) << 0;
+            row("review of 65,536 bytes, 3-byte letters")
+                << with << "Review" << QVariant(threeByte + u'a') << VbErr::FieldTooSmall;
+            row("code too long") << with << "SPAR Code" << QVariant(QStringLiteral("ABCDEFGHIJK"))
+                                 << VbErr::FieldTooSmall;
+            row("price at the limit") << with << "Price" << QVariant(922337203685477.0) << 0;
+            row("price of 16 digits") << with << "Price" << QVariant(1e15) << VbErr::NumericOverflow;
+            row("discs out of range") << with << "#Disks" << QVariant(40000) << VbErr::NumericOverflow;
+            row("discs no number") << with << "#Disks" << QVariant(QStringLiteral("two")) << VbErr::DataTypeConversion;
+            row("date no date") << with << "Bought" << QVariant(QStringLiteral("2021-02-30"))
+                                << VbErr::DataTypeConversion;
+            row("letter outside the character set")
+                << with << "Latin" << QVariant(QStringLiteral("\U0001F600")) << VbErr::DataTypeConversion;
+        }
+    }
+    void valuesTheServerRefuses()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(int, refusal);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString() + extra);
+        const QString refused = QStringLiteral("zv_layer_refused");
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + refused);
+        cn.Execute(QStringLiteral("CREATE TABLE %1 (Review TEXT, `SPAR Code` VARCHAR(10), Price DECIMAL(19,4), "
+                                  "`#Disks` SMALLINT, Bought DATE, Latin VARCHAR(10) CHARACTER SET latin1)")
+                       .arg(refused));
+        QString text;
+        const int number = vbErrorOf(
+            [&] { cn.Execute(QStringLiteral("INSERT INTO %1 (`%2`) VALUES (?)").arg(refused, column), {value}); },
+            &text);
+        QVERIFY2(number == refusal, qPrintable(QString::number(number) + u' ' + text));
+        Recordset stored;
+        stored.Open(QStringLiteral("SELECT COUNT(*) FROM ") + refused, cn);
+        QCOMPARE(stored.Fields(0).toInt(), refusal ? 0 : 1);
+        if (refusal)
+            QCOMPARE(RefusedColumn(text), column);
+        cn.Execute(QStringLiteral("DROP TABLE ") + refused);
+    }
+
+    // The column of a refused value as the server's texts name it.
+    void refusedColumnFromTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("quoted") << "Data too long for column 'Review' at row 1"
+                                << "Review";
+        QTest::newRow("qualified") << "Incorrect integer value: 'x' for column `db`.`ZORVAK`.`#Disks` at row 1"
+                                   << "#Disks";
+        QTest::newRow("blank in the name") << "Out of range value for column 'SPAR Code' at row 1"
+                                           << "SPAR Code";
+        QTest::newRow("the value names a column")
+            << "Incorrect date value: ' for column 'Title' at row 9' for column `db`.`MyCDs`.`PurchaseDate` at row 1"
+            << "PurchaseDate";
+        QTest::newRow("driver prefix") << "[ma-3.1.20][10.11.6-MariaDB]Data too long for column 'Stars' at row 1"
+                                       << "Stars";
+        QTest::newRow("no column") << "string or blob too big"
+                                   << "";
+    }
+    void refusedColumnFromTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, column);
+        QCOMPARE(RefusedColumn(text), column);
+    }
+
     // Every column type of the delivered server schema (and the driver's other types), read
     // straight through the client library, comes out as Qt's driver gives it: the same types and
     // values, Nulls, non-ASCII text in utf8mb4, texts longer than a first buffer; without bound

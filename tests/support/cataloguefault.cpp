@@ -18,6 +18,7 @@ struct CatalogueFault::Private {
     QString path;
     QString movedTo;
     QString journalLink;
+    QByteArray header; // the damaged file's own
     QString connection;
     // The server's.
     std::thread session;
@@ -38,6 +39,15 @@ CatalogueFault::CatalogueFault(const QString &kind, const QString &path) : d(std
             d->error = QStringLiteral("could not link %1").arg(d->journalLink);
             d->journalLink.clear();
         }
+        return;
+    }
+    if (kind == u"damaged") {
+        // The file's header overwritten: its change counter too, so that a connection open on it
+        // reads it again and finds no database.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || (d->header = file.read(100)).size() != 100 || !file.seek(0) ||
+            file.write(QByteArray(100, 'x')) != 100)
+            d->error = QStringLiteral("could not damage %1").arg(path);
         return;
     }
     if (kind == u"moved") {
@@ -99,6 +109,11 @@ CatalogueFault::~CatalogueFault()
     }
     if (!d->movedTo.isEmpty())
         QFile::rename(d->movedTo, d->path);
+    if (!d->header.isEmpty()) {
+        QFile file(d->path);
+        if (file.open(QIODevice::ReadWrite))
+            file.write(d->header);
+    }
     if (!d->journalLink.isEmpty())
         QFile::remove(d->journalLink);
     if (!d->connection.isEmpty()) {

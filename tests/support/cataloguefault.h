@@ -1,7 +1,7 @@
 #pragma once
 // What another program or the system does to a catalogue while the program has it open, so that
-// the program's next statement on it is refused: the file held by another connection or moved
-// away, a server's tables or rows held by another session. Undone when the object goes.
+// the program's next statement on it is refused: the file held by another connection, moved away
+// or damaged, a server's tables or rows held by another session. Undone when the object goes.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,7 +14,8 @@ class CatalogueFault {
 public:
     // On the catalogue file at path: "locked" (another connection holds it exclusively, reads
     // wait too), "writing" (another connection is writing: reads go on), "moved" (renamed away),
-    // "read-only folder" (no file can be made beside it: reads go on).
+    // "read-only folder" (no file can be made beside it: reads go on), "damaged" (its header
+    // overwritten in place: no database any more).
     CatalogueFault(const QString &kind, const QString &path);
     // On the server: another session runs the statements (LOCK TABLES, SELECT ... FOR UPDATE in a
     // transaction) in a thread of its own and holds what they took until the object goes, or

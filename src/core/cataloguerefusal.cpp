@@ -1,0 +1,113 @@
+#include "core/cataloguerefusal.h"
+#include "core/appglobals.h"
+#include "core/cataloguedb.h"
+#include "core/tellask.h"
+#include "platform/dberror.h"
+#include "platform/messages.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+
+namespace zorvaks {
+
+namespace {
+
+// Why an entry was refused, for the catalogue named.
+QString entryReason(int number, const QString &name)
+{
+    switch (number) {
+    case VbErr::FieldTooSmall:
+        return QStringLiteral("it is longer than the catalogue %1 holds in that field. Shorten it and save again.")
+            .arg(name);
+    case VbErr::NumericOverflow:
+        return QStringLiteral("it is larger than the catalogue %1 holds in that field.").arg(name);
+    case VbErr::DataTypeConversion:
+        return QStringLiteral("the catalogue %1 does not take it as a value of that field (a character it cannot "
+                              "store, or a number or date out of its range).")
+            .arg(name);
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+bool IsRefusedEntry(const VbError &error)
+{
+    return !entryReason(error.number(), QString()).isEmpty();
+}
+
+QString RefusedEntryColumn(const VbError &error)
+{
+    return IsRefusedEntry(error) ? RefusedColumn(error.description()) : QString();
+}
+
+QString RefusedEntryText(const VbError &error, const QString &field)
+{
+    const QString reason = entryReason(error.number(), CatalogueName());
+    if (reason.isEmpty())
+        return QString();
+    const QString entry = field.isEmpty() ? QStringLiteral("An entry") : QStringLiteral("The %1 entry").arg(field);
+    return entry + QStringLiteral(" cannot be stored: ") + reason;
+}
+
+QString CatalogueRefusalText(const VbError &error)
+{
+    const QString name = CatalogueName();
+    switch (error.number()) {
+    case VbErr::RowNotFound:
+        return QStringLiteral("Another user has changed this record in the catalogue %1 since it was shown here.")
+            .arg(name);
+    case VbErr::RowDeleted:
+        return QStringLiteral("Another user has deleted this record from the catalogue %1 since it was shown here.")
+            .arg(name);
+    case VbErr::DatabaseLocked:
+        return QStringLiteral("The catalogue %1 is in use by another program or user at the moment. Try again in "
+                              "a moment.")
+            .arg(name);
+    case VbErr::DatabaseReadOnly:
+        return QStringLiteral("The catalogue %1 is read-only: nothing can be saved to it.").arg(name);
+    case VbErr::DiskFull:
+        return QStringLiteral("There is not enough free disk space to save to the catalogue %1. Make room on the "
+                              "disk and try again.")
+            .arg(name);
+    case VbErr::CouldNotFindFile:
+        return QStringLiteral("The catalogue file %1 is no longer there: it was deleted or moved while the program "
+                              "was using it. Put it back, or restart the program to choose a catalogue.")
+            .arg(name);
+    case VbErr::DatabaseDamaged:
+        return QStringLiteral("The catalogue %1 is damaged. Restore it from a backup, or restart the program to "
+                              "choose another catalogue.")
+            .arg(name);
+    case VbErr::ConnectionLost:
+        return QStringLiteral("The connection to the catalogue %1 was lost and could not be made again. Try again "
+                              "once the server can be reached.")
+            .arg(name);
+    default:
+        return RefusedEntryText(error, RefusedEntryColumn(error));
+    }
+}
+
+bool IsCatalogueRefusal(const VbError &error)
+{
+    return !CatalogueRefusalText(error).isEmpty();
+}
+
+void TellRefusal(const QString &text)
+{
+    Beep();
+    gReturnCode = Ask(text, vbOKOnly | vbExclamation);
+    NoteCatalogueRefusalTold();
+}
+
+bool TellCatalogueRefusal(const VbError &error, const QString &more)
+{
+    QString text = CatalogueRefusalText(error);
+    if (text.isEmpty())
+        return false;
+    if (!more.isEmpty())
+        text += CrLf + more;
+    TellRefusal(text);
+    return true;
+}
+
+} // namespace zorvaks
