@@ -12,19 +12,23 @@
 #include "core/upperlayers.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "hungsoundserver.h"
 #include "mainmenufixture.h"
 #include "mariadbserver.h"
 #include "mp3maker.h"
 #include "platform/adodb.h"
 #include "platform/mcibuttons.h"
 #include "platform/mcicontrol.h"
+#include "platform/windowservice.h"
 #include "recordings/frmmp3directories.h"
 #include "serverfixture.h"
 #include "testmain.h"
 #include "windowcontrols.h"
+#include "workingfolder.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -576,6 +580,71 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
         QCOMPARE(finished, QStringList({"02 Two.mp3", "02 Two.mp3"}));
+    }
+
+    // No music folder set up: the album's folder is found from the working folder, and its tracks
+    // play from there.
+    void playsFromTheWorkingFolder()
+    {
+        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
+        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
+            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 300);
+        addRippedAlbum({QStringLiteral("Play/Album/")});
+        MainMenu &w = f->load();
+        gMP3RootDirectory.clear();
+        WorkingFolder working(m_music->root());
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
+        MciControl *media = NamedChild<MciControl>(w, "MMControl1");
+        QStringList finished;
+        connect(media, &MciControl::Done, this, [&](int code) {
+            finished << QStringLiteral("%1 %2").arg(code).arg(QFileInfo(media->FileName).fileName());
+        });
+        QVERIFY(!player->isHidden());
+        QTest::mouseClick(player->button(MciButtons::Play), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+        // Each track to its end, play-all moving on from the first.
+        QCOMPARE(finished, QStringList({"1 02 Two.mp3", "1 02 Two.mp3"}));
+    }
+
+    // A sound output that takes the connection and never answers (a hung sound server): the
+    // window answers each step at once, from showing the tracks page to its close.
+    void aHungOutputHoldsNoStep()
+    {
+        HungSoundServer output;
+        if (!output.error().isEmpty())
+            QSKIP(qPrintable(output.error()));
+        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
+        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
+            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 300);
+        addRippedAlbum({QStringLiteral("Play/Album/")});
+        MainMenu &w = f->load();
+        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
+        auto press = [player](MciButtons::Button button) {
+            return [player, button] { QTest::mouseClick(player->button(button), Qt::LeftButton); };
+        };
+        auto showPage = [&w](int page) { return [&w, page] { PageTabs(w)->setCurrentIndex(page); }; };
+        const QList<std::pair<const char *, std::function<void()>>> steps{
+            {"tracks page shown", showPage(PageTracks)},
+            {"Play", press(MciButtons::Play)},
+            {"tracks page left", showPage(PageCD)},
+            {"tracks page shown again", showPage(PageTracks)},
+            {"Play", press(MciButtons::Play)},
+            {"Next", press(MciButtons::Next)},
+            {"Stop", press(MciButtons::Stop)},
+            {"Play", press(MciButtons::Play)},
+            {"Exit", [&w] { QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click()); }},
+            {"window gone", [this] { f.reset(); }},
+        };
+        QElapsedTimer taken;
+        for (const auto &[name, step] : steps) {
+            taken.start();
+            step();
+            QVERIFY2(taken.elapsed() < 3000, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(taken.elapsed())));
+            // The output meets the server as soon as the tracks page opens the first track.
+            if (name == steps.first().first)
+                QTRY_VERIFY_WITH_TIMEOUT(output.connections() > 0, 10000);
+        }
     }
 
     // A first folder that is not there hides the player.
