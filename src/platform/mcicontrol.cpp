@@ -5,16 +5,18 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <gst/gst.h>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace zorvaks {
 
 namespace {
 
-// How long the control's end waits for its player to stop: a player that stops takes a few
-// milliseconds; one held by a hung output is left to stop on its own.
+// How long the control's end, and the program's, wait for a player to stop: a player stops within
+// a few milliseconds; one held by a hung output is left to stop on its own.
 constexpr std::chrono::milliseconds StopWait{500};
 
 const char NoFramework[] = "The media framework (GStreamer, playbin) is not available.";
@@ -41,6 +43,11 @@ public:
     {
         auto player = std::make_shared<Player>(control);
         player->m_thread = std::thread([player] { player->run(); });
+        Started &started = startedPlayers();
+        std::lock_guard lock(started.lock);
+        std::erase_if(started.players, [](const std::weak_ptr<Player> &gone) { return gone.expired(); });
+        started.players.push_back(player);
+        [[maybe_unused]] static const bool stoppedAtTheEnd = std::atexit(&Player::stopAll) == 0;
         return player;
     }
 
@@ -55,19 +62,49 @@ public:
         m_changed.notify_all();
     }
 
-    // The control goes: no notice reaches it from here on.
+    // The control goes: no notice reaches it from here on, and the thread stops the player and ends.
     void release()
     {
-        std::unique_lock lock(m_lock);
-        m_control = nullptr;
-        m_released = true;
+        {
+            std::lock_guard lock(m_lock);
+            m_control = nullptr;
+            m_released = true;
+        }
         m_changed.notify_all();
-        const bool stopped = m_changed.wait_for(lock, StopWait, [this] { return m_finished; });
+    }
+
+    // Waits for the thread's end until the deadline; after it, the thread is left to end on its own.
+    void leave(std::chrono::steady_clock::time_point deadline)
+    {
+        if (!m_thread.joinable())
+            return;
+        std::unique_lock lock(m_lock);
+        const bool ended = m_changed.wait_until(lock, deadline, [this] { return m_finished; });
         lock.unlock();
-        if (stopped)
+        if (ended)
             m_thread.join();
         else
             m_thread.detach();
+    }
+
+    // The program's end (std::exit, from a handler, its windows still there: no control's end
+    // runs): every player is stopped as a control's end stops it, so that none is still at work,
+    // or still handing notices to the windows, while the program's statics go.
+    static void stopAll()
+    {
+        std::vector<std::shared_ptr<Player>> running;
+        {
+            Started &started = startedPlayers();
+            std::lock_guard lock(started.lock);
+            for (const std::weak_ptr<Player> &player : started.players)
+                if (std::shared_ptr<Player> alive = player.lock())
+                    running.push_back(std::move(alive));
+        }
+        for (const std::shared_ptr<Player> &player : running)
+            player->release();
+        const auto deadline = std::chrono::steady_clock::now() + StopWait;
+        for (const std::shared_ptr<Player> &player : running)
+            player->leave(deadline);
     }
 
     qint64 position() const
@@ -86,6 +123,18 @@ public:
     }
 
 private:
+    // The players started, for the program's end; never destroyed, as the end reads it after
+    // other statics may have gone.
+    struct Started {
+        std::mutex lock;
+        std::vector<std::weak_ptr<Player>> players;
+    };
+    static Started &startedPlayers()
+    {
+        static Started *started = new Started;
+        return *started;
+    }
+
     void run()
     {
         const bool created = create();
@@ -215,8 +264,10 @@ MciControl::MciControl(QObject *parent) : QObject(parent)
 
 MciControl::~MciControl()
 {
-    if (m_player)
-        m_player->release();
+    if (!m_player)
+        return;
+    m_player->release();
+    m_player->leave(std::chrono::steady_clock::now() + StopWait);
 }
 
 void MciControl::setState(int state)
