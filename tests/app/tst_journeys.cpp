@@ -37,9 +37,9 @@
 #include "mp3maker.h"
 #include "opencatalogue.h"
 #include "pdftext.h"
-#include "platform/mcibuttons.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
+#include "playerchecks.h"
 #include "programundertest.h"
 #include "recordings/frmcreatetape.h"
 #include "recordingwindows.h"
@@ -695,25 +695,9 @@ void playTracksThenEnd(Session &s)
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(QCoreApplication::applicationDirPath()) + "/no-server");
     }
     MainMenu &w = s.main();
-    MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
-    auto press = [player](MciButtons::Button button) {
-        return [player, button] { QTest::mouseClick(player->button(button), Qt::LeftButton); };
-    };
-    auto show = [&w](int page) { return [&w, page] { showPage(w, page); }; };
-    const QList<std::pair<const char *, std::function<void()>>> steps{
-        {"tracks page shown", show(PageTracks)}, {"Play", press(MciButtons::Play)}, {"Next", press(MciButtons::Next)},
-        {"Stop", press(MciButtons::Stop)},       {"Play", press(MciButtons::Play)}, {"tracks page left", show(PageCD)},
-        {"tracks page shown", show(PageTracks)}, {"Play", press(MciButtons::Play)},
-    };
-    QElapsedTimer taken;
-    for (const auto &[name, step] : steps) {
-        taken.start();
-        step();
-        QVERIFY2(taken.elapsed() < 3000, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(taken.elapsed())));
-        QVERIFY(!player->isHidden());
-        if (hung && name == steps.first().first)
-            QTRY_VERIFY_WITH_TIMEOUT(hung->connections() > 0, 10000);
-    }
+    CheckPlayerAnswersAtOnce(w, hung ? &*hung : nullptr);
+    if (QTest::currentTestFailed())
+        return;
     // The test times the end from here: the program's own, not the journey's recorded one.
     askTest("the program ends");
     setWindows(nullptr);

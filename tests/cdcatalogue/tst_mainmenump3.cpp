@@ -20,6 +20,7 @@
 #include "platform/mcibuttons.h"
 #include "platform/mcicontrol.h"
 #include "platform/windowservice.h"
+#include "playerchecks.h"
 #include "recordings/frmmp3directories.h"
 #include "serverfixture.h"
 #include "testmain.h"
@@ -28,7 +29,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +101,16 @@ class TestMainMenuMP3 : public QObject {
         for (int i = 0; i < folders.size(); ++i)
             f->exec(QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('R100', ?, ?)"),
                     {i + 1, folders.at(i)});
+    }
+    // The album R100 ripped to Play/Album below the music folder, three tracks of the given length,
+    // on the loaded window.
+    MainMenu &loadRippedAlbum(int milliseconds, int tracks = 3)
+    {
+        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
+        for (const QString &name : QStringList{"01 One.mp3", "02 Two.mp3", "03 Three.mp3"}.first(tracks))
+            WriteSilentMP3(rip + u'/' + name, milliseconds);
+        addRippedAlbum({QStringLiteral("Play/Album/")});
+        return f->load();
     }
     QStringList trackRows()
     {
@@ -491,11 +501,7 @@ private slots:
     // end of the third file.
     void playback()
     {
-        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
-        for (const char *name : {"01 One.mp3", "02 Two.mp3", "03 Three.mp3"})
-            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 400);
-        addRippedAlbum({QStringLiteral("Play/Album/")});
-        MainMenu &w = f->load();
+        MainMenu &w = loadRippedAlbum(400);
         QCOMPARE(gRecordCount[FormIndexTracks], 3);
         MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
         MciControl *media = NamedChild<MciControl>(w, "MMControl1");
@@ -559,11 +565,7 @@ private slots:
     // the player never holds the window, and plays on to the end of the album after.
     void quickStepsThroughTheTracks()
     {
-        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
-        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
-            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 400);
-        addRippedAlbum({QStringLiteral("Play/Album/")});
-        MainMenu &w = f->load();
+        MainMenu &w = loadRippedAlbum(400, 2);
         PageTabs(w)->setCurrentIndex(PageTracks);
         MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
         MciControl *media = NamedChild<MciControl>(w, "MMControl1");
@@ -586,11 +588,7 @@ private slots:
     // play from there.
     void playsFromTheWorkingFolder()
     {
-        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
-        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
-            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 300);
-        addRippedAlbum({QStringLiteral("Play/Album/")});
-        MainMenu &w = f->load();
+        MainMenu &w = loadRippedAlbum(300, 2);
         gMP3RootDirectory.clear();
         WorkingFolder working(m_music->root());
         PageTabs(w)->setCurrentIndex(PageTracks);
@@ -608,43 +606,18 @@ private slots:
     }
 
     // A sound output that takes the connection and never answers (a hung sound server): the
-    // window answers each step at once, from showing the tracks page to its close.
+    // window answers each step at once, from showing the tracks page to its end.
     void aHungOutputHoldsNoStep()
     {
         HungSoundServer output;
         if (!output.error().isEmpty())
             QSKIP(qPrintable(output.error()));
-        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
-        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
-            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 300);
-        addRippedAlbum({QStringLiteral("Play/Album/")});
-        MainMenu &w = f->load();
-        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
-        auto press = [player](MciButtons::Button button) {
-            return [player, button] { QTest::mouseClick(player->button(button), Qt::LeftButton); };
-        };
-        auto showPage = [&w](int page) { return [&w, page] { PageTabs(w)->setCurrentIndex(page); }; };
-        const QList<std::pair<const char *, std::function<void()>>> steps{
-            {"tracks page shown", showPage(PageTracks)},
-            {"Play", press(MciButtons::Play)},
-            {"tracks page left", showPage(PageCD)},
-            {"tracks page shown again", showPage(PageTracks)},
-            {"Play", press(MciButtons::Play)},
-            {"Next", press(MciButtons::Next)},
-            {"Stop", press(MciButtons::Stop)},
-            {"Play", press(MciButtons::Play)},
-            {"Exit", [&w] { QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click()); }},
-            {"window gone", [this] { f.reset(); }},
-        };
-        QElapsedTimer taken;
-        for (const auto &[name, step] : steps) {
-            taken.start();
-            step();
-            QVERIFY2(taken.elapsed() < 3000, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(taken.elapsed())));
-            // The output meets the server as soon as the tracks page opens the first track.
-            if (name == steps.first().first)
-                QTRY_VERIFY_WITH_TIMEOUT(output.connections() > 0, 10000);
-        }
+        MainMenu &w = loadRippedAlbum(300);
+        CheckPlayerAnswersAtOnce(w, &output);
+        if (QTest::currentTestFailed())
+            return;
+        CheckAnswersAtOnce(QStringLiteral("Exit"), [&w] { QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click()); });
+        CheckAnswersAtOnce(QStringLiteral("window gone"), [this] { f.reset(); });
     }
 
     // A first folder that is not there hides the player.
