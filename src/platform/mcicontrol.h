@@ -53,7 +53,7 @@ private:
     // A play's end or failure, handed to this object's thread; one of an earlier play is dropped.
     void ended(int play, bool failed, const QString &text);
 
-    // Started with the first command: the media framework is not loaded unless something is played.
+    // Started when a file is first opened: the media framework is not loaded unless something is played.
     std::shared_ptr<Player> m_player;
     QByteArray m_uri;
     // The play the commands are at; raised whenever the player stops.
