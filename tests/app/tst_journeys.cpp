@@ -12,6 +12,7 @@
 #include "cdcatalogue/mainmenu.h"
 #include "cdcatalogue/purchasepage.h"
 #include "cdcatalogue/trackspage.h"
+#include "closebox.h"
 #include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -29,13 +30,16 @@
 #include "framework/frmsearch.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
+#include "hungsoundserver.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "mp3maker.h"
 #include "opencatalogue.h"
 #include "pdftext.h"
 #include "platform/messages.h"
 #include "platform/windowservice.h"
+#include "playerchecks.h"
 #include "programundertest.h"
 #include "recordings/frmcreatetape.h"
 #include "recordingwindows.h"
@@ -51,6 +55,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
@@ -717,6 +722,29 @@ void saveRefused(Session &s)
     QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
 }
 
+// The ripped album's tracks played, stopped and left, then the program ended by the window's close
+// box, beside a sound output as ZV_JOURNEY_VALUE says: "hung", a server that takes the connection
+// and never answers; anything else, a server address where none listens. Each step answers at once.
+void playTracksThenEnd(Session &s)
+{
+    std::optional<HungSoundServer> hung;
+    if (qEnvironmentVariable("ZV_JOURNEY_VALUE") == u"hung") {
+        hung.emplace();
+        QVERIFY2(hung->error().isEmpty(), qPrintable(hung->error()));
+    } else {
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(QCoreApplication::applicationDirPath()) + "/no-server");
+    }
+    MainMenu &w = s.main();
+    CheckPlayerAnswersAtOnce(w, hung ? &*hung : nullptr);
+    if (QTest::currentTestFailed())
+        return;
+    // The test times the end from here: the program's own, not the journey's recorded one.
+    askTest("the program ends");
+    setWindows(nullptr);
+    ClickCloseBox(&w);
+    QFAIL("the program went on after its window was closed");
+}
+
 // The database window the start-up shows: the provider picked and the fields typed as given, then
 // the connection built. With useLocalDatabase, the logoff window's "use the local database" is
 // pressed first.
@@ -749,6 +777,7 @@ QMap<QString, Step> &steps()
         {"dvdAndStore", {{}, dvdAndStore}},
         {"recordTape", {{}, recordTape}},
         {"playListToPdf", {{}, playListToPdf}},
+        {"playTracksThenEnd", {{}, playTracksThenEnd}},
         {"changeTitle", {{}, changeTitle}},
         {"olderScreenSavesLabel", {{}, olderScreenSavesLabel}},
         {"readOnlyOffersNoEdit", {{}, readOnlyOffersNoEdit}},
@@ -1072,6 +1101,47 @@ private slots:
         for (const char *expected : {"First Light", "Dawn", "Noon"})
             QVERIFY2(text.contains(expected), qPrintable(expected + ("\n--- not in ---\n" + text)));
         QVERIFY2(!text.contains("Owl"), qPrintable(text));
+    }
+
+    // A ripped album in the user's music folder played: the window answers each step at once, and
+    // the program ends at once when its window is closed, also beside a sound server that takes
+    // the connection and never answers.
+    void playRippedAlbumThenEnd_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("no sound server") << QString();
+        QTest::newRow("hung sound server") << QStringLiteral("hung");
+    }
+    void playRippedAlbumThenEnd()
+    {
+        QFETCH(QString, output);
+        if (!output.isEmpty()) {
+            const HungSoundServer server;
+            if (!server.error().isEmpty())
+                QSKIP(qPrintable(server.error()));
+        }
+        Journey journey;
+        const QString album = journey.file("music/Play/Album");
+        QVERIFY(QDir().mkpath(album));
+        for (const char *name : {"01 One.mp3", "02 Two.mp3", "03 Three.mp3"})
+            WriteSilentMP3(album + u'/' + QString::fromLatin1(name), 20000);
+        QVERIFY(QDir().mkpath(journey.file("config")));
+        QFile dirs(journey.file("config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_MUSIC_DIR=\"" + QFile::encodeName(journey.file("music")) + "\"\n");
+        dirs.close();
+        journey.rows("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, HasArtwork) "
+                     "VALUES ('R100', 'Morning', 'Ann', 1, -1, 0)");
+        for (int track = 1; track <= 3; ++track)
+            journey.rows(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                                        "VALUES ('R100', 1, %1, 'Track %1')")
+                             .arg(track));
+        journey.rows("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('R100', 1, 'Play/Album/')");
+        QElapsedTimer ending;
+        START(journey, "playTracksThenEnd", output, [&ending](const QString &) { ending.start(); });
+        // Far below what a hung output holds a stop (half a minute and more).
+        QVERIFY(ending.isValid());
+        QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
     }
 
     // No catalogue in the program folder, or a stored connection to one that is gone: the

@@ -12,16 +12,20 @@
 #include "core/upperlayers.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "hungsoundserver.h"
 #include "mainmenufixture.h"
 #include "mariadbserver.h"
 #include "mp3maker.h"
 #include "platform/adodb.h"
 #include "platform/mcibuttons.h"
 #include "platform/mcicontrol.h"
+#include "platform/windowservice.h"
+#include "playerchecks.h"
 #include "recordings/frmmp3directories.h"
 #include "serverfixture.h"
 #include "testmain.h"
 #include "windowcontrols.h"
+#include "workingfolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -97,6 +101,16 @@ class TestMainMenuMP3 : public QObject {
         for (int i = 0; i < folders.size(); ++i)
             f->exec(QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('R100', ?, ?)"),
                     {i + 1, folders.at(i)});
+    }
+    // The album R100 ripped to Play/Album below the music folder, three tracks of the given length,
+    // on the loaded window.
+    MainMenu &loadRippedAlbum(int milliseconds, int tracks = 3)
+    {
+        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
+        for (const QString &name : QStringList{"01 One.mp3", "02 Two.mp3", "03 Three.mp3"}.first(tracks))
+            WriteSilentMP3(rip + u'/' + name, milliseconds);
+        addRippedAlbum({QStringLiteral("Play/Album/")});
+        return f->load();
     }
     QStringList trackRows()
     {
@@ -487,11 +501,7 @@ private slots:
     // end of the third file.
     void playback()
     {
-        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
-        for (const char *name : {"01 One.mp3", "02 Two.mp3", "03 Three.mp3"})
-            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 400);
-        addRippedAlbum({QStringLiteral("Play/Album/")});
-        MainMenu &w = f->load();
+        MainMenu &w = loadRippedAlbum(400);
         QCOMPARE(gRecordCount[FormIndexTracks], 3);
         MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
         MciControl *media = NamedChild<MciControl>(w, "MMControl1");
@@ -555,11 +565,7 @@ private slots:
     // the player never holds the window, and plays on to the end of the album after.
     void quickStepsThroughTheTracks()
     {
-        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
-        for (const char *name : {"01 One.mp3", "02 Two.mp3"})
-            WriteSilentMP3(rip + u'/' + QString::fromLatin1(name), 400);
-        addRippedAlbum({QStringLiteral("Play/Album/")});
-        MainMenu &w = f->load();
+        MainMenu &w = loadRippedAlbum(400, 2);
         PageTabs(w)->setCurrentIndex(PageTracks);
         MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
         MciControl *media = NamedChild<MciControl>(w, "MMControl1");
@@ -576,6 +582,42 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
         QCOMPARE(finished, QStringList({"02 Two.mp3", "02 Two.mp3"}));
+    }
+
+    // No music folder set up: the album's folder is found from the working folder, and its tracks
+    // play from there.
+    void playsFromTheWorkingFolder()
+    {
+        MainMenu &w = loadRippedAlbum(300, 2);
+        gMP3RootDirectory.clear();
+        WorkingFolder working(m_music->root());
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
+        MciControl *media = NamedChild<MciControl>(w, "MMControl1");
+        QStringList finished;
+        connect(media, &MciControl::Done, this, [&](int code) {
+            finished << QStringLiteral("%1 %2").arg(code).arg(QFileInfo(media->FileName).fileName());
+        });
+        QVERIFY(!player->isHidden());
+        QTest::mouseClick(player->button(MciButtons::Play), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+        // Each track to its end, play-all moving on from the first.
+        QCOMPARE(finished, QStringList({"1 02 Two.mp3", "1 02 Two.mp3"}));
+    }
+
+    // A sound output that takes the connection and never answers (a hung sound server): the
+    // window answers each step at once, from showing the tracks page to its end.
+    void aHungOutputHoldsNoStep()
+    {
+        HungSoundServer output;
+        if (!output.error().isEmpty())
+            QSKIP(qPrintable(output.error()));
+        MainMenu &w = loadRippedAlbum(300);
+        CheckPlayerAnswersAtOnce(w, &output);
+        if (QTest::currentTestFailed())
+            return;
+        CheckAnswersAtOnce(QStringLiteral("Exit"), [&w] { QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click()); });
+        CheckAnswersAtOnce(QStringLiteral("window gone"), [this] { f.reset(); });
     }
 
     // A first folder that is not there hides the player.

@@ -1,13 +1,21 @@
 #include "framework/playback.h"
+#include "hungsoundserver.h"
 #include "platform/mcicontrol.h"
 #include "testmain.h"
+#include "workingfolder.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
+#include <memory>
+#include <optional>
 
 using namespace zorvaks;
+using namespace zorvaks::test;
 
 namespace {
 
@@ -48,23 +56,138 @@ void writeWav(const QString &path, int milliseconds)
     file.write(wav);
 }
 
+// Far above what a command takes, far below what a hung output holds it (half a minute and more).
+constexpr qint64 CommandBoundMs = 3000;
+
 } // namespace
+
+using Commands = QStringList;
 
 class TestPlayback : public QObject {
     Q_OBJECT
 private slots:
+    void playsToTheCompletionNotice_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("full path") << false;
+        // A file found from the working folder (no music folder set up) plays all the same.
+        QTest::newRow("relative to the working folder") << true;
+    }
     void playsToTheCompletionNotice()
     {
+        QFETCH(bool, relative);
         QTemporaryDir dir;
-        const QString wav = dir.filePath(QStringLiteral("01 Track.wav"));
-        writeWav(wav, 300);
+        QDir(dir.path()).mkpath(QStringLiteral("Album"));
+        const QString name = QStringLiteral("Album/01 Track.wav");
+        writeWav(dir.filePath(name), 300);
+        WorkingFolder working(dir.path());
+        const QString file = relative ? name : dir.filePath(name);
         MciControl control;
         QSignalSpy done(&control, &MciControl::Done);
-        PlayMediaFile(control, wav);
+        PlayMediaFile(control, file);
         QCOMPARE(control.Mode(), int(MciControl::ModePlaying));
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().first().toInt(), int(MciControl::NotifySuccessful));
-        QCOMPARE(control.FileName, wav);
+        QCOMPARE(control.FileName, file);
+    }
+
+    // What cannot be played ends the play with the failure notice, and so does a Play given again
+    // to the same file: the player is not left playing nothing.
+    void aFailedPlayIsNoticed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing file") << "01 Gone.mp3" << QByteArray();
+        // What the track player hands on for a track without a file.
+        QTest::newRow("folder") << "" << QByteArray();
+        QTest::newRow("not a sound file") << "01 Notes.mp3" << QByteArray("These are no sounds.\n");
+    }
+    void aFailedPlayIsNoticed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        if (!content.isEmpty()) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(content);
+        }
+        MciControl control;
+        QSignalSpy done(&control, &MciControl::Done);
+        PlayMediaFile(control, file);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.takeFirst().first().toInt(), int(MciControl::NotifyFailure));
+        QCOMPARE(control.Mode(), int(MciControl::ModeStopped));
+        QVERIFY(!control.ErrorMessage().isEmpty());
+
+        // Play pressed again (the button's own Play on the open file).
+        control.Command(QStringLiteral("Play"));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.takeFirst().first().toInt(), int(MciControl::NotifyFailure));
+        QCOMPARE(control.Mode(), int(MciControl::ModeStopped));
+        QVERIFY(!control.ErrorMessage().isEmpty());
+        // One notice per play.
+        QTest::qWait(200);
+        QCOMPARE(done.size(), 0);
+    }
+
+    // A sound output that takes the connection and never answers: each command returns at once,
+    // whatever the output holds, and once the output lets go the last command is carried out.
+    void commandsBesideAHungOutput_data()
+    {
+        QTest::addColumn<Commands>("commands");
+        QTest::addColumn<bool>("playsOn");
+        QTest::newRow("stop") << Commands{"Stop"} << false;
+        QTest::newRow("close") << Commands{"Close"} << false;
+        QTest::newRow("pause") << Commands{"Pause", "Stop"} << false;
+        QTest::newRow("open another file") << Commands{"Open"} << false;
+        QTest::newRow("stop, play again") << Commands{"Stop", "Play"} << true;
+        QTest::newRow("another file played") << Commands{"PlayFile", "PlayFile", "PlayFile"} << true;
+        QTest::newRow("the control goes") << Commands{"End"} << false;
+    }
+    void commandsBesideAHungOutput()
+    {
+        QFETCH(Commands, commands);
+        QFETCH(bool, playsOn);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("01 One.wav"));
+        const QString second = dir.filePath(QStringLiteral("02 Two.wav"));
+        writeWav(first, 300);
+        writeWav(second, 300);
+        std::optional<HungSoundServer> output(std::in_place);
+        if (!output->error().isEmpty())
+            QSKIP(qPrintable(output->error()));
+
+        auto control = std::make_unique<MciControl>();
+        QSignalSpy done(control.get(), &MciControl::Done);
+        QElapsedTimer taken;
+        taken.start();
+        PlayMediaFile(*control, first);
+        QVERIFY2(taken.elapsed() < CommandBoundMs, qPrintable(QString::number(taken.elapsed())));
+        // The output is waiting on the server.
+        QTRY_VERIFY_WITH_TIMEOUT(output->connections() > 0, 10000);
+        for (const QString &command : commands) {
+            taken.restart();
+            if (command == u"End")
+                control.reset();
+            else if (command == u"PlayFile")
+                PlayMediaFile(*control, second);
+            else {
+                control->FileName = second;
+                control->Command(command);
+            }
+            QVERIFY2(taken.elapsed() < CommandBoundMs,
+                     qPrintable(QStringLiteral("%1 took %2 ms").arg(command).arg(taken.elapsed())));
+        }
+        if (!playsOn)
+            return;
+        // The server goes, and with it the connection the output waited on.
+        done.clear();
+        output.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 60000);
+        QCOMPARE(done.first().first().toInt(), int(MciControl::NotifySuccessful));
+        QCOMPARE(control->Mode(), int(MciControl::ModeStopped));
     }
 
     void aNewFileReplacesThePlayingOne()
