@@ -12,6 +12,7 @@
 #include "framework/artworkdisplay.h"
 #include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
+#include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
@@ -572,11 +573,9 @@ bool CDPage::eventFilter(QObject *watched, QEvent *event)
 {
     // Focus that goes to another window (a message box, a menu) comes back: the box is not left.
     // The handler runs once the focus has arrived where it went, as it may move it again.
-    if (watched == txtUPCCode && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QMetaObject::invokeMethod(this, &CDPage::txtUPCCode_LostFocus, Qt::QueuedConnection);
-    }
+    if (watched == txtUPCCode && event->type() == QEvent::FocusOut &&
+        !FocusOnlyLent(static_cast<QFocusEvent *>(event)->reason()))
+        QMetaObject::invokeMethod(this, &CDPage::txtUPCCode_LostFocus, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,10 +1,13 @@
 #include "platform/typedkeys.h"
 #include "platform/qtbuild.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
@@ -83,6 +86,18 @@ bool isTyping(const QEvent *event)
         return true;
     const QString text = key->text();
     return !text.isEmpty() && text.front().isPrint();
+}
+
+// A key that goes to a menu, the menu bar or a button (a box's: the key it took as its answer) is a
+// command, however it is typed: a letter, Return, Space. A key the button leaves goes on to the
+// widgets around it, so the key's first receiver tells.
+bool goesToACommand()
+{
+    const QWidget *receiver = QApplication::activePopupWidget();
+    if (!receiver)
+        receiver = QApplication::focusWidget();
+    return qobject_cast<const QAbstractButton *>(receiver) || qobject_cast<const QMenu *>(receiver) ||
+           qobject_cast<const QMenuBar *>(receiver);
 }
 
 bool isKeyEvent(const QEvent *event)
@@ -165,7 +180,7 @@ protected:
                 break;
             // A shortcut (Ctrl+Q) is asked for first and may never arrive as a key press; Qt asks
             // for it as the program's own.
-            if (!isTyping(event))
+            if (!isTyping(event) || goesToACommand())
                 m_lastTyped.reset();
             else if (event->type() == QEvent::KeyPress)
                 m_lastTyped = std::max(m_lastTyped.value_or(0), typedAt(event));
@@ -343,8 +358,6 @@ private:
         }
         m_kept = std::move(waiting->m_kept);
         m_keptDown = waiting->m_keptDown;
-        if (waiting->m_lastTyping)
-            m_lastTyping = std::max(m_lastTyping.value_or(0), *waiting->m_lastTyping);
         delete waiting;
     }
 
