@@ -619,8 +619,8 @@ private slots:
         QCOMPARE(title->selectedText(), QStringLiteral("e"));
     }
 
-    // The keyboard given back to a field (a message box closed over it) leaves its text as the
-    // user left it: only a field entered anew has it selected.
+    // The keyboard given back to a field (a message box closed over it, a menu, the menu bar left
+    // with Escape) leaves its text as the user left it: only a field entered anew has it selected.
     void fieldGivenTheKeyboardBackKeepsItsCaret()
     {
         QWidget window;
@@ -640,7 +640,8 @@ private slots:
         box->end(false);
         QTest::keyClicks(box, QStringLiteral(" X"));
 
-        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        for (const Qt::FocusReason reason :
+             {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
             QFocusEvent back(QEvent::FocusIn, reason);
             QCoreApplication::sendEvent(box, &back);
             QVERIFY(!box->hasSelectedText());
@@ -670,7 +671,8 @@ private slots:
         box->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the Conductor"));
 
-        for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        for (const Qt::FocusReason reason :
+             {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MenuBarFocusReason}) {
             ShowStatusAtOnce(&window, QStringLiteral("Record 1 of 1"));
             QFocusEvent back(QEvent::FocusIn, reason);
             QCoreApplication::sendEvent(box, &back);
