@@ -272,7 +272,6 @@ public:
         // A box asked before the program's event loop runs hands its keys on in that loop.
         m_loopLevel = std::max(1, QThread::currentThread()->loopLevel());
         m_lastTyping = m_watch->lastTyped();
-        takeOverWaitingKeys();
         acceptComposedLetters();
         m_retry.setInterval(HandOnRetryMs);
         connect(&m_retry, &QTimer::timeout, this, &Judge::handOn);
@@ -300,7 +299,8 @@ public:
             return;
         }
         m_closedAt = m_watch->now();
-        s_waiting = this;
+        // Judges whose keys wait (two boxes in one handler) hand them on in the order their boxes
+        // closed: their retries, of one interval, fall due in that order.
         m_retry.start();
     }
 
@@ -343,22 +343,6 @@ private:
     {
         if (QWindowSystemInterfacePrivate::eventHandler == this)
             QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
-    }
-
-    // A box asked while an earlier one's keys still wait for the window under both (two boxes in
-    // one handler) takes those keys over: they go on first, once the handler has ended.
-    void takeOverWaitingKeys()
-    {
-        Judge *waiting = s_waiting;
-        if (!waiting || (m_window && waiting->m_window != m_window))
-            return;
-        if (!m_window) {
-            m_window = waiting->m_window;
-            m_under = waiting->m_under;
-        }
-        m_kept = std::move(waiting->m_kept);
-        m_keptDown = waiting->m_keptDown;
-        delete waiting;
     }
 
     // The buttons of a box take no text, so an input method passes them the bare dead keys of an
@@ -506,9 +490,6 @@ private:
         if (m_kept.empty())
             delete this;
     }
-
-    // The judge whose box has closed and whose keys wait for the window under it.
-    static inline QPointer<Judge> s_waiting;
 
     QPointer<QWidget> m_box;
     TypingWatch *m_watch;

@@ -35,6 +35,9 @@ namespace {
 const char CaseVariable[] = "ZV_X_CASE";
 // How long a step may take on a busy machine.
 constexpr int StepWaitMs = 30000;
+// How long the child waits for the keys to reach the field once the boxes are answered; shorter
+// than a step, so that a child whose keys were lost says so itself.
+constexpr int HandOnWaitMs = 10000;
 
 bool isChild()
 {
@@ -61,17 +64,26 @@ void sayBoxAndReady(EntryWindow &entry)
     say("ready");
 }
 
-// A case of this test run as the child on the display, and the keys typed to it.
+// A case of this test run as the child on the display, and the keys typed to it. With an input
+// method named, the display's keyboard has dead keys (US international) and the child the named
+// input method ("none": none at all) and a UTF-8 locale, whose compose table makes the dead keys'
+// letters.
 class CaseOnDisplay {
 public:
-    explicit CaseOnDisplay(const char *function)
+    // `function` names the case, and its data row after a colon.
+    explicit CaseOnDisplay(const QString &function, const QString &inputMethod = QString())
     {
         QProcessEnvironment environment = m_display.environment(true);
-        environment.insert(QString::fromLatin1(CaseVariable), QString::fromLatin1(function));
+        environment.insert(QString::fromLatin1(CaseVariable), function);
+        if (!inputMethod.isEmpty()) {
+            m_keyboardSet = m_display.run(QStringLiteral("setxkbmap"), {"-layout", "us", "-variant", "intl"});
+            environment.insert(QStringLiteral("QT_IM_MODULE"), inputMethod);
+            environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        }
         m_child.setProcessEnvironment(environment);
         m_child.setProcessChannelMode(QProcess::MergedChannels);
         const QString testName = QFileInfo(QStringLiteral(__FILE__)).completeBaseName();
-        m_child.start(QCoreApplication::applicationFilePath(), {testName, QString::fromLatin1(function)});
+        m_child.start(QCoreApplication::applicationFilePath(), {testName, function});
     }
     ~CaseOnDisplay()
     {
@@ -110,9 +122,11 @@ public:
 
     QByteArray output() const { return m_output; }
     bool displayStarted() const { return !m_display.name().isEmpty(); }
+    bool keyboardSet() const { return m_keyboardSet; }
 
 private:
     VirtualDisplay m_display;
+    bool m_keyboardSet = false;
     QProcess m_child;
     QByteArray m_output;
 };
@@ -188,6 +202,118 @@ private slots:
         QVERIFY(run.xdotool({"key", "ctrl+q"}));
         QVERIFY2(run.waitFor("box"), run.output().constData());
         QVERIFY(run.xdotool({"sleep", "0.3", "key", "Return"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
+    void keysTypedWhileBusyBetweenTwoBoxesGoToTheField()
+    {
+        // A handler asks twice (a word, then a refusal); between the two the program is busy and
+        // the user types on. The display has given the keyboard to no window of the program as
+        // the second box opens: the keys typed meanwhile are the field's all the same.
+        if (isChild()) {
+            EntryWindow entry;
+            entry.conductor->clear();
+            sayBoxAndReady(entry);
+            QList<int> answers;
+            answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+            say("busy");
+            QThread::msleep(1500);
+            answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
+            QCOMPARE(answers, (QList<int>{vbCancel, vbOK}));
+            QTRY_COMPARE_WITH_TIMEOUT(entry.conductor->text(), QStringLiteral("Lena Okafor"), HandOnWaitMs);
+            QVERIFY(entry.conductor->hasFocus());
+            return;
+        }
+        CaseOnDisplay run(QTest::currentTestFunction());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY2(run.waitFor("box"), run.output().constData());
+        QVERIFY(run.xdotool({"sleep", "0.3", "key", "Escape"}));
+        QVERIFY2(run.waitFor("busy"), run.output().constData());
+        QVERIFY(run.xdotool({"type", "--delay", "60", "Lena Okafor"}));
+        QVERIFY2(run.waitFor("box"), run.output().constData());
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Return"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
+    void keysTypedThroughTwoBoxesKeepTheirOrder()
+    {
+        // Tab asks twice (a question, then a refusal) while the user types on: the first letters
+        // through the question, the next while the program is busy between the two boxes and the
+        // last as the second box opens. The keys kept at the first box wait until the second is
+        // answered too, and go first.
+        if (isChild()) {
+            EntryWindow entry;
+            QList<int> answers;
+            entry.router->onLostFocus(entry.conductor, [&entry, &answers] {
+                QMetaObject::invokeMethod(
+                    &entry.window,
+                    [&answers] {
+                        answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                        say("busy");
+                        QThread::msleep(1000);
+                        answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
+                    },
+                    Qt::QueuedConnection);
+            });
+            sayBoxAndReady(entry);
+            QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, HandOnWaitMs);
+            QCOMPARE(answers, (QList<int>{vbCancel, vbOK}));
+            QTRY_COMPARE_WITH_TIMEOUT(entry.label->text(), QStringLiteral("Lena Okafor"), HandOnWaitMs);
+            QVERIFY(entry.label->hasFocus());
+            return;
+        }
+        CaseOnDisplay run(QTest::currentTestFunction());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.1", "type", "--delay", "100", "Lena"}));
+        QVERIFY2(run.waitFor("box"), run.output().constData());
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
+        QVERIFY2(run.waitFor("busy"), run.output().constData());
+        QVERIFY(run.xdotool({"type", "--delay", "100", " Oka"}));
+        QVERIFY(run.xdotool({"sleep", "0.6", "type", "--delay", "100", "for"}));
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Return"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
+    void deadKeysWithoutAnInputMethodAreTyping_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("typed");
+        // Without an input method the field takes the bare dead key or compose key for nothing.
+        QTest::newRow("a dead key") << QStringList{"C", "a", "f", "dead_acute", "e", "space", "B", "l", "e", "u"}
+                                    << "Cafe Bleu";
+        QTest::newRow("the compose key") << QStringList{"C",     "a", "f", "Multi_key", "apostrophe", "e",
+                                                        "space", "B", "l", "e",         "u"}
+                                         << "Caf'e Bleu";
+    }
+    void deadKeysWithoutAnInputMethodAreTyping()
+    {
+        // On a display without an input method a dead key or the compose key reaches the program
+        // as a key of its own, without text. Typed through the question that Tab out of the
+        // conductor asks, it is part of the title all the same: the blank after it does not press
+        // the question's button, and the title is the label's.
+        QFETCH(QStringList, keys);
+        QFETCH(QString, typed);
+        if (isChild()) {
+            EntryWindow entry;
+            int answer = 0;
+            entry.askOnLeavingConductor(&answer);
+            QTRY_VERIFY(entry.conductor->hasFocus());
+            say("ready");
+            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
+            QCOMPARE(answer, int(vbCancel));
+            QTRY_COMPARE(entry.label->text(), typed);
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("setxkbmap is not installed");
+        CaseOnDisplay run(QString::fromLatin1(QTest::currentTestFunction()) + u':' + QTest::currentDataTag(),
+                          QStringLiteral("none"));
+        QVERIFY(run.displayStarted() && run.keyboardSet());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool(QStringList{"key", "Tab", "sleep", "0.2", "key", "--delay", "150"} + keys));
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
         QVERIFY2(run.passed(), run.output().constData());
     }
 
