@@ -141,11 +141,13 @@ public:
     // An input method hands on the letter it composed at once, while keys typed before it may still
     // wait in the window system's queue (a busy program, a yield that leaves the user's input for
     // later). The letter then takes its place behind them, as a key that types it, stamped with the
-    // display's time now, and goes where those keys leave the keyboard.
+    // display's time now, and goes where those keys leave the keyboard. The queue is Qt's platform
+    // interface, known only on the Qt the program was built with; on another the letter goes at once.
     bool queuedBehindEarlierKeys(QObject *watched, QEvent *event) const
     {
         // A letter handed on from a box was typed before what waits in the queue now.
-        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap || event == g_handedOn)
+        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap || event == g_handedOn ||
+            !RunningOnBuildQt())
             return false;
         const auto *input = static_cast<const QInputMethodEvent *>(event);
         if (input->commitString().isEmpty() || !input->preeditString().isEmpty() || input->replacementLength() != 0)
