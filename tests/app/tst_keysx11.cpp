@@ -110,6 +110,13 @@ public:
             return false;
         return xdotool({"key", "space"}) && waitForMainWindow();
     }
+    // A command of the File menu chosen by its letter; its question answered 0.3 s after it shows,
+    // and the keyboard back in the main window.
+    bool fileCommandAnswered(const QString &letter, const QString &answer)
+    {
+        return xdotool({"sleep", "0.3", "key", "alt+f", "sleep", "0.3", "key", letter}) && !waitForBox().isEmpty() &&
+               xdotool({"sleep", "0.3", "key", answer}) && waitForMainWindow();
+    }
     // The DVD window from the File menu, its first item; its word that there are no DVDs yet
     // answered at once.
     bool openDVDWindow()
@@ -342,38 +349,29 @@ private slots:
         }
     }
 
-    void exitFromTheMenuTakesTheAnswerAtOnce()
+    void fileCommandTakesTheAnswerAtOnce_data()
     {
-        // File > Exit from the keyboard over an album being added: its question takes "n" 0.3 s
-        // after it shows, and the title stays as typed.
-        ProgramOnDisplay user;
-        QVERIFY2(user.started(), qPrintable(user.output()));
-        QVERIFY2(user.newAlbum("CD1", "Kept Album"), user.state().constData());
-        QVERIFY(user.xdotool({"sleep", "0.3", "key", "alt+f", "sleep", "0.3", "key", "x"}));
-        QVERIFY2(!user.waitForBox().isEmpty(), user.state().constData());
-        QVERIFY(user.xdotool({"sleep", "0.3", "key", "n"}));
-        QVERIFY2(user.waitForMainWindow(), user.state().constData());
-        QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
-        QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album"));
+        QTest::addColumn<bool>("savedFirst");
+        QTest::addColumn<QStringList>("commands"); // each the File menu's letter, then the answer
+        QTest::newRow("Exit over an album being added") << false << QStringList{"x", "n"};
+        QTest::newRow("Delete Record, twice") << true << QStringList{"d", "n", "d", "Escape"};
     }
-
-    void deleteFromTheMenuTakesTheAnswerAtOnce()
+    void fileCommandTakesTheAnswerAtOnce()
     {
-        // File > Delete Record from the keyboard: its question takes "n" 0.3 s after it shows and
-        // the album stays; the menus and the shortcuts work on: the next Alt+F, D asks again, and
-        // Ctrl+Q ends the program.
+        // A command of the File menu chosen from the keyboard (Alt+F, its letter): its question
+        // takes "n" or Escape 0.3 s after it shows, and the album stays as typed. The menus and
+        // the shortcuts work on: the next Alt+F and letter ask again, and Ctrl+Q ends the program.
+        QFETCH(bool, savedFirst);
+        QFETCH(QStringList, commands);
         ProgramOnDisplay user;
         QVERIFY2(user.started(), qPrintable(user.output()));
         QVERIFY2(user.newAlbum("CD1", "Kept Album"), user.state().constData());
-        QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
-        QVERIFY(user.xdotool({"sleep", "0.3", "key", "alt+f", "sleep", "0.3", "key", "d"}));
-        QVERIFY2(!user.waitForBox().isEmpty(), user.state().constData());
-        QVERIFY(user.xdotool({"sleep", "0.3", "key", "n"}));
-        QVERIFY2(user.waitForMainWindow(), user.state().constData());
-        QVERIFY(user.xdotool({"sleep", "0.3", "key", "alt+f", "sleep", "0.3", "key", "d"}));
-        QVERIFY2(!user.waitForBox().isEmpty(), user.state().constData());
-        QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
-        QVERIFY2(user.waitForMainWindow(), user.state().constData());
+        if (savedFirst)
+            QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
+        for (qsizetype i = 0; i + 1 < commands.size(); i += 2)
+            QVERIFY2(user.fileCommandAnswered(commands.at(i), commands.at(i + 1)), user.state().constData());
+        if (!savedFirst)
+            QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
         QVERIFY(user.xdotool({"sleep", "0.3", "key", "ctrl+q"}));
         QVERIFY2(user.ended(), user.state().constData());
         QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album"));

@@ -480,16 +480,9 @@ private slots:
         QTRY_VERIFY(entry.conductor->hasFocus());
         MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
         QList<int> answers;
-        entry.router->onLostFocus(entry.conductor, [&entry, &answers] {
-            QMetaObject::invokeMethod(
-                &entry.window,
-                [&answers] {
-                    answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
-                    KeyboardTypist::typeWhileBusy(QStringLiteral("Lena Okafor"));
-                    QThread::msleep(300);
-                    answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
-                },
-                Qt::QueuedConnection);
+        entry.askTwiceOnLeavingConductor(&answers, [] {
+            KeyboardTypist::typeWhileBusy(QStringLiteral("Lena Okafor"));
+            QThread::msleep(300);
         });
         KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
         QTRY_COMPARE(user.answered, 2);

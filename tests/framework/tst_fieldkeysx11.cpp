@@ -154,10 +154,33 @@ private slots:
     }
     void cleanup() { m_folder.reset(); }
 
+    void typingOnThroughAQuestionLandsInTheField_data()
+    {
+        QTest::addColumn<QStringList>("typing"); // what xdotool types after Tab
+        QTest::addColumn<QString>("inputMethod");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("200 ms a key") << QStringList{"type", "--delay", "200", "Night Train Blues"} << ""
+                                      << "Night Train Blues";
+        // On a display without an input method a dead key or the compose key reaches the program
+        // as a key of its own, without text, which the field takes for nothing: it is typing all
+        // the same, and the blank after it does not press the question's button.
+        QTest::newRow("a dead key without an input method")
+            << QStringList{"key", "--delay", "150", "C", "a", "f", "dead_acute", "e", "space", "B", "l", "e", "u"}
+            << "none"
+            << "Cafe Bleu";
+        QTest::newRow("the compose key without an input method")
+            << QStringList{"key",        "--delay", "150",   "C", "a", "f", "Multi_key",
+                           "apostrophe", "e",       "space", "B", "l", "e", "u"}
+            << "none"
+            << "Caf'e Bleu";
+    }
     void typingOnThroughAQuestionLandsInTheField()
     {
-        // Tab out of the conductor asks a question while the user types on into the label at
-        // 200 ms a key; a pause, then Escape answers it.
+        // Tab out of the conductor asks a question while the user types on into the label; a
+        // pause, then Escape answers it.
+        QFETCH(QStringList, typing);
+        QFETCH(QString, inputMethod);
+        QFETCH(QString, typed);
         if (isChild()) {
             EntryWindow entry;
             int answer = 0;
@@ -166,14 +189,17 @@ private slots:
             say("ready");
             QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
             QCOMPARE(answer, int(vbCancel));
-            QTRY_COMPARE(entry.label->text(), QStringLiteral("Night Train Blues"));
+            QTRY_COMPARE(entry.label->text(), typed);
             QVERIFY(entry.label->hasFocus());
             return;
         }
-        CaseOnDisplay run(QTest::currentTestFunction());
-        QVERIFY(run.displayStarted());
+        if (!inputMethod.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("setxkbmap is not installed");
+        CaseOnDisplay run(QString::fromLatin1(QTest::currentTestFunction()) + u':' + QTest::currentDataTag(),
+                          inputMethod);
+        QVERIFY(run.displayStarted() && (inputMethod.isEmpty() || run.keyboardSet()));
         QVERIFY2(run.waitFor("ready"), run.output().constData());
-        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.2", "type", "--delay", "200", "Night Train Blues"}));
+        QVERIFY(run.xdotool(QStringList{"key", "Tab", "sleep", "0.2"} + typing));
         // A key after "type" in the same run of xdotool may never arrive: each key runs on its own.
         QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
         QVERIFY2(run.passed(), run.output().constData());
@@ -205,56 +231,33 @@ private slots:
         QVERIFY2(run.passed(), run.output().constData());
     }
 
-    void keysTypedWhileBusyBetweenTwoBoxesGoToTheField()
+    void keysTypedThroughTwoBoxesReachTheField_data()
     {
-        // A handler asks twice (a word, then a refusal); between the two the program is busy and
-        // the user types on. The display has given the keyboard to no window of the program as
-        // the second box opens: the keys typed meanwhile are the field's all the same.
-        if (isChild()) {
-            EntryWindow entry;
-            entry.conductor->clear();
-            sayBoxAndReady(entry);
-            QList<int> answers;
-            answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
-            say("busy");
-            QThread::msleep(1500);
-            answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
-            QCOMPARE(answers, (QList<int>{vbCancel, vbOK}));
-            QTRY_COMPARE_WITH_TIMEOUT(entry.conductor->text(), QStringLiteral("Lena Okafor"), HandOnWaitMs);
-            QVERIFY(entry.conductor->hasFocus());
-            return;
-        }
-        CaseOnDisplay run(QTest::currentTestFunction());
-        QVERIFY(run.displayStarted());
-        QVERIFY2(run.waitFor("ready"), run.output().constData());
-        QVERIFY2(run.waitFor("box"), run.output().constData());
-        QVERIFY(run.xdotool({"sleep", "0.3", "key", "Escape"}));
-        QVERIFY2(run.waitFor("busy"), run.output().constData());
-        QVERIFY(run.xdotool({"type", "--delay", "60", "Lena Okafor"}));
-        QVERIFY2(run.waitFor("box"), run.output().constData());
-        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Return"}));
-        QVERIFY2(run.passed(), run.output().constData());
+        QTest::addColumn<QString>("atFirst");   // typed right after Tab, as the question opens
+        QTest::addColumn<QString>("whileBusy"); // typed while the program is busy between the boxes
+        QTest::addColumn<QString>("atSecond");  // typed on as the refusal opens
+        QTest::newRow("typed only while busy between the boxes") << ""
+                                                                 << "Lena Okafor"
+                                                                 << "";
+        QTest::newRow("typed through both boxes") << "Lena"
+                                                  << " Oka"
+                                                  << "for";
     }
-
-    void keysTypedThroughTwoBoxesKeepTheirOrder()
+    void keysTypedThroughTwoBoxesReachTheField()
     {
-        // Tab asks twice (a question, then a refusal) while the user types on: the first letters
-        // through the question, the next while the program is busy between the two boxes and the
-        // last as the second box opens. The keys kept at the first box wait until the second is
-        // answered too, and go first.
+        // Tab out of the conductor asks twice (a question, answered with Escape, then a refusal);
+        // between the two the program is busy and the user types on. The display has given the
+        // keyboard to no window of the program as the second box opens: the keys typed meanwhile
+        // are the label's all the same, and the keys kept at the first box go first.
+        QFETCH(QString, atFirst);
+        QFETCH(QString, whileBusy);
+        QFETCH(QString, atSecond);
         if (isChild()) {
             EntryWindow entry;
             QList<int> answers;
-            entry.router->onLostFocus(entry.conductor, [&entry, &answers] {
-                QMetaObject::invokeMethod(
-                    &entry.window,
-                    [&answers] {
-                        answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
-                        say("busy");
-                        QThread::msleep(1000);
-                        answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
-                    },
-                    Qt::QueuedConnection);
+            entry.askTwiceOnLeavingConductor(&answers, [] {
+                say("busy");
+                QThread::msleep(1000);
             });
             sayBoxAndReady(entry);
             QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, HandOnWaitMs);
@@ -263,57 +266,16 @@ private slots:
             QVERIFY(entry.label->hasFocus());
             return;
         }
-        CaseOnDisplay run(QTest::currentTestFunction());
+        CaseOnDisplay run(QString::fromLatin1(QTest::currentTestFunction()) + u':' + QTest::currentDataTag());
         QVERIFY(run.displayStarted());
         QVERIFY2(run.waitFor("ready"), run.output().constData());
-        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.1", "type", "--delay", "100", "Lena"}));
+        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.1", "type", "--delay", "100", atFirst}));
         QVERIFY2(run.waitFor("box"), run.output().constData());
-        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
+        QVERIFY(run.xdotool({"sleep", "0.3", "key", "Escape"}));
         QVERIFY2(run.waitFor("busy"), run.output().constData());
-        QVERIFY(run.xdotool({"type", "--delay", "100", " Oka"}));
-        QVERIFY(run.xdotool({"sleep", "0.6", "type", "--delay", "100", "for"}));
+        QVERIFY(run.xdotool({"type", "--delay", "60", whileBusy}));
+        QVERIFY(run.xdotool({"sleep", "0.6", "type", "--delay", "100", atSecond}));
         QVERIFY(run.xdotool({"sleep", "1.5", "key", "Return"}));
-        QVERIFY2(run.passed(), run.output().constData());
-    }
-
-    void deadKeysWithoutAnInputMethodAreTyping_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QString>("typed");
-        // Without an input method the field takes the bare dead key or compose key for nothing.
-        QTest::newRow("a dead key") << QStringList{"C", "a", "f", "dead_acute", "e", "space", "B", "l", "e", "u"}
-                                    << "Cafe Bleu";
-        QTest::newRow("the compose key") << QStringList{"C",     "a", "f", "Multi_key", "apostrophe", "e",
-                                                        "space", "B", "l", "e",         "u"}
-                                         << "Caf'e Bleu";
-    }
-    void deadKeysWithoutAnInputMethodAreTyping()
-    {
-        // On a display without an input method a dead key or the compose key reaches the program
-        // as a key of its own, without text. Typed through the question that Tab out of the
-        // conductor asks, it is part of the title all the same: the blank after it does not press
-        // the question's button, and the title is the label's.
-        QFETCH(QStringList, keys);
-        QFETCH(QString, typed);
-        if (isChild()) {
-            EntryWindow entry;
-            int answer = 0;
-            entry.askOnLeavingConductor(&answer);
-            QTRY_VERIFY(entry.conductor->hasFocus());
-            say("ready");
-            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
-            QCOMPARE(answer, int(vbCancel));
-            QTRY_COMPARE(entry.label->text(), typed);
-            return;
-        }
-        if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
-            QSKIP("setxkbmap is not installed");
-        CaseOnDisplay run(QString::fromLatin1(QTest::currentTestFunction()) + u':' + QTest::currentDataTag(),
-                          QStringLiteral("none"));
-        QVERIFY(run.displayStarted() && run.keyboardSet());
-        QVERIFY2(run.waitFor("ready"), run.output().constData());
-        QVERIFY(run.xdotool(QStringList{"key", "Tab", "sleep", "0.2", "key", "--delay", "150"} + keys));
-        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
         QVERIFY2(run.passed(), run.output().constData());
     }
 
