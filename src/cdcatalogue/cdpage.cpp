@@ -12,6 +12,7 @@
 #include "framework/artworkdisplay.h"
 #include "framework/cdlookups.h"
 #include "framework/dialogresults.h"
+#include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
 #include "framework/fieldrulelogic.h"
 #include "framework/fieldrules.h"
@@ -579,12 +580,12 @@ void CDPage::txtUPCCode_LostFocus(int refusalsToldOnEntry)
 
 bool CDPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // Focus that goes to another window (a message box, a menu) comes back: the box is not left
-    // nor entered anew (the keyboard put there before its window was active is entered then). The
-    // leave's handler runs once the focus has arrived where it went, as it may move it again.
+    // Focus that goes to another window or the menu bar (a message box, a menu) comes back: the box
+    // is not left nor entered anew (the keyboard put there before its window was active is entered
+    // then). The leave's handler runs once the focus has arrived where it went, as it may move it
+    // again.
     if (watched == txtUPCCode && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool otherWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        const bool otherWindow = FocusOnlyLent(static_cast<QFocusEvent *>(event)->reason());
         if (event->type() == QEvent::FocusIn) {
             if (!otherWindow || m_refusalsToldOnEntry < 0)
                 m_refusalsToldOnEntry = CatalogueRefusalsTold();

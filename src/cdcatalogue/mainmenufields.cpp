@@ -132,7 +132,7 @@ bool MainMenuFields::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         // The user going to another program or into a menu does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (!FocusOnlyLent(reason))
             if (const auto leaving = m_leaving.constFind(watched); leaving != m_leaving.constEnd())
                 (*leaving)(reason);
     }

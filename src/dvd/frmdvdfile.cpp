@@ -20,6 +20,7 @@
 #include "framework/handlerguard.h"
 #include "framework/listrows.h"
 #include "framework/navigation.h"
+#include "framework/pagecontrols.h"
 #include "framework/refusedwrite.h"
 #include "framework/storerecord.h"
 #include "framework/toolbar.h"
@@ -286,9 +287,7 @@ void frmDVDFile::buildMenus()
     addItem(mnuFile, QStringLiteral("mnuReturn"), QStringLiteral("&Return to Main Menu"))->setVisible(false);
     addItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
-    mnuFind = menuBar()->addMenu(QStringLiteral("&Find"));
-    mnuFind->setObjectName(QStringLiteral("mnuFind"));
-    mnuFind->menuAction()->setObjectName(QStringLiteral("mnuFind"));
+    mnuFind = AddMenuHeading(menuBar(), QStringLiteral("mnuFind"), QStringLiteral("&Find"));
     mnuFindFirst = addItem(mnuFind, QStringLiteral("mnuFindFirst"), QStringLiteral("&Composer"));
     mnuFindNext = addItem(mnuFind, QStringLiteral("mnuFindNext"), QStringLiteral("Find &Next"));
     mnuFind->menuAction()->setVisible(false);

@@ -10,6 +10,11 @@
 
 namespace zorvaks {
 
+bool FocusOnlyLent(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
 FieldEventRouter::FieldEventRouter(QWidget *window)
     : QObject(window), m_window(window), m_windowClass(window->metaObject())
 {
@@ -65,12 +70,10 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn: {
         // The field entered anew has its text selected and shows its prompt. The field that only
-        // gets the keyboard back (a message box or another window closed over it, a menu) keeps
-        // the caret where the user left it, or the next key would replace the whole text, and the
-        // status line what was put there meanwhile (the albums of the view just chosen).
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool givenBack =
-            watched == m_entered && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+        // gets the keyboard back (a message box or another window closed over it, a menu, the menu
+        // bar) keeps the caret where the user left it, or the next key would replace the whole
+        // text, and the status line what was put there meanwhile (the albums of the view just chosen).
+        const bool givenBack = watched == m_entered && FocusOnlyLent(static_cast<QFocusEvent *>(event)->reason());
         m_entered = watched;
         if (givenBack)
             break;

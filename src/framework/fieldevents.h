@@ -13,6 +13,11 @@ class QWidget;
 
 namespace zorvaks {
 
+// The keyboard went to a message box, another window, a menu or the menu bar and comes back (or
+// comes back from there): the field is neither left nor entered anew, as where a menu never takes
+// the keyboard from the field.
+bool FocusOnlyLent(Qt::FocusReason reason);
+
 class FieldEventRouter : public QObject {
     Q_OBJECT
 public:

@@ -59,7 +59,14 @@ QMenu *AddMenuHeading(QMenuBar *bar, const QString &name, const QString &caption
 {
     QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
+    QAction *heading = menu->menuAction();
+    heading->setObjectName(name);
+    // Qt's menu bar keeps the Alt+letter of a hidden heading, and two headings on one letter take
+    // its presses in turn: every other Alt+F opened the hidden Find beside File, a menu the user
+    // cannot see, which then held the keyboard. A hidden heading has no letter.
+    QObject::connect(heading, &QAction::visibleChanged, menu, [heading, caption] {
+        heading->setText(heading->isVisible() ? caption : QString(caption).remove(QLatin1Char('&')));
+    });
     return menu;
 }
 

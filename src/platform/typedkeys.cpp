@@ -1,10 +1,13 @@
 #include "platform/typedkeys.h"
 #include "platform/qtbuild.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
@@ -85,6 +88,18 @@ bool isTyping(const QEvent *event)
     return !text.isEmpty() && text.front().isPrint();
 }
 
+// A key that goes to a menu, the menu bar or a button (a box's: the key it took as its answer) is a
+// command, however it is typed: a letter, Return, Space. A key the button leaves goes on to the
+// widgets around it, so the key's first receiver tells.
+bool goesToACommand()
+{
+    const QWidget *receiver = QApplication::activePopupWidget();
+    if (!receiver)
+        receiver = QApplication::focusWidget();
+    return qobject_cast<const QAbstractButton *>(receiver) || qobject_cast<const QMenu *>(receiver) ||
+           qobject_cast<const QMenuBar *>(receiver);
+}
+
 bool isKeyEvent(const QEvent *event)
 {
     return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
@@ -126,11 +141,13 @@ public:
     // An input method hands on the letter it composed at once, while keys typed before it may still
     // wait in the window system's queue (a busy program, a yield that leaves the user's input for
     // later). The letter then takes its place behind them, as a key that types it, stamped with the
-    // display's time now, and goes where those keys leave the keyboard.
+    // display's time now, and goes where those keys leave the keyboard. The queue is Qt's platform
+    // interface, known only on the Qt the program was built with; on another the letter goes at once.
     bool queuedBehindEarlierKeys(QObject *watched, QEvent *event) const
     {
         // A letter handed on from a box was typed before what waits in the queue now.
-        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap || event == g_handedOn)
+        if (event->type() != QEvent::InputMethod || !watched->isWidgetType() || !m_gap || event == g_handedOn ||
+            !RunningOnBuildQt())
             return false;
         const auto *input = static_cast<const QInputMethodEvent *>(event);
         if (input->commitString().isEmpty() || !input->preeditString().isEmpty() || input->replacementLength() != 0)
@@ -165,7 +182,7 @@ protected:
                 break;
             // A shortcut (Ctrl+Q) is asked for first and may never arrive as a key press; Qt asks
             // for it as the program's own.
-            if (!isTyping(event))
+            if (!isTyping(event) || goesToACommand())
                 m_lastTyped.reset();
             else if (event->type() == QEvent::KeyPress)
                 m_lastTyped = std::max(m_lastTyped.value_or(0), typedAt(event));
@@ -257,7 +274,6 @@ public:
         // A box asked before the program's event loop runs hands its keys on in that loop.
         m_loopLevel = std::max(1, QThread::currentThread()->loopLevel());
         m_lastTyping = m_watch->lastTyped();
-        takeOverWaitingKeys();
         acceptComposedLetters();
         m_retry.setInterval(HandOnRetryMs);
         connect(&m_retry, &QTimer::timeout, this, &Judge::handOn);
@@ -285,7 +301,8 @@ public:
             return;
         }
         m_closedAt = m_watch->now();
-        s_waiting = this;
+        // Judges whose keys wait (two boxes in one handler) hand them on in the order their boxes
+        // closed: their retries, of one interval, fall due in that order.
         m_retry.start();
     }
 
@@ -328,24 +345,6 @@ private:
     {
         if (QWindowSystemInterfacePrivate::eventHandler == this)
             QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
-    }
-
-    // A box asked while an earlier one's keys still wait for the window under both (two boxes in
-    // one handler) takes those keys over: they go on first, once the handler has ended.
-    void takeOverWaitingKeys()
-    {
-        Judge *waiting = s_waiting;
-        if (!waiting || (m_window && waiting->m_window != m_window))
-            return;
-        if (!m_window) {
-            m_window = waiting->m_window;
-            m_under = waiting->m_under;
-        }
-        m_kept = std::move(waiting->m_kept);
-        m_keptDown = waiting->m_keptDown;
-        if (waiting->m_lastTyping)
-            m_lastTyping = std::max(m_lastTyping.value_or(0), *waiting->m_lastTyping);
-        delete waiting;
     }
 
     // The buttons of a box take no text, so an input method passes them the bare dead keys of an
@@ -493,9 +492,6 @@ private:
         if (m_kept.empty())
             delete this;
     }
-
-    // The judge whose box has closed and whose keys wait for the window under it.
-    static inline QPointer<Judge> s_waiting;
 
     QPointer<QWidget> m_box;
     TypingWatch *m_watch;

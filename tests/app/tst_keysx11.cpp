@@ -1,9 +1,9 @@
-// Keys typed through the main window's look-up question on a real X display, as a user meets it:
-// the real program on a fresh copy of the delivered program folder, on an X server of the test's
-// own (Xvfb, no window manager) with a keyboard that has dead keys (US international), xdotool
-// typing with the display's own timing. The question shows only after the status pauses of leaving
-// the UPC box, as it does for the user. The test reads back what was stored through a connection
-// of its own. Skipped where Xvfb, xdotool or setxkbmap is not installed.
+// Keys typed through the main window's look-up question and its menus on a real X display, as a
+// user meets them: the real program on a fresh copy of the delivered program folder, on an X server
+// of the test's own (Xvfb, no window manager) with a keyboard that has dead keys (US international),
+// xdotool typing with the display's own timing. The question shows only after the status pauses of
+// leaving the UPC box, as it does for the user. The test reads back what was stored through a
+// connection of its own. Skipped where Xvfb, xdotool or setxkbmap is not installed.
 #include "programundertest.h"
 #include "testmain.h"
 #include "virtualdisplay.h"
@@ -27,10 +27,13 @@ constexpr int StepWaitMs = 30000;
 
 // What happens at the look-up question once it shows.
 enum class Meeting {
-    TypeThenEscape,       // the title typed on through it, a pause, then Escape (Cancel)
-    EscapeThenType,       // Escape 0.3 s after it shows, then the title
-    ReturnThenTypeOn,     // Return 0.3 s after it shows (OK), the title typed on through the boxes after it
+    TypeThenEscape, // the title typed on through it, a pause, then Escape (Cancel)
+    EscapeThenType, // Escape 0.3 s after it shows, then the title
+    TypeThenReturn, // the title typed on through it, a pause, then Return (OK); the boxes after it
+                    // answered as soon as they show
 };
+
+const QString DVDTitle = QStringLiteral("Zorvaks Collection Catalogue - DVD/Blue Ray Library");
 
 // The program on a display of its own, and what a user does to it there.
 class ProgramOnDisplay {
@@ -76,6 +79,51 @@ public:
     {
         return !waitForFocus([this](const QString &window, const QString &) { return window == m_mainWindow; }).isEmpty();
     }
+    // Waits until the window of this title has the keyboard.
+    bool waitForWindow(const QString &title)
+    {
+        return !waitForFocus([title](const QString &, const QString &shown) { return shown == title; }).isEmpty();
+    }
+    // Waits until the log holds the text `count` times.
+    bool waitForLog(const QString &text, int count = 1)
+    {
+        return QTest::qWaitFor([&] { return log().count(text) >= count; }, StepWaitMs);
+    }
+    bool ended() { return m_process->waitForFinished(StepWaitMs); }
+
+    // New album: the CD number and the title typed into their boxes, the keyboard left in the title.
+    bool newAlbum(const QString &cdNumber, const QString &title)
+    {
+        const int asked = log().count("Please enter the UPC Code");
+        return xdotool({"key", "ctrl+n"}) && waitForLog("Please enter the UPC Code", asked + 1) &&
+               xdotool({"key", "Tab", "type", "--delay", "60", cdNumber}) &&
+               xdotool({"key", "Tab", "type", "--delay", "60", title});
+    }
+    // Ctrl+S; the disc identifier not read now ("n"), the reminder that follows acknowledged
+    // (Space), each as soon as its box has the keyboard.
+    bool saveAnsweringAtOnce()
+    {
+        if (!xdotool({"key", "ctrl+s"}))
+            return false;
+        const QString readDisc = waitForBox();
+        if (readDisc.isEmpty() || !xdotool({"key", "n"}) || waitForBox(readDisc).isEmpty())
+            return false;
+        return xdotool({"key", "space"}) && waitForMainWindow();
+    }
+    // A command of the File menu chosen by its letter; its question answered 0.3 s after it shows,
+    // and the keyboard back in the main window.
+    bool fileCommandAnswered(const QString &letter, const QString &answer)
+    {
+        return xdotool({"sleep", "0.3", "key", "alt+f", "sleep", "0.3", "key", letter}) && !waitForBox().isEmpty() &&
+               xdotool({"sleep", "0.3", "key", answer}) && waitForMainWindow();
+    }
+    // The DVD window from the File menu, its first item; its word that there are no DVDs yet
+    // answered at once.
+    bool openDVDWindow()
+    {
+        return xdotool({"key", "alt+f"}) && xdotool({"key", "Return"}) && !waitForBox().isEmpty() &&
+               xdotool({"key", "Return"}) && waitForWindow(DVDTitle);
+    }
 
     // What the display and the program show now, for a step that failed.
     QByteArray state()
@@ -94,26 +142,35 @@ public:
                          : QString();
     }
 
-    // The title stored for the album, read through a connection of the test's own.
+    // The title stored for the album, and for the DVD, read through a connection of the test's own.
     QString storedTitle(const QString &cdNumber)
     {
-        QString title;
+        return stored(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = ?"), cdNumber);
+    }
+    QString storedDVDTitle(const QString &upc)
+    {
+        return stored(QStringLiteral("SELECT Title FROM DVDs WHERE UPCCode = ?"), upc);
+    }
+
+private:
+    QString stored(const QString &statement, const QString &key)
+    {
+        QString value;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored"));
             db.setDatabaseName(m_program.folder.filePath(QStringLiteral("ZorvaksDB.mdb")));
             if (db.open()) {
                 QSqlQuery query(db);
-                query.prepare(QStringLiteral("SELECT Title FROM ZORVAK WHERE CDNumber = ?"));
-                query.addBindValue(cdNumber);
+                query.prepare(statement);
+                query.addBindValue(key);
                 if (query.exec() && query.next())
-                    title = query.value(0).toString();
+                    value = query.value(0).toString();
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("stored"));
-        return title;
+        return value;
     }
 
-private:
     bool run(const QString &tool, const QStringList &arguments)
     {
         return m_display.run(tool, arguments, &m_lastOutput);
@@ -195,8 +252,8 @@ private slots:
                                                << "Quiet Hours";
         QTest::newRow("Escape 0.3 s after the question") << quiet << 100 << 0 << int(Meeting::EscapeThenType)
                                                          << "Quiet Hours";
-        QTest::newRow("Return 0.3 s after the question, typing on between the boxes after it")
-            << quiet << 100 << 0 << int(Meeting::ReturnThenTypeOn) << "Quiet Hours";
+        QTest::newRow("Return after a pause, the boxes after it answered at once")
+            << quiet << 100 << 0 << int(Meeting::TypeThenReturn) << "Quiet Hours";
     }
     void titleTypedThroughTheLookUpQuestion()
     {
@@ -225,22 +282,23 @@ private slots:
             QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
             QVERIFY(user.xdotool(typeTitle));
             break;
-        case Meeting::ReturnThenTypeOn: {
+        case Meeting::TypeThenReturn: {
+            QVERIFY(user.xdotool(typeTitle));
             const QString question = user.waitForBox();
             QVERIFY(!question.isEmpty());
-            QVERIFY(user.xdotool({"sleep", "0.3", "key", "Return"}));
-            QVERIFY(user.xdotool(typeTitle));
-            // The cross-reference is not set up: said in a box, then the offer to read the CD.
+            QVERIFY(user.xdotool({"sleep", "1.6", "key", "Return"}));
+            // The cross-reference is not set up: said in a box, then the offer to read the CD. The
+            // key that answered the question ended the typing: each box takes the next key at once.
             const QString notSetUp = user.waitForBox(question);
             QVERIFY(!notSetUp.isEmpty());
-            QVERIFY(user.xdotool({"sleep", "1.6", "key", "Return"}));
-            QVERIFY(!user.waitForBox(notSetUp).isEmpty());
-            QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
+            QVERIFY(user.xdotool({"key", "space"}));
+            QVERIFY2(!user.waitForBox(notSetUp).isEmpty(), user.state().constData());
+            QVERIFY(user.xdotool({"key", "Escape"}));
             break;
         }
         }
         QVERIFY2(user.waitForMainWindow(), user.state().constData());
-        QCOMPARE(user.log().contains("Cross referencing UPC Code"), Meeting(meeting) == Meeting::ReturnThenTypeOn);
+        QCOMPARE(user.log().contains("Cross referencing UPC Code"), Meeting(meeting) == Meeting::TypeThenReturn);
         // Saved: no disc identifier is read now, and the reminder is acknowledged.
         QVERIFY(user.xdotool({"sleep", "0.5", "key", "ctrl+s"}));
         const QString readDisc = user.waitForBox();
@@ -250,6 +308,73 @@ private slots:
         QVERIFY(user.xdotool({"key", "Return"}));
         QVERIFY2(user.waitForMainWindow(), user.state().constData());
         QCOMPARE(user.storedTitle(UPC), stored);
+    }
+
+    void titleExtendedAfterAMenuLeftWithEscape_data()
+    {
+        QTest::addColumn<bool>("dvd");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("main window, View") << false << "alt+v";
+        QTest::newRow("main window, File") << false << "alt+f";
+        QTest::newRow("DVD window, View") << true << "alt+v";
+    }
+    void titleExtendedAfterAMenuLeftWithEscape()
+    {
+        // A menu opened from the keyboard and left with Escape, Escape gives the keyboard back to
+        // the title as the user left it: what is typed next extends it.
+        QFETCH(bool, dvd);
+        QFETCH(QString, menu);
+        ProgramOnDisplay user;
+        QVERIFY2(user.started(), qPrintable(user.output()));
+        const QString dvdUPC = QStringLiteral("012345678905");
+        if (dvd) {
+            QVERIFY2(user.openDVDWindow(), user.state().constData());
+            // The UPC, then Tab past the Blue Ray box to the title.
+            QVERIFY(user.xdotool({"key", "ctrl+n"}));
+            QVERIFY(user.waitForLog("Please enter the UPC Code"));
+            QVERIFY(user.xdotool({"type", "--delay", "60", dvdUPC}));
+            QVERIFY(user.xdotool({"key", "--delay", "150", "Tab", "Tab", "type", "--delay", "60", "Kept Film"}));
+        } else {
+            QVERIFY2(user.newAlbum("CD1", "Kept Album"), user.state().constData());
+        }
+        QVERIFY(user.xdotool({"sleep", "0.3", "key", menu, "sleep", "0.3", "key", "Escape", "sleep", "0.3", "key",
+                              "Escape", "sleep", "0.3"}));
+        QVERIFY(user.xdotool({"type", "--delay", "60", " Vol 2"}));
+        if (dvd) {
+            QVERIFY(user.xdotool({"sleep", "0.3", "key", "ctrl+s"}));
+            QTRY_COMPARE_WITH_TIMEOUT(user.storedDVDTitle(dvdUPC), QStringLiteral("Kept Film Vol 2"), StepWaitMs);
+        } else {
+            QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
+            QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album Vol 2"));
+        }
+    }
+
+    void fileCommandTakesTheAnswerAtOnce_data()
+    {
+        QTest::addColumn<bool>("savedFirst");
+        QTest::addColumn<QStringList>("commands"); // each the File menu's letter, then the answer
+        QTest::newRow("Exit over an album being added") << false << QStringList{"x", "n"};
+        QTest::newRow("Delete Record, twice") << true << QStringList{"d", "n", "d", "Escape"};
+    }
+    void fileCommandTakesTheAnswerAtOnce()
+    {
+        // A command of the File menu chosen from the keyboard (Alt+F, its letter): its question
+        // takes "n" or Escape 0.3 s after it shows, and the album stays as typed. The menus and
+        // the shortcuts work on: the next Alt+F and letter ask again, and Ctrl+Q ends the program.
+        QFETCH(bool, savedFirst);
+        QFETCH(QStringList, commands);
+        ProgramOnDisplay user;
+        QVERIFY2(user.started(), qPrintable(user.output()));
+        QVERIFY2(user.newAlbum("CD1", "Kept Album"), user.state().constData());
+        if (savedFirst)
+            QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
+        for (qsizetype i = 0; i + 1 < commands.size(); i += 2)
+            QVERIFY2(user.fileCommandAnswered(commands.at(i), commands.at(i + 1)), user.state().constData());
+        if (!savedFirst)
+            QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
+        QVERIFY(user.xdotool({"sleep", "0.3", "key", "ctrl+q"}));
+        QVERIFY2(user.ended(), user.state().constData());
+        QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album"));
     }
 };
 

@@ -491,10 +491,13 @@ private slots:
         tabOut(artist);
         QCOMPARE(saves, 2);
         QCOMPARE(news, 1);
-        // Going to another program is no leaving of the box.
+        // Going to another program, a menu or the menu bar is no leaving of the box.
         focusOn(artist);
-        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(artist, &away);
+        for (const Qt::FocusReason reason :
+             {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+            QFocusEvent away(QEvent::FocusOut, reason);
+            QApplication::sendEvent(artist, &away);
+        }
         QCOMPARE(saves, 2);
         // In modify mode leaving the box saves nothing.
         RecordModeOf(PageTracks) = RecordModeModify;

@@ -1,7 +1,7 @@
 // The main window's side of the disc look-up, on the real widgets: the freedb look-up filling the
 // CD page from a loopback web site, the UPC box of a new album (typed, then left), the refusal of
-// a catalogued UPC at its twelfth character, the look-up switch, Modify's offer, and the import
-// button and menu item.
+// a catalogued UPC at its twelfth character, a menu that borrows the keyboard from the UPC box, the
+// look-up switch, Modify's offer, and the import button and menu item.
 #include "cataloguefault.h"
 #include "cdcatalogue/cdpage.h"
 #include "core/appglobals.h"
@@ -30,6 +30,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -213,6 +215,28 @@ private slots:
         QCOMPARE(crossReferences, QStringList()); // Cancel: nothing looked up
         QCOMPARE(textBox("txtCDNumber")->text(), NewUPC);
         QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
+    }
+
+    // A menu opened from the keyboard borrows the keyboard from the UPC box for the menu bar: the
+    // box is not left, so no look-up is offered until Tab leaves it.
+    void aMenuFromTheKeyboardDoesNotLeaveTheUPCBox()
+    {
+        startNewAlbum();
+        QLineEdit *upc = textBox("txtUPCCode");
+        QTest::keyClicks(upc, NewUPC);
+        fixture->messages.answer(vbCancel);
+        QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(window().menuBar(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxTexts(), QStringList());
+        // The offscreen display gives the window no keyboard back from a menu; a desktop's does.
+        QApplication::setActiveWindow(&window());
+        QTRY_VERIFY(upc->hasFocus());
+        QTest::keyClick(upc, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Look up Disc Information for this UPC '%1'?").arg(NewUPC)});
     }
 
     // An EAN, Tab and the next entry typed at a typist's pace. An EAN that holds a UPC-A gives the

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace zorvaks::test {
 
@@ -55,6 +56,22 @@ struct EntryWindow {
         window.addAction(quit);
         QObject::connect(quit, &QAction::triggered, &window, [answer] {
             *answer = QtMessages().msgBox(QStringLiteral("Abandon the changes?"), vbYesNo | vbQuestion, {});
+        });
+    }
+
+    // Leaving the conductor asks twice, as a look-up that finds nothing does: a question, then, once
+    // `between` has run (the program busy), a refusal; the answers go to *answers.
+    void askTwiceOnLeavingConductor(QList<int> *answers, std::function<void()> between)
+    {
+        router->onLostFocus(conductor, [this, answers, between] {
+            QMetaObject::invokeMethod(
+                &window,
+                [answers, between] {
+                    *answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
+                    between();
+                    *answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
+                },
+                Qt::QueuedConnection);
         });
     }
 

@@ -480,16 +480,9 @@ private slots:
         QTRY_VERIFY(entry.conductor->hasFocus());
         MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
         QList<int> answers;
-        entry.router->onLostFocus(entry.conductor, [&entry, &answers] {
-            QMetaObject::invokeMethod(
-                &entry.window,
-                [&answers] {
-                    answers << QtMessages().msgBox(QStringLiteral("Look it up?"), vbOKCancel | vbQuestion, {});
-                    KeyboardTypist::typeWhileBusy(QStringLiteral("Lena Okafor"));
-                    QThread::msleep(300);
-                    answers << QtMessages().msgBox(QStringLiteral("Not found."), vbOKOnly, {});
-                },
-                Qt::QueuedConnection);
+        entry.askTwiceOnLeavingConductor(&answers, [] {
+            KeyboardTypist::typeWhileBusy(QStringLiteral("Lena Okafor"));
+            QThread::msleep(300);
         });
         KeyboardTypist::type(QStringLiteral("\t"), 1, 0);
         QTRY_COMPARE(user.answered, 2);
@@ -619,8 +612,8 @@ private slots:
         QCOMPARE(title->selectedText(), QStringLiteral("e"));
     }
 
-    // The keyboard given back to a field (a message box closed over it) leaves its text as the
-    // user left it: only a field entered anew has it selected.
+    // The keyboard given back to a field (a message box closed over it, a menu, the menu bar left
+    // with Escape) leaves its text as the user left it: only a field entered anew has it selected.
     void fieldGivenTheKeyboardBackKeepsItsCaret()
     {
         QWidget window;
@@ -640,7 +633,8 @@ private slots:
         box->end(false);
         QTest::keyClicks(box, QStringLiteral(" X"));
 
-        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        for (const Qt::FocusReason reason :
+             {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
             QFocusEvent back(QEvent::FocusIn, reason);
             QCoreApplication::sendEvent(box, &back);
             QVERIFY(!box->hasSelectedText());
@@ -670,7 +664,8 @@ private slots:
         box->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(bar->panelText(1), QStringLiteral("Please enter the Conductor"));
 
-        for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        for (const Qt::FocusReason reason :
+             {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MenuBarFocusReason}) {
             ShowStatusAtOnce(&window, QStringLiteral("Record 1 of 1"));
             QFocusEvent back(QEvent::FocusIn, reason);
             QCoreApplication::sendEvent(box, &back);

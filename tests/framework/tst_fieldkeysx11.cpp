@@ -35,6 +35,9 @@ namespace {
 const char CaseVariable[] = "ZV_X_CASE";
 // How long a step may take on a busy machine.
 constexpr int StepWaitMs = 30000;
+// How long the child waits for the keys to reach the field once the boxes are answered; shorter
+// than a step, so that a child whose keys were lost says so itself.
+constexpr int HandOnWaitMs = 10000;
 
 bool isChild()
 {
@@ -61,17 +64,26 @@ void sayBoxAndReady(EntryWindow &entry)
     say("ready");
 }
 
-// A case of this test run as the child on the display, and the keys typed to it.
+// A case of this test run as the child on the display, and the keys typed to it. With an input
+// method named, the display's keyboard has dead keys (US international) and the child the named
+// input method ("none": none at all) and a UTF-8 locale, whose compose table makes the dead keys'
+// letters.
 class CaseOnDisplay {
 public:
-    explicit CaseOnDisplay(const char *function)
+    // `function` names the case, and its data row after a colon.
+    explicit CaseOnDisplay(const QString &function, const QString &inputMethod = QString())
     {
         QProcessEnvironment environment = m_display.environment(true);
-        environment.insert(QString::fromLatin1(CaseVariable), QString::fromLatin1(function));
+        environment.insert(QString::fromLatin1(CaseVariable), function);
+        if (!inputMethod.isEmpty()) {
+            m_keyboardSet = m_display.run(QStringLiteral("setxkbmap"), {"-layout", "us", "-variant", "intl"});
+            environment.insert(QStringLiteral("QT_IM_MODULE"), inputMethod);
+            environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        }
         m_child.setProcessEnvironment(environment);
         m_child.setProcessChannelMode(QProcess::MergedChannels);
         const QString testName = QFileInfo(QStringLiteral(__FILE__)).completeBaseName();
-        m_child.start(QCoreApplication::applicationFilePath(), {testName, QString::fromLatin1(function)});
+        m_child.start(QCoreApplication::applicationFilePath(), {testName, function});
     }
     ~CaseOnDisplay()
     {
@@ -110,9 +122,11 @@ public:
 
     QByteArray output() const { return m_output; }
     bool displayStarted() const { return !m_display.name().isEmpty(); }
+    bool keyboardSet() const { return m_keyboardSet; }
 
 private:
     VirtualDisplay m_display;
+    bool m_keyboardSet = false;
     QProcess m_child;
     QByteArray m_output;
 };
@@ -140,10 +154,33 @@ private slots:
     }
     void cleanup() { m_folder.reset(); }
 
+    void typingOnThroughAQuestionLandsInTheField_data()
+    {
+        QTest::addColumn<QStringList>("typing"); // what xdotool types after Tab
+        QTest::addColumn<QString>("inputMethod");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("200 ms a key") << QStringList{"type", "--delay", "200", "Night Train Blues"} << ""
+                                      << "Night Train Blues";
+        // On a display without an input method a dead key or the compose key reaches the program
+        // as a key of its own, without text, which the field takes for nothing: it is typing all
+        // the same, and the blank after it does not press the question's button.
+        QTest::newRow("a dead key without an input method")
+            << QStringList{"key", "--delay", "150", "C", "a", "f", "dead_acute", "e", "space", "B", "l", "e", "u"}
+            << "none"
+            << "Cafe Bleu";
+        QTest::newRow("the compose key without an input method")
+            << QStringList{"key",        "--delay", "150",   "C", "a", "f", "Multi_key",
+                           "apostrophe", "e",       "space", "B", "l", "e", "u"}
+            << "none"
+            << "Caf'e Bleu";
+    }
     void typingOnThroughAQuestionLandsInTheField()
     {
-        // Tab out of the conductor asks a question while the user types on into the label at
-        // 200 ms a key; a pause, then Escape answers it.
+        // Tab out of the conductor asks a question while the user types on into the label; a
+        // pause, then Escape answers it.
+        QFETCH(QStringList, typing);
+        QFETCH(QString, inputMethod);
+        QFETCH(QString, typed);
         if (isChild()) {
             EntryWindow entry;
             int answer = 0;
@@ -152,14 +189,17 @@ private slots:
             say("ready");
             QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
             QCOMPARE(answer, int(vbCancel));
-            QTRY_COMPARE(entry.label->text(), QStringLiteral("Night Train Blues"));
+            QTRY_COMPARE(entry.label->text(), typed);
             QVERIFY(entry.label->hasFocus());
             return;
         }
-        CaseOnDisplay run(QTest::currentTestFunction());
-        QVERIFY(run.displayStarted());
+        if (!inputMethod.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("setxkbmap is not installed");
+        CaseOnDisplay run(QString::fromLatin1(QTest::currentTestFunction()) + u':' + QTest::currentDataTag(),
+                          inputMethod);
+        QVERIFY(run.displayStarted() && (inputMethod.isEmpty() || run.keyboardSet()));
         QVERIFY2(run.waitFor("ready"), run.output().constData());
-        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.2", "type", "--delay", "200", "Night Train Blues"}));
+        QVERIFY(run.xdotool(QStringList{"key", "Tab", "sleep", "0.2"} + typing));
         // A key after "type" in the same run of xdotool may never arrive: each key runs on its own.
         QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
         QVERIFY2(run.passed(), run.output().constData());
@@ -188,6 +228,54 @@ private slots:
         QVERIFY(run.xdotool({"key", "ctrl+q"}));
         QVERIFY2(run.waitFor("box"), run.output().constData());
         QVERIFY(run.xdotool({"sleep", "0.3", "key", "Return"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
+    void keysTypedThroughTwoBoxesReachTheField_data()
+    {
+        QTest::addColumn<QString>("atFirst");   // typed right after Tab, as the question opens
+        QTest::addColumn<QString>("whileBusy"); // typed while the program is busy between the boxes
+        QTest::addColumn<QString>("atSecond");  // typed on as the refusal opens
+        QTest::newRow("typed only while busy between the boxes") << ""
+                                                                 << "Lena Okafor"
+                                                                 << "";
+        QTest::newRow("typed through both boxes") << "Lena"
+                                                  << " Oka"
+                                                  << "for";
+    }
+    void keysTypedThroughTwoBoxesReachTheField()
+    {
+        // Tab out of the conductor asks twice (a question, answered with Escape, then a refusal);
+        // between the two the program is busy and the user types on. The display has given the
+        // keyboard to no window of the program as the second box opens: the keys typed meanwhile
+        // are the label's all the same, and the keys kept at the first box go first.
+        QFETCH(QString, atFirst);
+        QFETCH(QString, whileBusy);
+        QFETCH(QString, atSecond);
+        if (isChild()) {
+            EntryWindow entry;
+            QList<int> answers;
+            entry.askTwiceOnLeavingConductor(&answers, [] {
+                say("busy");
+                QThread::msleep(1000);
+            });
+            sayBoxAndReady(entry);
+            QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, HandOnWaitMs);
+            QCOMPARE(answers, (QList<int>{vbCancel, vbOK}));
+            QTRY_COMPARE_WITH_TIMEOUT(entry.label->text(), QStringLiteral("Lena Okafor"), HandOnWaitMs);
+            QVERIFY(entry.label->hasFocus());
+            return;
+        }
+        CaseOnDisplay run(QString::fromLatin1(QTest::currentTestFunction()) + u':' + QTest::currentDataTag());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool({"key", "Tab", "sleep", "0.1", "type", "--delay", "100", atFirst}));
+        QVERIFY2(run.waitFor("box"), run.output().constData());
+        QVERIFY(run.xdotool({"sleep", "0.3", "key", "Escape"}));
+        QVERIFY2(run.waitFor("busy"), run.output().constData());
+        QVERIFY(run.xdotool({"type", "--delay", "60", whileBusy}));
+        QVERIFY(run.xdotool({"sleep", "0.6", "type", "--delay", "100", atSecond}));
+        QVERIFY(run.xdotool({"sleep", "1.5", "key", "Return"}));
         QVERIFY2(run.passed(), run.output().constData());
     }
 
