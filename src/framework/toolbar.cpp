@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>
+#include <QShortcutEvent>
 #include <QToolBar>
 
 namespace zorvaks {
@@ -43,17 +44,44 @@ CommandKey CommandKeyOf(const QString &button)
     return keys.value(button);
 }
 
-// A menu item shows the keys of its command's button in its key column. The button alone answers
-// them: the item's copy lives in the item's own widget context, which never holds the focus while
-// the window is used, so the window's keys stay unambiguous whether the item is enabled or not.
-void ShowKeysOnMenuItems(QWidget *window, const CommandKey &command, const QList<QKeySequence> &keys)
+// While the menu bar has the keyboard (Alt pressed alone, a menu left with Escape), a command's
+// key matches both its button and its menu item's copy, which Qt calls ambiguous and runs neither:
+// the key would do nothing until the user left the menu bar. The button runs the command then.
+class CommandKeyOverload : public QObject {
+public:
+    explicit CommandKeyOverload(QAction *button) : QObject(button), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (m_button->isEnabled())
+            m_button->trigger();
+        return true;
+    }
+
+private:
+    QAction *m_button;
+};
+
+// A menu item shows the keys of its command's button in its key column. The button answers them:
+// the item's copy lives in the item's own widget context, which holds the keyboard only while the
+// menu bar does (and then, with the button's, it runs the command once).
+void ShowKeysOnMenuItems(QWidget *window, QAction *button, const CommandKey &command, const QList<QKeySequence> &keys)
 {
+    CommandKeyOverload *overload = nullptr;
     for (const QString &name : command.menuItems) {
         QAction *item = MenuItem(window, name);
         if (!item || !item->shortcuts().isEmpty())
             continue;
         item->setShortcutContext(Qt::WidgetShortcut);
         item->setShortcuts(keys);
+        if (!overload) {
+            overload = new CommandKeyOverload(button);
+            button->installEventFilter(overload);
+        }
+        item->installEventFilter(overload);
     }
 }
 
@@ -75,7 +103,7 @@ void AssignShortcut(QWidget *window, QAction *button)
     button->setShortcuts(keys);
     button->setToolTip(button->toolTip() + QStringLiteral(" (") + keys.first().toString(QKeySequence::NativeText) +
                        u')');
-    ShowKeysOnMenuItems(window, command, keys);
+    ShowKeysOnMenuItems(window, button, command, keys);
 }
 
 } // namespace

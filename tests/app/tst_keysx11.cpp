@@ -353,16 +353,20 @@ private slots:
     {
         QTest::addColumn<bool>("savedFirst");
         QTest::addColumn<QStringList>("commands"); // each the File menu's letter, then the answer
-        QTest::newRow("Exit over an album being added") << false << QStringList{"x", "n"};
-        QTest::newRow("Delete Record, twice") << true << QStringList{"d", "n", "d", "Escape"};
+        QTest::addColumn<bool>("fromMenuBar");     // Ctrl+Q while the menu bar holds the keyboard
+        QTest::newRow("Exit over an album being added") << false << QStringList{"x", "n"} << false;
+        QTest::newRow("Delete Record, twice") << true << QStringList{"d", "n", "d", "Escape"} << false;
+        QTest::newRow("Ctrl+Q after a menu left with Escape") << true << QStringList{} << true;
     }
     void fileCommandTakesTheAnswerAtOnce()
     {
         // A command of the File menu chosen from the keyboard (Alt+F, its letter): its question
         // takes "n" or Escape 0.3 s after it shows, and the album stays as typed. The menus and
-        // the shortcuts work on: the next Alt+F and letter ask again, and Ctrl+Q ends the program.
+        // the shortcuts work on: the next Alt+F and letter ask again, and Ctrl+Q ends the program,
+        // also while the menu bar holds the keyboard (a menu left with a single Escape).
         QFETCH(bool, savedFirst);
         QFETCH(QStringList, commands);
+        QFETCH(bool, fromMenuBar);
         ProgramOnDisplay user;
         QVERIFY2(user.started(), qPrintable(user.output()));
         QVERIFY2(user.newAlbum("CD1", "Kept Album"), user.state().constData());
@@ -372,6 +376,8 @@ private slots:
             QVERIFY2(user.fileCommandAnswered(commands.at(i), commands.at(i + 1)), user.state().constData());
         if (!savedFirst)
             QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
+        if (fromMenuBar)
+            QVERIFY(user.xdotool({"sleep", "0.3", "key", "alt+f", "sleep", "0.3", "key", "Escape"}));
         QVERIFY(user.xdotool({"sleep", "0.3", "key", "ctrl+q"}));
         QVERIFY2(user.ended(), user.state().constData());
         QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album"));

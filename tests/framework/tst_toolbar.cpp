@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "testwindow.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -165,6 +166,30 @@ private slots:
         QVERIFY(ToolbarButton(&window, "print")->shortcut().isEmpty());
         QCOMPARE(ToolbarButton(&window, "print")->toolTip(), QStringLiteral("Print Reports"));
         QVERIFY(ToolbarButton(&window, "movefirst")->shortcut().isEmpty());
+    }
+
+    // A menu opened from the keyboard and left with Escape leaves the menu bar holding the keyboard:
+    // a command's key then matches its button and its menu item alike, and still runs the command,
+    // once.
+    void commandKeyWhileTheMenuBarHasTheKeyboard()
+    {
+        TestDataWindow window;
+        SetToolbars(IconStore(), &window, 0x6EB4, 32);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        int runs = 0;
+        for (QAction *command : {ToolbarButton(&window, "new"), window.item("mnuNew")})
+            connect(command, &QAction::triggered, &window, [&runs] { ++runs; });
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), window.menuBar());
+        QTest::keyClick(window.menuBar(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
+        QTest::keyClick(window.menuBar(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(runs, 2);
     }
 
     void toolTips_data()
