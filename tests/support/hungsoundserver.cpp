@@ -45,10 +45,19 @@ HungSoundServer::HungSoundServer()
         return;
     }
     qputenv(PulseServer, "unix:" + QFile::encodeName(socket));
+    // The PulseAudio output shares one connection among the outputs of a client, known by the
+    // program's name, while any of them holds it. An output left waiting on an earlier server lets
+    // go of that connection only after the server is gone, on its own thread: under the next server
+    // the outputs go by a name of their own, so that none of them takes that dead connection over.
+    static int servers = 0;
+    m_savedName = g_get_prgname();
+    g_set_prgname(QByteArray(m_savedName + "-hung-" + QByteArray::number(++servers)).constData());
 }
 
 HungSoundServer::~HungSoundServer()
 {
+    if (!m_savedName.isNull())
+        g_set_prgname(m_savedName.constData());
     if (m_hadServer)
         qputenv(PulseServer, m_savedServer);
     else

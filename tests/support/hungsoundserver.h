@@ -26,6 +26,7 @@ private:
     QTemporaryDir m_dir;
     QLocalServer m_server;
     QByteArray m_savedServer;
+    QByteArray m_savedName;
     bool m_hadServer = false;
     unsigned m_savedRank = 0;
     int m_connections = 0;
