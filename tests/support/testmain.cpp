@@ -1,7 +1,9 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <map>
@@ -27,6 +29,11 @@ int run(const RegisteredTest &test, int argc, char **argv)
 {
     App app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // A working folder of the test's own: what the code writes where no program folder is set
+    // (the run log and the error log beside the working folder) stays out of the build folder.
+    QTemporaryDir working;
+    if (working.isValid())
+        QDir::setCurrent(working.path());
     const std::unique_ptr<QObject> testObject = test.create();
     return QTest::qExec(testObject.get(), argc, argv);
 }
