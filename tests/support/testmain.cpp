@@ -1,7 +1,7 @@
 #include "testmain.h"
+#include "workingfolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,9 +31,8 @@ int run(const RegisteredTest &test, int argc, char **argv)
     app.setAttribute(Qt::AA_Use96Dpi, true);
     // A working folder of the test's own: what the code writes where no program folder is set
     // (the run log and the error log beside the working folder) stays out of the build folder.
-    QTemporaryDir working;
-    if (working.isValid())
-        QDir::setCurrent(working.path());
+    const QTemporaryDir working;
+    const WorkingFolder inWorking(working.path());
     const std::unique_ptr<QObject> testObject = test.create();
     return QTest::qExec(testObject.get(), argc, argv);
 }
