@@ -52,12 +52,12 @@ HungSoundServer::HungSoundServer()
     static int servers = 0;
     m_savedName = g_get_prgname();
     g_set_prgname(QByteArray(m_savedName + "-hung-" + QByteArray::number(++servers)).constData());
-    m_renamed = true;
 }
 
 HungSoundServer::~HungSoundServer()
 {
-    if (m_renamed)
+    // Renamed once the server listened.
+    if (m_error.isEmpty())
         g_set_prgname(m_savedName.isNull() ? nullptr : m_savedName.constData());
     if (m_hadServer)
         qputenv(PulseServer, m_savedServer);

@@ -27,7 +27,6 @@ private:
     QLocalServer m_server;
     QByteArray m_savedServer;
     QByteArray m_savedName;
-    bool m_renamed = false;
     bool m_hadServer = false;
     unsigned m_savedRank = 0;
     int m_connections = 0;
