@@ -430,6 +430,14 @@ void CDPage::wireFields(MainMenuFields &fields)
 {
     using TypeAhead = MainMenuFields::TypeAhead;
     fields.markingField(txtUPCCode, QStringLiteral("Please enter the UPC Code"));
+    // The refusals told while the user is in the box count as told before its leave. Its leave's
+    // handler runs once the keyboard has arrived where it went, as it may move it again.
+    fields.onEntering(txtUPCCode, [this] { m_refusalsToldOnEntry = CatalogueRefusalsTold(); });
+    fields.onLeaving(txtUPCCode, [this](Qt::FocusReason) {
+        const int toldOnEntry = std::exchange(m_refusalsToldOnEntry, -1);
+        QMetaObject::invokeMethod(
+            this, [this, toldOnEntry] { txtUPCCode_LostFocus(toldOnEntry); }, Qt::QueuedConnection);
+    });
     fields.markingField(txtCDNumber, QStringLiteral("Please enter the CD Number"));
     fields.onLeaving(txtCDNumber, [this](Qt::FocusReason) {
         const QString trimmed = txtCDNumber->text().trimmed();
@@ -459,7 +467,6 @@ void CDPage::setLookupServices(Inet &inet, QAction *autoLookup, QAction *import)
     m_autoLookup = autoLookup;
     m_import = import;
     SetDiscLookupHost(this);
-    txtUPCCode->installEventFilter(this);
     connect(txtUPCCode, &QLineEdit::textChanged, this, &CDPage::txtUPCCode_Change);
     connect(cmdImport, &QPushButton::clicked, this, &CDPage::importWanted);
 }
@@ -576,26 +583,6 @@ void CDPage::txtUPCCode_LostFocus(int refusalsToldOnEntry)
     // active one) counts from its leave.
     m_refusalsToldBeforeLeave = refusalsToldOnEntry < 0 ? CatalogueRefusalsTold() : refusalsToldOnEntry;
     OpenSeam(windowSeams().upcLeft, QStringLiteral("UPC look-up"), static_cast<UPCEntryPage &>(*this));
-}
-
-bool CDPage::eventFilter(QObject *watched, QEvent *event)
-{
-    // Focus that goes to another window or the menu bar (a message box, a menu) comes back: the box
-    // is not left nor entered anew (the keyboard put there before its window was active is entered
-    // then). The leave's handler runs once the focus has arrived where it went, as it may move it
-    // again.
-    if (watched == txtUPCCode && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
-        const bool otherWindow = FocusOnlyLent(static_cast<QFocusEvent *>(event)->reason());
-        if (event->type() == QEvent::FocusIn) {
-            if (!otherWindow || m_refusalsToldOnEntry < 0)
-                m_refusalsToldOnEntry = CatalogueRefusalsTold();
-        } else if (!otherWindow) {
-            const int toldOnEntry = std::exchange(m_refusalsToldOnEntry, -1);
-            QMetaObject::invokeMethod(
-                this, [this, toldOnEntry] { txtUPCCode_LostFocus(toldOnEntry); }, Qt::QueuedConnection);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CDPage::ModifyDiscLookup()

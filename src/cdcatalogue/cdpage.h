@@ -132,7 +132,6 @@ signals:
 
 protected:
     // Leaving the UPC box.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFields();

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -109,10 +108,14 @@ void MainMenuFields::labelField(QLineEdit *box, const QString &prompt)
     connect(box, &QLineEdit::textEdited, this, [this, box] { rtnTypeOMatic(box, m_controls.labels); });
 }
 
+void MainMenuFields::onEntering(QWidget *box, std::function<void()> entering)
+{
+    m_router->onEntry(box, std::move(entering));
+}
+
 void MainMenuFields::onLeaving(QWidget *box, std::function<void(Qt::FocusReason)> leaving)
 {
-    m_leaving.insert(box, std::move(leaving));
-    box->installEventFilter(this);
+    m_router->onLostFocus(box, std::move(leaving));
 }
 
 bool MainMenuFields::editing() const
@@ -125,18 +128,6 @@ void MainMenuFields::markChanged()
 {
     if (editing())
         SetToolbarState(&m_window, true, gFormIndex);
-}
-
-bool MainMenuFields::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        // The user going to another program or into a menu does not leave the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (!FocusOnlyLent(reason))
-            if (const auto leaving = m_leaving.constFind(watched); leaving != m_leaving.constEnd())
-                (*leaving)(reason);
-    }
-    return false;
 }
 
 void MainMenuFields::txtArtist_LostFocus()

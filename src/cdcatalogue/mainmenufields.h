@@ -5,7 +5,6 @@
 // its text and shows its prompt; Enter moves on; leaving the CD number, track time and purchase
 // date boxes tidies them, and leaving the track artist box while tracks are being added saves the
 // track and starts the next one.
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -55,15 +54,14 @@ public:
     void choiceField(QComboBox *combo, const QString &prompt);
     // A control that only shows its prompt when it gets the focus.
     void promptOnly(QWidget *control, const QString &prompt);
-    // A box tidied (or acted on) when the focus leaves it, told why it left.
+    // A box acted on when the user enters it (not when it only gets the keyboard back).
+    void onEntering(QWidget *box, std::function<void()> entering);
+    // A box tidied (or acted on) when it is left, told how the keyboard arrived where it went.
     void onLeaving(QWidget *box, std::function<void(Qt::FocusReason)> leaving);
     // The change of a field while the page is being edited enables Save.
     void markChanged();
     // Leaving the track artist box while tracks are added saves the track and starts the next.
     void txtArtist_LostFocus();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Whether a change now is the user's change of the record: the window shows and the page is
@@ -74,7 +72,6 @@ private:
     QWidget &m_window;
     WindowControls m_controls;
     FieldEventRouter *m_router;
-    QHash<QObject *, std::function<void(Qt::FocusReason)>> m_leaving;
 };
 
 // The track time as the box keeps it ("03:45"); "" with a beep for an entry that is no time.

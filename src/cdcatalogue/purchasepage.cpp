@@ -5,6 +5,7 @@
 #include "cdcatalogue/purchaserow.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "framework/fieldevents.h"
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
@@ -87,10 +88,7 @@ int PurchasePage::loadStores()
 void PurchasePage::wireFields(MainMenuFields &fields)
 {
     fields.markingField(txtPurchaseDate, QStringLiteral("Please enter the Date Purchased"));
-    fields.onLeaving(txtPurchaseDate, [this](Qt::FocusReason) {
-        QString entry = txtPurchaseDate->text();
-        txtPurchaseDate->setText(ValidateDate(entry));
-    });
+    fields.onLeaving(txtPurchaseDate, [this](Qt::FocusReason) { ValidateDateBox(txtPurchaseDate); });
     fields.markingField(txtPrice, QStringLiteral("Please enter the Price Paid"));
     fields.choiceField(cboStore, QStringLiteral("Please select a Store Purchased"));
     fields.inputField(txtReview, QStringLiteral("Please enter the Review Information"));

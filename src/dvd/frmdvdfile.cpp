@@ -383,37 +383,23 @@ void frmDVDFile::wireFields()
         if (txtUPCCode->text().size() >= txtUPCCode->maxLength())
             m_upcOverflowed = true;
     });
-    for (QLineEdit *box : {txtUPCCode, txtTime, txtPurchaseDate, txtPrice, txtViewDate})
-        box->installEventFilter(this);
-}
-
-bool frmDVDFile::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn && watched == txtUPCCode)
-        m_upcOverflowed = false;
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == txtUPCCode) {
-            upcCodeLeft();
-        } else if (watched == txtTime) {
-            bool beep = false;
-            const QString time = FormatTimeEntry(txtTime->text(), &beep);
-            if (beep)
-                Beep();
-            if (time != txtTime->text())
-                txtTime->setText(time);
-        } else if (watched == txtPurchaseDate || watched == txtViewDate) {
-            auto *box = static_cast<QLineEdit *>(watched);
-            QString entry = box->text();
-            const QString date = ValidateDate(entry);
-            if (date != box->text())
-                box->setText(date);
-        } else if (watched == txtPrice) {
-            // A text that is no amount stays as typed; the save refuses it.
-            if (const auto price = ParsePrice(txtPrice->text()); price && !txtPrice->text().trimmed().isEmpty())
-                txtPrice->setText(PriceText(*price));
-        }
-    }
-    return DataWindow::eventFilter(watched, event);
+    m_fields->onEntry(txtUPCCode, [this] { m_upcOverflowed = false; });
+    m_fields->onLostFocus(txtUPCCode, [this] { upcCodeLeft(); });
+    m_fields->onLostFocus(txtTime, [this] {
+        bool beep = false;
+        const QString time = FormatTimeEntry(txtTime->text(), &beep);
+        if (beep)
+            Beep();
+        if (time != txtTime->text())
+            txtTime->setText(time);
+    });
+    for (QLineEdit *box : {txtPurchaseDate, txtViewDate})
+        m_fields->onLostFocus(box, [box] { ValidateDateBox(box); });
+    m_fields->onLostFocus(txtPrice, [this] {
+        // A text that is no amount stays as typed; the save refuses it.
+        if (const auto price = ParsePrice(txtPrice->text()); price && !txtPrice->text().trimmed().isEmpty())
+            txtPrice->setText(PriceText(*price));
+    });
 }
 
 void frmDVDFile::upcCodeLeft()

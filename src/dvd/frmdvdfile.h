@@ -71,7 +71,6 @@ public:
 
 protected:
     bool returnStep() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     Recordset *records() override;
     void showRecord(Recordset &records) override;
     void showEmptyList() override;

@@ -94,7 +94,7 @@ frmVendors::frmVendors(QWidget *parent) : DataWindow(parent)
         m_fields->selectTextOnEntry(box);
         connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
     }
-    txtUpdateDate->installEventFilter(this);
+    m_fields->onLostFocus(txtUpdateDate, [this] { ValidateDateBox(txtUpdateDate); });
 
     // Form_Load
     try {
@@ -142,17 +142,6 @@ void frmVendors::buildMenus()
     help->addSeparator()->setObjectName(QStringLiteral("mnuD31"));
     // The about item has no action in this window.
     addItem(help, "mnuAbout", "&About Program");
-}
-
-bool frmVendors::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtUpdateDate && event->type() == QEvent::FocusOut) {
-        QString entry = txtUpdateDate->text();
-        const QString date = ValidateDate(entry);
-        if (date != txtUpdateDate->text())
-            txtUpdateDate->setText(date);
-    }
-    return DataWindow::eventFilter(watched, event);
 }
 
 void frmVendors::Form_Activate()

@@ -27,7 +27,6 @@ public:
 
 protected:
     bool returnStep() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     Recordset *records() override { return rsVendors.get(); }
     void showRecord(Recordset &records) override;
     void rowMissing() override;

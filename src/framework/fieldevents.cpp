@@ -1,14 +1,54 @@
 #include "framework/fieldevents.h"
 #include "framework/fieldkeys.h"
+#include "framework/values.h"
 #include "framework/windowsetup.h"
 #include "platform/typedkeys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace zorvaks {
+
+namespace {
+
+QLineEdit *lineEditOf(QObject *control)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return box;
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+} // namespace
+
+// Sees the events of every object, for the router's arrivedElsewhere.
+class FieldEventRouter::Arrivals : public QObject {
+public:
+    explicit Arrivals(FieldEventRouter *router) : QObject(router), m_router(router) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return m_router->watchingWindow() && m_router->arrivedElsewhere(watched, event);
+    }
+
+private:
+    FieldEventRouter *m_router;
+};
+
+void ValidateDateBox(QLineEdit *box)
+{
+    QString entry = box->text();
+    const QString date = ValidateDate(entry);
+    if (date != box->text())
+        box->setText(date);
+}
 
 bool FocusOnlyLent(Qt::FocusReason reason)
 {
@@ -16,7 +56,7 @@ bool FocusOnlyLent(Qt::FocusReason reason)
 }
 
 FieldEventRouter::FieldEventRouter(QWidget *window)
-    : QObject(window), m_window(window), m_windowClass(window->metaObject())
+    : QObject(window), m_window(window), m_windowClass(window->metaObject()), m_arrivals(new Arrivals(this))
 {
     WatchTyping();
 }
@@ -51,55 +91,159 @@ void FieldEventRouter::selectTextOnEntry(QWidget *control)
     rulesOf(control).selectText = true;
 }
 
-void FieldEventRouter::onLostFocus(QWidget *control, std::function<void()> handler)
+void FieldEventRouter::onEntry(QWidget *control, std::function<void()> handler)
+{
+    rulesOf(control).entry = std::move(handler);
+}
+
+void FieldEventRouter::onLostFocus(QWidget *control, std::function<void(Qt::FocusReason)> handler)
 {
     rulesOf(control).lostFocus = std::move(handler);
 }
 
-bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
+void FieldEventRouter::onLostFocus(QWidget *control, std::function<void()> handler)
 {
-    const auto it = m_rules.constFind(watched);
-    if (it == m_rules.constEnd())
-        return false;
+    onLostFocus(control, [handler = std::move(handler)](Qt::FocusReason) { handler(); });
+}
+
+bool FieldEventRouter::watchingWindow() const
+{
     // A shown window that is deleted gives its fields' focus away from QWidget's destructor, when
     // the class that wired them is gone and the window answers as the base being destroyed: a
     // handler would run on a window whose state is gone.
-    if (!m_window->metaObject()->inherits(m_windowClass))
+    return m_window->metaObject()->inherits(m_windowClass);
+}
+
+void FieldEventRouter::setAway(bool away)
+{
+    if (away == m_away)
+        return;
+    m_away = away;
+    // Where the keyboard arrives next is seen for every control of the window only while a leave
+    // is pending, so the router costs nothing meanwhile.
+    if (away)
+        qApp->installEventFilter(m_arrivals);
+    else
+        qApp->removeEventFilter(m_arrivals);
+}
+
+void FieldEventRouter::entered(QObject *field, const Rules &rules)
+{
+    m_inHand = field;
+    setAway(false);
+    m_selection = {};
+    if (rules.selectText)
+        SelectFieldText();
+    if (rules.hasStatusText)
+        ShowEntryPrompt(m_window, rules.statusText);
+    if (rules.entry) {
+        const std::function<void()> handler = rules.entry;
+        handler();
+    }
+}
+
+void FieldEventRouter::lent(QObject *field, Qt::FocusReason reason)
+{
+    if (field != m_inHand)
+        m_selection = {};
+    m_inHand = field;
+    // A line edit clears its selection when the menu bar takes the keyboard: kept here, it is
+    // given back with the keyboard, or the next key would not replace it.
+    if (QLineEdit *box = lineEditOf(field); box && reason == Qt::MenuBarFocusReason && box->hasSelectedText())
+        m_selection = {box->text(), box->selectionStart(), box->selectionLength(),
+                       box->cursorPosition() == box->selectionStart()};
+    setAway(true);
+}
+
+void FieldEventRouter::givenBack()
+{
+    setAway(false);
+    const Selection selection = std::exchange(m_selection, {});
+    QLineEdit *box = lineEditOf(m_inHand);
+    if (!box || selection.start < 0 || box->hasSelectedText() || box->text() != selection.text)
+        return;
+    if (selection.caretAtStart)
+        box->setSelection(selection.start + selection.length, -selection.length);
+    else
+        box->setSelection(selection.start, selection.length);
+}
+
+void FieldEventRouter::leave(QObject *field, Qt::FocusReason reason)
+{
+    if (field == m_inHand) {
+        m_inHand = nullptr;
+        m_selection = {};
+        setAway(false);
+    }
+    const auto it = m_rules.constFind(field);
+    if (it == m_rules.constEnd())
+        return;
+    if (it->defaultOnLeave)
+        ShowStatus(m_window, QString());
+    if (it->lostFocus) {
+        // The handler may change the rules (a copy runs even then).
+        const std::function<void(Qt::FocusReason)> handler = it->lostFocus;
+        handler(reason);
+    }
+}
+
+bool FieldEventRouter::arrivedElsewhere(QObject *watched, QEvent *event)
+{
+    if (!m_away)
         return false;
-    const Rules &rules = *it;
+    if (watched == m_window && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // The window closed while the field lent the keyboard: it is not left, and the next show
+        // enters a field anew.
+        m_inHand = nullptr;
+        setAway(false);
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn || watched == m_inHand || !watched->isWidgetType())
+        return false;
+    auto *arrival = static_cast<QWidget *>(watched);
+    if (arrival->window() != m_window || qobject_cast<QMenuBar *>(arrival))
+        return false;
+    const QPointer<QWidget> arrived = arrival;
+    leave(m_inHand, static_cast<QFocusEvent *>(event)->reason());
+    // The leave may move the keyboard on again (a message box, a command): the control it passed
+    // through is not entered.
+    return !arrived || QApplication::focusWidget() != arrived;
+}
+
+bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watchingWindow())
+        return false;
+    const auto it = m_rules.constFind(watched);
+    if (it == m_rules.constEnd())
+        return false;
     switch (event->type()) {
-    case QEvent::FocusIn: {
+    case QEvent::FocusIn:
         // The field entered anew has its text selected and shows its prompt. The field that only
         // gets the keyboard back (a message box or another window closed over it, a menu, the menu
         // bar) keeps the caret where the user left it, or the next key would replace the whole
         // text, and the status line what was put there meanwhile (the albums of the view just chosen).
-        const bool givenBack = watched == m_entered && FocusOnlyLent(static_cast<QFocusEvent *>(event)->reason());
-        m_entered = watched;
-        if (givenBack)
-            break;
-        if (rules.selectText)
-            SelectFieldText();
-        if (rules.hasStatusText)
-            ShowEntryPrompt(m_window, rules.statusText);
+        if (watched == m_inHand)
+            givenBack();
+        else
+            entered(watched, *it);
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (FocusOnlyLent(reason))
+            lent(watched, reason);
+        else
+            leave(watched, reason);
         break;
     }
-    case QEvent::FocusOut:
-        if (rules.defaultOnLeave)
-            ShowStatus(m_window, QString());
-        if (rules.lostFocus) {
-            // The handler may change the rules (a copy runs even then).
-            const std::function<void()> handler = rules.lostFocus;
-            handler();
-        }
-        break;
     case QEvent::KeyPress: {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
         if (keyCode == 0)
             break;
         auto *control = static_cast<QWidget *>(watched);
-        if (rules.keys == Rules::Keys::Combo)
+        if (it->keys == Rules::Keys::Combo)
             ComboKeyPress(qobject_cast<QComboBox *>(control), keyCode);
-        else if (rules.keys == Rules::Keys::Field)
+        else if (it->keys == Rules::Keys::Field)
             FieldKeyPress(keyCode, control);
         ListBlankKeyPress(control, keyCode);
         if (keyCode == 0)

@@ -67,10 +67,7 @@ frmCreateCD::frmCreateCD(IMainWindow &mainWindow, QWidget *parent)
     fields->setStatusText(txtDateRecorded, QStringLiteral("Please enter the Enter Date CD Recorded"));
     fields->selectTextOnEntry(txtDateRecorded);
     fields->routeFieldKeys(txtDateRecorded);
-    fields->onLostFocus(txtDateRecorded, [this] {
-        QString entry = txtDateRecorded->text();
-        txtDateRecorded->setText(ValidateDate(entry));
-    });
+    fields->onLostFocus(txtDateRecorded, [this] { ValidateDateBox(txtDateRecorded); });
 
     connect(txtCDRNumber, &QLineEdit::textChanged, this, [this] { markChanged(); });
     connect(txtDateRecorded, &QLineEdit::textChanged, this, [this] { markChanged(); });

@@ -125,10 +125,7 @@ void frmCreateTape::buildSide(int index, FieldEventRouter *fields)
     fields->selectTextOnEntry(txtDateRecorded[i]);
     fields->routeFieldKeys(txtDateRecorded[i]);
     QLineEdit *date = txtDateRecorded[i];
-    fields->onLostFocus(date, [date] {
-        QString entry = date->text();
-        date->setText(ValidateDate(entry));
-    });
+    fields->onLostFocus(date, [date] { ValidateDateBox(date); });
     fields->setStatusText(cboNoiseReduction[i], QStringLiteral("Please select a Noise Reduction Used"));
     fields->routeComboKeys(cboNoiseReduction[i]);
 }
