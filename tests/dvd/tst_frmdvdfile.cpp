@@ -10,6 +10,7 @@
 #include "framework/toolbar.h"
 #include "framework/windowseams.h"
 #include "keyboardtypist.h"
+#include "menuglance.h"
 #include "menukeys.h"
 #include "testmain.h"
 #include "userslocale.h"
@@ -288,6 +289,56 @@ private slots:
         QCOMPARE(f->value(row.arg("ReleaseYear")).toInt(), 1950);
         QCOMPARE(f->value(row.arg("PurchaseDate")).toDate(), QDate(2020, 6, 13));
         QCOMPARE(f->value(row.arg("Price")).toDouble(), 12.5);
+    }
+
+    // An entry typed in two halves around a look at a menu (Alt and the heading's letter, Escape,
+    // Escape), then left with Tab and saved, is stored as typed: the box is not left while the
+    // menu has the keyboard, so its leave does not tidy the first half alone.
+    void entryTypedAroundAMenuStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("heading");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        const int view = Qt::Key_V;
+        QTest::newRow("Total Time") << "txtTime" << "2" << ":30" << view << "Time" << QVariant(QTime(2, 30));
+        QTest::newRow("Purchase Date") << "txtPurchaseDate" << "12/25" << "/2012" << view << "PurchaseDate"
+                                       << QVariant(QDate(2012, 12, 25));
+        QTest::newRow("Purchase Price") << "txtPrice" << "12" << ".50" << view << "Price" << QVariant(12.5);
+        QTest::newRow("Purchase Price, File menu") << "txtPrice" << "12" << ".50" << int(Qt::Key_F) << "Price"
+                                                   << QVariant(12.5);
+        QTest::newRow("UPC Code") << "txtUPCCode" << "0012345" << "678905" << view << "Label"
+                                  << QVariant(QStringLiteral("Criterion"));
+    }
+    void entryTypedAroundAMenuStoredAsTyped()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, heading);
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        // The first half alone would name another label.
+        f->exec("INSERT INTO UPCCodes (MFGCode, Manufacturer) VALUES ('12345', 'Criterion'), ('01234', 'Early')");
+        open();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuNew_Click();
+        w->txtTitle->setText("Around");
+        auto *field = w->findChild<QLineEdit *>(box);
+        if (field != w->txtUPCCode)
+            w->txtUPCCode->setText("012345678905");
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, first);
+        GlanceAtMenu(w.get(), Qt::Key(heading));
+        QTest::keyClicks(field, second);
+        QTest::keyClick(field, Qt::Key_Tab);
+        w->mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 0);
+        QCOMPARE(f->value(QStringLiteral("SELECT %1 FROM DVDs WHERE UPCCode = '012345678905'").arg(column)), stored);
     }
 
     // The price holds what the main window's price holds, on a file as on a server: an amount
