@@ -18,6 +18,7 @@
 #include "framework/windowseams.h"
 #include "framework/windowsetup.h"
 #include "keyboardtypist.h"
+#include "menuglance.h"
 #include "standincommands.h"
 #include "testmain.h"
 #include "windowcontrols.h"
@@ -295,6 +296,156 @@ private slots:
         focusOn(NamedChild<QLineEdit>(w, "txtCompSort"));
         QTest::keyClicks(NamedChild<QLineEdit>(w, "txtCompSort"), QStringLiteral("m"));
         QCOMPARE(NamedChild<QLineEdit>(w, "txtCompSort")->text(), QStringLiteral("m"));
+    }
+
+    // A proposal of the type-ahead, a look at a menu, and typing on: what the user types replaces
+    // the proposed rest, as without the menu.
+    void proposalReplacedAfterAMenu_data()
+    {
+        QTest::addColumn<int>("heading"); // 0: no menu
+        QTest::newRow("no menu") << 0;
+        QTest::newRow("Tools") << int(Qt::Key_T);
+        QTest::newRow("File") << int(Qt::Key_F);
+        QTest::newRow("Help") << int(Qt::Key_H);
+    }
+    void proposalReplacedAfterAMenu()
+    {
+        QFETCH(int, heading);
+        MainMenu &w = loadShown();
+        QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 4);
+        editPage(w, PageCD, RecordModeModify);
+        QLineEdit *title = NamedChild<QLineEdit>(w, "txtTitle");
+        focusOn(title);
+        QTest::keyClicks(title, QStringLiteral("ev"));
+        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
+        if (heading)
+            GlanceAtMenu(&w, Qt::Key(heading));
+        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
+        QTest::keyClicks(title, QStringLiteral("il Twin"));
+        QCOMPARE(title->text(), QStringLiteral("Evil Twin"));
+    }
+
+    // An entry typed in two halves around a look at a menu, then left with Tab and saved, is
+    // stored as typed: the box is not left while the menu has the keyboard. The track artist's
+    // Tab saves the new track itself.
+    void entryTypedAroundAMenuStoredAsTyped_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("heading");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        const QString purchase = QStringLiteral("SELECT %1 FROM MyCDs WHERE CDNumber = 'A100'");
+        const QString track = QStringLiteral("SELECT %1 FROM CDTitles WHERE CDNumber = 'A100' AND TrackNumber = 3");
+        QTest::newRow("purchase date, View") << int(PageMyCDs) << "txtPurchaseDate" << "12/25" << "/2012"
+                                             << int(Qt::Key_V) << purchase.arg("PurchaseDate")
+                                             << QVariant(QDate(2012, 12, 25));
+        QTest::newRow("purchase date, File") << int(PageMyCDs) << "txtPurchaseDate" << "12/25" << "/2012"
+                                             << int(Qt::Key_F) << purchase.arg("PurchaseDate")
+                                             << QVariant(QDate(2012, 12, 25));
+        QTest::newRow("track time") << int(PageTracks) << "txtTime" << "3" << ":45" << int(Qt::Key_V)
+                                    << track.arg("TrackTime") << QVariant(QTime(3, 45));
+        QTest::newRow("track artist") << int(PageTracks) << "txtArtist" << "Nat" << "alie" << int(Qt::Key_T)
+                                      << track.arg("SelectionArtist") << QVariant(QStringLiteral("Natalie"));
+    }
+    void entryTypedAroundAMenuStoredAsTyped()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, heading);
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MainMenu &w = loadShown();
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, page);
+        if (page == PageTracks) {
+            w.mnuNew_Click();
+            NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Owl's Song"));
+        } else {
+            w.mnuModify_Click();
+        }
+        QLineEdit *field = NamedChild<QLineEdit>(w, box);
+        field->clear();
+        focusOn(field);
+        QTest::keyClicks(field, first);
+        GlanceAtMenu(&w, Qt::Key(heading));
+        QTest::keyClicks(field, second);
+        tabOut(field);
+        if (RecordModeOf(page) != RecordModeNew || box != QLatin1String("txtArtist"))
+            w.mnuSave_Click();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(m_fixture->messages.boxes.size(), 0);
+        QCOMPARE(queryValue(column), stored);
+    }
+
+    // The menu bar given the keyboard by a tap on Alt, then the keyboard taken to another field
+    // by a click or by that field's caption key: the field the user was in is left then, once.
+    // Leaving the track artist box of a new track saves it and starts the next.
+    void leftByWayOfTheMenuBar_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("captionKey"); // 0: a click into the next box
+        QTest::addColumn<QString>("left");   // the box's text once left, or the stored track's artist
+        const auto rows = {std::pair{"a click", 0}, std::pair{"the caption's Alt+letter", 1}};
+        for (const auto &[how, key] : rows) {
+            QTest::addRow("purchase date, %s", how) << int(PageMyCDs) << "txtPurchaseDate" << "2012-12-25"
+                                                    << "txtPrice" << (key ? int(Qt::Key_P) : 0) << "12/25/2012";
+            QTest::addRow("track artist, %s", how) << int(PageTracks) << "txtArtist" << "Natalie"
+                                                   << "txtSelection" << (key ? int(Qt::Key_S) : 0) << "Natalie";
+        }
+    }
+    void leftByWayOfTheMenuBar()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, next);
+        QFETCH(int, captionKey);
+        QFETCH(QString, left);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MainMenu &w = loadShown();
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, page);
+        const bool track = page == PageTracks;
+        if (track) {
+            w.mnuNew_Click();
+            NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Owl's Song"));
+        } else {
+            w.mnuModify_Click();
+        }
+        QLineEdit *field = NamedChild<QLineEdit>(w, box);
+        focusOn(field);
+        field->clear();
+        QTest::keyClicks(field, typed);
+        TapAlt(&w);
+        QCOMPARE(field->text(), typed);
+        if (captionKey)
+            QTest::keyClick(KeyboardHolder(&w), Qt::Key(captionKey), Qt::AltModifier);
+        else
+            QTest::mouseClick(NamedChild<QLineEdit>(w, next), Qt::LeftButton);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(m_fixture->messages.boxes.size(), 0);
+        if (!track) {
+            QTRY_VERIFY(NamedChild<QLineEdit>(w, next)->hasFocus());
+            QCOMPARE(field->text(), left);
+            return;
+        }
+        // Saved once, and the next track started in its first field.
+        QCOMPARE(queryValue(QStringLiteral("SELECT COUNT(*) FROM CDTitles WHERE CDNumber = 'A100'")).toInt(), 3);
+        QCOMPARE(queryValue(QStringLiteral("SELECT SelectionArtist FROM CDTitles WHERE CDNumber = 'A100' AND "
+                                           "TrackNumber = 3"))
+                     .toString(),
+                 left);
+        QCOMPARE(RecordModeOf(PageTracks), int(RecordModeNew));
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtTrack")->text(), QStringLiteral("4"));
     }
 
     void enterMovesOn_data()

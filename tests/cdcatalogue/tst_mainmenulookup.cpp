@@ -20,6 +20,7 @@
 #include "keyboardtypist.h"
 #include "loopbackhttpserver.h"
 #include "mainmenufixture.h"
+#include "menuglance.h"
 #include "platform/adodb.h"
 #include "platform/qtmessages.h"
 #include "testmain.h"
@@ -237,6 +238,37 @@ private slots:
         QTest::keyClick(upc, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(boxTexts(), QStringList{QStringLiteral("Look up Disc Information for this UPC '%1'?").arg(NewUPC)});
+    }
+
+    // Alt tapped in the UPC box gives the menu bar the keyboard; a click or a caption's Alt+letter
+    // then takes it to another field: the UPC box is left then, and asks its look-up once.
+    void upcBoxLeftByWayOfTheMenuBar_data()
+    {
+        QTest::addColumn<bool>("click"); // else the title caption's Alt+letter
+        QTest::newRow("a click into the title") << true;
+        QTest::newRow("the title's Alt+I") << false;
+    }
+    void upcBoxLeftByWayOfTheMenuBar()
+    {
+        QFETCH(bool, click);
+        startNewAlbum();
+        QLineEdit *upc = textBox("txtUPCCode");
+        QLineEdit *title = textBox("txtTitle");
+        QTest::keyClicks(upc, NewUPC);
+        fixture->messages.answer(vbCancel);
+        TapAlt(&window());
+        QCOMPARE(boxTexts(), QStringList());
+        if (click)
+            QTest::mouseClick(title, Qt::LeftButton);
+        else
+            QTest::keyClick(KeyboardHolder(&window()), Qt::Key_I, Qt::AltModifier);
+        const QStringList asked{QStringLiteral("Look up Disc Information for this UPC '%1'?").arg(NewUPC)};
+        QTRY_COMPARE(boxTexts(), asked);
+        QTRY_VERIFY(title->hasFocus());
+        QTest::keyClick(title, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxTexts(), asked);
+        QCOMPARE(upc->text(), NewUPC);
     }
 
     // An EAN, Tab and the next entry typed at a typist's pace. An EAN that holds a UPC-A gives the

@@ -9,6 +9,7 @@
 #include "platform/vberror.h"
 #include "recordings/frmcreatecd.h"
 #include "recordings/lpcopy.h"
+#include "menuglance.h"
 #include "recordingsfixture.h"
 #include "testmain.h"
 
@@ -149,6 +150,34 @@ private slots:
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeNew));
         QVERIFY(!gDataChanged);
         QVERIFY(f->messages.boxes.isEmpty());
+    }
+
+    // The CD number and the date typed in two halves around a look at a menu, each left with
+    // Tab: each kept whole as without the menu, and the CD stored under the number typed.
+    void entriesTypedAroundAMenuKeptAsTyped()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        addLP("LP1", "Four Sides", {2});
+        open();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        enter(QString(), "Four Sides");
+        const struct {
+            QLineEdit *box;
+            QString first, second, kept;
+        } entries[] = {{w->txtCDRNumber, "cdr", "-7", "CDR-7"}, {w->txtDateRecorded, "12/25", "/2012", "12/25/2012"}};
+        for (const auto &entry : entries) {
+            entry.box->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(entry.box->hasFocus());
+            QTest::keyClicks(entry.box, entry.first);
+            GlanceAtMenu(w, Qt::Key_F);
+            QTest::keyClicks(entry.box, entry.second);
+            QTest::keyClick(entry.box, Qt::Key_Tab);
+            QCOMPARE(entry.box->text(), entry.kept);
+        }
+        QLocale::setDefault(QLocale::c());
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        QCOMPARE(f->rows("SELECT CDNumber FROM ZORVAK"), QStringList{"CDR-7"});
     }
 
     void lpWithoutTracksIsMarkedAllTheSame()

@@ -8,6 +8,7 @@
 #include "framework/frameworkglobals.h"
 #include "platform/windowservice.h"
 #include "recordings/frmcreatetape.h"
+#include "menuglance.h"
 #include "recordingsfixture.h"
 #include "testmain.h"
 #include "virtualdisplay.h"
@@ -221,6 +222,37 @@ private slots:
         QCOMPARE(gFormIndex, int(FormIndexTracks));
         QCOMPARE(RecordModeOf(FormIndexCD), int(RecordModeView));
         QVERIFY(!gDataChanged);
+    }
+
+    // A date typed in two halves around a look at a menu, then left with Tab: kept whole and
+    // stored with the side, as without the menu.
+    void dateTypedAroundAMenuStoredAsTyped_data()
+    {
+        QTest::addColumn<int>("heading");
+        QTest::newRow("File") << int(Qt::Key_F);
+        QTest::newRow("Help") << int(Qt::Key_H);
+    }
+    void dateTypedAroundAMenuStoredAsTyped()
+    {
+        QFETCH(int, heading);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        f->addAlbum("A1", {10});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit *date = w->txtDateRecorded[0];
+        date->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(date->hasFocus());
+        QTest::keyClicks(date, "03/15");
+        GlanceAtMenu(w, Qt::Key(heading));
+        QTest::keyClicks(date, "/2024");
+        QTest::keyClick(date, Qt::Key_Tab);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(date->text(), QStringLiteral("03/15/2024"));
+        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 3, 3), QStringLiteral("2024-03-15"));
     }
 
     void continuedTapeRecountsItsLastSide()
