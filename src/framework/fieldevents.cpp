@@ -14,19 +14,6 @@
 
 namespace zorvaks {
 
-namespace {
-
-QLineEdit *lineEditOf(QObject *control)
-{
-    if (auto *box = qobject_cast<QLineEdit *>(control))
-        return box;
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->lineEdit();
-    return nullptr;
-}
-
-} // namespace
-
 // Sees the events of every object, for the router's arrivedElsewhere.
 class FieldEventRouter::Arrivals : public QObject {
 public:
@@ -127,7 +114,7 @@ void FieldEventRouter::setAway(bool away)
         qApp->removeEventFilter(m_arrivals);
 }
 
-void FieldEventRouter::entered(QObject *field, const Rules &rules)
+void FieldEventRouter::entered(QWidget *field, const Rules &rules)
 {
     m_inHand = field;
     setAway(false);
@@ -142,14 +129,14 @@ void FieldEventRouter::entered(QObject *field, const Rules &rules)
     }
 }
 
-void FieldEventRouter::lent(QObject *field, Qt::FocusReason reason)
+void FieldEventRouter::lent(QWidget *field, Qt::FocusReason reason)
 {
     if (field != m_inHand)
         m_selection = {};
     m_inHand = field;
     // A line edit clears its selection when the menu bar takes the keyboard: kept here, it is
     // given back with the keyboard, or the next key would not replace it.
-    if (QLineEdit *box = lineEditOf(field); box && reason == Qt::MenuBarFocusReason && box->hasSelectedText())
+    if (QLineEdit *box = LineEditOf(field); box && reason == Qt::MenuBarFocusReason && box->hasSelectedText())
         m_selection = {box->text(), box->selectionStart(), box->selectionLength(),
                        box->cursorPosition() == box->selectionStart()};
     setAway(true);
@@ -159,7 +146,7 @@ void FieldEventRouter::givenBack()
 {
     setAway(false);
     const Selection selection = std::exchange(m_selection, {});
-    QLineEdit *box = lineEditOf(m_inHand);
+    QLineEdit *box = LineEditOf(m_inHand);
     if (!box || selection.start < 0 || box->hasSelectedText() || box->text() != selection.text)
         return;
     if (selection.caretAtStart)
@@ -168,7 +155,7 @@ void FieldEventRouter::givenBack()
         box->setSelection(selection.start, selection.length);
 }
 
-void FieldEventRouter::leave(QObject *field, Qt::FocusReason reason)
+void FieldEventRouter::leave(QWidget *field, Qt::FocusReason reason)
 {
     if (field == m_inHand) {
         m_inHand = nullptr;
@@ -217,6 +204,7 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
     const auto it = m_rules.constFind(watched);
     if (it == m_rules.constEnd())
         return false;
+    auto *control = static_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
         // The field entered anew has its text selected and shows its prompt. The field that only
@@ -226,21 +214,20 @@ bool FieldEventRouter::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_inHand)
             givenBack();
         else
-            entered(watched, *it);
+            entered(control, *it);
         break;
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (FocusOnlyLent(reason))
-            lent(watched, reason);
+            lent(control, reason);
         else
-            leave(watched, reason);
+            leave(control, reason);
         break;
     }
     case QEvent::KeyPress: {
         int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
         if (keyCode == 0)
             break;
-        auto *control = static_cast<QWidget *>(watched);
         if (it->keys == Rules::Keys::Combo)
             ComboKeyPress(qobject_cast<QComboBox *>(control), keyCode);
         else if (it->keys == Rules::Keys::Field)

@@ -72,11 +72,11 @@ private:
     };
     Rules &rulesOf(QWidget *control);
     bool watchingWindow() const;
-    void entered(QObject *field, const Rules &rules);
-    void lent(QObject *field, Qt::FocusReason reason);
+    void entered(QWidget *field, const Rules &rules);
+    void lent(QWidget *field, Qt::FocusReason reason);
     void givenBack();
     // The field in hand is left: its leave runs, told why.
-    void leave(QObject *field, Qt::FocusReason reason);
+    void leave(QWidget *field, Qt::FocusReason reason);
     // While the field in hand has lent the keyboard, the keyboard arriving at another control of
     // the window leaves it (seen for every control, wired or not).
     bool arrivedElsewhere(QObject *watched, QEvent *event);
@@ -89,7 +89,7 @@ private:
     QHash<QObject *, Rules> m_rules;
     // The field entered and not left since: the one whose leave is pending while it lends the
     // keyboard, and which gets the keyboard back when the window does.
-    QPointer<QObject> m_inHand;
+    QPointer<QWidget> m_inHand;
     bool m_away = false;
     Selection m_selection;
 };

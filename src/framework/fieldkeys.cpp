@@ -22,20 +22,10 @@ void sendKey(QWidget *target, Qt::Key key)
     QApplication::sendEvent(target, &release);
 }
 
-// The line edit behind a text field or an editable combo box.
-QLineEdit *lineEditOf(QWidget *control)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->lineEdit();
-    return nullptr;
-}
-
 // Whether the user has marked part of the field's text.
 bool hasSelection(QWidget *control)
 {
-    if (QLineEdit *edit = lineEditOf(control))
+    if (QLineEdit *edit = LineEditOf(control))
         return edit->hasSelectedText();
     if (auto *text = qobject_cast<QTextEdit *>(control))
         return text->textCursor().hasSelection();
@@ -47,7 +37,7 @@ bool hasSelection(QWidget *control)
 // The caret position of a field; -1 for a control without a caret.
 int caretOf(QWidget *control)
 {
-    if (QLineEdit *edit = lineEditOf(control))
+    if (QLineEdit *edit = LineEditOf(control))
         return edit->cursorPosition();
     if (auto *text = qobject_cast<QTextEdit *>(control))
         return text->textCursor().position();
@@ -57,6 +47,15 @@ int caretOf(QWidget *control)
 }
 
 } // namespace
+
+QLineEdit *LineEditOf(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
 
 int KeyAscii(const QKeyEvent *event)
 {
@@ -132,7 +131,7 @@ void SelectFieldText()
     if (!window || !window->isVisible())
         return;
     QWidget *control = window->focusWidget();
-    if (QLineEdit *edit = control ? lineEditOf(control) : nullptr) {
+    if (QLineEdit *edit = control ? LineEditOf(control) : nullptr) {
         edit->setSelection(0, int(edit->text().size()));
     } else if (auto *text = qobject_cast<QTextEdit *>(control)) {
         text->selectAll();

@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace zorvaks {
@@ -24,6 +25,9 @@ void ListBlankKeyPress(QWidget *control, int &keyCode);
 // Enter moves on; Backspace after the first character deletes the character before the caret, or
 // the marked text where there is one.
 void FieldKeyPress(int &keyCode, QWidget *control);
+
+// The line edit behind a text field or an editable combo box; nullptr for other controls.
+QLineEdit *LineEditOf(QWidget *control);
 
 // Selects the whole text of the focused field of the active window.
 void SelectFieldText();

@@ -96,6 +96,37 @@ class TestMainMenuFields : public QObject {
         return w;
     }
 
+    // The album page in Modify, "ev" typed into its title box, which proposes the rest of
+    // "Evening Songs", selected.
+    QLineEdit *titleProposingEveningSongs(MainMenu &w)
+    {
+        [&] { QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 4); }();
+        editPage(w, PageCD, RecordModeModify);
+        QLineEdit *title = NamedChild<QLineEdit>(w, "txtTitle");
+        focusOn(title);
+        QTest::keyClicks(title, QStringLiteral("ev"));
+        [&] { QCOMPARE(title->selectedText(), QStringLiteral("ening Songs")); }();
+        return title;
+    }
+
+    // The album A100 on a page: a new track on the tracks page (its title given), else the page in
+    // Modify; the box the test types into, emptied and entered.
+    QLineEdit *enterOnA100(MainMenu &w, int page, const QString &box)
+    {
+        showAlbum(w, QStringLiteral("A100"));
+        showPage(w, page);
+        if (page == PageTracks) {
+            w.mnuNew_Click();
+            NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Owl's Song"));
+        } else {
+            w.mnuModify_Click();
+        }
+        QLineEdit *field = NamedChild<QLineEdit>(w, box);
+        field->clear();
+        focusOn(field);
+        return field;
+    }
+
 private slots:
     void init()
     {
@@ -265,13 +296,8 @@ private slots:
     void typeAhead()
     {
         MainMenu &w = loadShown();
-        QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 4);
-        editPage(w, PageCD, RecordModeModify);
-        QLineEdit *title = NamedChild<QLineEdit>(w, "txtTitle");
-        focusOn(title);
-        QTest::keyClicks(title, QStringLiteral("ev"));
+        QLineEdit *title = titleProposingEveningSongs(w);
         QCOMPARE(title->text(), QStringLiteral("Evening Songs"));
-        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
         QVERIFY(gDataChanged);
         // Backspace deletes the proposed rest, which is not proposed again at once.
         QTest::keyClick(title, Qt::Key_Backspace);
@@ -312,12 +338,7 @@ private slots:
     {
         QFETCH(int, heading);
         MainMenu &w = loadShown();
-        QTRY_COMPARE(NamedChild<QListWidget>(w, "lstTitle")->count(), 4);
-        editPage(w, PageCD, RecordModeModify);
-        QLineEdit *title = NamedChild<QLineEdit>(w, "txtTitle");
-        focusOn(title);
-        QTest::keyClicks(title, QStringLiteral("ev"));
-        QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
+        QLineEdit *title = titleProposingEveningSongs(w);
         if (heading)
             GlanceAtMenu(&w, Qt::Key(heading));
         QCOMPARE(title->selectedText(), QStringLiteral("ening Songs"));
@@ -361,17 +382,7 @@ private slots:
         QFETCH(QVariant, stored);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         MainMenu &w = loadShown();
-        showAlbum(w, QStringLiteral("A100"));
-        showPage(w, page);
-        if (page == PageTracks) {
-            w.mnuNew_Click();
-            NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Owl's Song"));
-        } else {
-            w.mnuModify_Click();
-        }
-        QLineEdit *field = NamedChild<QLineEdit>(w, box);
-        field->clear();
-        focusOn(field);
+        QLineEdit *field = enterOnA100(w, page, box);
         QTest::keyClicks(field, first);
         GlanceAtMenu(&w, Qt::Key(heading));
         QTest::keyClicks(field, second);
@@ -412,18 +423,8 @@ private slots:
         QFETCH(QString, left);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         MainMenu &w = loadShown();
-        showAlbum(w, QStringLiteral("A100"));
-        showPage(w, page);
+        QLineEdit *field = enterOnA100(w, page, box);
         const bool track = page == PageTracks;
-        if (track) {
-            w.mnuNew_Click();
-            NamedChild<QLineEdit>(w, "txtSelection")->setText(QStringLiteral("Owl's Song"));
-        } else {
-            w.mnuModify_Click();
-        }
-        QLineEdit *field = NamedChild<QLineEdit>(w, box);
-        focusOn(field);
-        field->clear();
         QTest::keyClicks(field, typed);
         TapAlt(&w);
         QCOMPARE(field->text(), typed);
