@@ -1,4 +1,5 @@
 #include "cdcatalogue/albumsearch.h"
+#include "core/cataloguedb.h"
 #include "framework/trackrecord.h"
 #include "platform/findcriteria.h"
 
@@ -45,9 +46,9 @@ QString TrackSearchQuery(int option)
 {
     switch (option) {
     case SearchSelectionName:
-        return AlbumsWithTrackQuery(QStringLiteral("SelectionName"), TrackSearchEscape);
+        return AlbumsWithTrackQuery(CatalogueConnection(), QStringLiteral("SelectionName"), TrackSearchEscape);
     case SearchSelectionArtist:
-        return AlbumsWithTrackQuery(QStringLiteral("SelectionArtist"), TrackSearchEscape);
+        return AlbumsWithTrackQuery(CatalogueConnection(), QStringLiteral("SelectionArtist"), TrackSearchEscape);
     default:
         return QString();
     }

@@ -82,6 +82,10 @@ QString CatalogueRefusalText(const VbError &error)
         return QStringLiteral("The connection to the catalogue %1 was lost and could not be made again. Try again "
                               "once the server can be reached.")
             .arg(name);
+    case VbErr::TextNotComparable:
+        return QStringLiteral("The catalogue %1 cannot compare the text with what it holds: their character sets "
+                              "differ.")
+            .arg(name);
     default:
         return RefusedEntryText(error, RefusedEntryColumn(error));
     }

@@ -12,8 +12,10 @@ QString GetCategoryID(const QString &category)
     try {
         const QString name = category == QLatin1String("newage") ? QStringLiteral("new age") : category;
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Description LIKE ?"), CatalogueConnection(),
-                adOpenStatic, adLockReadOnly, {QString(name + u'%')});
+        Connection &catalogue = CatalogueConnection();
+        rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE ") +
+                    catalogue.textCondition(QStringLiteral("Description"), QStringLiteral("LIKE")),
+                catalogue, adOpenStatic, adLockReadOnly, {QString(name + u'%')});
         const QString answer = rs.Eof() ? QStringLiteral("-1") : rs.Fields(QStringLiteral("Type")).toString();
         rs.Close();
         return answer;

@@ -43,10 +43,12 @@ void InsertAlbum(Connection &connection, const AlbumRecord &album)
 
 int CountAlbumsWithUPC(Connection &connection, const QString &upcCode, const QString &otherThan)
 {
-    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE UPCCode = ?");
+    // A UPC the catalogue cannot hold is counted as one it does not have.
+    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE ") +
+                  connection.textCondition(QStringLiteral("UPCCode"), QStringLiteral("="));
     QVariantList values{upcCode};
     if (!otherThan.isEmpty()) {
-        sql += QStringLiteral(" AND CDNumber <> ?");
+        sql += QStringLiteral(" AND ") + connection.textCondition(QStringLiteral("CDNumber"), QStringLiteral("<>"));
         values << otherThan;
     }
     Recordset rs;

@@ -50,8 +50,10 @@ QString GetManufacturer(const QString &upcCode)
     const QString code = ManufacturerCode(upcCode, ManufacturerCodeUse::Lookup);
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE MFGCode = ?"), CatalogueConnection(),
-                adOpenStatic, adLockReadOnly, {code});
+        Connection &catalogue = CatalogueConnection();
+        rs.Open(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE ") +
+                    catalogue.textCondition(QStringLiteral("MFGCode"), QStringLiteral("=")),
+                catalogue, adOpenStatic, adLockReadOnly, {code});
         const QString name = rs.Eof() ? QString() : rs.Fields(QStringLiteral("Manufacturer")).toString();
         rs.Close();
         return name;

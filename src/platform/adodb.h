@@ -109,6 +109,10 @@ public:
     // A database file, or a MariaDB or MySQL server through Qt's driver for it: rows come as the
     // back end sends them.
     bool streamsRows() const;
+    // The condition "<column> <op> ?" for a text bound to "?", compared so that a text the column
+    // cannot hold (a character outside a server table's character set) matches nothing instead of
+    // failing the statement (DbSession::comparedText).
+    QString textCondition(const QString &column, const QString &op) const;
 
     // Runs a statement; returns the rows affected (-1 for a statement that returns rows).
     int Execute(const QString &sql);

@@ -106,6 +106,14 @@ bool Connection::streamsRows() const
     return d->session && d->session->streamsRows();
 }
 
+QString Connection::textCondition(const QString &column, const QString &op) const
+{
+    const auto compared = [this](const QString &operand) {
+        return d->session ? d->session->comparedText(operand) : operand;
+    };
+    return compared(column) + u' ' + op + u' ' + compared(QStringLiteral("?"));
+}
+
 int Connection::Execute(const QString &sql)
 {
     return Execute(sql, QVariantList());

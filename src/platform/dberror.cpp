@@ -95,6 +95,11 @@ int refusalOf(const QSqlError &error, BackEnd backEnd)
         return VbErr::NumericOverflow;
     if (any({1366, 1292, 1265}))
         return VbErr::DataTypeConversion;
+    // A comparison of texts whose character sets the server does not reconcile (a text holding a
+    // character outside a column's set, columns of two sets): "Illegal mix of collations" of two,
+    // three or more operands.
+    if (any({1267, 1270, 1271}))
+        return VbErr::TextNotComparable;
     return 0;
 }
 

@@ -15,7 +15,8 @@ bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd);
 // What stopped a statement, when it is something the user can act on: VbErr::DatabaseLocked,
 // DatabaseReadOnly, DiskFull, DatabaseDamaged, CouldNotFindFile (a database file that vanished
 // while open) or ConnectionLost; a value its column does not store (on MariaDB and MySQL; a file
-// stores any): FieldTooSmall, NumericOverflow or DataTypeConversion; 0 for anything else. By the
+// stores any): FieldTooSmall, NumericOverflow or DataTypeConversion; a text it cannot compare
+// with a column (on MariaDB and MySQL): TextNotComparable; 0 for anything else. By the
 // back end's native code: SQLite's (extended) result codes, MariaDB / MySQL server and client
 // error numbers, whichever Qt driver reports them.
 int refusalOf(const QSqlError &error, BackEnd backEnd);

@@ -47,6 +47,7 @@ constexpr int DatabaseLocked = 3218;   // another program or user holds the data
 constexpr int FieldTooSmall = 3163;      // a text longer than its column holds
 constexpr int NumericOverflow = 3349;    // a number beyond its column's range
 constexpr int DataTypeConversion = 3421; // a value the column does not take (a character, a date)
+constexpr int TextNotComparable = 3464;  // a text the back end cannot compare with a column (their character sets)
 } // namespace VbErr
 
 class VbError : public std::exception {

@@ -12,9 +12,10 @@ namespace zorvaks::test {
 class ServerFixture {
 public:
     // False, with the reason, when the catalogue could not be made.
-    bool open(const MariaDbServer &server, std::unique_ptr<MainMenuFixture> &fixture, QString *error)
+    bool open(const MariaDbServer &server, std::unique_ptr<MainMenuFixture> &fixture, QString *error,
+              const QString &characterSet = QStringLiteral("utf8mb4"))
     {
-        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
+        m_catalogue = std::make_unique<MariaDbCatalogue>(server, characterSet);
         if (!m_catalogue->load(error))
             return false;
         fixture = std::make_unique<MainMenuFixture>(m_catalogue->server().odbcConnectString());

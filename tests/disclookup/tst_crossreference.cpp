@@ -195,6 +195,24 @@ private slots:
         QVERIFY(!password.isEmpty() && !log.readAll().contains(password.toUtf8()));
     }
 
+    // A table made in latin1 (an older server's own character set) cannot hold a UPC with a
+    // Japanese sign: the UPC is not there, as on any other table, and nothing is said.
+    void upcTheTableCannotHold()
+    {
+        ZV_REQUIRE_MARIADB(m_server);
+        m_check = std::make_unique<Connection>();
+        m_check->Open(m_server.odbcConnectString());
+        m_check->Execute(QStringLiteral("DROP TABLE IF EXISTS zorvak"));
+        m_check->Execute(QStringLiteral("CREATE TABLE zorvak (UPCCode VARCHAR(20) NOT NULL, DiscID CHAR(8) NOT NULL, "
+                                        "PRIMARY KEY (UPCCode, DiscID)) CHARACTER SET latin1"));
+        m_check->Execute(QStringLiteral("INSERT INTO zorvak VALUES ('012345678905', '9a0b8c0c')"));
+        writeSettings(m_server);
+        QCOMPARE(CrossReferenceUPC(CrossRefLookUp, QStringLiteral("0東京345678901"), QString()), QString());
+        QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
+        QCOMPARE(CrossReferenceUPC(CrossRefLookUp, QStringLiteral("012345678905"), QString()),
+                 QStringLiteral("9a0b8c0c"));
+    }
+
     void refusedCombinations_data()
     {
         QTest::addColumn<QString>("upc");

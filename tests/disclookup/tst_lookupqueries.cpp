@@ -1,9 +1,12 @@
 #include "core/cataloguedb.h"
 #include "disclookup/lookupqueries.h"
+#include "mariadbcatalogue.h"
+#include "mariadbserver.h"
 #include "opencatalogue.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace zorvaks;
@@ -50,6 +53,38 @@ private slots:
     {
         QFETCH(QString, category);
         QFETCH(QString, id);
+        QCOMPARE(GetCategoryID(category), id);
+    }
+
+    // The category is the web page's text: on a server catalogue made in a character set that
+    // cannot hold a character of it, it names no category, as on any other catalogue.
+    void categoryIdOnNarrowServerCatalogues_data()
+    {
+        QTest::addColumn<QString>("characterSet");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("id");
+        for (const char *set : {"latin1", "utf8mb3"}) {
+            QTest::addRow("%s: rock", set) << set << "rock"
+                                           << "10";
+            QTest::addRow("%s: a sign beyond utf8mb3", set) << set << "rock 🎸"
+                                                            << "-1";
+        }
+        QTest::newRow("latin1: Greek") << "latin1"
+                                       << "Λαϊκό"
+                                       << "-1";
+    }
+    void categoryIdOnNarrowServerCatalogues()
+    {
+        QFETCH(QString, characterSet);
+        QFETCH(QString, category);
+        QFETCH(QString, id);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        MariaDbCatalogue catalogue(server, characterSet);
+        QString error;
+        QVERIFY2(catalogue.load(&error), qPrintable(error));
+        OpenCatalogueConnection(catalogue.server().odbcConnectString());
+        const auto close = qScopeGuard(CloseCatalogue);
         QCOMPARE(GetCategoryID(category), id);
     }
 

@@ -334,6 +334,51 @@ private slots:
         cn.Execute(QStringLiteral("DROP TABLE ") + refused);
     }
 
+    // A text compared with a column that cannot hold it (a Japanese sign against latin1, a sign
+    // beyond the first 65,536 against utf8mb3) is a refusal of its own through either driver, not a
+    // failure; compared as textCondition writes it, it matches nothing, and what the column holds
+    // still matches, without regard to case.
+    void textsComparedAcrossCharacterSets_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        for (const auto &[driver, extra] : {std::pair{"native driver", ""}, {"ODBC", ";CHARSET=utf8mb4"}}) {
+            QTest::addRow("%s, latin1", driver) << QString::fromLatin1(extra) << "Latin"
+                                                << "東京";
+            QTest::addRow("%s, utf8mb3", driver) << QString::fromLatin1(extra) << "Three"
+                                                 << "🎸";
+        }
+    }
+    void textsComparedAcrossCharacterSets()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString() + extra);
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS zv_layer_compared"));
+        cn.Execute(QStringLiteral("CREATE TABLE zv_layer_compared (Latin VARCHAR(10) CHARACTER SET latin1, "
+                                  "Three VARCHAR(10) CHARACTER SET utf8mb3)"));
+        cn.Execute(QStringLiteral("INSERT INTO zv_layer_compared VALUES (?, ?)"),
+                   {QStringLiteral("Café"), QStringLiteral("Café")});
+        const auto count = [&cn](const QString &condition, const QString &value) {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM zv_layer_compared WHERE ") + condition, cn, adOpenStatic,
+                    adLockReadOnly, {value});
+            return rs.Fields(0).toInt();
+        };
+        for (const QString &op : {QStringLiteral("="), QStringLiteral("LIKE")}) {
+            QCOMPARE(vbErrorOf([&] { count(column + u' ' + op + QStringLiteral(" ?"), text); }),
+                     VbErr::TextNotComparable);
+            QCOMPARE(count(cn.textCondition(column, op), text), 0);
+            QCOMPARE(count(cn.textCondition(column, op), QStringLiteral("café")), 1);
+        }
+        cn.Execute(QStringLiteral("DROP TABLE zv_layer_compared"));
+    }
+
     // The column of a refused value as the server's texts name it.
     void refusedColumnFromTheText_data()
     {

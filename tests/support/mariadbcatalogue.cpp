@@ -38,7 +38,7 @@ QStringList firstColumn(const QString &connection, const QString &sql)
 
 } // namespace
 
-FreshMariaDb::FreshMariaDb(const MariaDbServer &server)
+FreshMariaDb::FreshMariaDb(const MariaDbServer &server, const QString &characterSet)
     : m_server(std::make_unique<MariaDbServer>(server)),
       m_connection(QStringLiteral("mariadb-fresh-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
@@ -46,7 +46,7 @@ FreshMariaDb::FreshMariaDb(const MariaDbServer &server)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connection);
     db.setDatabaseName(server.odbcConnectString());
     m_created = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + m_server->database +
-                                                QStringLiteral(" CHARACTER SET utf8mb4"));
+                                                QStringLiteral(" CHARACTER SET ") + characterSet);
 }
 
 FreshMariaDb::~FreshMariaDb()

@@ -9,11 +9,12 @@ namespace zorvaks::test {
 
 struct MariaDbServer;
 
-// An empty database of its own on the test server, as a user creates one for the catalogue;
-// dropped again at its end.
+// An empty database of its own on the test server, as a user creates one for the catalogue (in
+// the character set the set-up names, or another: an older server's utf8mb3, the latin1 of a
+// server without a character-set setting); dropped again at its end.
 class FreshMariaDb {
 public:
-    explicit FreshMariaDb(const MariaDbServer &server);
+    explicit FreshMariaDb(const MariaDbServer &server, const QString &characterSet = QStringLiteral("utf8mb4"));
     ~FreshMariaDb();
     FreshMariaDb(const FreshMariaDb &) = delete;
     FreshMariaDb &operator=(const FreshMariaDb &) = delete;
@@ -41,7 +42,10 @@ private:
 // server run side by side; it is dropped at its end.
 class MariaDbCatalogue {
 public:
-    explicit MariaDbCatalogue(const MariaDbServer &server) : m_database(server) {}
+    explicit MariaDbCatalogue(const MariaDbServer &server, const QString &characterSet = QStringLiteral("utf8mb4"))
+        : m_database(server, characterSet)
+    {
+    }
 
     // Makes the tables with their delivered rows; false with the reason in error.
     bool load(QString *error);

@@ -12,6 +12,14 @@ ScriptedMessages::~ScriptedMessages()
     setMessages(nullptr);
 }
 
+QStringList ScriptedMessages::texts() const
+{
+    QStringList shown;
+    for (const ShownBox &box : boxes)
+        shown << box.text;
+    return shown;
+}
+
 void ScriptedMessages::clear()
 {
     boxes.clear();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 namespace zorvaks::test {
 
@@ -36,6 +37,8 @@ public:
     int yields = 0;
 
     const ShownBox &last() const { return boxes.last(); }
+    // The texts of the boxes shown, in order.
+    QStringList texts() const;
     void clear();
 
     int msgBox(const QString &text, int style, const QString &title) override;
