@@ -14,9 +14,9 @@ namespace zorvaks {
 
 namespace {
 
-// Counts and numbers of discs and tracks: no negative ones.
-constexpr int NumberMin = 0;
-constexpr int NumberMax = 32767;
+// Numbers of discs and tracks are counts too: no negative ones.
+constexpr int NumberMin = CountMin;
+constexpr int NumberMax = CountMax;
 
 // Collects the columns of one row and stops at the first entry its column cannot store.
 class RowBuilder {
@@ -52,19 +52,16 @@ public:
         set(column, int(rounded), control);
     }
 
-    // A count as typed: a whole number, Null for an empty entry. Anything else, a fraction
-    // included, is refused rather than rounded into a count the user never typed.
+    // A count as typed: a whole number, Null for an empty entry. Anything else (a fraction, an
+    // exponent, a sign) is refused rather than read into a count the user never typed.
     void count(const QString &column, const QString &entry, const QString &control, const QString &caption)
     {
-        const QString trimmed = entry.trimmed();
-        if (trimmed.isEmpty()) {
+        if (entry.trimmed().isEmpty()) {
             set(column, QVariant());
             return;
         }
-        bool numeric = false;
-        const double value = trimmed.toDouble(&numeric);
-        if (numeric && value == std::trunc(value))
-            number(column, value, entry, control, caption);
+        if (const std::optional<int> value = ReadCount(entry))
+            set(column, *value, control);
         else
             refuseWhole(control, caption, entry);
     }
@@ -87,8 +84,7 @@ public:
 
     void refuseWhole(const QString &control, const QString &caption, const QString &entry)
     {
-        refuseEntry(control, caption, entry,
-                    QStringLiteral("it must be a whole number from %1 to %2").arg(NumberMin).arg(NumberMax));
+        refuseEntry(control, caption, entry, QStringLiteral("it must be ") + CountRangeText());
     }
 
     // The album's number (for a new row only) and its UPC code.

@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "framework/dialogresults.h"
 #include "framework/playback.h"
+#include "framework/windowsetup.h"
 #include "platform/mcibuttons.h"
 #include "platform/mcicontrol.h"
 #include "platform/vberror.h"
@@ -129,8 +130,16 @@ void TrackPlayer::MMControl1_NextClick()
 
 void TrackPlayer::MMControl1_Done(int notifyCode)
 {
-    // Only a track played to its end moves play-all on; a stop or a new file does not.
-    if (notifyCode != MciControl::NotifySuccessful || !mPlayAll)
+    // A track that cannot be played ends its play as one played out does, so that play-all goes
+    // on past it; only a stop, or a new file taking its place, leaves play-all where it is.
+    if (notifyCode == MciControl::NotifyFailure)
+        ShowStatusAtOnce(m_tracksPage.window(),
+                         QStringLiteral("Track %1 could not be played: %2")
+                             .arg(mPlayTrack)
+                             .arg(MMControl1->FileName));
+    else if (notifyCode != MciControl::NotifySuccessful)
+        return;
+    if (!mPlayAll)
         return;
     if (mPlayTrack >= playListRows()) {
         mPlayAll = false;

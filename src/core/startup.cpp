@@ -61,9 +61,10 @@ void comeToFront()
 }
 
 // The version gate of a start. A catalogue that refuses it since it opened (held by another
-// program or user, damaged, its server out of reach) leaves the version untested: the start says
-// so once (the main window's load may have said it already), the gate's own notice for a
-// catalogue in use, and ends as the gate does when it cannot read the version.
+// program or user, damaged, its file gone, its server out of reach) leaves the version untested:
+// the start says so once (the main window's load may have said it already), in the gate's own
+// notice where it has one (a catalogue in use, one not there), and ends as the gate does when it
+// cannot read the version.
 void testDatabaseStatusAtStart(int refusalsToldBefore)
 {
     try {
@@ -73,8 +74,9 @@ void testDatabaseStatusAtStart(int refusalsToldBefore)
             throw;
         WriteLog(QStringLiteral("Database status not tested at this start: ") + error.description());
         if (CatalogueRefusalsTold() == refusalsToldBefore) {
-            if (error.number() == VbErr::DatabaseLocked) {
-                Tell(DatabaseInUseNotice(), vbExclamation);
+            const QString notice = VersionGateNotice(error);
+            if (!notice.isEmpty()) {
+                Tell(notice, vbExclamation);
                 NoteCatalogueRefusalTold();
             } else {
                 TellCatalogueRefusal(error);

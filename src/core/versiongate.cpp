@@ -124,6 +124,23 @@ QString DatabaseInUseNotice()
     return QStringLiteral("Database currently in use by someone else.  ") + QStringLiteral("Please try again later.");
 }
 
+QString DatabaseNotAvailableNotice()
+{
+    return QStringLiteral("Database not currently available.  ") + CrLf + QStringLiteral("Your ") + gProgramName +
+           QStringLiteral(" Registry settings may be incorrect.  Please verify ") +
+           QStringLiteral("that the proper directory is specified for the Back End database.");
+}
+
+QString VersionGateNotice(const VbError &error)
+{
+    // A catalogue file another program holds (the lock of a file in use) is one in use too.
+    if (isOneOf(error.number(), {3051, 3000, 3261, 75, VbErr::DatabaseLocked}))
+        return DatabaseInUseNotice();
+    if (isOneOf(error.number(), {VbErr::CouldNotFindFile, 3044, 91}))
+        return DatabaseNotAvailableNotice();
+    return QString();
+}
+
 void CreateUpdateFolder(QString &folder)
 {
     if (!folder.isEmpty())
@@ -162,13 +179,9 @@ bool TestDatabaseStatus()
         // caller as every command tells it.
         if (IsCatalogueRefusal(error))
             throw;
-        if (isOneOf(error.number(), {3051, 3000, 3261, 75}))
-            return endWithNotice(DatabaseInUseNotice());
-        if (isOneOf(error.number(), {3024, 3044, 91}))
-            return endWithNotice(QStringLiteral("Database not currently available.  ") + CrLf +
-                                 QStringLiteral("Your ") + gProgramName +
-                                 QStringLiteral(" Registry settings may be incorrect.  Please verify ") +
-                                 QStringLiteral("that the proper directory is specified for the Back End database."));
+        const QString notice = VersionGateNotice(error);
+        if (!notice.isEmpty())
+            return endWithNotice(notice);
         ReportFatalError(QStringLiteral("TestDatabaseStatus"));
     }
 

@@ -5,6 +5,8 @@
 
 namespace zorvaks {
 
+class VbError;
+
 extern QString gUpdateAppDir; // network folder of the current program, from the version row
 extern int gUserLevel;        // access level; 9 offers "Use Local DB" in the logoff warning
 
@@ -15,8 +17,12 @@ extern int gUserLevel;        // access level; 9 offers "Use Local DB" in the lo
 // start) tells it.
 bool TestDatabaseStatus();
 
-// The gate's notice of a catalogue in use.
+// The gate's notices of a catalogue in use and of one not there.
 QString DatabaseInUseNotice();
+QString DatabaseNotAvailableNotice();
+// The gate's own notice for an error that keeps it from reading the version row (a catalogue in
+// use, or one not there, its file vanished among them); "" for any other error.
+QString VersionGateNotice(const VbError &error);
 
 // The data-access components' version: on this platform it cannot be determined, so it passes.
 bool ValidateMDACVersion();

@@ -14,20 +14,6 @@
 
 namespace zorvaks {
 
-namespace {
-
-// A whole number typed into a box; nothing for a text that is none or lies outside lo..hi.
-std::optional<int> WholeNumber(const QString &text, int lo, int hi)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < lo || value > hi)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 ArticleSplit SplitArticleTitle(const QString &typed)
 {
     const QString upper = typed.toUpper();
@@ -114,10 +100,11 @@ std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues
     DvdValues v;
     if (entries.discs.trimmed().isEmpty()) {
         v.discs = QVariant(QMetaType::fromType<int>());
-    } else if (const auto discs = WholeNumber(entries.discs, 0, 32767)) {
+    } else if (const auto discs = ReadCount(entries.discs)) {
         v.discs = *discs;
     } else {
-        return EntryProblem{QStringLiteral("txtDiscs"), QStringLiteral("The Number of Discs must be a whole number.")};
+        return EntryProblem{QStringLiteral("txtDiscs"),
+                            QStringLiteral("The Number of Discs must be ") + CountRangeText() + u'.'};
     }
     if (!entries.time.isEmpty()) {
         bool beep = false;
@@ -128,7 +115,7 @@ std::optional<EntryProblem> CheckDvdEntries(const DvdEntries &entries, DvdValues
     }
     if (entries.releaseYear.trimmed().isEmpty()) {
         v.releaseYear = QVariant(QMetaType::fromType<int>());
-    } else if (const auto year = WholeNumber(entries.releaseYear, 1, 9999)) {
+    } else if (const auto year = ReadWholeNumber(entries.releaseYear, 1, 9999)) {
         v.releaseYear = *year;
     } else {
         return EntryProblem{QStringLiteral("txtReleaseYear"),

@@ -201,7 +201,7 @@ bool frmVendors::write()
             rsVendors->setField(QStringLiteral("Description"), txtSource->text());
             rsVendors->setField(QStringLiteral("UpdateDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
         },
-        {}, IsDuplicateStore);
+        {}, IsDuplicateStore, {{QStringLiteral("Description"), txtSource->objectName()}});
 }
 
 QWidget *frmVendors::firstField() const

@@ -35,16 +35,19 @@ void guarded(const QObject *window, const QString &procedure, Body body)
 }
 
 // Runs a handler's body that works on the catalogue in the record slot: a refusal of the
-// catalogue is told to the user and the handler ends; any other error ends the program under the
-// window's name and the procedure.
-template <typename Body> void guardedWithRefusals(const QObject *window, int slot, const QString &procedure, Body body)
+// catalogue is told to the user (an entry refused in one of the typed fields by the field's
+// caption) and the handler ends; any other error ends the program under the window's name and
+// the procedure.
+template <typename Body>
+void guardedWithRefusals(const QObject *window, int slot, const QString &procedure, Body body,
+                         const TypedFields &typed = {})
 {
     try {
         body();
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
-        ReportRefusalOrFatal(slot, WindowLocation(window, procedure));
+        ReportRefusalOrFatal(slot, WindowLocation(window, procedure), typed);
     }
 }
 

@@ -36,10 +36,13 @@ void OpenMP3Directories(Recordset &folders, Connection &connection, const QStrin
                  connection, adOpenDynamic, adLockOptimistic, {cdNumber});
 }
 
-void WriteMP3Directories(Recordset &folders, const QString &cdNumber, const QStringList &discFolders)
+void WriteMP3Directories(Recordset &folders, const QString &cdNumber, const QStringList &discFolders,
+                         int *discReached)
 {
     for (int i = 0; i < discFolders.size(); ++i) {
         const int disc = i + 1;
+        if (discReached)
+            *discReached = disc;
         bool found = false;
         if (folders.RecordCount() > 0) {
             folders.Find(QStringLiteral("DiscNo=%1").arg(disc), 0, adSearchForward, adBookmarkFirst);

@@ -21,8 +21,10 @@ QString FirstMP3Directory(Recordset &folders);
 void OpenMP3Directories(Recordset &folders, Connection &connection, const QString &cdNumber);
 
 // Writes one row per folder (disc 1 first): the disc's row of the recordset is changed, or added
-// when the album has none. Rows of other discs stay as they are.
-void WriteMP3Directories(Recordset &folders, const QString &cdNumber, const QStringList &discFolders);
+// when the album has none. Rows of other discs stay as they are. On failure discReached is the
+// disc whose row was being written, so that a folder the catalogue refuses can be told on its box.
+void WriteMP3Directories(Recordset &folders, const QString &cdNumber, const QStringList &discFolders,
+                         int *discReached = nullptr);
 
 // Deletes every folder row of the album.
 void DeleteAlbumMP3Directories(Connection &connection, const QString &cdNumber);

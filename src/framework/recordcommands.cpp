@@ -6,7 +6,6 @@
 #include "framework/fieldrules.h"
 #include "framework/frameworkglobals.h"
 #include "framework/navigation.h"
-#include "framework/pagecontrols.h"
 #include "framework/recordkeys.h"
 #include "framework/refusedwrite.h"
 #include "framework/rowvalues.h"
@@ -19,7 +18,6 @@
 #include "platform/windowservice.h"
 
 #include <QVariant>
-#include <QWidget>
 
 namespace zorvaks {
 
@@ -90,36 +88,29 @@ bool RecordFields::adding() const
 }
 
 bool RecordFields::writeRecord(bool isNew, const std::function<void()> &setFields,
-                               const std::function<void()> &alsoWritten, bool (*isDuplicate)(const VbError &))
+                               const std::function<void()> &alsoWritten, bool (*isDuplicate)(const VbError &),
+                               const QHash<QString, QString> &typedIn)
 {
     try {
         WriteRecord(*records(), CatalogueConnection(), isNew, setFields, alsoWritten);
         return true;
     } catch (const VbError &error) {
-        if (!isDuplicate(error))
-            throw;
-        duplicateRefused();
-        return false;
+        if (isDuplicate(error)) {
+            duplicateRefused();
+            return false;
+        }
+        // An entry the catalogue does not store is named by the field it was typed in.
+        if (ReportRefusedField(error, {form(), typedIn}, slot()))
+            return false;
+        throw;
     }
 }
 
 bool RecordFields::writeRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten,
                             bool (*isDuplicate)(const VbError &))
 {
-    try {
-        return writeRecord(
-            isNew, [&] { SetRowFields(*records(), row); }, alsoWritten, isDuplicate);
-    } catch (const VbError &error) {
-        // An entry the catalogue does not store is named by the field it was typed in, which
-        // gets the keyboard to correct it.
-        const QString control = row.controls.value(RefusedEntryColumn(error));
-        QWidget *field = control.isEmpty() ? nullptr : form()->findChild<QWidget *>(control);
-        if (!field)
-            throw;
-        ReportRefusedEntry(error, FieldCaptionText(field), slot());
-        field->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
+    return writeRecord(
+        isNew, [&] { SetRowFields(*records(), row); }, alsoWritten, isDuplicate, row.controls);
 }
 
 int RecordCommands::mode() const

@@ -4,6 +4,7 @@
 // end of a save (the count, the row shown again, the display). A data window runs one for its
 // slot, the main window one for each of its pages. What is the window's or the page's own it
 // supplies as RecordFields.
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -67,10 +68,11 @@ protected:
     ~RecordFields() = default;
 
     // Writes the current row (a new one when isNew) with setFields, then alsoWritten, in one
-    // transaction. A key in use (as isDuplicate tells) is told through duplicateRefused() and
-    // gives false; any other error goes on to the save.
+    // transaction. A key in use (as isDuplicate tells) is told through duplicateRefused(), and an
+    // entry refused in a column of typedIn (the control's name by the column) by the caption of
+    // its field; both give false. Any other error goes on to the save.
     bool writeRecord(bool isNew, const std::function<void()> &setFields, const std::function<void()> &alsoWritten,
-                     bool (*isDuplicate)(const VbError &));
+                     bool (*isDuplicate)(const VbError &), const QHash<QString, QString> &typedIn = {});
     bool writeRow(bool isNew, const RowValues &row, const std::function<void()> &alsoWritten,
                   bool (*isDuplicate)(const VbError &));
     // Whether the slot is in new mode.

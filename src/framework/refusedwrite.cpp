@@ -5,12 +5,15 @@
 #include "core/fatalerror.h"
 #include "core/tellask.h"
 #include "framework/frameworkglobals.h"
+#include "framework/pagecontrols.h"
 #include "framework/recordkeys.h"
 #include "platform/adodb.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/windowservice.h"
+
+#include <QWidget>
 
 namespace zorvaks {
 
@@ -94,14 +97,25 @@ void ReportRefusedEntry(const VbError &error, const QString &field, int slot)
     TellRefusal(text);
 }
 
-void ReportRefusalOrFatal(int slot, const QString &location)
+bool ReportRefusedField(const VbError &error, const TypedFields &typed, int slot)
+{
+    const QString control = typed.controls.value(RefusedEntryColumn(error));
+    QWidget *field = control.isEmpty() || !typed.window ? nullptr : typed.window->findChild<QWidget *>(control);
+    if (!field)
+        return false;
+    ReportRefusedEntry(error, FieldCaptionText(field), slot);
+    field->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ReportRefusalOrFatal(int slot, const QString &location, const TypedFields &typed)
 {
     try {
         throw;
     } catch (const ProgramEnded &) {
         throw;
     } catch (const VbError &error) {
-        if (ReportCatalogueRefusal(error, slot))
+        if (ReportRefusedField(error, typed, slot) || ReportCatalogueRefusal(error, slot))
             return;
     } catch (...) {
     }

@@ -5,8 +5,11 @@
 // it stay. The refusals are those of core/cataloguerefusal.h.
 #include "core/cataloguerefusal.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace zorvaks {
 
@@ -43,9 +46,21 @@ bool ReportCatalogueRefusal(const VbError &error, int slot);
 // when the slot is in New or Modify, also that the changes are still on screen.
 void ReportRefusedEntry(const VbError &error, const QString &field, int slot);
 
-// Inside a catch block: a refusal of the catalogue is reported and the handler goes on; anything
-// else ends the program under the location.
-void ReportRefusalOrFatal(int slot, const QString &location);
+// The fields of a window that catalogue columns are typed in: the control's name by the column.
+struct TypedFields {
+    QWidget *window = nullptr;
+    QHash<QString, QString> controls;
+};
+
+// An entry the catalogue refused (IsRefusedEntry) in a column typed in one of the fields, told by
+// the caption the user sees on that field, which gets the keyboard to correct it. False, with
+// nothing shown, for any other error and for a column typed in none of the fields.
+bool ReportRefusedField(const VbError &error, const TypedFields &typed, int slot);
+
+// Inside a catch block: a refusal of the catalogue is reported (an entry refused in one of the
+// typed fields by the field's caption) and the handler goes on; anything else ends the program
+// under the location.
+void ReportRefusalOrFatal(int slot, const QString &location, const TypedFields &typed = {});
 
 // A command whose steps may each meet the catalogue's refusal and tell it (a window's load, the
 // UPC box's leave with the UPC check inside it): one message for the command.

@@ -282,6 +282,31 @@ QString PriceRangeText()
     return QStringLiteral("between %1 and %2").arg(PriceText(-PriceLimit), PriceText(PriceLimit));
 }
 
+std::optional<int> ReadWholeNumber(const QString &text, int lo, int hi)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    bool fits = false;
+    const qlonglong value = digits.toLongLong(&fits);
+    if (!fits || value < lo || value > hi)
+        return std::nullopt;
+    return int(value);
+}
+
+std::optional<int> ReadCount(const QString &text)
+{
+    return ReadWholeNumber(text, CountMin, CountMax);
+}
+
+QString CountRangeText()
+{
+    return QStringLiteral("a whole number from %1 to %2").arg(CountMin).arg(CountMax);
+}
+
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty)
 {
     const QString text = value.isNull() ? QString() : value.toString();

@@ -46,6 +46,17 @@ bool IsStorablePrice(double amount);
 // The range a price lies in, as the money format shows it: "between ($...) and $...".
 QString PriceRangeText();
 
+// A count typed in a box (a number of discs) is a small whole number of the catalogue.
+constexpr int CountMin = 0;
+constexpr int CountMax = 32767;
+// A whole number as typed: digits alone, blanks before and after them allowed, within lo..hi;
+// nothing for anything else (a sign, a decimal point, an exponent, a blank between the digits).
+std::optional<int> ReadWholeNumber(const QString &text, int lo, int hi);
+// A count as typed (ReadWholeNumber within CountMin..CountMax).
+std::optional<int> ReadCount(const QString &text);
+// What a count must be: "a whole number from 0 to 32767".
+QString CountRangeText();
+
 // The digits and decimal points of a typed price; an empty entry gives Null or the number 0.
 QVariant NumericOnly(const QVariant &value, bool nullWhenEmpty);
 

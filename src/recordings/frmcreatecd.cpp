@@ -119,17 +119,21 @@ void frmCreateCD::cboLPNames_Click()
 void frmCreateCD::cmdCreate_Click()
 {
     SetHourglass(true);
-    // A refusal of the catalogue is told; the copy is undone whole and the entries stay.
-    guardedWithRefusals(this, recordSlot(), QStringLiteral("cmdCreate_Click"), [&] {
-        if (copyLP()) {
-            int slot = recordSlot();
-            ClearFormFields(this, slot);
-            LoadLPNames();
-            frame().slot().setMode(RecordModeNew);
-            EnableDisableFormFields(this, true, slot, false);
-            SetToolbarState(this, false, slot);
-        }
-    });
+    // A refusal of the catalogue is told (the number the CD is filed under on its box); the copy
+    // is undone whole and the entries stay.
+    guardedWithRefusals(
+        this, recordSlot(), QStringLiteral("cmdCreate_Click"),
+        [&] {
+            if (copyLP()) {
+                int slot = recordSlot();
+                ClearFormFields(this, slot);
+                LoadLPNames();
+                frame().slot().setMode(RecordModeNew);
+                EnableDisableFormFields(this, true, slot, false);
+                SetToolbarState(this, false, slot);
+            }
+        },
+        {this, {{QStringLiteral("CDNumber"), txtCDRNumber->objectName()}}});
     SetHourglass(false);
 }
 

@@ -287,8 +287,9 @@ void frmCreateTape::cmdTitle_Click(int index)
 void frmCreateTape::cmdCreate_Click()
 {
     SetHourglass(true);
+    int sideReached = 0;
     try {
-        if (!createPlayList()) {
+        if (!createPlayList(sideReached)) {
             SetHourglass(false);
             return;
         }
@@ -300,11 +301,20 @@ void frmCreateTape::cmdCreate_Click()
         OpenSeam(windowSeams().printReport, name, report, name);
     } catch (const VbError &error) {
         SetHourglass(false);
-        // A refusal of the catalogue is told; the window keeps the entries, nothing was written.
-        if (!IsChangedByAnotherUser(error))
-            ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")));
-        else if (AskShowStoredRecord(error))
-            DisplayTape();
+        if (IsChangedByAnotherUser(error)) {
+            if (AskShowStoredRecord(error))
+                DisplayTape();
+            return;
+        }
+        // A refusal of the catalogue is told (an entry of a side on that side's field); the window
+        // keeps the entries, nothing was written.
+        TypedFields typed{this, {}};
+        if (sideReached > 0) {
+            const auto side = std::size_t(sideReached - 1);
+            typed.controls = {{QStringLiteral("SideTitle"), txtTitle[side]->objectName()},
+                              {QStringLiteral("DateRecorded"), txtDateRecorded[side]->objectName()}};
+        }
+        ReportRefusalOrFatal(recordSlot(), WindowLocation(this, QStringLiteral("cmdCreate_Click")), typed);
         return;
     } catch (...) {
         ReportFatalError(WindowLocation(this, QStringLiteral("cmdCreate_Click")));
@@ -312,7 +322,7 @@ void frmCreateTape::cmdCreate_Click()
     Return();
 }
 
-bool frmCreateTape::createPlayList()
+bool frmCreateTape::createPlayList(int &sideReached)
 {
     int slot = recordSlot();
     if (!ValidFields(this, slot))
@@ -357,7 +367,7 @@ bool frmCreateTape::createPlayList()
     for (std::size_t i = 0; i < write.entries.size(); ++i)
         write.entries[i] = {txtTitle[i]->text(), QDate::fromString(txtDateRecorded[i]->text(), DateFormat),
                             GetComboValue(cboNoiseReduction[i])};
-    WriteTapePlayList(CatalogueConnection(), write);
+    WriteTapePlayList(CatalogueConnection(), write, &sideReached);
     return true;
 }
 

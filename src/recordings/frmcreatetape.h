@@ -65,8 +65,9 @@ private:
     // goes on to the caller.
     void fillTapeNumbers(const QString &query);
     void DisplayTape();
-    // Builds and writes the play list; false when it stopped with nothing written.
-    bool createPlayList();
+    // Builds and writes the play list; false when it stopped with nothing written. sideReached:
+    // the side whose row the write was at when it failed (0: none).
+    bool createPlayList(int &sideReached);
 
     TapeAlbum m_album;
     bool m_fillingTapeNumbers = false;

@@ -275,6 +275,7 @@ int frmMP3Directories::shownRows() const
 
 bool frmMP3Directories::UpdateFields()
 {
+    int discReached = 0;
     try {
         const QString cdNumber = txtCDNumber->text();
         // Rows need the album they belong to.
@@ -290,7 +291,7 @@ bool frmMP3Directories::UpdateFields()
             OpenMP3Directories(*rsMP3Directories, CatalogueConnection(), cdNumber);
         try {
             ScopedTransaction transaction(CatalogueConnection());
-            WriteMP3Directories(*rsMP3Directories, cdNumber, folders);
+            WriteMP3Directories(*rsMP3Directories, cdNumber, folders, &discReached);
             transaction.commit();
         } catch (const VbError &error) {
             // Nothing of this save stays: the rows are read again, the boxes keep what was typed.
@@ -304,8 +305,13 @@ bool frmMP3Directories::UpdateFields()
     } catch (const ProgramEnded &) {
         throw;
     } catch (...) {
-        // What the catalogue refuses is told, and the window stays with the folders as typed.
-        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("UpdateFields")));
+        // What the catalogue refuses is told (a folder on its disc's box), and the window stays
+        // with the folders as typed.
+        TypedFields typed{this, {}};
+        if (discReached > 0)
+            typed.controls.insert(QStringLiteral("MP3Directory"),
+                                  txtMP3Directory[std::size_t(discReached - 1)]->objectName());
+        ReportRefusalOrFatal(slot(), WindowLocation(this, QStringLiteral("UpdateFields")), typed);
         return false;
     }
     return true;

@@ -150,8 +150,12 @@ QString NoiseReductionQuery()
     return QStringLiteral("SELECT ID, Method FROM NoiseReduction ORDER BY Method");
 }
 
-void WriteTapePlayList(Connection &connection, const TapeWrite &write)
+void WriteTapePlayList(Connection &connection, const TapeWrite &write, int *sideReached)
 {
+    int reached = 0;
+    if (!sideReached)
+        sideReached = &reached;
+    *sideReached = 0;
     ScopedTransaction transaction(connection);
     if (write.continuing) {
         for (const RecordedTapeRow &row : write.reindexed)
@@ -168,8 +172,10 @@ void WriteTapePlayList(Connection &connection, const TapeWrite &write)
                                "SelectionArtist, TrackTime, TapeIndex) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {write.tapeNumber, row.side, row.trackNumber, row.selectionName, row.selectionArtist, row.trackTime,
                  row.tapeIndex});
-    writeSide(connection, write, 1);
-    writeSide(connection, write, 2);
+    for (int side : {1, 2}) {
+        *sideReached = side;
+        writeSide(connection, write, side);
+    }
     transaction.commit();
 }
 

@@ -62,7 +62,9 @@ struct TapeWrite {
 // Writes the play list in one transaction: the new indexes and, for a continued tape, the removal
 // of every filler row first; then the rows and sides 1 and 2. A side row that another user changed
 // or deleted since the window showed it (in the columns written) refuses the whole write
-// (VbErr::RowNotFound / RowDeleted). Nothing stays written on failure.
-void WriteTapePlayList(Connection &connection, const TapeWrite &write);
+// (VbErr::RowNotFound / RowDeleted). Nothing stays written on failure; sideReached is then the
+// side whose row was being written (0: the play list's rows), so that an entry of that side the
+// catalogue refuses can be told on the side's field.
+void WriteTapePlayList(Connection &connection, const TapeWrite &write, int *sideReached = nullptr);
 
 } // namespace zorvaks

@@ -561,6 +561,72 @@ private slots:
         QCOMPARE(media->Mode(), int(MciControl::ModeNotOpen));
     }
 
+    // Play-all over an album with a track that does not play: its play ends with the failure,
+    // the status line names it, and the next track plays; after the last row play-all is off.
+    // Each track is "s" (sound), "t" (text named .mp3) or "-" (no file for the row).
+    void playAllPassesATrackThatDoesNotPlay_data()
+    {
+        QTest::addColumn<QString>("tracks");
+        QTest::addColumn<QStringList>("ends");
+        QTest::addColumn<QString>("told");
+        const QString ok = QString::number(MciControl::NotifySuccessful);
+        const QString failed = QString::number(MciControl::NotifyFailure);
+        QTest::newRow("text file second") << "stss" << QStringList{"1:" + ok, "2:" + failed, "3:" + ok, "4:" + ok}
+                                          << "Track 2 could not be played: %1/02 Two.mp3";
+        QTest::newRow("text file last") << "sst" << QStringList{"1:" + ok, "2:" + ok, "3:" + failed}
+                                        << "Track 3 could not be played: %1/03 Three.mp3";
+        QTest::newRow("no file for the second row")
+            << "s-s" << QStringList{"1:" + ok, "2:" + failed, "3:" + ok} << "Track 2 could not be played: %1/";
+        QTest::newRow("text file first") << "ts" << QStringList{"1:" + failed, "2:" + ok}
+                                         << "Track 1 could not be played: %1/01 One.mp3";
+    }
+    void playAllPassesATrackThatDoesNotPlay()
+    {
+        QFETCH(QString, tracks);
+        QFETCH(QStringList, ends);
+        QFETCH(QString, told);
+        const QString rip = m_music->folder(QStringLiteral("Play/Album"));
+        const QStringList names{"01 One.mp3", "02 Two.mp3", "03 Three.mp3", "04 Four.mp3"};
+        addRippedAlbum({QStringLiteral("Play/Album/")});
+        for (int i = 0; i < tracks.size(); ++i) {
+            if (tracks[i] == u's')
+                WriteSilentMP3(rip + u'/' + names[i], 300);
+            else if (tracks[i] == u't')
+                WriteTextAsMP3(rip + u'/' + names[i]);
+            f->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                                   "VALUES ('R100', 1, ?, ?)"),
+                    {i + 1, names[i]});
+        }
+        MainMenu &w = f->load();
+        PageTabs(w)->setCurrentIndex(PageTracks);
+        MciButtons *player = NamedChild<MciButtons>(w, "MMControl1");
+        MciControl *media = NamedChild<MciControl>(w, "MMControl1");
+        TrackPlayer &trackPlayer = *NamedChild<TrackPlayer>(w, "TrackPlayer");
+        QVERIFY(trackPlayer.playsAll());
+
+        // Each play's end, by the track that was playing: the player's own handler (connected
+        // first) has moved on to the next track by the time this one hears of it.
+        QStringList ended;
+        int playing = 0;
+        QStringList statusAtFailure;
+        connect(media, &MciControl::Done, this, [&](int code) {
+            ended << QStringLiteral("%1:%2").arg(playing).arg(code);
+            if (code == MciControl::NotifyFailure)
+                statusAtFailure << StatusText(w);
+            playing = trackPlayer.playTrack();
+        });
+        QTest::mouseClick(player->button(MciButtons::Play), Qt::LeftButton);
+        playing = trackPlayer.playTrack();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), ends.size(), 20000);
+        QCOMPARE(ended, ends);
+        QCOMPARE(statusAtFailure, QStringList{told.arg(rip)});
+        QVERIFY(!trackPlayer.playsAll());
+        QCOMPARE(trackPlayer.playTrack(), int(tracks.size()));
+        // Nothing more plays.
+        QTest::qWait(500);
+        QCOMPARE(ended.size(), ends.size());
+    }
+
     // The user steps through the tracks quickly, each press of Previous or Next opening its file:
     // the player never holds the window, and plays on to the end of the album after.
     void quickStepsThroughTheTracks()

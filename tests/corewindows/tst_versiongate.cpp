@@ -13,6 +13,7 @@
 #include "manualtimer.h"
 #include "opencatalogue.h"
 #include "platform/adodb.h"
+#include "platform/vberror.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testmain.h"
@@ -122,6 +123,34 @@ private slots:
         }
         QCOMPARE(gDatabaseVersion, databaseVersion.isNull() ? QString("") : databaseVersion);
         QVERIFY(QFileInfo(folder->filePath("Updates")).isDir());
+    }
+
+    // What keeps the gate from reading the version row gets the gate's own notice where it has
+    // one, the start telling it as the gate does: a catalogue in use, one not there (its file
+    // vanished too); any other refusal has none and is told in the program's words.
+    void gateNotices_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("notice"); // %1: the program's name
+        const QString inUse = "Database currently in use by someone else.  Please try again later.";
+        const QString notThere = "Database not currently available.  \r\nYour %1 Registry settings may be "
+                                 "incorrect.  Please verify that the proper directory is specified for the Back "
+                                 "End database.";
+        QTest::newRow("file held by another user") << 3051 << inUse;
+        QTest::newRow("locked") << int(VbErr::DatabaseLocked) << inUse;
+        QTest::newRow("file vanished") << int(VbErr::CouldNotFindFile) << notThere;
+        QTest::newRow("invalid path") << 3044 << notThere;
+        QTest::newRow("object not set") << 91 << notThere;
+        QTest::newRow("damaged") << int(VbErr::DatabaseDamaged) << "";
+        QTest::newRow("read-only") << int(VbErr::DatabaseReadOnly) << "";
+        QTest::newRow("connection lost") << int(VbErr::ConnectionLost) << "";
+    }
+    void gateNotices()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, notice);
+        QCOMPARE(VersionGateNotice(VbError(number, QStringLiteral("refused"))),
+                 notice.contains(u'%') ? notice.arg(gProgramName) : notice);
     }
 
     void maintenanceOfALocalDatabase()

@@ -110,6 +110,37 @@ private slots:
         QCOMPARE(first("SELECT Price FROM DVDs WHERE UPCCode = '555'").toDouble(), stored ? 922337203685477.0 : 0.0);
     }
 
+    // A store name the server's column cannot hold (a catalogue with a narrower column) is named
+    // by the field's caption, which gets the keyboard; the store stays on screen, unsaved.
+    void storeNameRefusedByItsCaption_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("new store") << true;
+        QTest::newRow("store changed") << false;
+    }
+    void storeNameRefusedByItsCaption()
+    {
+        QFETCH(bool, isNew);
+        run({QStringLiteral("ALTER TABLE CDSTORE MODIFY Description VARCHAR(12)")});
+        frmVendors w;
+        w.show();
+        if (isNew)
+            w.mnuNew_Click();
+        else
+            w.mnuModify_Click();
+        w.txtSource->setText(QStringLiteral("A Much Longer Store"));
+        w.mnuSave_Click();
+        QCOMPARE(f->messages.boxes.size(), 1);
+        const QString said = f->messages.last().text;
+        QVERIFY2(said.startsWith(QStringLiteral("The Vendor Name entry cannot be stored: it is longer than")),
+                 qPrintable(said));
+        QCOMPARE(w.focusWidget(), w.txtSource);
+        QCOMPARE(gRecordMode[0], int(isNew ? RecordModeNew : RecordModeModify));
+        QCOMPARE(w.txtSource->text(), QStringLiteral("A Much Longer Store"));
+        QCOMPARE(m_catalogue->rows(QStringLiteral("SELECT Description FROM CDSTORE ORDER BY ID")),
+                 (QStringList{"Corner Video", "Mail Order"}));
+    }
+
     void storeDelete()
     {
         run({QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title) VALUES ('CD1', 'Album')"),

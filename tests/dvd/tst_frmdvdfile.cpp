@@ -375,6 +375,43 @@ private slots:
         QCOMPARE(price.toDouble(), stored.toDouble());
     }
 
+    // The number of discs follows the main window's rule: a whole number as typed, from 0 to
+    // 32767; anything else is refused with the range, the DVD kept on screen in New.
+    void discsAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored"); // invalid: refused
+        QTest::newRow("whole") << "3" << QVariant(3);
+        QTest::newRow("blanks around") << " 3 " << QVariant(3);
+        QTest::newRow("at the limit") << "32767" << QVariant(32767);
+        QTest::newRow("beyond the limit") << "32768" << QVariant();
+        QTest::newRow("exponent") << "1e1" << QVariant();
+        QTest::newRow("plus sign") << "+3" << QVariant();
+        QTest::newRow("minus zero") << "-0" << QVariant();
+        QTest::newRow("with a point") << "3.0" << QVariant();
+        QTest::newRow("blank inside") << "1 0" << QVariant();
+    }
+    void discsAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        typeNewPricedDvd(QString());
+        w->txtDiscs->setText(typed);
+        f->messages.clear();
+        w->mnuSave_Click();
+        const QVariant discs = f->value("SELECT Discs FROM DVDs WHERE UPCCode = '777'");
+        if (!stored.isValid()) {
+            QCOMPARE(f->messages.boxes.size(), 1);
+            QCOMPARE(f->messages.last().text, QStringLiteral("The Number of Discs must be a whole number from 0 to 32767."));
+            QCOMPARE(w->focusWidget(), w->txtDiscs);
+            QCOMPARE(gRecordMode[0], int(RecordModeNew));
+            QVERIFY(!f->value("SELECT UPCCode FROM DVDs WHERE UPCCode = '777'").isValid());
+            return;
+        }
+        QVERIFY2(f->messages.boxes.isEmpty(), qPrintable(f->messages.boxes.value(0).text));
+        QCOMPARE(discs.toInt(), stored.toInt());
+    }
+
     // A price beyond the limit stored before is kept by a save that leaves it as shown.
     void priceBeyondTheLimitStoredBeforeIsKept()
     {

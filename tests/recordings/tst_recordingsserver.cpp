@@ -145,6 +145,90 @@ private slots:
                  (QStringList{"1|2|Side one|2024-03-15", "2|2|Blank Tape|<null>"}));
         delete w;
     }
+
+    // An entry the server's column cannot hold (a catalogue with narrower columns) is named by the
+    // caption of the field it was typed in, as the user sees it, and that field gets the keyboard;
+    // nothing is written and the window stays with the entries.
+    void refusedEntriesByCaption_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("narrowing");
+        QTest::addColumn<int>("index"); // the side or disc (from 0) whose entry is too long
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written"); // the rows that must stay unwritten
+        const QString sideTitle = QStringLiteral("ALTER TABLE Tapes MODIFY SideTitle VARCHAR(12)");
+        const QString tapeRows = QStringLiteral("SELECT COUNT(*) FROM TapeTitles");
+        QTest::newRow("tape, side 1 title") << "tape" << sideTitle << 0 << "Side 1 Title" << "txtTitle_0" << tapeRows;
+        QTest::newRow("tape, side 2 title") << "tape" << sideTitle << 1 << "Side 2 Title" << "txtTitle_1" << tapeRows;
+        QTest::newRow("LP copy, CD number") << "lp"
+                                            << "ALTER TABLE ZORVAK MODIFY CDNumber VARCHAR(4) NOT NULL" << 0
+                                            << "CDR Number" << "txtCDRNumber" << "SELECT COUNT(*) FROM ZORVAK";
+        const QString folder = QStringLiteral("ALTER TABLE MP3Directories MODIFY MP3Directory VARCHAR(10)");
+        const QString folderRows = QStringLiteral("SELECT COUNT(*) FROM MP3Directories");
+        QTest::newRow("MP3 folder of disc 1") << "mp3" << folder << 0 << "Disc 1 MP3 Dir" << "txtMP3Directory_0"
+                                              << folderRows;
+        QTest::newRow("MP3 folder of disc 2") << "mp3" << folder << 1 << "Disc 2 MP3 Dir" << "txtMP3Directory_1"
+                                              << folderRows;
+    }
+    void refusedEntriesByCaption()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, narrowing);
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QString error;
+        QVERIFY2(m_catalogue->run({narrowing}, &error), qPrintable(error));
+        const QString tooLong = QStringLiteral("Far too long/");
+        const auto entry = [&](int i, const QString &fits) { return i == index ? tooLong : fits; };
+        QPointer<QWidget> shown;
+        std::unique_ptr<frmMP3Directories> folders;
+        if (window == u"tape") {
+            f->addAlbum("A1", {20, 20});
+            gCurrentCDNumber = QStringLiteral("A1");
+            auto *tape = new frmCreateTape(f->mainWindow(), {QStringLiteral("T"), QStringLiteral("A")});
+            shown = tape;
+            tape->Form_Load();
+            tape->showWindow();
+            tape->optTapeMode[0]->click();
+            tape->cboTapeNumber->setCurrentIndex(tape->cboTapeNumber->findText("T001"));
+            tape->txtTitle[0]->setText(entry(0, QStringLiteral("Side one")));
+            tape->txtTitle[1]->setText(entry(1, QStringLiteral("Side two")));
+            QTest::mouseClick(tape->cmdCreate, Qt::LeftButton);
+        } else if (window == u"lp") {
+            f->exec("INSERT INTO [LP's] (LPNumber, Title, [#Disks], OnCD) VALUES ('LP1', 'Vinyl', 1, 0)");
+            auto *copy = new frmCreateCD(f->mainWindow());
+            shown = copy;
+            copy->Form_Load();
+            copy->showWindow();
+            copy->txtCDRNumber->setText(QStringLiteral("E12345"));
+            copy->cboLPNames->setCurrentIndex(0);
+            QTest::mouseClick(copy->cmdCreate, Qt::LeftButton);
+        } else {
+            rsMP3Directories = std::make_unique<Recordset>();
+            folders = std::make_unique<frmMP3Directories>();
+            shown = folders.get();
+            folders->txtCDNumber->setText(QStringLiteral("C1"));
+            folders->txtTitle->setText(QStringLiteral("Harbour Lights"));
+            folders->txtDiscs->setText(QStringLiteral("2"));
+            folders->show();
+            folders->txtMP3Directory[0]->setText(entry(0, QStringLiteral("One/")));
+            folders->txtMP3Directory[1]->setText(entry(1, QStringLiteral("Two/")));
+            folders->mnuSave_Click();
+        }
+        QCOMPARE(f->messages.boxes.size(), 1);
+        const QString said = f->messages.last().text;
+        QVERIFY2(said.startsWith(QStringLiteral("The %1 entry cannot be stored: it is longer than").arg(caption)),
+                 qPrintable(said));
+        QVERIFY(!shown.isNull() && shown->isVisible());
+        QCOMPARE(shown->focusWidget(), shown->findChild<QWidget *>(field));
+        QCOMPARE(f->rows(written), QStringList{"0"});
+        folders.reset();
+        rsMP3Directories.reset();
+        delete shown;
+    }
 };
 
 ZV_TEST_MAIN(TestRecordingsServer)
