@@ -6,7 +6,6 @@
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
-#include "core/cataloguerefusal.h"
 #include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
@@ -85,9 +84,10 @@ void MainMenu::Form_Load()
             loadStep([this] { LoadFieldsDisabled(this); });
         } catch (const ControlFileRefusal &refusal) {
             // The program's own window opens all the same; its activation reads the rules again.
-            TellRefusal(ControlFileRefusalText(
-                            QStringLiteral("The field rules of the main window could not be read from"), refusal) +
-                        CrLf + QStringLiteral("Its fields stay locked until the rules can be read."));
+            TellControlFileRefusal(
+                ControlFileRefusalText(QStringLiteral("The field rules of the main window could not be read from"),
+                                       refusal) +
+                CrLf + QStringLiteral("Its fields stay locked until the rules can be read."));
         }
         loadStep([this] {
             resize(twipsToPixels(MainMenuDesignWidth), twipsToPixels(MainMenuDesignHeight));

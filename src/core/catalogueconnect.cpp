@@ -22,7 +22,7 @@ int rtnBuildConnection(int providerId, QString &dataSource, const QString &passw
             driver = GetProviderName(providerId);
     } catch (const ControlFileRefusal &refusal) {
         // Nothing is tried without the driver; the database window stays for another try.
-        TellControlFileRefusal(refusal);
+        TellControlFileRefusal(refusal.description());
         return refusal.number();
     }
     gConnectString = BuildConnectionString(providerId, dataSource, password, server, login, driver);

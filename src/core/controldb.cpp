@@ -229,10 +229,10 @@ ControlFileRefusal::ControlFileRefusal(const QString &text, const VbError &cause
 {
 }
 
-void TellControlFileRefusal(const ControlFileRefusal &refusal)
+void TellControlFileRefusal(const QString &text)
 {
     Beep();
-    Tell(refusal.description(), vbExclamation, AlsoLogged::Yes);
+    Tell(text, vbExclamation, AlsoLogged::Yes);
 }
 
 QString ControlDatabasePassword()

@@ -50,8 +50,9 @@ public:
     ControlFileRefusal(const QString &text, const VbError &cause);
 };
 
-// Tells a ControlFileRefusal with a beep in an OK box, and writes it to the run log.
-void TellControlFileRefusal(const ControlFileRefusal &refusal);
+// Tells a refusal's text (ControlFileRefusalText, a ControlFileRefusal's description) with a beep
+// in an OK box, and writes it to the run log.
+void TellControlFileRefusal(const QString &text);
 
 // Runs a reading of the control tables. A refusal of the file goes on as a ControlFileRefusal that
 // says what could not be read; any other error goes on as it was.

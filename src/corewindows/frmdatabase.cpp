@@ -238,7 +238,7 @@ void frmDatabase::LoadFields()
         } catch (const ControlFileRefusal &refusal) {
             // The window opens without drivers to choose from, so that it can be left; it reads
             // them again when it next opens.
-            TellControlFileRefusal(refusal);
+            TellControlFileRefusal(refusal.description());
         }
         for (const ProviderChoice &provider : std::as_const(providers))
             cboDataProvider->addItem(provider.description, provider.id);

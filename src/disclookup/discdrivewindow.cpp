@@ -79,7 +79,7 @@ bool DiscDriveWindow::loadDrives(int toolbarMask)
     } catch (const ControlFileRefusal &refusal) {
         // The window does not open without its rules; its opener unloads it.
         SetHourglass(false);
-        TellControlFileRefusal(refusal);
+        TellControlFileRefusal(refusal.description());
         return false;
     }
     // The fields' tool tips from their rules are also their status texts. The time-out box

@@ -187,7 +187,7 @@ int ChooseFreedbEntry(const QStringList &captions)
         window = new frmSelectCDTitle;
     } catch (const ControlFileRefusal &refusal) {
         // No entry is taken: the look-up can be made again once the file can be read.
-        TellControlFileRefusal(refusal);
+        TellControlFileRefusal(refusal.description());
         gReturnCode = 0;
         return 0;
     }
