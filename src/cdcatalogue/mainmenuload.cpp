@@ -6,6 +6,7 @@
 #include "cdcatalogue/trackspage.h"
 #include "cdcatalogue/typeaheadlists.h"
 #include "core/appglobals.h"
+#include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "core/openresources.h"
 #include "core/programend.h"
@@ -79,7 +80,15 @@ void MainMenu::Form_Load()
     guarded(this, QStringLiteral("Form_Load"), [&] {
         SetHourglass(true);
         gMessageTitle = QStringLiteral("Zorvak");
-        loadStep([this] { LoadFieldsDisabled(this); });
+        try {
+            loadStep([this] { LoadFieldsDisabled(this); });
+        } catch (const ControlFileRefusal &refusal) {
+            // The program's own window opens all the same; its activation reads the rules again.
+            TellControlFileRefusal(
+                ControlFileRefusalText(QStringLiteral("The field rules of the main window could not be read from"),
+                                       refusal) +
+                CrLf + QStringLiteral("Its fields stay locked until the rules can be read."));
+        }
         loadStep([this] {
             resize(twipsToPixels(MainMenuDesignWidth), twipsToPixels(MainMenuDesignHeight));
             frame().setUp(1, MainMenuToolbarMask, &imgPicture);

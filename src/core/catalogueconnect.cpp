@@ -16,7 +16,15 @@ namespace zorvaks {
 int rtnBuildConnection(int providerId, QString &dataSource, const QString &password, const QString &server,
                        const QString &login)
 {
-    const QString driver = providerId == ProviderOdbc ? GetProviderName(providerId) : QString();
+    QString driver;
+    try {
+        if (providerId == ProviderOdbc)
+            driver = GetProviderName(providerId);
+    } catch (const ControlFileRefusal &refusal) {
+        // Nothing is tried without the driver; the database window stays for another try.
+        TellControlFileRefusal(refusal.description());
+        return refusal.number();
+    }
     gConnectString = BuildConnectionString(providerId, dataSource, password, server, login, driver);
     const int result = rtnOpenDatabase();
     // Only a connection that opened becomes the stored one: a failed attempt must not be what

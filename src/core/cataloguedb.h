@@ -75,7 +75,8 @@ void CloseDatabase();
 
 // The connection string's pieces as the database window and the default-database rule need
 // them: builds the string of a provider type, opens it, and saves it as the stored connection
-// when the open succeeded. Returns rtnOpenDatabase's result.
+// when the open succeeded. Returns rtnOpenDatabase's result, or the error number, told, when the
+// control file refuses the ODBC driver's name.
 int rtnBuildConnection(int providerId, QString &dataSource, const QString &password, const QString &server,
                        const QString &login);
 

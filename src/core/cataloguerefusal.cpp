@@ -1,6 +1,7 @@
 #include "core/cataloguerefusal.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
+#include "core/controldb.h"
 #include "core/tellask.h"
 #include "platform/dberror.h"
 #include "platform/messages.h"
@@ -52,6 +53,9 @@ QString RefusedEntryText(const VbError &error, const QString &field)
 
 QString CatalogueRefusalText(const VbError &error)
 {
+    // The control file's refusal names the file and what could not be read itself.
+    if (dynamic_cast<const ControlFileRefusal *>(&error))
+        return error.description();
     const QString name = CatalogueName();
     switch (error.number()) {
     case VbErr::RowNotFound:

@@ -10,10 +10,11 @@ namespace zorvaks {
 class VbError;
 
 // The refusal in the user's words; "" for an error that is no refusal of the catalogue. An entry
-// refused is named by its column.
+// refused is named by its column. The control file's refusal of a reading (ControlFileRefusal,
+// core/controldb.h) counts as one too, with its own words, so that the windows tell it as theirs.
 QString CatalogueRefusalText(const VbError &error);
 
-// Whether the catalogue refused the work (any of the refusals above), rather than it failing.
+// Whether the catalogue (or the control file) refused the work, rather than it failing.
 bool IsCatalogueRefusal(const VbError &error);
 
 // Whether the catalogue refused an entry: too long for its column, too large, or a value of a kind

@@ -42,24 +42,17 @@ namespace {
 bool g_controlReadOnly = false;
 
 // A control file that refuses the settings row (a full disk, a folder the user may not write,
-// another program's lock, the file gone) is said once, and the program goes on with the settings
-// it holds, as with a read-only file: the next start begins as this one did. False for any other
-// error.
+// another program's lock, the file gone or damaged) is said once, and the program goes on with the
+// settings it holds, as with a read-only file: the next start begins as this one did. False for
+// any other error.
 bool settingsNotSaved(const VbError &error)
 {
-    QString reason;
-    switch (error.number()) {
-    case VbErr::DiskFull: reason = QStringLiteral("There is not enough free disk space."); break;
-    case VbErr::DatabaseReadOnly: reason = QStringLiteral("The file, or its folder, may not be written."); break;
-    case VbErr::DatabaseLocked: reason = QStringLiteral("Another program holds the file locked."); break;
-    case VbErr::CouldNotFindFile: reason = QStringLiteral("The file is no longer there."); break;
-    default: return false;
-    }
+    const QString refusal = ControlFileRefusalText(QStringLiteral("The settings could not be saved to"), error);
+    if (refusal.isEmpty())
+        return false;
     g_controlReadOnly = true;
-    const QString text = QStringLiteral("The settings could not be saved to the control file '%1'. ")
-                             .arg(ControlDatabasePath(gAppDir, gProgramName)) +
-                         reason + CrLf +
-                         QStringLiteral("The program goes on with them, but they are not kept for its next start.");
+    const QString text =
+        refusal + CrLf + QStringLiteral("The program goes on with them, but they are not kept for its next start.");
     WriteLog(text);
     Tell(text, vbExclamation);
     return true;
@@ -214,6 +207,34 @@ QString ControlDatabasePath(const QString &appDir, const QString &programName)
     return QFileInfo::exists(cfg) ? cfg : appDir + programName + QStringLiteral(".mdb");
 }
 
+QString ControlFileRefusalText(const QString &what, const VbError &error)
+{
+    QString reason;
+    switch (error.number()) {
+    case VbErr::DiskFull: reason = QStringLiteral("There is not enough free disk space."); break;
+    case VbErr::DatabaseReadOnly: reason = QStringLiteral("The file, or its folder, may not be written."); break;
+    case VbErr::DatabaseLocked: reason = QStringLiteral("Another program holds the file locked."); break;
+    case VbErr::CouldNotFindFile: reason = QStringLiteral("The file is no longer there."); break;
+    case VbErr::DatabaseDamaged:
+        reason = QStringLiteral("The file is damaged: restore it from a backup, or install the program again.");
+        break;
+    default: return QString();
+    }
+    return what + QStringLiteral(" the control file '") + ControlDatabasePath(gAppDir, gProgramName) +
+           QStringLiteral("'. ") + reason;
+}
+
+ControlFileRefusal::ControlFileRefusal(const QString &text, const VbError &cause)
+    : VbError(cause.number(), text, cause.source())
+{
+}
+
+void TellControlFileRefusal(const QString &text)
+{
+    Beep();
+    Tell(text, vbExclamation, AlsoLogged::Yes);
+}
+
 QString ControlDatabasePassword()
 {
     return QStringLiteral(ZV_CONTROL_DB_PASSWORD);
@@ -312,14 +333,18 @@ int rtnSaveINIData(int group, int item)
 QString GetProviderName(qint32 providerId)
 {
     try {
-        Recordset provider;
-        provider.Open(QStringLiteral("SELECT * FROM DataProviders ") + QStringLiteral("WHERE ID = ") +
-                          QString::number(providerId),
-                      *gControlDB, adOpenStatic, adLockReadOnly);
-        if (provider.Eof())
-            return QString();
-        // Rows without a driver name give the empty name as well.
-        return provider.Fields(QStringLiteral("ProviderName")).toString();
+        return ReadControlTables(QStringLiteral("The name of the chosen database driver could not be read from"), [&] {
+            Recordset provider;
+            provider.Open(QStringLiteral("SELECT * FROM DataProviders ") + QStringLiteral("WHERE ID = ") +
+                              QString::number(providerId),
+                          *gControlDB, adOpenStatic, adLockReadOnly);
+            if (provider.Eof())
+                return QString();
+            // Rows without a driver name give the empty name as well.
+            return provider.Fields(QStringLiteral("ProviderName")).toString();
+        });
+    } catch (const ControlFileRefusal &) {
+        throw;
     } catch (const VbError &error) {
         if (error.number() == VbErr::NoCurrentRecord)
             return QString();
@@ -329,17 +354,19 @@ QString GetProviderName(qint32 providerId)
 
 QList<ProviderChoice> SupportedProviders()
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT ID, Description FROM DataProviders ") + QStringLiteral("WHERE IsSupported ") +
-                QStringLiteral("ORDER BY Description"),
-            *gControlDB, adOpenStatic, adLockReadOnly);
-    QList<ProviderChoice> providers;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const QString description = rs.Fields(QStringLiteral("Description")).toString();
-        if (!description.isEmpty())
-            providers.append({rs.Fields(QStringLiteral("ID")).toInt(), description});
-    }
-    return providers;
+    return ReadControlTables(QStringLiteral("The list of database drivers could not be read from"), [] {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT ID, Description FROM DataProviders ") + QStringLiteral("WHERE IsSupported ") +
+                    QStringLiteral("ORDER BY Description"),
+                *gControlDB, adOpenStatic, adLockReadOnly);
+        QList<ProviderChoice> providers;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString description = rs.Fields(QStringLiteral("Description")).toString();
+            if (!description.isEmpty())
+                providers.append({rs.Fields(QStringLiteral("ID")).toInt(), description});
+        }
+        return providers;
+    });
 }
 
 } // namespace zorvaks

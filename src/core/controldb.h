@@ -4,6 +4,7 @@
 // stays open; only the settings row is ever written.
 #include "core/openresources.h"
 #include "platform/adodb.h"
+#include "platform/vberror.h"
 
 #include <QList>
 #include <QString>
@@ -35,14 +36,50 @@ int OpenControlDatabase();
 // gINI variables into the row. Always 0.
 int rtnSaveINIData(int group, int item);
 
-// ProviderName of the DataProviders row with that ID; "" when there is none.
+// What the control file refused, in the user's words: what could not be done (the settings "could
+// not be saved to", the report menu "could not be read from"), the file and why (another program's
+// lock, a damaged, full or vanished file, a folder the user may not write). "" for an error that
+// is no refusal of the file.
+QString ControlFileRefusalText(const QString &what, const VbError &error);
+
+// The control file's refusal of a reading while the program runs. Its description is
+// ControlFileRefusalText's, its number the refusal's: told as the catalogue's refusals are
+// (core/cataloguerefusal.h), it leaves the program and the user's work as they were.
+class ControlFileRefusal : public VbError {
+public:
+    ControlFileRefusal(const QString &text, const VbError &cause);
+};
+
+// Tells a refusal's text (ControlFileRefusalText, a ControlFileRefusal's description) with a beep
+// in an OK box, and writes it to the run log.
+void TellControlFileRefusal(const QString &text);
+
+// Runs a reading of the control tables. A refusal of the file goes on as a ControlFileRefusal that
+// says what could not be read; any other error goes on as it was.
+template <typename Read> auto ReadControlTables(const QString &what, Read read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const ControlFileRefusal &) {
+        throw;
+    } catch (const VbError &error) {
+        const QString text = ControlFileRefusalText(what, error);
+        if (text.isEmpty())
+            throw;
+        throw ControlFileRefusal(text, error);
+    }
+}
+
+// ProviderName of the DataProviders row with that ID; "" when there is none. A refusal of the
+// control file goes on as a ControlFileRefusal.
 QString GetProviderName(qint32 providerId);
 
 struct ProviderChoice {
     int id;
     QString description;
 };
-// The supported providers that have a description, by description.
+// The supported providers that have a description, by description. A refusal of the control file
+// goes on as a ControlFileRefusal.
 QList<ProviderChoice> SupportedProviders();
 
 } // namespace zorvaks

@@ -232,7 +232,15 @@ void frmDatabase::LoadFields()
         // Filling the list selects nothing (Qt would select the first item it gets).
         QSignalBlocker filling(cboDataProvider);
         cboDataProvider->clear();
-        for (const ProviderChoice &provider : SupportedProviders())
+        QList<ProviderChoice> providers;
+        try {
+            providers = SupportedProviders();
+        } catch (const ControlFileRefusal &refusal) {
+            // The window opens without drivers to choose from, so that it can be left; it reads
+            // them again when it next opens.
+            TellControlFileRefusal(refusal.description());
+        }
+        for (const ProviderChoice &provider : std::as_const(providers))
             cboDataProvider->addItem(provider.description, provider.id);
         cboDataProvider->setCurrentIndex(-1);
         filling.unblock();

@@ -74,7 +74,14 @@ bool DiscDriveWindow::loadDrives(int toolbarMask)
 {
     SetHourglass(true);
     gMessageTitle = QStringLiteral("Import CD Information");
-    LoadFieldsDisabled(this);
+    try {
+        LoadFieldsDisabled(this);
+    } catch (const ControlFileRefusal &refusal) {
+        // The window does not open without its rules; its opener unloads it.
+        SetHourglass(false);
+        TellControlFileRefusal(refusal.description());
+        return false;
+    }
     // The fields' tool tips from their rules are also their status texts. The time-out box
     // keeps its keys to itself (see eventFilter).
     auto *fields = new FieldEventRouter(this);

@@ -61,7 +61,8 @@ protected:
                     QWidget *parent);
 
     // The common load: title, field rules, set-up (toolbar of the mask), the drive list. False
-    // after "No interfaces found.", when the window has returned.
+    // after "No interfaces found.", when the window has returned, and after the control file's
+    // refusal of the rules, told, when the window is not to be shown.
     bool loadDrives(int toolbarMask);
     // The end of the load: the reader's time-out from the box, the main window hidden, the
     // window's explanation shown.

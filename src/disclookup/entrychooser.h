@@ -5,7 +5,8 @@
 namespace zorvaks {
 
 // Shows the chooser window modally with one option per caption (the first ten) and returns the
-// number (1 to 10) of the chosen entry, 0 when the user chose none; gReturnCode holds the same.
+// number (1 to 10) of the chosen entry, 0 when the user chose none (or the control file, told,
+// refused the window's rules); gReturnCode holds the same.
 int ChooseFreedbEntry(const QStringList &captions);
 
 } // namespace zorvaks

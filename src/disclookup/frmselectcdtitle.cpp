@@ -1,5 +1,6 @@
 #include "disclookup/frmselectcdtitle.h"
 #include "core/appglobals.h"
+#include "core/controldb.h"
 #include "core/fatalerror.h"
 #include "disclookup/entrychooser.h"
 #include "framework/fieldrules.h"
@@ -108,10 +109,16 @@ QMenuBar *frmSelectCDTitle::buildMenus()
 
 void frmSelectCDTitle::Form_Load()
 {
-    guarded(this, QStringLiteral("Form_Load"), [&] {
-        SetHourglass(true);
-        gMessageTitle = QStringLiteral("Select CD Title to Catalog");
+    SetHourglass(true);
+    gMessageTitle = QStringLiteral("Select CD Title to Catalog");
+    try {
         LoadFieldsDisabled(this);
+    } catch (const ControlFileRefusal &) {
+        // Without its rules the chooser does not open; ChooseFreedbEntry tells why.
+        SetHourglass(false);
+        throw;
+    }
+    guarded(this, QStringLiteral("Form_Load"), [&] {
         frame().setUp(0, SaveButtonMask);
 
         gRecordMode[FormIndexCD] = RecordModeModify;
@@ -175,7 +182,15 @@ bool frmSelectCDTitle::returnStep()
 int ChooseFreedbEntry(const QStringList &captions)
 {
     // On the heap: the program's end may unload every window while this one is shown.
-    QPointer<frmSelectCDTitle> window(new frmSelectCDTitle);
+    QPointer<frmSelectCDTitle> window;
+    try {
+        window = new frmSelectCDTitle;
+    } catch (const ControlFileRefusal &refusal) {
+        // No entry is taken: the look-up can be made again once the file can be read.
+        TellControlFileRefusal(refusal.description());
+        gReturnCode = 0;
+        return 0;
+    }
     const int count = std::min<int>(int(captions.size()), frmSelectCDTitle::OptionCount);
     for (int i = 0; i < count; ++i)
         window->setEntry(i, captions.at(i));

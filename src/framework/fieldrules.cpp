@@ -169,6 +169,11 @@ const FieldRuleList &FieldRulesOf(QWidget *window)
     return holder ? holder->rules : none;
 }
 
+bool FieldRulesLoaded(QWidget *window)
+{
+    return window && rulesHolder(window);
+}
+
 int HelpContextID(const QWidget *control)
 {
     return control ? control->property(HelpContextProperty).toInt() : 0;

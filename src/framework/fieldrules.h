@@ -25,7 +25,9 @@ struct FieldRuleRow {
 };
 
 // Reads the window's rows of FormFieldsDisabled (by the window's objectName) and gives the named
-// controls their help context, tool tip and maximum length.
+// controls their help context, tool tip and maximum length. When the control file refuses the
+// reading, a window that holds its rules already keeps them; one that has none gets a
+// ControlFileRefusal (core/controldb.h) saying that it cannot open.
 void LoadFieldsDisabled(QWidget *window);
 // Makes rows the window's rules and gives the named controls their help context, tool tip and
 // maximum length. More than FieldRuleList::MaxRules rows raise error 9.
@@ -53,6 +55,8 @@ void FollowRulesIntoSlot(QWidget *window, int slot);
 
 // The rules the window loaded last (empty before its first load).
 const FieldRuleList &FieldRulesOf(QWidget *window);
+// Whether the window has loaded its rules (none among them, maybe).
+bool FieldRulesLoaded(QWidget *window);
 // The help context of a control or window; 0 when it has none.
 int HelpContextID(const QWidget *control);
 

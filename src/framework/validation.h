@@ -19,7 +19,8 @@ struct ValidationRow {
     QVariant description; // the field's label in the messages
 };
 
-// True when every checked field of the slot's page passed.
+// True when every checked field of the slot's page passed. A control file that refuses the rows is
+// told, naming it, and the result is false: the save stops with the entries on screen.
 bool ValidFields(QWidget *window, int slot);
 // Checks the controls named by rows (in FieldSequence order) for the slot's record mode; stops at
 // the first failed field.

@@ -1,5 +1,6 @@
 #include "framework/windowseams.h"
 #include "core/appglobals.h"
+#include "core/cataloguerefusal.h"
 #include "core/debugstop.h"
 #include "core/tellask.h"
 #include "platform/messages.h"
@@ -38,7 +39,10 @@ bool ShowReportMenu(QString &windowName)
         }
         g_seams.reportMenu();
         return true;
-    } catch (const VbError &) {
+    } catch (const VbError &error) {
+        // A control file that refuses the menu's rules or reports: the menu did not open.
+        if (TellCatalogueRefusal(error))
+            return false;
         // 364: the menu unloaded itself (no reports for the window); any other error the same.
         if (DebugStopActive())
             DebugStop(QStringLiteral("ShowReportMenu"));

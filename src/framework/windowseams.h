@@ -23,7 +23,8 @@ extern QString gReportForm; // window whose Print command opened the report menu
 
 struct WindowSeams {
     // The report menu for gReportForm, shown modally; raises error 364 when it unloaded itself
-    // while loading (the window has no reports). Opened through ShowReportMenu.
+    // while loading (the window has no reports), and the control file's refusal of its rules or
+    // reports (ControlFileRefusal), without showing. Opened through ShowReportMenu.
     std::function<void()> reportMenu;
     // Runs report number (1 to 13) under the name as its title, to the output in gReportOutput.
     std::function<void(int &reportNumber, QString &reportName)> printReport;
@@ -66,7 +67,8 @@ void OpenSeam(const Entry &entry, const QString &command, Args &&...args)
         TellNotAvailable(QStringLiteral("\"") + command + QStringLiteral("\""));
 }
 
-// Opens the report menu for the window name; true when it was shown and closed again.
+// Opens the report menu for the window name; true when it was shown and closed again. A control
+// file that keeps the menu from opening is told.
 bool ShowReportMenu(QString &windowName);
 
 } // namespace zorvaks

@@ -89,7 +89,7 @@ frmMP3Directories::frmMP3Directories(QWidget *parent) : DataWindow(parent)
     CommonDialog1 = new QFileDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
-    guarded(this, QStringLiteral("Form_Load"), [&] {
+    try {
         SetHourglass(true);
         gMessageTitle = WindowTitle;
         LoadFieldsDisabled(this);
@@ -100,7 +100,12 @@ frmMP3Directories::frmMP3Directories(QWidget *parent) : DataWindow(parent)
         SetHourglass(false);
         if (MainWindowLoaded())
             MainWindow().widget()->hide();
-    });
+    } catch (...) {
+        // A control file that refuses the window's rules keeps it from opening; the main window
+        // tells why.
+        SetHourglass(false);
+        PassRefusalOrFatal(WindowLocation(this, QStringLiteral("Form_Load")));
+    }
 }
 
 frmMP3Directories::~frmMP3Directories() = default;

@@ -265,6 +265,12 @@ void frmReports::Toolbar1_ButtonClick(QAction *button)
         twin->trigger();
 }
 
+namespace {
+
+const QString ReportsNotRead = QStringLiteral("The report menu cannot open: its reports could not be read from");
+
+} // namespace
+
 void frmReports::Form_Load()
 {
     try {
@@ -275,11 +281,17 @@ void frmReports::Form_Load()
         setWindowTitle(gMessageTitle);
         SetToolbars();
         enableOutputs(false);
-        m_hasUserLevel = ReportsHaveUserLevel(ControlDatabase());
-        if (const std::optional<int> largest = MaxReportNumber(ControlDatabase()); largest && *largest >= 0)
-            m_dateSettings.resize(*largest + 1);
+        ReadControlTables(ReportsNotRead, [this] {
+            m_hasUserLevel = ReportsHaveUserLevel(ControlDatabase());
+            if (const std::optional<int> largest = MaxReportNumber(ControlDatabase()); largest && *largest >= 0)
+                m_dateSettings.resize(*largest + 1);
+        });
         gReturnCode = LoadReportList() ? -1 : 0;
         SetHourglass(false);
+    } catch (const ControlFileRefusal &) {
+        // A control file that refuses the menu keeps it from opening; ShowReportMenu tells why.
+        SetHourglass(false);
+        throw;
     } catch (const VbError &) {
         if (DebugStopActive())
             DebugStop(WindowLocation(this, QStringLiteral("Form_Load")));
@@ -292,7 +304,11 @@ bool frmReports::LoadReportList()
     m_loadedFor = gReportForm;
     ReportMenuRows rows;
     try {
-        rows = ReadReportMenu(ControlDatabase(), gReportForm, m_hasUserLevel, gUserLevel, m_dateSettings);
+        rows = ReadControlTables(ReportsNotRead, [this] {
+            return ReadReportMenu(ControlDatabase(), gReportForm, m_hasUserLevel, gUserLevel, m_dateSettings);
+        });
+    } catch (const ControlFileRefusal &) {
+        throw;
     } catch (const VbError &) {
         if (DebugStopActive())
             DebugStop(WindowLocation(this, QStringLiteral("Form_Activate")));
@@ -513,7 +529,14 @@ void ShowReportMenuWindow()
     QPointer<frmReports> menu(new frmReports);
     if (menu->frame().unloaded())
         throw VbError(364, QStringLiteral("Object was unloaded"), QStringLiteral("frmReports"));
-    menu->Form_Activate();
+    try {
+        menu->Form_Activate();
+    } catch (...) {
+        // The menu's reports could not be read: it goes without being shown.
+        if (menu)
+            windows().unload(menu);
+        throw;
+    }
     windows().showModal(menu);
     if (menu && !menu->frame().unloaded())
         windows().unload(menu);

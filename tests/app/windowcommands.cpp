@@ -3,9 +3,7 @@
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/controldb.h"
-#include "core/mainwindow.h"
 #include "core/settingsrow.h"
-#include "core/upperlayers.h"
 #include "dvd/dvdrecord.h"
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
@@ -70,23 +68,6 @@ public:
     void print(const ReportDocument &, const QString &) override {}
 };
 
-// The fixture's main window, loaded already, as the program's main window: the other windows'
-// toolbars take its pictures.
-class LoadedMainWindow : public IMainWindow {
-public:
-    explicit LoadedMainWindow(MainMenu &window) : m_window(window) {}
-    QWidget *widget() override { return &m_window; }
-    void setDatabaseLabel(int index, const QString &caption) override { m_window.setDatabaseLabel(index, caption); }
-    QString databaseLabel(int index) const override { return m_window.databaseLabel(index); }
-    void showMainWindow() override { m_window.showMainWindow(); }
-    Inet &inet() override { return m_window.inet(); }
-    bool networkDatabaseOptionChecked() const override { return m_window.networkDatabaseOptionChecked(); }
-    const IconStore &pictureStore() const override { return m_window.pictureStore(); }
-
-private:
-    MainMenu &m_window;
-};
-
 // One command's run: the main window on the fixture's albums (two DVDs, an LP and the stores
 // beside them); the catalogue refuses only while the command itself runs.
 class Run {
@@ -97,8 +78,7 @@ public:
     }
     ~Run()
     {
-        upperLayers().makeMainWindow = nullptr;
-        ForgetMainWindow();
+        m_main.reset();
         m_relay.reset();
         m_fixture.reset();
         m_catalogue.reset();
@@ -147,8 +127,6 @@ public:
             m_fixture->load();
             m_fixture->window().show();
             m_main = std::make_unique<LoadedMainWindow>(m_fixture->window());
-            upperLayers().makeMainWindow = [this] { return m_main.get(); };
-            MainWindow();
         }
         return m_fixture->window();
     }

@@ -4,6 +4,7 @@
 #include "core/connectstring.h"
 #include "core/corereset.h"
 #include "core/sqldialect.h"
+#include "core/upperlayers.h"
 #include "datawindowfixture.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
@@ -48,6 +49,18 @@ void MainMenuFixture::exec(const QString &sql, const QVariantList &values)
 void MainMenuFixture::addAlbums()
 {
     AddFixtureAlbums(m_folder.path());
+}
+
+LoadedMainWindow::LoadedMainWindow(MainMenu &window) : m_window(window)
+{
+    upperLayers().makeMainWindow = [this] { return this; };
+    MainWindow();
+}
+
+LoadedMainWindow::~LoadedMainWindow()
+{
+    upperLayers().makeMainWindow = nullptr;
+    ForgetMainWindow();
 }
 
 QString StatusText(const MainMenu &window)

@@ -9,6 +9,7 @@
 //   A100  The Night Garden        Zed    Jazz   UPC 012345678905, purchase row, cover file
 //   A300  An Owl                  Abel   Jazz
 #include "cdcatalogue/mainmenu.h"
+#include "core/mainwindow.h"
 #include "recordingwindows.h"
 #include "scriptedmessages.h"
 #include "testprogramfolder.h"
@@ -41,6 +42,27 @@ public:
 private:
     TestProgramFolder m_folder;
     std::unique_ptr<MainMenu> m_window;
+};
+
+// The fixture's window, loaded already, as the program's main window (MainWindow()) while the
+// object lives: the windows it opens take their toolbar pictures from it.
+class LoadedMainWindow : public IMainWindow {
+public:
+    explicit LoadedMainWindow(MainMenu &window);
+    ~LoadedMainWindow() override;
+    LoadedMainWindow(const LoadedMainWindow &) = delete;
+    LoadedMainWindow &operator=(const LoadedMainWindow &) = delete;
+
+    QWidget *widget() override { return &m_window; }
+    void setDatabaseLabel(int index, const QString &caption) override { m_window.setDatabaseLabel(index, caption); }
+    QString databaseLabel(int index) const override { return m_window.databaseLabel(index); }
+    void showMainWindow() override { m_window.showMainWindow(); }
+    Inet &inet() override { return m_window.inet(); }
+    bool networkDatabaseOptionChecked() const override { return m_window.networkDatabaseOptionChecked(); }
+    const IconStore &pictureStore() const override { return m_window.pictureStore(); }
+
+private:
+    MainMenu &m_window;
 };
 
 // The text panel of the window's status bar.

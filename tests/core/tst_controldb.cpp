@@ -1,4 +1,5 @@
 // Opening the control database, reading the settings row and saving its groups.
+#include "cataloguefault.h"
 #include "core/appglobals.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
@@ -355,8 +356,8 @@ private slots:
     }
 
     // A control file that refuses the settings (a full disk, a folder the user may not write,
-    // another program's lock) is said once, and the program goes on; nothing is saved, and the
-    // next open reads and saves as usual.
+    // another program's lock, a damaged file) is said once, and the program goes on; nothing is
+    // saved, and the next open reads and saves as usual.
     void refusedSettingsSaveIsSaidOnce_data()
     {
         QTest::addColumn<QString>("fault");
@@ -364,6 +365,7 @@ private slots:
         QTest::newRow("disk full") << "full" << "not enough free disk space";
         QTest::newRow("folder not writable") << "no journal" << "may not be written";
         QTest::newRow("locked by another program") << "locked" << "holds the file locked";
+        QTest::newRow("damaged") << "damaged" << "The file is damaged";
     }
     void refusedSettingsSaveIsSaidOnce()
     {
@@ -375,7 +377,10 @@ private slots:
         gINIdbConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/") + QString(20000, u'x');
         {
             ControlFile other(cfg());
-            if (fault == u"full") {
+            std::unique_ptr<test::CatalogueFault> damaged;
+            if (fault == u"damaged") {
+                damaged = std::make_unique<test::CatalogueFault>(fault, cfg());
+            } else if (fault == u"full") {
                 QSqlQuery pragma(gControlDB->database());
                 QVERIFY(pragma.exec("PRAGMA page_count") && pragma.next());
                 QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pragma.value(0).toInt())));

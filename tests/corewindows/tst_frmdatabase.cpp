@@ -2,6 +2,7 @@
 // fields each provider type shows, its three refusals, Browse, Make Connection and the way back
 // to the previous database after a failed attempt.
 #include "buttonnames.h"
+#include "cataloguefault.h"
 #include "controltables.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -386,6 +387,40 @@ private slots:
         ClickCloseBox(w);
         QCOMPARE(m_messages->boxes.size(), 5);
         QVERIFY(!w->isVisible());
+    }
+
+    // A control file held by another program, or damaged, when Make Connection reads the ODBC
+    // driver of the type chosen: said, naming the file; nothing is tried or stored, and the window
+    // stays for another try.
+    void driverNameRefused_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("locked") << "locked";
+        QTest::newRow("damaged") << "damaged";
+    }
+    void driverNameRefused()
+    {
+        QFETCH(QString, fault);
+        openPrevious();
+        const QString previous = gConnectString;
+        frmDatabase *w = load();
+        select(w, 5);
+        w->txtDataSource->setText("music");
+        w->txtServer->setText("db.example");
+        {
+            CatalogueFault held(fault, m_folder->filePath("zorvaks.CFG"));
+            QTest::mouseClick(w->cmdBuildConnection, Qt::LeftButton);
+        }
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QVERIFY2(m_messages->last().text.startsWith("The name of the chosen database driver could not be read from "
+                                                    "the control file '" +
+                                                    m_folder->filePath("zorvaks.CFG") + "'."),
+                 qPrintable(m_messages->last().text));
+        QCOMPARE(gConnectString, previous);
+        QCOMPARE(storedConnection(), QString());
+        QVERIFY(m_windows->unloaded.isEmpty());
+        QVERIFY(w->isVisible());
+        QCOMPARE(GetProviderName(5), QString("MariaDB Unicode"));
     }
 
     // Shown and left without an attempt: nothing is opened, saved or changed.

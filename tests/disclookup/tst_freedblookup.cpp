@@ -1,4 +1,5 @@
 #include "buttonnames.h"
+#include "cataloguefault.h"
 #include "closebox.h"
 #include "core/appglobals.h"
 #include "core/cataloguedb.h"
@@ -200,6 +201,41 @@ private slots:
         QCOMPARE(gReturnCode, 0);
         QCOMPARE(m_host->fills, 0);
         QVERIFY(trackRows(QStringLiteral("ALBUM-1")).isEmpty());
+    }
+
+    // A control file held by another program, or damaged, as the chooser opens: said, naming the
+    // file; no entry is taken and nothing is filled or written. Once the file is itself again the
+    // chooser shows.
+    void chooserWithoutItsRulesTakesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("locked") << "locked";
+        QTest::newRow("damaged") << "damaged";
+    }
+    void chooserWithoutItsRulesTakesNothing()
+    {
+        QFETCH(QString, fault);
+        serve(fixturePage(QStringLiteral("two-matches.html")));
+        m_windows->onShowModal = [](QWidget *window) {
+            auto *chooser = qobject_cast<frmSelectCDTitle *>(window);
+            chooser->findChild<QAction *>(QStringLiteral("mnuReturn"))->trigger();
+            return chooser->result();
+        };
+        {
+            CatalogueFault held(fault, m_folder->filePath(QStringLiteral("zorvaks.CFG")));
+            QCOMPARE(getFreeDBEntry(DiscId), QString());
+        }
+        QCOMPARE(m_messages->boxes.size(), 1);
+        QVERIFY2(m_messages->last().text.contains(QStringLiteral(" the control file '") +
+                                                  m_folder->filePath(QStringLiteral("zorvaks.CFG")) + u'\''),
+                 qPrintable(m_messages->last().text));
+        QVERIFY(m_windows->shownModal.isEmpty());
+        QCOMPARE(m_host->fills, 0);
+        QVERIFY(trackRows(QStringLiteral("ALBUM-1")).isEmpty());
+
+        QCOMPARE(getFreeDBEntry(DiscId), QString());
+        QCOMPARE(m_windows->shownModal, QStringList{QStringLiteral("frmSelectCDTitle")});
+        QCOMPARE(m_messages->boxes.size(), 1);
     }
 
     void noMatchOffersRetry()

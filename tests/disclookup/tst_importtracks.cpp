@@ -154,6 +154,35 @@ private slots:
         QVERIFY(main->shown >= 1);
     }
 
+    // A control file held by another program, or damaged, as the window opens: said, naming the
+    // file, and the window is not shown; once the file is itself again it opens.
+    void controlFileRefusedOpensNoWindow_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("locked") << "locked";
+        QTest::newRow("damaged") << "damaged";
+    }
+    void controlFileRefusedOpensNoWindow()
+    {
+        QFETCH(QString, fault);
+        {
+            CatalogueFault held(fault, folder->filePath("zorvaks.CFG"));
+            runImport([](frmImportTracks &) { QFAIL("window opened"); });
+        }
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY2(boxes->last().text.startsWith("The window \"Import Audio CD Track Data\" cannot open: its field rules "
+                                               "could not be read from the control file '" +
+                                               folder->filePath("zorvaks.CFG") + "'."),
+                 qPrintable(boxes->last().text));
+        QVERIFY(windowsShown->shownModal.isEmpty());
+        QCOMPARE(windowsShown->unloaded, QStringList{"frmImportTracks"});
+        QVERIFY(main->shown >= 1);
+
+        runImport([](frmImportTracks &window) { window.mnuReturn_Click(); });
+        QCOMPARE(windowsShown->shownModal, QStringList{"frmImportTracks"});
+        QCOMPARE(boxes->boxes.size(), 1);
+    }
+
     void successfulImport()
     {
         gINIUField0 = "/DEV/SR1";
