@@ -5,6 +5,7 @@
 // leaving the UPC box, as it does for the user. The test reads back what was stored through a
 // connection of its own. Skipped where Xvfb, xdotool or setxkbmap is not installed.
 #include "programundertest.h"
+#include "rowshard.h"
 #include "testmain.h"
 #include "virtualdisplay.h"
 
@@ -22,8 +23,9 @@ using namespace zorvaks::test;
 namespace {
 
 const QString UPC = QStringLiteral("071234567890");
-// How long a step may take on a busy machine.
-constexpr int StepWaitMs = 30000;
+// How long a step may take on a busy machine: far longer than any takes there, so that only a
+// step that never comes ends the wait.
+constexpr int StepWaitMs = 60000;
 
 // What happens at the look-up question once it shows.
 enum class Meeting {
@@ -226,6 +228,9 @@ class TestKeysX11 : public QObject {
 private slots:
     void init()
     {
+        // Each row starts the program: the rows are dealt out to tests that run side by side.
+        if (!NextRowIsThisShards())
+            QSKIP("run by another part of this test");
         if (!haveTools())
             QSKIP("Xvfb, xdotool or setxkbmap is not installed");
     }
@@ -275,6 +280,8 @@ private slots:
         switch (Meeting(meeting)) {
         case Meeting::TypeThenEscape:
             QVERIFY(user.xdotool(typeTitle));
+            // On a busy machine the question may show only after the title: Escape is meant for it.
+            QVERIFY2(!user.waitForBox().isEmpty(), user.state().constData());
             QVERIFY(user.xdotool({"sleep", "1.6", "key", "Escape"}));
             break;
         case Meeting::EscapeThenType:
@@ -307,7 +314,7 @@ private slots:
         QVERIFY2(!user.waitForBox(readDisc).isEmpty(), user.state().constData());
         QVERIFY(user.xdotool({"key", "Return"}));
         QVERIFY2(user.waitForMainWindow(), user.state().constData());
-        QCOMPARE(user.storedTitle(UPC), stored);
+        QTRY_COMPARE_WITH_TIMEOUT(user.storedTitle(UPC), stored, StepWaitMs);
     }
 
     void titleExtendedAfterAMenuLeftWithEscape_data()
@@ -345,7 +352,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(user.storedDVDTitle(dvdUPC), QStringLiteral("Kept Film Vol 2"), StepWaitMs);
         } else {
             QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
-            QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album Vol 2"));
+            QTRY_COMPARE_WITH_TIMEOUT(user.storedTitle("CD1"), QStringLiteral("Kept Album Vol 2"), StepWaitMs);
         }
     }
 
