@@ -360,10 +360,14 @@ private slots:
     {
         QTest::addColumn<QString>("answerKey");
         QTest::addColumn<int>("afterMs");
+        QTest::addColumn<int>("questions");
         QTest::addColumn<int>("answer");
-        QTest::newRow("Enter 300 ms after") << "\r" << 300 << int(vbYes);
-        QTest::newRow("N 200 ms after") << "n" << 200 << int(vbNo);
-        QTest::newRow("Y 50 ms after") << "y" << 50 << int(vbYes);
+        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes);
+        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo);
+        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes);
+        // The letter that answered the first question is a command too: the second question,
+        // straight after it, takes the next letter as its answer.
+        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo);
     }
     void aKeyWhenNoTypingIsUnderWayAnswersTheBox()
     {
@@ -371,16 +375,18 @@ private slots:
         // so the next key answers the box however soon it follows.
         QFETCH(QString, answerKey);
         QFETCH(int, afterMs);
+        QFETCH(int, questions);
         QFETCH(int, answer);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        int answered = 0;
-        entry.askOnCtrlQ(&answered);
+        QList<int> answers;
+        entry.askOnCtrlQ(&answers, questions);
         MessageBoxUser user(answerKey.at(0), afterMs);
         entry.conductor->clear();
         KeyboardTypist::type(QStringLiteral("123\x11"), 0, 100);
-        QTRY_COMPARE(answered, answer);
-        QCOMPARE(user.answered, 1);
+        QTRY_COMPARE(answers.size(), questions);
+        QCOMPARE(answers, QList<int>(questions, answer));
+        QCOMPARE(user.answered, questions);
         QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
         QVERIFY(entry.conductor->hasFocus());
     }

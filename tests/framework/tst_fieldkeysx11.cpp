@@ -211,12 +211,12 @@ private slots:
         // after the box has the keyboard answers it.
         if (isChild()) {
             EntryWindow entry;
-            int answer = 0;
-            entry.askOnCtrlQ(&answer);
+            QList<int> answers;
+            entry.askOnCtrlQ(&answers);
             entry.conductor->clear();
             sayBoxAndReady(entry);
-            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
-            QCOMPARE(answer, int(vbYes));
+            QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), HandOnWaitMs);
+            QCOMPARE(answers, QList<int>{vbYes});
             QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
             QTRY_VERIFY(entry.conductor->hasFocus());
             return;
