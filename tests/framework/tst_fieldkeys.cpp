@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QTest>
+#include <optional>
 
 using namespace zorvaks;
 using zorvaks::test::EntryWindow;
@@ -459,20 +460,30 @@ private slots:
         // its place among the keys.
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        MessageBoxUser user(QChar(0x1b));
         int answer = 0;
         entry.askOnLeavingConductor(&answer);
-        // Typed at 100 ms a key: the Tab, then "Caf" (the last at about 400 ms); then the commit and "s".
-        QTimer::singleShot(900, [] {
+        // Typed at 100 ms a key: the Tab, then "Caf". Once they are typed and the box shows, the
+        // commit and "s"; the user then reads the box and answers it. Each step waits for the one
+        // before it, however long a busy machine takes over the keys.
+        const int typedBefore = KeyboardTypist::keysTyped();
+        std::optional<MessageBoxUser> user;
+        QTimer commit;
+        commit.setInterval(20);
+        connect(&commit, &QTimer::timeout, &entry.window, [&] {
             QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
+            if (KeyboardTypist::keysTyped() < typedBefore + 4 || !box)
+                return;
+            commit.stop();
             QInputMethodEvent typed;
             typed.setCommitString(QStringLiteral("\u00e9"));
             QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &typed);
+            KeyboardTypist::press(QLatin1Char('s'));
+            user.emplace(QChar(0x1b));
         });
-        QTimer::singleShot(1000, [] { KeyboardTypist::press(QLatin1Char('s')); });
+        commit.start();
         KeyboardTypist::type(QStringLiteral("\tCaf"), 0, 100);
-        QTRY_COMPARE(user.answered, 1);
+        QTRY_VERIFY(user.has_value());
+        QTRY_COMPARE(user->answered, 1);
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Caf\u00e9s"));
         QCOMPARE(answer, int(vbCancel));
     }
