@@ -10,6 +10,7 @@
 #include "platform/qtmessages.h"
 #include "entrywindow.h"
 #include "keyboardtypist.h"
+#include "rowshard.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -101,6 +102,9 @@ class TestFieldKeys : public QObject {
 private slots:
     void init()
     {
+        // Many rows type at a user's pace: the rows are dealt out to tests that run side by side.
+        if (!NextRowIsThisShards())
+            QSKIP("run by another part of this test");
         m_folder = std::make_unique<TestProgramFolder>();
         SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));
         SetRegistryFile(HKEY_CURRENT_USER, m_folder->filePath(QStringLiteral("user.ini")));
