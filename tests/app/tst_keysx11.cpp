@@ -44,12 +44,11 @@ public:
     {
         if (m_display.name().isEmpty() || !run(QStringLiteral("setxkbmap"), {"-layout", "us", "-variant", "intl"}))
             return;
-        const QString home = m_program.folder.filePath(QStringLiteral("home"));
+        QMap<QString, QString> settings = m_display.qtProgramSettings();
         // A UTF-8 locale gives the display's compose table, which makes the dead keys' letters.
-        m_process = m_program.start(QString(), {{"DISPLAY", m_display.name()},
-                                                {"QT_QPA_PLATFORM", "xcb"},
-                                                {"LC_ALL", "C.UTF-8"},
-                                                {"HOME", home}});
+        settings.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        settings.insert(QStringLiteral("HOME"), m_program.folder.filePath(QStringLiteral("home")));
+        m_process = m_program.start(QString(), settings);
         m_mainWindow = waitForFocus(
             [](const QString &, const QString &title) { return title.startsWith("Zorvaks Collection Catalogue"); });
     }
