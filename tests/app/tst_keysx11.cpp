@@ -275,21 +275,24 @@ private slots:
         QVERIFY(user.xdotool({"key", "ctrl+n"}));
         QTRY_VERIFY_WITH_TIMEOUT(user.log().contains("Please enter the UPC Code"), StepWaitMs);
         QVERIFY(user.xdotool({"type", "--delay", "60", UPC}));
-        QVERIFY(user.xdotool({"key", "Tab", "sleep", seconds(pauseAfterTab)}));
+        // Tab, the user's pause and the title in one run of xdotool: the pause is the user's alone,
+        // however long starting xdotool takes on a busy machine.
+        const QStringList tab{"key", "Tab", "sleep", seconds(pauseAfterTab)};
         switch (Meeting(meeting)) {
         case Meeting::TypeThenEscape:
-            QVERIFY(user.xdotool(typeTitle));
+            QVERIFY(user.xdotool(tab + typeTitle));
             // On a busy machine the question may show only after the title: Escape is meant for it.
             QVERIFY2(!user.waitForBox().isEmpty(), user.state().constData());
             QVERIFY(user.xdotool({"sleep", "1.6", "key", "Escape"}));
             break;
         case Meeting::EscapeThenType:
+            QVERIFY(user.xdotool(tab));
             QVERIFY(!user.waitForBox().isEmpty());
             QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
             QVERIFY(user.xdotool(typeTitle));
             break;
         case Meeting::TypeThenReturn: {
-            QVERIFY(user.xdotool(typeTitle));
+            QVERIFY(user.xdotool(tab + typeTitle));
             const QString question = user.waitForBox();
             QVERIFY(!question.isEmpty());
             QVERIFY(user.xdotool({"sleep", "1.6", "key", "Return"}));
