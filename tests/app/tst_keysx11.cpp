@@ -5,6 +5,7 @@
 // leaving the UPC box, as it does for the user. The test reads back what was stored through a
 // connection of its own. Skipped where Xvfb, xdotool or setxkbmap is not installed.
 #include "programundertest.h"
+#include "rowshard.h"
 #include "testmain.h"
 #include "virtualdisplay.h"
 
@@ -22,8 +23,9 @@ using namespace zorvaks::test;
 namespace {
 
 const QString UPC = QStringLiteral("071234567890");
-// How long a step may take on a busy machine.
-constexpr int StepWaitMs = 30000;
+// How long a step may take on a busy machine: far longer than any takes there, so that only a
+// step that never comes ends the wait.
+constexpr int StepWaitMs = 60000;
 
 // What happens at the look-up question once it shows.
 enum class Meeting {
@@ -42,12 +44,11 @@ public:
     {
         if (m_display.name().isEmpty() || !run(QStringLiteral("setxkbmap"), {"-layout", "us", "-variant", "intl"}))
             return;
-        const QString home = m_program.folder.filePath(QStringLiteral("home"));
+        QMap<QString, QString> settings = m_display.qtProgramSettings();
         // A UTF-8 locale gives the display's compose table, which makes the dead keys' letters.
-        m_process = m_program.start(QString(), {{"DISPLAY", m_display.name()},
-                                                {"QT_QPA_PLATFORM", "xcb"},
-                                                {"LC_ALL", "C.UTF-8"},
-                                                {"HOME", home}});
+        settings.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        settings.insert(QStringLiteral("HOME"), m_program.folder.filePath(QStringLiteral("home")));
+        m_process = m_program.start(QString(), settings);
         m_mainWindow = waitForFocus(
             [](const QString &, const QString &title) { return title.startsWith("Zorvaks Collection Catalogue"); });
     }
@@ -226,6 +227,9 @@ class TestKeysX11 : public QObject {
 private slots:
     void init()
     {
+        // Each row starts the program: the rows are dealt out to tests that run side by side.
+        if (!NextRowIsThisShards())
+            QSKIP("run by another part of this test");
         if (!haveTools())
             QSKIP("Xvfb, xdotool or setxkbmap is not installed");
     }
@@ -271,19 +275,24 @@ private slots:
         QVERIFY(user.xdotool({"key", "ctrl+n"}));
         QTRY_VERIFY_WITH_TIMEOUT(user.log().contains("Please enter the UPC Code"), StepWaitMs);
         QVERIFY(user.xdotool({"type", "--delay", "60", UPC}));
-        QVERIFY(user.xdotool({"key", "Tab", "sleep", seconds(pauseAfterTab)}));
+        // Tab, the user's pause and the title in one run of xdotool: the pause is the user's alone,
+        // however long starting xdotool takes on a busy machine.
+        const QStringList tab{"key", "Tab", "sleep", seconds(pauseAfterTab)};
         switch (Meeting(meeting)) {
         case Meeting::TypeThenEscape:
-            QVERIFY(user.xdotool(typeTitle));
+            QVERIFY(user.xdotool(tab + typeTitle));
+            // On a busy machine the question may show only after the title: Escape is meant for it.
+            QVERIFY2(!user.waitForBox().isEmpty(), user.state().constData());
             QVERIFY(user.xdotool({"sleep", "1.6", "key", "Escape"}));
             break;
         case Meeting::EscapeThenType:
+            QVERIFY(user.xdotool(tab));
             QVERIFY(!user.waitForBox().isEmpty());
             QVERIFY(user.xdotool({"sleep", "0.3", "key", "Escape"}));
             QVERIFY(user.xdotool(typeTitle));
             break;
         case Meeting::TypeThenReturn: {
-            QVERIFY(user.xdotool(typeTitle));
+            QVERIFY(user.xdotool(tab + typeTitle));
             const QString question = user.waitForBox();
             QVERIFY(!question.isEmpty());
             QVERIFY(user.xdotool({"sleep", "1.6", "key", "Return"}));
@@ -307,7 +316,7 @@ private slots:
         QVERIFY2(!user.waitForBox(readDisc).isEmpty(), user.state().constData());
         QVERIFY(user.xdotool({"key", "Return"}));
         QVERIFY2(user.waitForMainWindow(), user.state().constData());
-        QCOMPARE(user.storedTitle(UPC), stored);
+        QTRY_COMPARE_WITH_TIMEOUT(user.storedTitle(UPC), stored, StepWaitMs);
     }
 
     void titleExtendedAfterAMenuLeftWithEscape_data()
@@ -345,7 +354,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(user.storedDVDTitle(dvdUPC), QStringLiteral("Kept Film Vol 2"), StepWaitMs);
         } else {
             QVERIFY2(user.saveAnsweringAtOnce(), user.state().constData());
-            QCOMPARE(user.storedTitle("CD1"), QStringLiteral("Kept Album Vol 2"));
+            QTRY_COMPARE_WITH_TIMEOUT(user.storedTitle("CD1"), QStringLiteral("Kept Album Vol 2"), StepWaitMs);
         }
     }
 

@@ -20,6 +20,7 @@
 #include "recordings/frmmp3directories.h"
 #include "reports/frmreports.h"
 #include "reports/reportoutput.h"
+#include "rowshard.h"
 #include "tcprelay.h"
 #include "windowcontrols.h"
 
@@ -663,15 +664,11 @@ void WindowCommandTests::windowCommands_data()
 {
     QTest::addColumn<int>("refusal");
     QTest::addColumn<int>("command");
-    // With ZV_ROW_SHARD=n/m only every m-th row from the n-th on is run, so that m tests share the
-    // table out and run side by side (each row waits for its refusal, mostly idle).
-    const QStringList shard = qEnvironmentVariable("ZV_ROW_SHARD").split(u'/');
-    const int count = std::max(shard.value(1).toInt(), 1);
-    const int index = shard.value(0).toInt() - 1;
-    int row = 0;
+    // The rows are dealt out to tests that run side by side: each waits for its refusal, mostly
+    // idle.
     for (const auto &[refusal, name] : refusals())
         for (qsizetype i = 0; i < Commands().size(); ++i)
-            if (row++ % count == std::max(index, 0))
+            if (NextRowIsThisShards())
                 QTest::addRow("%s: %s, %s", name, Commands().at(i).window, Commands().at(i).command)
                     << int(refusal) << int(i);
 }

@@ -379,6 +379,29 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    // Alt+F opens the File menu every time: the hidden Find heading, which Qt's menu bar would
+    // give every other press of its letter, has none.
+    void altLetterOpensTheShownHeadingsMenu()
+    {
+        MainMenu &w = loadWithAlbums();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!MainAction(w, "mnuFind")->isVisible());
+        QStringList opened;
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+            const QWidget *menu = QApplication::activePopupWidget();
+            const QAction *heading = w.menuBar()->activeAction();
+            opened << (menu ? menu->objectName()
+                            : (heading ? heading->objectName() : QStringLiteral("no heading")) + " (not shown)");
+            // Escape closes the menu, a second one leaves the menu bar.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QCOMPARE(opened, (QStringList{"mnuFile", "mnuFile"}));
+    }
+
     void printOpensTheReportMenu()
     {
         MainMenu &w = loadWithAlbums();

@@ -48,14 +48,16 @@ struct EntryWindow {
         conductor->setFocus();
     }
 
-    // Ctrl+Q asks whether to abandon the changes (Yes/No); its answer goes to *answer.
-    void askOnCtrlQ(int *answer)
+    // Ctrl+Q asks whether to abandon the changes (Yes/No), and with `questions` of 2 whether that
+    // is meant, straight after; the answers go to *answers.
+    void askOnCtrlQ(QList<int> *answers, int questions = 1)
     {
         auto *quit = new QAction(&window);
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
         window.addAction(quit);
-        QObject::connect(quit, &QAction::triggered, &window, [answer] {
-            *answer = QtMessages().msgBox(QStringLiteral("Abandon the changes?"), vbYesNo | vbQuestion, {});
+        QObject::connect(quit, &QAction::triggered, &window, [answers, questions] {
+            for (const QString &question : QStringList{"Abandon the changes?", "Are you sure?"}.mid(0, questions))
+                *answers << QtMessages().msgBox(question, vbYesNo | vbQuestion, {});
         });
     }
 

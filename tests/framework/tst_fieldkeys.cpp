@@ -10,6 +10,7 @@
 #include "platform/qtmessages.h"
 #include "entrywindow.h"
 #include "keyboardtypist.h"
+#include "rowshard.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
 
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QTest>
+#include <optional>
 
 using namespace zorvaks;
 using zorvaks::test::EntryWindow;
@@ -100,6 +102,9 @@ class TestFieldKeys : public QObject {
 private slots:
     void init()
     {
+        // Many rows type at a user's pace: the rows are dealt out to tests that run side by side.
+        if (!NextRowIsThisShards())
+            QSKIP("run by another part of this test");
         m_folder = std::make_unique<TestProgramFolder>();
         SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));
         SetRegistryFile(HKEY_CURRENT_USER, m_folder->filePath(QStringLiteral("user.ini")));
@@ -360,10 +365,14 @@ private slots:
     {
         QTest::addColumn<QString>("answerKey");
         QTest::addColumn<int>("afterMs");
+        QTest::addColumn<int>("questions");
         QTest::addColumn<int>("answer");
-        QTest::newRow("Enter 300 ms after") << "\r" << 300 << int(vbYes);
-        QTest::newRow("N 200 ms after") << "n" << 200 << int(vbNo);
-        QTest::newRow("Y 50 ms after") << "y" << 50 << int(vbYes);
+        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes);
+        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo);
+        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes);
+        // The letter that answered the first question is a command too: the second question,
+        // straight after it, takes the next letter as its answer.
+        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo);
     }
     void aKeyWhenNoTypingIsUnderWayAnswersTheBox()
     {
@@ -371,16 +380,18 @@ private slots:
         // so the next key answers the box however soon it follows.
         QFETCH(QString, answerKey);
         QFETCH(int, afterMs);
+        QFETCH(int, questions);
         QFETCH(int, answer);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        int answered = 0;
-        entry.askOnCtrlQ(&answered);
+        QList<int> answers;
+        entry.askOnCtrlQ(&answers, questions);
         MessageBoxUser user(answerKey.at(0), afterMs);
         entry.conductor->clear();
         KeyboardTypist::type(QStringLiteral("123\x11"), 0, 100);
-        QTRY_COMPARE(answered, answer);
-        QCOMPARE(user.answered, 1);
+        QTRY_COMPARE(answers.size(), questions);
+        QCOMPARE(answers, QList<int>(questions, answer));
+        QCOMPARE(user.answered, questions);
         QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
         QVERIFY(entry.conductor->hasFocus());
     }
@@ -453,20 +464,30 @@ private slots:
         // its place among the keys.
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
-        MessageBoxUser user(QChar(0x1b));
         int answer = 0;
         entry.askOnLeavingConductor(&answer);
-        // Typed at 100 ms a key: the Tab, then "Caf" (the last at about 400 ms); then the commit and "s".
-        QTimer::singleShot(900, [] {
+        // Typed at 100 ms a key: the Tab, then "Caf". Once they are typed and the box shows, the
+        // commit and "s"; the user then reads the box and answers it. Each step waits for the one
+        // before it, however long a busy machine takes over the keys.
+        const int typedBefore = KeyboardTypist::keysTyped();
+        std::optional<MessageBoxUser> user;
+        QTimer commit;
+        commit.setInterval(20);
+        connect(&commit, &QTimer::timeout, &entry.window, [&] {
             QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
+            if (KeyboardTypist::keysTyped() < typedBefore + 4 || !box)
+                return;
+            commit.stop();
             QInputMethodEvent typed;
             typed.setCommitString(QStringLiteral("\u00e9"));
             QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &typed);
+            KeyboardTypist::press(QLatin1Char('s'));
+            user.emplace(QChar(0x1b));
         });
-        QTimer::singleShot(1000, [] { KeyboardTypist::press(QLatin1Char('s')); });
+        commit.start();
         KeyboardTypist::type(QStringLiteral("\tCaf"), 0, 100);
-        QTRY_COMPARE(user.answered, 1);
+        QTRY_VERIFY(user.has_value());
+        QTRY_COMPARE(user->answered, 1);
         QTRY_COMPARE(entry.label->text(), QStringLiteral("Caf\u00e9s"));
         QCOMPARE(answer, int(vbCancel));
     }

@@ -2,10 +2,12 @@
 // widgets and through a real message box, with the display's own timing. The tests run offscreen,
 // so each case runs its window in a child of this executable on that display (the case named by
 // ZV_X_CASE), which says "ready" once its window has the keyboard and ends with the case's result;
-// the test itself types. Skipped where Xvfb or xdotool is not installed.
+// the test itself types, and says on the child's input when it has typed what a busy child waits
+// for. Skipped where Xvfb or xdotool is not installed.
 #include "core/registry.h"
 #include "framework/frameworkglobals.h"
 #include "entrywindow.h"
+#include "rowshard.h"
 #include "virtualdisplay.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
@@ -13,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,11 +34,12 @@ using zorvaks::test::VirtualDisplay;
 namespace {
 
 const char CaseVariable[] = "ZV_X_CASE";
-// How long a step may take on a busy machine.
-constexpr int StepWaitMs = 30000;
-// How long the child waits for the keys to reach the field once the boxes are answered; shorter
+// How long a step may take on a busy machine: far longer than any takes there, so that only a
+// step that never comes ends the wait.
+constexpr int StepWaitMs = 60000;
+// How long the child waits for its boxes to be answered and the keys to reach the field; shorter
 // than a step, so that a child whose keys were lost says so itself.
-constexpr int HandOnWaitMs = 10000;
+constexpr int HandOnWaitMs = 30000;
 
 bool isChild()
 {
@@ -59,9 +61,18 @@ void sayBoxAndReady(EntryWindow &entry)
         if (qobject_cast<QMessageBox *>(QApplication::activeWindow()))
             say("box");
     });
-    if (!QTest::qWaitFor([&entry] { return entry.conductor->hasFocus(); }))
+    if (!QTest::qWaitFor([&entry] { return entry.conductor->hasFocus(); }, StepWaitMs))
         qWarning("the first field did not get the keyboard");
     say("ready");
+}
+
+// The child busy, taking no events, until the test says that the user has typed what the case
+// types meanwhile: however slow the machine, those keys are typed while it is busy.
+void busyUntilTyped()
+{
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        qWarning("the test ended without saying that the keys were typed");
 }
 
 // A case of this test run as the child on the display, and the keys typed to it. With an input
@@ -109,6 +120,9 @@ public:
         }
     }
 
+    // Tells the child that the keys it waits for, busy, have been typed.
+    bool saidTyped() { return m_child.write("typed\n") > 0 && m_child.waitForBytesWritten(StepWaitMs); }
+
     // Runs xdotool on the display: its commands type to the window that has the keyboard.
     bool xdotool(const QStringList &commands) { return m_display.run(QStringLiteral("xdotool"), commands); }
 
@@ -142,6 +156,10 @@ private slots:
     void init()
     {
         if (!isChild()) {
+            // Each row starts an X server and a child on it, and types at a user's pace: the rows
+            // are dealt out to tests that run side by side.
+            if (!NextRowIsThisShards())
+                QSKIP("run by another part of this test");
             if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
                 QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
                 QSKIP("Xvfb or xdotool is not installed");
@@ -185,9 +203,8 @@ private slots:
             EntryWindow entry;
             int answer = 0;
             entry.askOnLeavingConductor(&answer);
-            QTRY_VERIFY(entry.conductor->hasFocus());
-            say("ready");
-            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
+            sayBoxAndReady(entry);
+            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, HandOnWaitMs);
             QCOMPARE(answer, int(vbCancel));
             QTRY_COMPARE(entry.label->text(), typed);
             QVERIFY(entry.label->hasFocus());
@@ -200,6 +217,8 @@ private slots:
         QVERIFY(run.displayStarted() && (inputMethod.isEmpty() || run.keyboardSet()));
         QVERIFY2(run.waitFor("ready"), run.output().constData());
         QVERIFY(run.xdotool(QStringList{"key", "Tab", "sleep", "0.2"} + typing));
+        // On a busy machine the question may show only after the typing: Escape is meant for it.
+        QVERIFY2(run.waitFor("box"), run.output().constData());
         // A key after "type" in the same run of xdotool may never arrive: each key runs on its own.
         QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
         QVERIFY2(run.passed(), run.output().constData());
@@ -211,12 +230,12 @@ private slots:
         // after the box has the keyboard answers it.
         if (isChild()) {
             EntryWindow entry;
-            int answer = 0;
-            entry.askOnCtrlQ(&answer);
+            QList<int> answers;
+            entry.askOnCtrlQ(&answers);
             entry.conductor->clear();
             sayBoxAndReady(entry);
-            QTRY_VERIFY_WITH_TIMEOUT(answer != 0, StepWaitMs);
-            QCOMPARE(answer, int(vbYes));
+            QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), HandOnWaitMs);
+            QCOMPARE(answers, QList<int>{vbYes});
             QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
             QTRY_VERIFY(entry.conductor->hasFocus());
             return;
@@ -246,9 +265,10 @@ private slots:
     void keysTypedThroughTwoBoxesReachTheField()
     {
         // Tab out of the conductor asks twice (a question, answered with Escape, then a refusal);
-        // between the two the program is busy and the user types on. The display has given the
-        // keyboard to no window of the program as the second box opens: the keys typed meanwhile
-        // are the label's all the same, and the keys kept at the first box go first.
+        // between the two the program is busy and the user types on, and goes on as the second
+        // box opens. The display has given the keyboard to no window of the program as it opens:
+        // the keys typed meanwhile are the label's all the same, and the keys kept at the first
+        // box go first.
         QFETCH(QString, atFirst);
         QFETCH(QString, whileBusy);
         QFETCH(QString, atSecond);
@@ -257,7 +277,7 @@ private slots:
             QList<int> answers;
             entry.askTwiceOnLeavingConductor(&answers, [] {
                 say("busy");
-                QThread::msleep(1000);
+                busyUntilTyped();
             });
             sayBoxAndReady(entry);
             QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, HandOnWaitMs);
@@ -274,7 +294,9 @@ private slots:
         QVERIFY(run.xdotool({"sleep", "0.3", "key", "Escape"}));
         QVERIFY2(run.waitFor("busy"), run.output().constData());
         QVERIFY(run.xdotool({"type", "--delay", "60", whileBusy}));
-        QVERIFY(run.xdotool({"sleep", "0.6", "type", "--delay", "100", atSecond}));
+        QVERIFY(run.saidTyped());
+        QVERIFY(run.xdotool({"sleep", "0.3", "type", "--delay", "100", atSecond}));
+        QVERIFY2(run.waitFor("box"), run.output().constData());
         QVERIFY(run.xdotool({"sleep", "1.5", "key", "Return"}));
         QVERIFY2(run.passed(), run.output().constData());
     }
@@ -288,7 +310,7 @@ private slots:
             EntryWindow entry;
             entry.conductor->clear();
             sayBoxAndReady(entry);
-            QThread::msleep(1500);
+            busyUntilTyped();
             QtMessages().msgBox(QStringLiteral("Welcome."), vbOKOnly, {});
             QEventLoop loop;
             QString typed;
@@ -296,7 +318,7 @@ private slots:
                 say("loop");
                 QElapsedTimer waited;
                 waited.start();
-                while (entry.conductor->text() != QStringLiteral("Lenax") && waited.elapsed() < StepWaitMs)
+                while (entry.conductor->text() != QStringLiteral("Lenax") && waited.elapsed() < HandOnWaitMs)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                 typed = entry.conductor->text();
                 loop.quit();
@@ -309,6 +331,7 @@ private slots:
         QVERIFY(run.displayStarted());
         QVERIFY2(run.waitFor("ready"), run.output().constData());
         QVERIFY(run.xdotool({"type", "--delay", "50", "Lena"}));
+        QVERIFY(run.saidTyped());
         QVERIFY2(run.waitFor("box"), run.output().constData());
         QVERIFY(run.xdotool({"sleep", "1.5", "key", "Escape"}));
         QVERIFY2(run.waitFor("loop"), run.output().constData());

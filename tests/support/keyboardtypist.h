@@ -72,6 +72,13 @@ public:
         return last;
     }
 
+    // How many keys have been typed, for a step that waits until the typing has come so far.
+    static int &keysTyped()
+    {
+        static int typed = 0;
+        return typed;
+    }
+
     // A key pressed and released, typed now or at the display's time `stamp`.
     static void press(QChar c, ulong stamp = 0)
     {
@@ -94,6 +101,7 @@ public:
         if (stamp == 0)
             stamp = displayTime();
         lastTyped() = std::max(lastTyped(), stamp);
+        ++keysTyped();
         using Display = QWindowSystemInterface;
         const QString text = key == Qt::Key_Dead_Acute ? QString() : QString(c);
         Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyPress, key, modifiers,

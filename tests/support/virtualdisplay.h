@@ -4,6 +4,7 @@
 // keyboard and focus. Kept in a header, as the support library links no QtTest runner.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -43,13 +44,26 @@ public:
     // Empty when the server did not start.
     QString name() const { return m_name; }
 
+    // What a Qt program needs to run on this display. It is given no session bus: without one, the
+    // bus library would have one launched for the display where dbus-launch is installed, which
+    // takes seconds at every start.
+    QMap<QString, QString> qtProgramSettings() const
+    {
+        return {{QStringLiteral("DISPLAY"), m_name},
+                {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:")}};
+    }
+
     // The environment of a program on this display; `qtPlatform` makes a Qt program use it.
     QProcessEnvironment environment(bool qtPlatform = false) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), m_name);
-        if (qtPlatform)
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (qtPlatform) {
+            const QMap<QString, QString> settings = qtProgramSettings();
+            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                environment.insert(it.key(), it.value());
+        }
         return environment;
     }
 
