@@ -103,7 +103,7 @@ private slots:
     void init()
     {
         // Many rows type at a user's pace: the rows are dealt out to tests that run side by side.
-        if (!NextRowIsThisShards())
+        if (!test::NextRowIsThisShards())
             QSKIP("run by another part of this test");
         m_folder = std::make_unique<TestProgramFolder>();
         SetRegistryFile(HKEY_LOCAL_MACHINE, m_folder->filePath(QStringLiteral("machine.ini")));

@@ -158,7 +158,7 @@ private slots:
         if (!isChild()) {
             // Each row starts an X server and a child on it, and types at a user's pace: the rows
             // are dealt out to tests that run side by side.
-            if (!NextRowIsThisShards())
+            if (!test::NextRowIsThisShards())
                 QSKIP("run by another part of this test");
             if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
                 QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
