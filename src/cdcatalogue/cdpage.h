@@ -130,9 +130,6 @@ signals:
     // The marker of the album's tracks.
     void tracksWanted();
 
-protected:
-    // Leaving the UPC box.
-
 private:
     void buildFields();
     // Fills the fields from an album row; the combos are selected without marking a change.

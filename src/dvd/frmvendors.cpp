@@ -16,7 +16,6 @@
 #include "framework/storerecord.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
-#include "framework/values.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"

@@ -18,7 +18,6 @@
 #include <functional>
 
 class QComboBox;
-class QFocusEvent;
 class QLineEdit;
 class QWidget;
 

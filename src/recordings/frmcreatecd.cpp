@@ -11,7 +11,6 @@
 #include "framework/pagecontrols.h"
 #include "framework/toolbar.h"
 #include "framework/validation.h"
-#include "framework/values.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 #include "recordings/lpcopy.h"
