@@ -52,8 +52,9 @@ public:
         set(column, int(rounded), control);
     }
 
-    // A count as typed: a whole number, Null for an empty entry. Anything else (a fraction, an
-    // exponent, a sign) is refused rather than read into a count the user never typed.
+    // A count as typed (ReadCount: "3.0" and "+3" are 3), Null for an empty entry. Anything else
+    // (a fraction, an exponent, a negative count) is refused rather than read into a count the user
+    // never typed.
     void count(const QString &column, const QString &entry, const QString &control, const QString &caption)
     {
         if (entry.trimmed().isEmpty()) {

@@ -20,6 +20,7 @@
 #include "platform/windowservice.h"
 
 #include <QDir>
+#include <utility>
 
 namespace zorvaks {
 
@@ -77,12 +78,15 @@ void passWithoutVersionRow()
 }
 
 // Shows the gate's notice in the logoff warning window. False when the user kept unsaved changes.
-bool logOff()
+// The notice is taken by value: the unsaved-changes question replaces the message text.
+bool logOff(QString notice)
 {
     if (!AbandonChangesOnActiveWindow()) {
         WriteLog(QStringLiteral("Logoff postponed: unsaved changes kept"));
         return false;
     }
+    // The window reads its notice from the message text.
+    gMessageText = std::move(notice);
     ShowLogoffWarning();
     return true;
 }
@@ -193,7 +197,7 @@ bool TestDatabaseStatus()
     } else if (ValidateMDACVersion()) {
         return true;
     }
-    if (!logOff())
+    if (!logOff(gMessageText))
         return false;
     if (gReturnCode < 0) {
         useLocalDatabase();

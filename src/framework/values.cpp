@@ -284,22 +284,24 @@ QString PriceRangeText()
 
 std::optional<int> ReadWholeNumber(const QString &text, int lo, int hi)
 {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty())
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < lo || value > hi)
         return std::nullopt;
-    for (const QChar c : digits)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    bool fits = false;
-    const qlonglong value = digits.toLongLong(&fits);
-    if (!fits || value < lo || value > hi)
-        return std::nullopt;
-    return int(value);
+    return value;
 }
 
 std::optional<int> ReadCount(const QString &text)
 {
-    return ReadWholeNumber(text, CountMin, CountMax);
+    // A sign, then digits with a decimal point and zeros after them at most, or a point and zeros.
+    static const QRegularExpression written(
+        QRegularExpression::anchoredPattern(QStringLiteral("([+-]?)(?:([0-9]+)(?:\\.0*)?|\\.0+)")));
+    const QRegularExpressionMatch match = written.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString digits = match.captured(2);
+    return ReadWholeNumber(match.captured(1) + (digits.isEmpty() ? QStringLiteral("0") : digits), CountMin,
+                           CountMax);
 }
 
 QString CountRangeText()

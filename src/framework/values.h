@@ -49,10 +49,13 @@ QString PriceRangeText();
 // A count typed in a box (a number of discs) is a small whole number of the catalogue.
 constexpr int CountMin = 0;
 constexpr int CountMax = 32767;
-// A whole number as typed: digits alone, blanks before and after them allowed, within lo..hi;
-// nothing for anything else (a sign, a decimal point, an exponent, a blank between the digits).
+// A whole number as typed: digits with a sign in front at most, blanks before and after them
+// allowed, within lo..hi; nothing for anything else (a decimal point, an exponent, a blank between
+// the digits).
 std::optional<int> ReadWholeNumber(const QString &text, int lo, int hi);
-// A count as typed (ReadWholeNumber within CountMin..CountMax).
+// A count as typed: a number whose value is a whole one within CountMin..CountMax, however it is
+// written ("3", " +3 ", "3.0", "-0"); nothing for a fraction ("2.5"), a negative count, an
+// exponent ("1e1", which is no count the user typed), two numbers ("1 2") or no number.
 std::optional<int> ReadCount(const QString &text);
 // What a count must be: "a whole number from 0 to 32767".
 QString CountRangeText();

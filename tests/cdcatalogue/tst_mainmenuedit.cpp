@@ -308,9 +308,10 @@ private slots:
         QCOMPARE(queryValue(QStringLiteral("SELECT PurchaseDate FROM MyCDs WHERE CDNumber = 'A200'")).toDate(), stored);
     }
 
-    // A number of discs is a whole number as typed: one typed with a fraction, an exponent or a
-    // sign is refused with the box's message, as an entry that is no number is, and the album
-    // keeps its stored count; nothing is read into a count the user did not type.
+    // A number of discs is a whole number, however it is written: "3.0" and "+3" are 3. One typed
+    // with a fraction or an exponent, a negative one or two numbers are refused with the box's
+    // message, as an entry that is no number is, and the album keeps its stored count; nothing is
+    // read into a count the user did not type.
     void discsTypedAsAWholeNumber_data()
     {
         QTest::addColumn<QString>("typed");
@@ -321,9 +322,11 @@ private slots:
         QTest::newRow("decimal comma") << "1,5" << 1;
         QTest::newRow("no number") << "two" << 1;
         QTest::newRow("whole") << "3" << 3;
-        QTest::newRow("whole with a point") << "3.0" << 1;
+        QTest::newRow("whole with a point") << "3.0" << 3;
+        QTest::newRow("plus sign") << "+3" << 3;
+        QTest::newRow("blanks around") << " 3 " << 3;
         QTest::newRow("exponent") << "1e1" << 1;
-        QTest::newRow("plus sign") << "+3" << 1;
+        QTest::newRow("negative") << "-3" << 1;
         QTest::newRow("blank inside") << "1 3" << 1;
         QTest::newRow("beyond the range") << "32768" << 1;
     }

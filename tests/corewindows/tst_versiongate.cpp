@@ -246,15 +246,41 @@ private slots:
         QVERIFY(!recorded->endedWith);
     }
 
-    void unsavedChangesKeptMeansNoLogoff()
+    // An edit on screen when the gate fires: the question comes first. Kept, nothing logs off;
+    // abandoned, the logoff window tells why the program ends, not the question.
+    void unsavedChangesAtTheGate_data()
     {
-        setDatabaseVersion("2.04.0000");
+        QTest::addColumn<QString>("databaseVersion");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("notice"); // "" when nothing logs off
+        QTest::newRow("kept") << "2.04.0000" << int(vbNo) << "";
+        QTest::newRow("abandoned, newer") << "2.05.0020" << int(vbYes)
+                                          << "A new version (V2.05.0020)  of the Zorvaks Test has been released.\r\n\r\n"
+                                             "This program version is V2.05.0010.\r\n\r\n";
+        QTest::newRow("abandoned, older") << "2.04.0000" << int(vbYes)
+                                          << "Maintenance is currently being performed on the Network Database.\r\n\r\n"
+                                             "Please try again later.  If you continue to experience problems, please "
+                                             "contact Information Services.\r\n\r\n";
+    }
+    void unsavedChangesAtTheGate()
+    {
+        QFETCH(QString, databaseVersion);
+        QFETCH(int, answer);
+        QFETCH(QString, notice);
+        setDatabaseVersion(databaseVersion);
         gDataChanged = true;
-        boxes->answer(vbNo);
-        QVERIFY(!TestDatabaseStatus());
+        boxes->answer(answer);
+        if (notice.isEmpty()) {
+            QVERIFY(!TestDatabaseStatus());
+            QVERIFY(recorded->shownModal.isEmpty());
+            QVERIFY(!recorded->endedWith);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
+            QCOMPARE(recorded->shownModal, QStringList{"frmLogoff"});
+            QCOMPARE(logoffText, notice + Tail);
+            QCOMPARE(recorded->endedWith, 0);
+        }
         gDataChanged = false;
-        QVERIFY(recorded->shownModal.isEmpty());
-        QVERIFY(!recorded->endedWith);
         QCOMPARE(boxes->boxes.size(), 1);
         QVERIFY(boxes->last().text.startsWith("The changes that you are currently working on have not been saved"));
     }

@@ -375,8 +375,8 @@ private slots:
         QCOMPARE(price.toDouble(), stored.toDouble());
     }
 
-    // The number of discs follows the main window's rule: a whole number as typed, from 0 to
-    // 32767; anything else is refused with the range, the DVD kept on screen in New.
+    // The number of discs follows the main window's rule: a whole number from 0 to 32767, however
+    // it is written; anything else is refused with the range, the DVD kept on screen in New.
     void discsAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -386,9 +386,11 @@ private slots:
         QTest::newRow("at the limit") << "32767" << QVariant(32767);
         QTest::newRow("beyond the limit") << "32768" << QVariant();
         QTest::newRow("exponent") << "1e1" << QVariant();
-        QTest::newRow("plus sign") << "+3" << QVariant();
-        QTest::newRow("minus zero") << "-0" << QVariant();
-        QTest::newRow("with a point") << "3.0" << QVariant();
+        QTest::newRow("plus sign") << "+3" << QVariant(3);
+        QTest::newRow("minus zero") << "-0" << QVariant(0);
+        QTest::newRow("with a point") << "3.0" << QVariant(3);
+        QTest::newRow("fraction") << "2.5" << QVariant();
+        QTest::newRow("negative") << "-1" << QVariant();
         QTest::newRow("blank inside") << "1 0" << QVariant();
     }
     void discsAsTyped()

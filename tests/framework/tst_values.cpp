@@ -221,6 +221,60 @@ private slots:
         QCOMPARE(result, expected);
     }
 
+    // A count is read by its value, however the whole number is written; a release year as digits
+    // with a sign at most.
+    void countsAndYears_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("count"); // invalid: refused
+        QTest::addColumn<QVariant>("year");  // invalid: refused
+        const QVariant refused;
+        QTest::newRow("digits") << "3" << QVariant(3) << QVariant(3);
+        QTest::newRow("blanks around") << " 3 " << QVariant(3) << QVariant(3);
+        QTest::newRow("plus sign") << "+3" << QVariant(3) << QVariant(3);
+        QTest::newRow("point and zero") << "3.0" << QVariant(3) << refused;
+        QTest::newRow("point alone") << "3." << QVariant(3) << refused;
+        QTest::newRow("signed with zeros") << " +3.000 " << QVariant(3) << refused;
+        QTest::newRow("leading zeros") << "0003" << QVariant(3) << QVariant(3);
+        QTest::newRow("zero as a fraction") << ".0" << QVariant(0) << refused;
+        QTest::newRow("minus zero") << "-0" << QVariant(0) << refused;
+        QTest::newRow("count limit") << "32767" << QVariant(32767) << refused;
+        QTest::newRow("past the count limit") << "32768" << refused << refused;
+        QTest::newRow("past every int") << "99999999999" << refused << refused;
+        QTest::newRow("fraction") << "2.5" << refused << refused;
+        QTest::newRow("small fraction") << "3.01" << refused << refused;
+        QTest::newRow("decimal comma") << "1,5" << refused << refused;
+        QTest::newRow("two numbers") << "1 2" << refused << refused;
+        QTest::newRow("exponent") << "1e1" << refused << refused;
+        QTest::newRow("negative") << "-1" << refused << refused;
+        QTest::newRow("negative whole with a point") << "-2.0" << refused << refused;
+        QTest::newRow("empty") << "" << refused << refused;
+        QTest::newRow("word") << "two" << refused << refused;
+        QTest::newRow("sign alone") << "+" << refused << refused;
+        QTest::newRow("point alone, no digit") << "." << refused << refused;
+        QTest::newRow("hexadecimal") << "0x10" << refused << refused;
+        QTest::newRow("year") << "1999" << QVariant(1999) << QVariant(1999);
+        QTest::newRow("year with a sign and blanks") << " +1999 " << QVariant(1999) << QVariant(1999);
+        QTest::newRow("year with a point") << "1999.0" << QVariant(1999) << refused;
+        QTest::newRow("year limit") << "9999" << QVariant(9999) << QVariant(9999);
+        QTest::newRow("past the year limit") << "10000" << QVariant(10000) << refused;
+        QTest::newRow("year zero") << "0" << QVariant(0) << refused;
+    }
+    void countsAndYears()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, count);
+        QFETCH(QVariant, year);
+        const std::optional<int> readCount = ReadCount(typed);
+        QCOMPARE(readCount.has_value(), count.isValid());
+        if (readCount)
+            QCOMPARE(*readCount, count.toInt());
+        const std::optional<int> readYear = ReadWholeNumber(typed, 1, 9999);
+        QCOMPARE(readYear.has_value(), year.isValid());
+        if (readYear)
+            QCOMPARE(*readYear, year.toInt());
+    }
+
     void formatSeconds_data()
     {
         QTest::addColumn<int>("seconds");
