@@ -10,7 +10,7 @@
 #include "core/tellask.h"
 #include "corewindows/corewindows.h"
 #include "framework/controls.h"
-#include "framework/fieldkeys.h"
+#include "framework/fieldevents.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
 #include "framework/handlerguard.h"
@@ -28,8 +28,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zorvaks {
 
@@ -52,20 +51,6 @@ bool isAvailableProvider(int type)
 bool isJetProvider(int type)
 {
     return type == ProviderJet351 || type == ProviderJet40;
-}
-
-// Status texts of the input fields. The window has no status bar, so ShowStatus does not show
-// them; they are its help texts all the same.
-QString helpTextOf(const QObject *control)
-{
-    static const QHash<QString, QString> texts{
-        {QStringLiteral("cboDataProvider"), QStringLiteral("Select a Provider Name from the List")},
-        {QStringLiteral("txtDataSource"), QStringLiteral("Enter the Database Name (and location as necessary)")},
-        {QStringLiteral("txtLoginID"), QStringLiteral("Enter the User Login ID, if any")},
-        {QStringLiteral("txtPassword"), QStringLiteral("Enter the User Password, if any")},
-        {QStringLiteral("txtServer"), QStringLiteral("Enter the Server Name")},
-    };
-    return texts.value(control->objectName());
 }
 
 } // namespace
@@ -93,7 +78,6 @@ void frmDatabase::buildControls()
     auto textBox = [this](const char *name) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1String(name));
-        box->installEventFilter(this);
         return box;
     };
     auto button = [this](const char *name, const QString &caption, const QString &toolTip) {
@@ -108,7 +92,6 @@ void frmDatabase::buildControls()
     cboDataProvider = new QComboBox(this);
     cboDataProvider->setObjectName(QStringLiteral("cboDataProvider"));
     cboDataProvider->setEditable(false);
-    cboDataProvider->installEventFilter(this);
     lblDataSource = label("lblDataSource", QStringLiteral("Database Name/Location:"));
     txtDataSource = textBox("txtDataSource");
     lblLoginID = label("lblLoginID", QStringLiteral("Login ID:"));
@@ -164,10 +147,32 @@ void frmDatabase::buildControls()
     CommonDialog1 = new QFileDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
+    wireFields();
+
     connect(cboDataProvider, &QComboBox::currentIndexChanged, this, [this] { cboDataProvider_Click(); });
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdBuildConnection, &QPushButton::clicked, this, [this] { cmdBuildConnection_Click(); });
     connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+}
+
+// The window has no status bar, so the status texts do not show; they are its help texts all the
+// same. Enter moves on in the list as in the boxes; the list takes a typed blank as a letter.
+void frmDatabase::wireFields()
+{
+    auto *fields = new FieldEventRouter(this);
+    fields->setStatusText(cboDataProvider, QStringLiteral("Select a Provider Name from the List"));
+    fields->routeFieldKeys(cboDataProvider);
+    const std::pair<QLineEdit *, QString> boxes[]{
+        {txtDataSource, QStringLiteral("Enter the Database Name (and location as necessary)")},
+        {txtLoginID, QStringLiteral("Enter the User Login ID, if any")},
+        {txtPassword, QStringLiteral("Enter the User Password, if any")},
+        {txtServer, QStringLiteral("Enter the Server Name")},
+    };
+    for (const auto &[box, text] : boxes) {
+        fields->setStatusText(box, text);
+        fields->routeFieldKeys(box);
+        fields->selectTextOnEntry(box);
+    }
 }
 
 void frmDatabase::buildMenus()
@@ -377,25 +382,6 @@ bool frmDatabase::returnStep()
     }
     SetHourglass(false);
     return true;
-}
-
-bool frmDatabase::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        ShowStatus(this, helpTextOf(watched));
-        // The text boxes select their whole text on entry, once the focus change has settled.
-        if (qobject_cast<QLineEdit *>(watched) && isVisible())
-            QMetaObject::invokeMethod(this, [] { SelectFieldText(); }, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::KeyPress) {
-        int keyCode = KeyAscii(static_cast<QKeyEvent *>(event));
-        if (keyCode == 13 || keyCode == 8 || keyCode == ' ') {
-            FieldKeyPress(keyCode, qobject_cast<QWidget *>(watched));
-            ListBlankKeyPress(qobject_cast<QWidget *>(watched), keyCode);
-            if (keyCode == 0)
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowDatabaseWindow()

@@ -62,10 +62,10 @@ protected:
     // CANCEL, "&Return to Main Menu", Escape and the close box alike; the close box closes the
     // window even when the previous database cannot be opened again.
     bool returnStep() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    void wireFields();
     void buildMenus();
     void Form_Load();
     void LoadFields();

@@ -15,6 +15,8 @@
 #include "fakemainwindow.h"
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
+#include "keyboardtypist.h"
+#include "menuglance.h"
 #include "platform/adodb.h"
 #include "closebox.h"
 #include "recordingwindows.h"
@@ -219,6 +221,67 @@ private slots:
         select(w, 5);
         for (QLineEdit *box : {w->txtDataSource, w->txtLoginID, w->txtPassword, w->txtServer})
             QVERIFY(box->text().isEmpty());
+    }
+
+    // A box entered anew (its text selected), typed in two halves around a look at the menus:
+    // Alt and a heading's letter, Escape, Escape; Alt alone, then Escape; F10. It reads as typed,
+    // and a key typed after the look replaces the text selected on entry, as it does without it.
+    void typedAroundAMenuReadsAsTyped_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("held"); // the text the box holds when entered
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("look"); // "", "File", "Help", "Alt" or "F10"
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("read");
+        for (const char *look : {"File", "Help", "Alt", "F10"})
+            QTest::addRow("location, %s", look)
+                << "txtDataSource" << "" << "/tmp/abc" << look << "def" << "/tmp/abcdef";
+        QTest::newRow("server, File") << "txtServer" << "" << "db" << "File" << ".example" << "db.example";
+        QTest::newRow("login, Alt") << "txtLoginID" << "" << "jo" << "Alt" << "hn" << "john";
+        QTest::newRow("password, Help") << "txtPassword" << "" << "se" << "Help" << "cret" << "secret";
+        for (const char *look : {"", "File", "Alt", "F10"})
+            QTest::addRow("location selected, %s", *look ? look : "no menu")
+                << "txtDataSource" << "/data/" << "" << look << "x" << "x";
+        QTest::newRow("login selected, Help") << "txtLoginID" << "me" << "" << "Help" << "you" << "you";
+    }
+    void typedAroundAMenuReadsAsTyped()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, held);
+        QFETCH(QString, first);
+        QFETCH(QString, look);
+        QFETCH(QString, second);
+        QFETCH(QString, read);
+        frmDatabase *w = load();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        select(w, 3); // SQL Server: every box shown
+        auto *field = w->findChild<QLineEdit *>(box);
+        field->setText(held);
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), held);
+        KeyboardTypist::type(first, 0, 20);
+        QTRY_COMPARE(field->text(), first.isEmpty() ? held : first);
+        if (look == "File" || look == "Help") {
+            GlanceAtMenu(w, look == "File" ? Qt::Key_F : Qt::Key_H);
+        } else if (look == "Alt") {
+            TapAlt(w);
+            QTest::keyClick(KeyboardHolder(w), Qt::Key_Escape);
+            QApplication::setActiveWindow(w);
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        } else if (look == "F10") {
+            QTest::keyClick(KeyboardHolder(w), Qt::Key_F10);
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        }
+        // The display's keyboard goes to the window again, as a desktop's does once a menu closes.
+        w->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+        KeyboardTypist::type(second, 0, 20);
+        QTRY_COMPARE(field->text(), read);
+        QVERIFY(w->isVisible());
+        QVERIFY(m_messages->boxes.isEmpty());
     }
 
     // Oracle's provider does not exist on this platform; an unknown type is no better.
