@@ -227,13 +227,15 @@ private slots:
     }
 
     // The rip is read in name order; the apostrophes stay; a damaged tag gives the name alone;
-    // files without a number or a playing time are named in one message; "Track nn" stops the disc.
+    // files without a number or a playing time, or of a track number taken already, are named in
+    // one message; "Track nn" stops the disc.
     void importFromTheRip()
     {
         const QString album = m_music->folder(QStringLiteral("Ann/Morning"));
         WriteSilentMP3(album + QStringLiteral("/01 Morning Light.mp3"), 2100, QStringLiteral("Ann O'Neil"),
                        QStringLiteral("Tag title is not used"));
         WriteSilentMP3(album + QStringLiteral("/02 Harbor's Edge.mp3"), 1000, QStringLiteral("Zed"));
+        WriteSilentMP3(album + QStringLiteral("/02 Other Take.mp3"), 1000); // after the first track 2 by name
         WriteMP3WithDamagedTag(album + QStringLiteral("/03 Broken Tag.mp3"), 1000);
         WriteSilentMP3(album + QStringLiteral("/0x Notes.mp3"), 500);
         WriteSilentMP3(album + QStringLiteral("/10 Last Call.MP3"), 3000, QStringLiteral("Ann"));
@@ -242,7 +244,13 @@ private slots:
         WriteSilentMP3(album + QStringLiteral("/13 After.mp3"), 500);
         WriteSilentMP3(album + QStringLiteral("/readme.txt"), 100);
         addRippedAlbum({QStringLiteral("Ann\\Morning\\")}, 1, QStringLiteral("098765432109"));
-        MainMenu &w = f->load();
+        MainMenu *loaded = nullptr;
+        try {
+            loaded = &f->load();
+        } catch (const ProgramEnded &) { // the second file of track 2 refused as a duplicate
+            QFAIL(qPrintable(boxTexts().join(u'\n')));
+        }
+        MainMenu &w = *loaded;
 
         QCOMPARE(gMP3RootDirectory, m_music->root());
         QCOMPARE(trackRows(), QStringList({"1|1|Morning Light|Ann O'Neil|0:00:02|<null>|098765432109",
@@ -256,6 +264,7 @@ private slots:
         QVERIFY(texts[1].contains(QStringLiteral("'Ann\\Morning\\'")));
         QVERIFY(texts[2].contains(QStringLiteral("0x Notes.mp3")));
         QVERIFY(texts[2].contains(QStringLiteral("11 Liner.mp3")));
+        QVERIFY(texts[2].contains(QStringLiteral("02 Other Take.mp3 (track 2 is there already)")));
         QVERIFY(!texts[2].contains(QStringLiteral("13 After")));
         QCOMPARE(gSearchCriteria, QStringLiteral("DiscNo = 1"));
         // The track list is read again after the import.

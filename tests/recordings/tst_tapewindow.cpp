@@ -255,8 +255,19 @@ private slots:
         QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 3, 3), QStringLiteral("2024-03-15"));
     }
 
+    // A track without a name (recorded from an album track that has none) is counted as the
+    // others: in the middle its reading is recomputed and the readings after it include its time;
+    // as the last track the new ones follow it.
+    void continuedTapeRecountsItsLastSide_data()
+    {
+        QTest::addColumn<int>("nameless");
+        QTest::newRow("all named") << 0;
+        QTest::newRow("nameless in the middle") << 4;
+        QTest::newRow("nameless last") << 7;
+    }
     void continuedTapeRecountsItsLastSide()
     {
+        QFETCH(int, nameless);
         f->addAlbum("A1", {10, 5});
         addTape("C1", 2); // 45-minute sides, readings 100 and 180
         f->exec("INSERT INTO Tapes (TapeNumber, Side, TapeManufacturer, SideTitle, UseSongwriter) "
@@ -270,20 +281,29 @@ private slots:
         for (int t = 1; t <= 7; ++t)
             addTapeTitle("C1", 2, t, "Older", lengths[t - 1], 999);
         addTapeTitle("C1", 2, 8, "Blank Tape", "25:00:00", 999);
+        f->exec("UPDATE TapeTitles SET SelectionName = NULL WHERE Side = 2 AND TrackNumber = ?", {nameless});
         open("A1");
         choose(1, "C1");
         QCOMPARE(w->txtTitle[1]->text(), QStringLiteral("Old side"));
-        QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        try {
+            QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        } catch (const ProgramEnded &) { // a new track written onto a recorded one's place
+            QFAIL(qPrintable(f->messages.boxes.first().text));
+        }
 
         const QStringList rows = f->rows(TapeRows, {"C1"});
         // Side 1 keeps its rows and indexes and gets no filler back.
         QCOMPARE(rows.mid(0, 3),
                  (QStringList{"1|1|Old|X|10:00:00|999", "1|2|Old|X|10:00:00|999", "1|3|Old|X|10:00:00|999"}));
-        // Side 2's tracks are counted afresh with the make's readings (100 and 180).
-        QCOMPARE(rows.mid(3, 4), (QStringList{"2|1|Older|X|03:00:00|0", "2|2|Older|X|03:00:00|33",
-                                              "2|3|Older|X|04:00:00|63", "2|4|Older|X|02:00:00|100"}));
-        QCOMPARE(rows.mid(10), (QStringList{"2|8|Track 1|<null>|10:00:00|180", "2|9|Track 2|<null>|05:00:00|249",
-                                            "2|10|Blank Tape||10:00:00|280"}));
+        // Side 2's tracks are counted afresh with the make's readings (100 and 180), the new ones after them.
+        QStringList side2 = {"2|1|Older|X|03:00:00|0",          "2|2|Older|X|03:00:00|33",
+                             "2|3|Older|X|04:00:00|63",         "2|4|Older|X|02:00:00|100",
+                             "2|5|Older|X|03:00:00|117",        "2|6|Older|X|03:00:00|142",
+                             "2|7|Older|X|02:00:00|165",        "2|8|Track 1|<null>|10:00:00|180",
+                             "2|9|Track 2|<null>|05:00:00|249", "2|10|Blank Tape||10:00:00|280"};
+        if (nameless > 0)
+            side2[nameless - 1].replace(QStringLiteral("|Older|"), QStringLiteral("|<null>|"));
+        QCOMPARE(rows.mid(3), side2);
         // The album's tracks have no artist: the flag is cleared on both sides.
         QCOMPARE(f->rows(SideRows, {"C1"}),
                  (QStringList{"1|2|Side one|<null>|<null>|0", "2|2|Old side|<null>|<null>|0"}));
