@@ -82,6 +82,15 @@ QString CatalogueRefusalText(const VbError &error)
         return QStringLiteral("The catalogue %1 is damaged. Restore it from a backup, or restart the program to "
                               "choose another catalogue.")
             .arg(name);
+    case VbErr::TableNotFound: {
+        // Another database copied over the catalogue file, or a table renamed on the server.
+        const QString table = MissingTable(error.description());
+        return QStringLiteral("The catalogue %1 does not hold %2: another database may have been put in its place, "
+                              "or the table renamed or removed. Put the catalogue back as it was, or restart the "
+                              "program to choose a catalogue.")
+            .arg(name, table.isEmpty() ? QStringLiteral("a table the program needs")
+                                       : QStringLiteral("the table '%1'").arg(table));
+    }
     case VbErr::ConnectionLost:
         return QStringLiteral("The connection to the catalogue %1 was lost and could not be made again. Try again "
                               "once the server can be reached.")

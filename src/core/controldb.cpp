@@ -215,6 +215,8 @@ QString ControlFileRefusalText(const QString &what, const VbError &error)
     case VbErr::DatabaseReadOnly: reason = QStringLiteral("The file, or its folder, may not be written."); break;
     case VbErr::DatabaseLocked: reason = QStringLiteral("Another program holds the file locked."); break;
     case VbErr::CouldNotFindFile: reason = QStringLiteral("The file is no longer there."); break;
+    // A file without the tables it holds (another database copied over it) is a damaged one.
+    case VbErr::TableNotFound:
     case VbErr::DatabaseDamaged:
         reason = QStringLiteral("The file is damaged: restore it from a backup, or install the program again.");
         break;

@@ -38,8 +38,8 @@ int rtnSaveINIData(int group, int item);
 
 // What the control file refused, in the user's words: what could not be done (the settings "could
 // not be saved to", the report menu "could not be read from"), the file and why (another program's
-// lock, a damaged, full or vanished file, a folder the user may not write). "" for an error that
-// is no refusal of the file.
+// lock, a damaged, full or vanished file, one without its tables, a folder the user may not write).
+// "" for an error that is no refusal of the file.
 QString ControlFileRefusalText(const QString &what, const VbError &error);
 
 // The control file's refusal of a reading while the program runs. Its description is

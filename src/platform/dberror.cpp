@@ -158,4 +158,10 @@ void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &
     throw VbError(VbErr::ProviderFailure, text, source);
 }
 
+QString MissingTable(const QString &description)
+{
+    static const QRegularExpression table(QStringLiteral("cannot find the input table or query '([^']*)'"));
+    return table.match(description).captured(1);
+}
+
 } // namespace zorvaks

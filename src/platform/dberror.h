@@ -30,4 +30,8 @@ QString RefusedColumn(const QString &backEndText);
 // the number refusalOf gives; otherwise VbErr::ProviderFailure. The description always carries the back end's text.
 [[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source);
 
+// The table a 3078 raised above names ("... cannot find the input table or query 'ZORVAK'. ...");
+// "" when its description names none.
+QString MissingTable(const QString &description);
+
 } // namespace zorvaks

@@ -1,8 +1,9 @@
-// The control file held by another program, or damaged, while the program runs. Each reading of
-// it (the entries' check at Save, the field rules of a window that opens, the report menu, the
-// database window's list of drivers) ends in one message that names the file and what is wrong;
-// the program goes on, the album being typed in the main window stays on screen, and once the
-// file is itself again Save stores the album. A window that holds its rules already keeps them.
+// The control file held by another program, damaged, or replaced by another database (one without
+// its tables, told as a damaged file) while the program runs. Each reading of it (the entries'
+// check at Save, the field rules of a window that opens, the report menu, the database window's
+// list of drivers) ends in one message that names the file and what is wrong; the program goes
+// on, the album being typed in the main window stays on screen, and once the file is itself again
+// Save stores the album. A window that holds its rules already keeps them.
 #include "cataloguefault.h"
 #include "cdcatalogue/mainmenu.h"
 #include "core/controldb.h"
@@ -126,15 +127,15 @@ public:
     QString catalogue() const { return f.folder().filePath(QStringLiteral("ZorvaksDB.mdb")); }
     void trigger(const char *item) { MainAction(f.window(), QString::fromLatin1(item))->trigger(); }
 
-    // The control file suffers the fault ("locked", "damaged", or "damaged <table>") until
-    // release().
+    // The control file suffers the fault ("locked", "damaged", "damaged <table>", or "replaced" by
+    // the catalogue copied over it) until release().
     void startFault(const QString &fault)
     {
         if (fault.startsWith(QLatin1String("damaged "))) {
             m_table = std::make_unique<DamagedTable>(controlFile(), fault.section(u' ', 1));
             return;
         }
-        m_held = std::make_unique<CatalogueFault>(fault, controlFile());
+        m_held = std::make_unique<CatalogueFault>(fault, controlFile(), catalogue());
         if (!m_held->error().isEmpty())
             qWarning("the fault could not be made: %s", qPrintable(m_held->error()));
     }
@@ -259,7 +260,8 @@ private slots:
         QTest::addColumn<int>("reader");
         const QList<std::pair<const char *, const char *>> faults{
             {"locked", "Another program holds the file locked."},
-            {"damaged", "The file is damaged: restore it from a backup"}};
+            {"damaged", "The file is damaged: restore it from a backup"},
+            {"replaced", "The file is damaged: restore it from a backup"}};
         for (const auto &[fault, reason] : faults)
             for (qsizetype i = 0; i < Readers().size(); ++i)
                 QTest::addRow("%s, %s", fault, Readers().at(i).name) << fault << reason << int(i);
@@ -292,6 +294,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("locked") << "locked";
         QTest::newRow("damaged") << "damaged";
+        QTest::newRow("replaced") << "replaced";
     }
     void rulesReadBeforeAreKept()
     {
@@ -327,7 +330,8 @@ private slots:
         MainMenuFixture f;
         f.addAlbums();
         {
-            CatalogueFault held(fault, f.folder().filePath(QStringLiteral("zorvaks.CFG")));
+            CatalogueFault held(fault, f.folder().filePath(QStringLiteral("zorvaks.CFG")),
+                                f.folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
             try {
                 f.load();
             } catch (const ProgramEnded &) {

@@ -8,6 +8,7 @@
 #include "dvd/frmdvdfile.h"
 #include "dvd/frmvendors.h"
 #include "editchecks.h"
+#include "framework/frameworkglobals.h"
 #include "framework/frmsearch.h"
 #include "framework/navigation.h"
 #include "keyboardtypist.h"
@@ -54,12 +55,32 @@ bool IsRefusalText(const QString &text)
 {
     return text.contains(QLatin1String(" is in use by another program or user")) ||
            text.startsWith(QLatin1String("The connection to the catalogue ")) ||
-           (text.startsWith(QLatin1String("The catalogue ")) && text.contains(QLatin1String(" is damaged.")));
+           (text.startsWith(QLatin1String("The catalogue ")) &&
+            (text.contains(QLatin1String(" is damaged.")) ||
+             text.contains(QLatin1String(" does not hold the table '"))));
 }
 
 bool OnFile(CatalogueRefusal refusal)
 {
-    return refusal == CatalogueRefusal::FileLocked || refusal == CatalogueRefusal::FileDamaged;
+    return refusal == CatalogueRefusal::FileLocked || refusal == CatalogueRefusal::FileDamaged ||
+           refusal == CatalogueRefusal::FileReplaced;
+}
+
+bool Replaced(CatalogueRefusal refusal)
+{
+    return refusal == CatalogueRefusal::FileReplaced || refusal == CatalogueRefusal::TablesRenamed;
+}
+
+// The catalogue's tables renamed on the server (away), or given their names back.
+QStringList Renamings(bool away)
+{
+    QStringList renamings;
+    for (const QString &table : CatalogueTables) {
+        const QString gone = u'`' + table + QStringLiteral("_gone`");
+        const QString named = u'`' + table + u'`';
+        renamings << (away ? named + QStringLiteral(" TO ") + gone : gone + QStringLiteral(" TO ") + named);
+    }
+    return {QStringLiteral("RENAME TABLE ") + renamings.join(QStringLiteral(", "))};
 }
 
 class NoPrinter : public ReportPrinter {
@@ -227,9 +248,17 @@ private:
         switch (m_refusal) {
         case CatalogueRefusal::FileLocked:
         case CatalogueRefusal::FileDamaged:
-            m_held = std::make_unique<CatalogueFault>(
-                m_refusal == CatalogueRefusal::FileLocked ? QStringLiteral("locked") : QStringLiteral("damaged"),
-                m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
+        case CatalogueRefusal::FileReplaced: {
+            const QString kind = m_refusal == CatalogueRefusal::FileLocked    ? QStringLiteral("locked")
+                                 : m_refusal == CatalogueRefusal::FileDamaged ? QStringLiteral("damaged")
+                                                                              : QStringLiteral("replaced");
+            m_held =
+                std::make_unique<CatalogueFault>(kind, m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")),
+                                                 m_fixture->folder().filePath(QStringLiteral("zorvaks.CFG")));
+            break;
+        }
+        case CatalogueRefusal::TablesRenamed:
+            renameTables(true);
             break;
         case CatalogueRefusal::ServerGone:
             m_relay.reset();
@@ -251,6 +280,14 @@ private:
         m_held.reset();
         if (m_refusal == CatalogueRefusal::ServerGone)
             reach();
+        if (m_refusal == CatalogueRefusal::TablesRenamed)
+            renameTables(false);
+    }
+    void renameTables(bool away)
+    {
+        QString error;
+        if (!m_catalogue->run(Renamings(away), &error))
+            qWarning("the tables could not be renamed: %s", qPrintable(error));
     }
 
     int shownModal(QWidget *shown)
@@ -361,7 +398,25 @@ struct Command {
     const char *window;
     const char *command;
     std::function<void(Run &)> run;
+    // The command reads no table of the catalogue but its version row: a catalogue without its
+    // tables passes its version gate as one without a version table does, and the check goes on.
+    bool versionRowOnly = false;
+    // Checks, once the catalogue serves again, what the command left on screen.
+    std::function<void(Run &)> onceBack = nullptr;
 };
+
+// The new album typed (typeNewAlbum) is stored by the next Save.
+void storedBySave(Run &r)
+{
+    r.fixture().messages.answer(vbNo); // no disc to read its ID from now
+    r.trigger("mnuSave");
+    QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
+    const QStringList rows = r.snapshot().split(u'\n');
+    const auto stored = std::find_if(rows.cbegin(), rows.cend(),
+                                     [](const QString &row) { return row.startsWith(QLatin1String("ZORVAK:N100|")); });
+    QVERIFY2(stored != rows.cend() && stored->split(u'|').contains(QStringLiteral("Typed")),
+             qPrintable(r.shownTexts()));
+}
 
 // The DVD window, its commands run once it shows.
 void inDvds(Run &r, const std::function<void(frmDVDFile &)> &work)
@@ -430,7 +485,8 @@ const QList<Command> &Commands()
              typeNewAlbum(r);
              r.refused([&] { r.trigger("mnuSave"); });
              expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
-         }},
+         },
+         false, storedBySave},
         {"main window", "modify, save",
          [](Run &r) {
              r.trigger("mnuModify");
@@ -505,12 +561,13 @@ const QList<Command> &Commands()
              r.main();
              r.refused([&] { PageTabs(r.main())->setCurrentIndex(PageTracks); });
          }},
-        {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); }},
+        {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); }, true},
         {"main window", "enable automatic updates",
          [](Run &r) {
              updateCheckDue(false);
              refusedWhileTyping(r, "mnuAutoUpdate");
-         }},
+         },
+         true},
         {"report menu", "print", [](Run &r) { printReport(r, QStringLiteral("CD Library by Title")); }},
         {"report menu", "tape liner", [](Run &r) { printReport(r, QStringLiteral("Cassette Tape Liner")); }},
         {"report menu", "fiscal-year dates",
@@ -668,7 +725,7 @@ void WindowCommandTests::windowCommands_data()
     // idle.
     for (const auto &[refusal, name] : refusals())
         for (qsizetype i = 0; i < Commands().size(); ++i)
-            if (NextRowIsThisShards())
+            if (!(Replaced(refusal) && Commands().at(i).versionRowOnly) && NextRowIsThisShards())
                 QTest::addRow("%s: %s, %s", name, Commands().at(i).window, Commands().at(i).command)
                     << int(refusal) << int(i);
 }
@@ -692,6 +749,8 @@ void WindowCommandTests::windowCommands()
     QVERIFY2(!r.ended(), qPrintable(boxes));
     QVERIFY2(r.refusalBoxes() == 1, qPrintable(boxes));
     QCOMPARE(r.snapshot(), r.before());
+    if (const auto &onceBack = Commands().at(command).onceBack)
+        onceBack(r);
 }
 
 } // namespace zorvaks::test

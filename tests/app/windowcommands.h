@@ -10,8 +10,9 @@
 namespace zorvaks::test {
 
 // The file held by another program (BEGIN EXCLUSIVE); the server out of reach; the server's
-// tables held by another session (LOCK TABLES); the file damaged in place (its header overwritten).
-enum class CatalogueRefusal : int { FileLocked, ServerGone, TablesLocked, FileDamaged };
+// tables held by another session (LOCK TABLES); the file damaged in place (its header overwritten);
+// another database copied over the file (the control file); the server's tables renamed.
+enum class CatalogueRefusal : int { FileLocked, ServerGone, TablesLocked, FileDamaged, FileReplaced, TablesRenamed };
 
 class WindowCommandTests : public QObject {
     Q_OBJECT

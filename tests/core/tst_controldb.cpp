@@ -356,8 +356,8 @@ private slots:
     }
 
     // A control file that refuses the settings (a full disk, a folder the user may not write,
-    // another program's lock, a damaged file) is said once, and the program goes on; nothing is
-    // saved, and the next open reads and saves as usual.
+    // another program's lock, a damaged file or another database in its place) is said once, and
+    // the program goes on; nothing is saved, and the next open reads and saves as usual.
     void refusedSettingsSaveIsSaidOnce_data()
     {
         QTest::addColumn<QString>("fault");
@@ -366,6 +366,7 @@ private slots:
         QTest::newRow("folder not writable") << "no journal" << "may not be written";
         QTest::newRow("locked by another program") << "locked" << "holds the file locked";
         QTest::newRow("damaged") << "damaged" << "The file is damaged";
+        QTest::newRow("another database copied over it") << "replaced" << "The file is damaged";
     }
     void refusedSettingsSaveIsSaidOnce()
     {
@@ -378,8 +379,9 @@ private slots:
         {
             ControlFile other(cfg());
             std::unique_ptr<test::CatalogueFault> damaged;
-            if (fault == u"damaged") {
-                damaged = std::make_unique<test::CatalogueFault>(fault, cfg());
+            if (fault == u"damaged" || fault == u"replaced") {
+                damaged = std::make_unique<test::CatalogueFault>(
+                    fault, cfg(), test::TestProgramFolder::deliveredDir() + "/ZorvaksDB.mdb");
             } else if (fault == u"full") {
                 QSqlQuery pragma(gControlDB->database());
                 QVERIFY(pragma.exec("PRAGMA page_count") && pragma.next());

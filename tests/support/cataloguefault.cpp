@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -18,7 +20,8 @@ struct CatalogueFault::Private {
     QString path;
     QString movedTo;
     QString journalLink;
-    QByteArray header; // the damaged file's own
+    QByteArray header;  // the damaged file's own
+    QByteArray content; // the replaced file's own
     QString connection;
     // The server's.
     std::thread session;
@@ -28,9 +31,44 @@ struct CatalogueFault::Private {
     bool released = false;
 };
 
-CatalogueFault::CatalogueFault(const QString &kind, const QString &path) : d(std::make_unique<Private>())
+namespace {
+
+// The file's header field of four bytes at the offset, big-endian.
+quint32 headerField(const QByteArray &file, int at)
+{
+    return file.size() < at + 4 ? 0 : qFromBigEndian<quint32>(file.constData() + at);
+}
+
+void setHeaderField(QByteArray &file, int at, quint32 value)
+{
+    if (file.size() >= at + 4)
+        qToBigEndian(value, file.data() + at);
+}
+
+} // namespace
+
+CatalogueFault::CatalogueFault(const QString &kind, const QString &path, const QString &otherFile)
+    : d(std::make_unique<Private>())
 {
     d->path = path;
+    if (kind == u"replaced") {
+        // Copied over in place, as cp does. Its change counter and schema cookie are moved past
+        // the file's own, so that a connection open on the file finds it changed and reads its
+        // tables anew, whatever the two files' histories.
+        QFile source(otherFile);
+        QFile file(path);
+        QByteArray copy = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+        if (copy.size() < 100 || !file.open(QIODevice::ReadWrite) || (d->content = file.readAll()).size() < 100) {
+            d->error = QStringLiteral("could not copy %1 over %2").arg(otherFile, path);
+            d->content.clear();
+            return;
+        }
+        for (const int at : {24, 40})
+            setHeaderField(copy, at, std::max(headerField(d->content, at), headerField(copy, at)) + 1);
+        if (!file.resize(0) || file.write(copy) != copy.size())
+            d->error = QStringLiteral("could not copy %1 over %2").arg(otherFile, path);
+        return;
+    }
     if (kind == u"read-only folder") {
         // The journal beside the file cannot be made, as in a folder the user may not write: a
         // link to nowhere refuses it to any user, root too, while reading goes on.
@@ -109,6 +147,11 @@ CatalogueFault::~CatalogueFault()
     }
     if (!d->movedTo.isEmpty())
         QFile::rename(d->movedTo, d->path);
+    if (!d->content.isEmpty()) {
+        QFile file(d->path);
+        if (file.open(QIODevice::ReadWrite) && file.resize(0))
+            file.write(d->content);
+    }
     if (!d->header.isEmpty()) {
         QFile file(d->path);
         if (file.open(QIODevice::ReadWrite))

@@ -15,8 +15,9 @@ public:
     // On the catalogue file at path: "locked" (another connection holds it exclusively, reads
     // wait too), "writing" (another connection is writing: reads go on), "moved" (renamed away),
     // "read-only folder" (no file can be made beside it: reads go on), "damaged" (its header
-    // overwritten in place: no database any more).
-    CatalogueFault(const QString &kind, const QString &path);
+    // overwritten in place: no database any more), "replaced" (the database file otherFile copied
+    // over it in place: a database without its tables).
+    CatalogueFault(const QString &kind, const QString &path, const QString &otherFile = QString());
     // On the server: another session runs the statements (LOCK TABLES, SELECT ... FOR UPDATE in a
     // transaction) in a thread of its own and holds what they took until the object goes, or
     // holdMs at the latest, so that a statement waiting for it without bound ends all the same.

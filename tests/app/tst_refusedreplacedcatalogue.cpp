@@ -1,0 +1,17 @@
+// The window x command table (windowcommands.cpp) on a catalogue without its tables while the
+// program has it open: another database copied over the file, the tables renamed on the server.
+#include "testmain.h"
+#include "windowcommands.h"
+
+using namespace zorvaks::test;
+
+class TestRefusedReplacedCatalogue : public WindowCommandTests {
+    Q_OBJECT
+    QList<QPair<CatalogueRefusal, const char *>> refusals() const override
+    {
+        return {{CatalogueRefusal::FileReplaced, "replaced file"}, {CatalogueRefusal::TablesRenamed, "tables renamed"}};
+    }
+};
+
+ZV_TEST_MAIN(TestRefusedReplacedCatalogue)
+#include "tst_refusedreplacedcatalogue.moc"
