@@ -1,8 +1,11 @@
 // The main window's track-title search (Find with "Search for Selection Name") from the command to
 // the first album found on screen, against the raw SQL query of the same search (the albums whose
 // tracks match, read through QSqlQuery), on a catalogue of the delivered schema: in the catalogue
-// file and, when the ZV_MARIADB_* variables name a server, in the same run on that server.
-//   bench_find [albums] [tracks per album] [text]     (default: 100000 12 "river song")
+// file and, when the ZV_MARIADB_* variables name a server, in the same run on that server, in a
+// database of the character set given (an older server's utf8mb3, the latin1 of a server without a
+// character-set setting).
+//   bench_find [albums] [tracks per album] [text] [server character set]
+//                                                     (default: 100000 12 "river song" utf8mb4)
 // Prints the median time of both (five runs each, taking turns) and their ratio per back end, and
 // in rows of their own Find with Find Next pressed at once (which waits for the whole list of
 // albums found), the longest the window went without answering in that (its thread handling no
@@ -114,10 +117,11 @@ int main(int argc, char **argv)
     const int albums = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int tracks = args.size() > 2 ? args.at(2).toInt() : 12;
     const QString text = args.size() > 3 ? args.at(3) : QStringLiteral("river song");
+    const QString characterSet = args.size() > 4 ? args.at(4) : QStringLiteral("utf8mb4");
     QTextStream out(stdout);
 
     BenchCatalogue catalogue;
-    if (!catalogue.fill(albums, tracks))
+    if (!catalogue.fill(albums, tracks, characterSet))
         return 1;
 
     SearchAnswers answers(text);
@@ -138,7 +142,10 @@ int main(int argc, char **argv)
             QAction *findFirst = window->findChild<QAction *>(QStringLiteral("mnuFindFirst"));
             QAction *findNext = window->findChild<QAction *>(QStringLiteral("mnuFindNext"));
             const QString pattern = u'%' + text + u'%';
-            const QString sql = TrackSearchQuery(SearchSelectionName);
+            // The search as the back end runs it on its own, written here and not taken from the
+            // program: what the program's statement asks of the back end beyond it shows in the ratio.
+            const QString sql = QStringLiteral(
+                "SELECT DISTINCT CDNumber FROM CDTitles WHERE SelectionName LIKE ? ESCAPE '!' ORDER BY CDNumber");
             RatioRow row{backEnd, {}, {}};
             RatioRow paused{backEnd, {}, {}, QStringLiteral("with pauses")};
             RatioRow walked{backEnd, {}, {}, QStringLiteral("then Find Next at once")};

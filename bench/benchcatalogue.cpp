@@ -160,7 +160,7 @@ QString BenchCatalogue::connectString(BenchBackEnd backEnd) const
     return BuildConnectionString(ProviderJet40, file, QString(), QString(), QString(), QString());
 }
 
-bool BenchCatalogue::fill(int albums, int tracksPerAlbum)
+bool BenchCatalogue::fill(int albums, int tracksPerAlbum, const QString &serverCharacterSet)
 {
     QTextStream out(stdout);
     // A program folder with the delivered databases beside the build's executable.
@@ -184,8 +184,9 @@ bool BenchCatalogue::fill(int albums, int tracksPerAlbum)
     if (!server.configured()) {
         out << "no MariaDB server (ZV_MARIADB_* not set): SQLite only" << Qt::endl;
     } else {
-        out << "filling the same on the MariaDB server " << server.host << ':' << server.port << "..." << Qt::endl;
-        m_server = std::make_unique<test::FreshMariaDb>(server);
+        out << "filling the same on the MariaDB server " << server.host << ':' << server.port << " ("
+            << serverCharacterSet << ")..." << Qt::endl;
+        m_server = std::make_unique<test::FreshMariaDb>(server, serverCharacterSet);
         QString error;
         if (!m_server->created() || !m_server->loadDeliveredCatalogue(&error)) {
             out << "could not make the server catalogue: " << error << '\n';

@@ -29,10 +29,10 @@ public:
     BenchCatalogue(const BenchCatalogue &) = delete;
     BenchCatalogue &operator=(const BenchCatalogue &) = delete;
 
-    // Fills the catalogue file, and the server's database when a server is configured, with the
-    // same albums; false (with a message printed) when the delivered files are missing or a
-    // filling failed. Says so when there is no server.
-    bool fill(int albums, int tracksPerAlbum);
+    // Fills the catalogue file, and the server's database (made in the character set) when a
+    // server is configured, with the same albums; false (with a message printed) when the
+    // delivered files are missing or a filling failed. Says so when there is no server.
+    bool fill(int albums, int tracksPerAlbum, const QString &serverCharacterSet = QStringLiteral("utf8mb4"));
     // The back ends filled: the file, then the server when there is one.
     QList<BenchBackEnd> backEnds() const;
     // Opens the program's connection and shared recordsets on the back end, as the program does.

@@ -1,5 +1,4 @@
 #include "cdcatalogue/albumsearch.h"
-#include "core/cataloguedb.h"
 #include "framework/trackrecord.h"
 #include "platform/findcriteria.h"
 
@@ -46,9 +45,9 @@ QString TrackSearchQuery(int option)
 {
     switch (option) {
     case SearchSelectionName:
-        return AlbumsWithTrackQuery(CatalogueConnection(), QStringLiteral("SelectionName"), TrackSearchEscape);
+        return AlbumsWithTrackQuery(QStringLiteral("SelectionName"), TrackSearchEscape);
     case SearchSelectionArtist:
-        return AlbumsWithTrackQuery(CatalogueConnection(), QStringLiteral("SelectionArtist"), TrackSearchEscape);
+        return AlbumsWithTrackQuery(QStringLiteral("SelectionArtist"), TrackSearchEscape);
     default:
         return QString();
     }

@@ -33,9 +33,9 @@ bool IsTrackSearch(int option);
 QString AlbumSearchCriteria(int option, const QString &pattern);
 
 // "SELECT DISTINCT CDNumber FROM CDTitles WHERE <column> LIKE ? ESCAPE '!'" for a track option,
-// for the open catalogue's back end, with the pattern to bind; "" for any other option. The escape
-// character is named so that every back end reads the pattern alike: "%" and "_" are wildcards,
-// any other character (a backslash too) stands for itself.
+// with the pattern to bind; "" for any other option. The escape character is named so that every
+// back end reads the pattern alike: "%" and "_" are wildcards, any other character (a backslash
+// too) stands for itself.
 QString TrackSearchQuery(int option);
 inline constexpr QChar TrackSearchEscape = u'!';
 // The pattern to bind to that query: the search pattern with its escape characters doubled.

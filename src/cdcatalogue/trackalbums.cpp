@@ -20,13 +20,17 @@ namespace zorvaks {
 
 namespace {
 
+// The albums the query lists; a pattern holding a character the catalogue cannot store is in no
+// track.
 QStringList readAlbums(Connection &connection, const QString &query, const QString &pattern)
 {
-    Recordset records;
-    records.Open(query, connection, adOpenStatic, adLockReadOnly, {pattern});
     QStringList albums;
-    for (; !records.Eof(); records.MoveNext())
-        albums << records.Fields(QStringLiteral("CDNumber")).toString();
+    ReadRowsHoldingText([&] {
+        Recordset records;
+        records.Open(query, connection, adOpenStatic, adLockReadOnly, {pattern});
+        for (; !records.Eof(); records.MoveNext())
+            albums << records.Fields(QStringLiteral("CDNumber")).toString();
+    });
     return albums;
 }
 
@@ -81,17 +85,20 @@ struct TrackSearchAlbums::Read {
 namespace {
 
 // The file and a server through Qt's MariaDB driver hand the rows over as they find them: the
-// first album is known as soon as the scan reaches it, and the one scan reads the whole list.
+// first album is known as soon as the scan reaches it, and the one scan reads the whole list. As
+// in readAlbums, a pattern the catalogue cannot store finds none.
 void streamAlbums(Connection &connection, const QString &query, const QString &pattern, QStringList &albums,
                   const std::function<void(const QString &)> &first)
 {
-    const ResultRows rows =
-        connection.readRows(query, {pattern}, QStringLiteral("FindCDNumber"), [&first](const CellStore &cells) {
-            if (cells.rowCount() == 1)
-                first(cells.value(0, 0).toString());
-        });
-    for (int row = 0; row < rows.rowCount(); ++row)
-        albums << rows.cells.value(row, 0).toString();
+    ReadRowsHoldingText([&] {
+        const ResultRows rows =
+            connection.readRows(query, {pattern}, QStringLiteral("FindCDNumber"), [&first](const CellStore &cells) {
+                if (cells.rowCount() == 1)
+                    first(cells.value(0, 0).toString());
+            });
+        for (int row = 0; row < rows.rowCount(); ++row)
+            albums << rows.cells.value(row, 0).toString();
+    });
 }
 
 } // namespace

@@ -32,19 +32,15 @@ bool isDuplicate(const VbError &error)
 
 QString lookUp(Connection &cn, const QString &upcCode)
 {
-    Recordset rs;
-    try {
+    // A UPC holding a character the server's table cannot store is one it does not have.
+    QString discId;
+    ReadRowsHoldingText([&] {
+        Recordset rs;
         rs.Open(QStringLiteral("SELECT DiscID FROM zorvak WHERE UPCCode = ?"), cn, adOpenStatic, adLockReadOnly,
                 {upcCode});
-    } catch (const VbError &error) {
-        // A UPC holding a character the server's table cannot store is one it does not have. The
-        // comparison stays the server's own, which its index on the UPC serves.
-        if (error.number() == VbErr::TextNotComparable)
-            return QString();
-        throw;
-    }
-    const QString discId = rs.Eof() ? QString() : rs.Fields(QStringLiteral("DiscID")).toString();
-    rs.Close();
+        if (!rs.Eof())
+            discId = rs.Fields(QStringLiteral("DiscID")).toString();
+    });
     return discId;
 }
 

@@ -11,13 +11,15 @@ QString GetCategoryID(const QString &category)
 {
     try {
         const QString name = category == QLatin1String("newage") ? QStringLiteral("new age") : category;
-        Recordset rs;
-        Connection &catalogue = CatalogueConnection();
-        rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE ") +
-                    catalogue.textCondition(QStringLiteral("Description"), QStringLiteral("LIKE")),
-                catalogue, adOpenStatic, adLockReadOnly, {QString(name + u'%')});
-        const QString answer = rs.Eof() ? QStringLiteral("-1") : rs.Fields(QStringLiteral("Type")).toString();
-        rs.Close();
+        // A category the catalogue cannot hold is none it knows.
+        QString answer = QStringLiteral("-1");
+        ReadRowsHoldingText([&] {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT Type, Description FROM CDTYPE WHERE Description LIKE ?"),
+                    CatalogueConnection(), adOpenStatic, adLockReadOnly, {QString(name + u'%')});
+            if (!rs.Eof())
+                answer = rs.Fields(QStringLiteral("Type")).toString();
+        });
         return answer;
     } catch (...) {
         PassRefusalOrFatal(ModuleLocation(QStringLiteral("Module2"), QStringLiteral("GetCategoryID")));

@@ -25,10 +25,15 @@ QString AlbumListQuery(int type, AlbumOrder order)
 
 bool AlbumExists(Connection &connection, const QString &cdNumber)
 {
-    Recordset albums;
-    albums.Open(QStringLiteral("SELECT CDNumber FROM ZORVAK WHERE CDNumber = ?"), connection, adOpenStatic,
-                adLockReadOnly, {cdNumber});
-    return !albums.Eof();
+    // A number the catalogue cannot hold is no album's.
+    bool exists = false;
+    ReadRowsHoldingText([&] {
+        Recordset albums;
+        albums.Open(QStringLiteral("SELECT CDNumber FROM ZORVAK WHERE CDNumber = ?"), connection, adOpenStatic,
+                    adLockReadOnly, {cdNumber});
+        exists = !albums.Eof();
+    });
+    return exists;
 }
 
 void InsertAlbum(Connection &connection, const AlbumRecord &album)
@@ -43,18 +48,19 @@ void InsertAlbum(Connection &connection, const AlbumRecord &album)
 
 int CountAlbumsWithUPC(Connection &connection, const QString &upcCode, const QString &otherThan)
 {
-    // A UPC the catalogue cannot hold is counted as one it does not have.
-    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE ") +
-                  connection.textCondition(QStringLiteral("UPCCode"), QStringLiteral("="));
+    QString sql = QStringLiteral("SELECT COUNT(UPCCode) AS RCnt FROM ZORVAK WHERE UPCCode = ?");
     QVariantList values{upcCode};
     if (!otherThan.isEmpty()) {
-        sql += QStringLiteral(" AND ") + connection.textCondition(QStringLiteral("CDNumber"), QStringLiteral("<>"));
+        sql += QStringLiteral(" AND CDNumber <> ?");
         values << otherThan;
     }
-    Recordset rs;
-    rs.Open(sql, connection, adOpenStatic, adLockOptimistic, values);
-    const int count = rs.Fields(QStringLiteral("RCnt")).toInt();
-    rs.Close();
+    // A UPC the catalogue cannot hold is counted as one it does not have.
+    int count = 0;
+    ReadRowsHoldingText([&] {
+        Recordset rs;
+        rs.Open(sql, connection, adOpenStatic, adLockOptimistic, values);
+        count = rs.Fields(QStringLiteral("RCnt")).toInt();
+    });
     return count;
 }
 

@@ -52,14 +52,13 @@ void DeleteAlbumTracks(Connection &connection, const QString &cdNumber)
     connection.Execute(QStringLiteral("DELETE FROM CDTitles WHERE CDNumber = ?"), {cdNumber});
 }
 
-QString AlbumsWithTrackQuery(const Connection &connection, const QString &column, QChar escape)
+QString AlbumsWithTrackQuery(const QString &column, QChar escape)
 {
     // Without an escape character of its own a server back end takes the backslash as one. In
     // the order of the album numbers: without an order, the first album Find shows (the query
     // stopped at its first row) need not be the first of the list Find Next walks.
-    return QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE ") +
-           connection.textCondition(column, QStringLiteral("LIKE")) + QStringLiteral(" ESCAPE '") + escape +
-           QStringLiteral("' ORDER BY CDNumber");
+    return QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE ") + column +
+           QStringLiteral(" LIKE ? ESCAPE '") + escape + QStringLiteral("' ORDER BY CDNumber");
 }
 
 std::optional<DiscCoverage> ReadDiscCoverage(Connection &connection, const QString &cdNumber)

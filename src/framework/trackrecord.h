@@ -48,9 +48,8 @@ void OpenTrackTitles(Recordset &tracks, Connection &connection, const QString &c
 void DeleteAlbumTracks(Connection &connection, const QString &cdNumber);
 
 // The statement that lists, by CD number, the albums with a track whose column (SelectionName or
-// SelectionArtist) is LIKE the one bound pattern, which escapes its wildcards with escape; for the
-// back end of the connection (or another connection to the same catalogue).
-QString AlbumsWithTrackQuery(const Connection &connection, const QString &column, QChar escape);
+// SelectionArtist) is LIKE the one bound pattern, which escapes its wildcards with escape.
+QString AlbumsWithTrackQuery(const QString &column, QChar escape);
 
 // How many discs of an album have tracks, against its number of discs.
 struct DiscCoverage {

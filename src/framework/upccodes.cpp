@@ -49,13 +49,15 @@ QString GetManufacturer(const QString &upcCode)
 {
     const QString code = ManufacturerCode(upcCode, ManufacturerCodeUse::Lookup);
     try {
-        Recordset rs;
-        Connection &catalogue = CatalogueConnection();
-        rs.Open(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE ") +
-                    catalogue.textCondition(QStringLiteral("MFGCode"), QStringLiteral("=")),
-                catalogue, adOpenStatic, adLockReadOnly, {code});
-        const QString name = rs.Eof() ? QString() : rs.Fields(QStringLiteral("Manufacturer")).toString();
-        rs.Close();
+        // A code the catalogue cannot hold is no maker's.
+        QString name;
+        ReadRowsHoldingText([&] {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT Manufacturer FROM UPCCodes WHERE MFGCode = ?"), CatalogueConnection(),
+                    adOpenStatic, adLockReadOnly, {code});
+            if (!rs.Eof())
+                name = rs.Fields(QStringLiteral("Manufacturer")).toString();
+        });
         return name;
     } catch (const VbError &) {
         PassRefusalOrFatal(QStringLiteral("GetManufacturer"));

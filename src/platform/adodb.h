@@ -109,10 +109,6 @@ public:
     // A database file, or a MariaDB or MySQL server through Qt's driver for it: rows come as the
     // back end sends them.
     bool streamsRows() const;
-    // The condition "<column> <op> ?" for a text bound to "?", compared so that a text the column
-    // cannot hold (a character outside a server table's character set) matches nothing instead of
-    // failing the statement (DbSession::comparedText).
-    QString textCondition(const QString &column, const QString &op) const;
 
     // Runs a statement; returns the rows affected (-1 for a statement that returns rows).
     int Execute(const QString &sql);
@@ -135,6 +131,13 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Runs read, a reading of the rows whose column compares with a bound text, and returns true. A
+// MariaDB or MySQL table in a character set that cannot hold a character of the text (latin1,
+// utf8mb3) refuses the comparison (VbErr::TextNotComparable): no row holds that text, and false
+// comes back, read having found nothing. The comparison stays the column's own, in its collation
+// and served by its index.
+bool ReadRowsHoldingText(const std::function<void()> &read);
 
 // A multi-statement change that rolls back unless committed.
 class ScopedTransaction {

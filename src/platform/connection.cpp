@@ -106,14 +106,6 @@ bool Connection::streamsRows() const
     return d->session && d->session->streamsRows();
 }
 
-QString Connection::textCondition(const QString &column, const QString &op) const
-{
-    const auto compared = [this](const QString &operand) {
-        return d->session ? d->session->comparedText(operand) : operand;
-    };
-    return compared(column) + u' ' + op + u' ' + compared(QStringLiteral("?"));
-}
-
 int Connection::Execute(const QString &sql)
 {
     return Execute(sql, QVariantList());
@@ -183,6 +175,18 @@ QSqlDatabase Connection::database() const
 std::shared_ptr<DbSession> Connection::session() const
 {
     return d->session;
+}
+
+bool ReadRowsHoldingText(const std::function<void()> &read)
+{
+    try {
+        read();
+        return true;
+    } catch (const VbError &error) {
+        if (error.number() != VbErr::TextNotComparable)
+            throw;
+        return false;
+    }
 }
 
 ScopedTransaction::ScopedTransaction(Connection &connection) : m_connection(connection)

@@ -265,11 +265,6 @@ bool DbSession::isMySqlFamily() const
            m_dbmsName.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
 }
 
-QString DbSession::comparedText(const QString &operand) const
-{
-    return isMySqlFamily() ? QStringLiteral("CONVERT(%1 USING utf8mb4)").arg(operand) : operand;
-}
-
 bool DbSession::isReadOnly() const
 {
     sqlite3 *handle = sqliteHandle(database());

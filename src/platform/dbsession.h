@@ -79,11 +79,6 @@ public:
 
     // A name quoted as an identifier for this back end.
     QString quoteName(const QString &name) const;
-    // An operand of a text comparison (a column, "?"), to be compared in one character set: a
-    // MariaDB or MySQL catalogue made in latin1 or utf8mb3 refuses to compare its column with a
-    // text that holds a character it cannot store ("Illegal mix of collations"); both in utf8mb4,
-    // which holds every text, such a text is simply found nowhere. Unchanged on other back ends.
-    QString comparedText(const QString &operand) const;
     // The columns of the table's primary key, then of each unique index.
     QVector<QStringList> uniqueKeys(const QString &table) const;
 

@@ -123,8 +123,8 @@ QString columnCondition(const DbSession &s, const QString &column, const QVarian
     if (s.backEnd() == BackEnd::Jet && (isBytes || (exact && isText)))
         return QStringLiteral("CAST(%1 AS BLOB) = CAST(? AS BLOB)").arg(column);
     if (s.isMySqlFamily() && exact && isText)
-        return QStringLiteral("CAST(%1 AS BINARY) = CAST(%2 AS BINARY)")
-            .arg(s.comparedText(column), s.comparedText(QStringLiteral("?")));
+        return QStringLiteral("CAST(CONVERT(%1 USING utf8mb4) AS BINARY) = CAST(CONVERT(? USING utf8mb4) AS BINARY)")
+            .arg(column);
     return column + QStringLiteral(" = ?");
 }
 

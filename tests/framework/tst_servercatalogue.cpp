@@ -17,6 +17,7 @@
 #include "testmain.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QListWidget>
 #include <QTest>
 
@@ -37,6 +38,29 @@ class TestServerCatalogue : public QObject {
         QVERIFY2(m_catalogue->run(statements, &error), qPrintable(error));
     }
 
+    // A fresh catalogue in the character set, open as the program's.
+    void openCatalogue(const QString &characterSet)
+    {
+        CloseCatalogue();
+        m_catalogue = std::make_unique<MariaDbCatalogue>(MariaDbServer::fromEnvironment(), characterSet);
+        QString error;
+        QVERIFY2(m_catalogue->load(&error), qPrintable(error));
+        OpenCatalogueConnection(m_catalogue->server().odbcConnectString());
+        QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
+    }
+
+    // The server's counts of the rows the catalogue connection's session has read, by the way it
+    // read them ("Handler_read_key": looked up by an index, "Handler_read_rnd_next": scanned).
+    static QHash<QString, qint64> rowsRead()
+    {
+        Recordset status;
+        status.Open(QStringLiteral("SHOW SESSION STATUS LIKE 'Handler_read%'"), CatalogueConnection());
+        QHash<QString, qint64> counts;
+        for (; !status.Eof(); status.MoveNext())
+            counts.insert(status.Fields(0).toString(), status.Fields(1).toLongLong());
+        return counts;
+    }
+
 private slots:
     void init()
     {
@@ -44,11 +68,7 @@ private slots:
         ZV_REQUIRE_MARIADB(server);
         m_messages = std::make_unique<ScriptedMessages>();
         m_windows = std::make_unique<RecordingWindows>();
-        m_catalogue = std::make_unique<MariaDbCatalogue>(server);
-        QString error;
-        QVERIFY2(m_catalogue->load(&error), qPrintable(error));
-        OpenCatalogueConnection(m_catalogue->server().odbcConnectString());
-        QCOMPARE(gSQLDialect, int(SQLDialectMySQL));
+        openCatalogue(QStringLiteral("utf8mb4"));
     }
     void cleanup()
     {
@@ -102,6 +122,31 @@ private slots:
 
         run({QStringLiteral("UPDATE INIFile SET FYStartMonth = 7")});
         QCOMPARE(GetFYStartDate(QDate(2025, 3, 1)), QStringLiteral("07/01/2024"));
+    }
+
+    // A UPC's maker is read by the key of the makers' table, on a catalogue of the server's
+    // character set and on one in latin1 alike: one row looked up, none scanned, however many
+    // makers there are. A code the catalogue cannot hold is no maker's.
+    void makerLookedUpByKey_data()
+    {
+        QTest::addColumn<QString>("characterSet");
+        QTest::newRow("utf8mb4") << "utf8mb4";
+        QTest::newRow("latin1") << "latin1";
+    }
+    void makerLookedUpByKey()
+    {
+        QFETCH(QString, characterSet);
+        openCatalogue(characterSet);
+        run({QStringLiteral("INSERT INTO UPCCodes (MFGCode, Manufacturer) SELECT seq, CONCAT('Maker ', seq) "
+                            "FROM seq_60000_to_79999")});
+        const QHash<QString, qint64> before = rowsRead();
+        QCOMPARE(GetManufacturer(QStringLiteral("071234567890")), QStringLiteral("Maker 71234"));
+        const QHash<QString, qint64> after = rowsRead();
+        QCOMPARE(after.value(QStringLiteral("Handler_read_rnd_next")) - before.value(QStringLiteral("Handler_read_rnd_next")),
+                 0);
+        QCOMPARE(after.value(QStringLiteral("Handler_read_key")) - before.value(QStringLiteral("Handler_read_key")), 1);
+        QCOMPARE(GetManufacturer(QStringLiteral("0東京345678901")), QString());
+        QVERIFY(m_messages->boxes.isEmpty());
     }
 };
 

@@ -336,8 +336,8 @@ private slots:
 
     // A text compared with a column that cannot hold it (a Japanese sign against latin1, a sign
     // beyond the first 65,536 against utf8mb3) is a refusal of its own through either driver, not a
-    // failure; compared as textCondition writes it, it matches nothing, and what the column holds
-    // still matches, without regard to case.
+    // failure; read through ReadRowsHoldingText, no row holds it, and what the column holds still
+    // matches, without regard to case.
     void textsComparedAcrossCharacterSets_data()
     {
         QTest::addColumn<QString>("extra");
@@ -364,17 +364,18 @@ private slots:
                                   "Three VARCHAR(10) CHARACTER SET utf8mb3)"));
         cn.Execute(QStringLiteral("INSERT INTO zv_layer_compared VALUES (?, ?)"),
                    {QStringLiteral("Café"), QStringLiteral("Café")});
-        const auto count = [&cn](const QString &condition, const QString &value) {
-            Recordset rs;
-            rs.Open(QStringLiteral("SELECT COUNT(*) FROM zv_layer_compared WHERE ") + condition, cn, adOpenStatic,
-                    adLockReadOnly, {value});
-            return rs.Fields(0).toInt();
-        };
         for (const QString &op : {QStringLiteral("="), QStringLiteral("LIKE")}) {
-            QCOMPARE(vbErrorOf([&] { count(column + u' ' + op + QStringLiteral(" ?"), text); }),
-                     VbErr::TextNotComparable);
-            QCOMPARE(count(cn.textCondition(column, op), text), 0);
-            QCOMPARE(count(cn.textCondition(column, op), QStringLiteral("café")), 1);
+            const auto count = [&](const QString &value) {
+                Recordset rs;
+                rs.Open(QStringLiteral("SELECT COUNT(*) FROM zv_layer_compared WHERE %1 %2 ?").arg(column, op), cn,
+                        adOpenStatic, adLockReadOnly, {value});
+                return rs.Fields(0).toInt();
+            };
+            QCOMPARE(vbErrorOf([&] { count(text); }), VbErr::TextNotComparable);
+            QVERIFY(!ReadRowsHoldingText([&] { count(text); }));
+            int found = 0;
+            QVERIFY(ReadRowsHoldingText([&] { found = count(QStringLiteral("café")); }));
+            QCOMPARE(found, 1);
         }
         cn.Execute(QStringLiteral("DROP TABLE zv_layer_compared"));
     }
