@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -336,6 +337,28 @@ private slots:
         QTRY_COMPARE(entry.label->text(), stored);
         QCOMPARE(answer, int(vbCancel));
         QVERIFY(entry.label->hasFocus());
+    }
+
+    void aCaptionsAltLetterTypedOnThroughAQuestionMovesOn()
+    {
+        // Tab out of the conductor opens a question while the user types on: the label, the discs
+        // caption's Alt+D and the discs, before the user can have read the question. Alt+D moves
+        // on as Tab does, so those keys are the fields'; the key typed after reading answers.
+        EntryWindow entry;
+        auto *caption = new QLabel(QStringLiteral("&Discs"), &entry.window);
+        caption->setBuddy(entry.discs);
+        entry.window.layout()->addWidget(caption);
+        caption->show();
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        int answer = 0;
+        entry.askOnLeavingConductor(&answer);
+        KeyboardTypist::type(QStringLiteral("\tLena") + KeyboardTypist::altLetter('d') + QLatin1Char('2'), 0, 100);
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(entry.discs->text(), QStringLiteral("2"));
+        QCOMPARE(entry.label->text(), QStringLiteral("Lena"));
+        QCOMPARE(answer, int(vbCancel));
+        QVERIFY(entry.discs->hasFocus());
     }
 
     void returnOrEscapeAnswersTheBoxWhileTypingGoesOn_data()

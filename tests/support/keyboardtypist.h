@@ -24,8 +24,8 @@ namespace zorvaks::test {
 class KeyboardTypist : public QObject {
 public:
     // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, 0x1b Escape, other control characters Ctrl
-    // and a letter, 0x13 Ctrl+S, the acute accent U+00B4 the dead key that begins an accented
-    // letter, which carries no text): the first queuedAtOnce of them queued at once,
+    // and a letter, 0x13 Ctrl+S, altLetter('i') Alt+I, the acute accent U+00B4 the dead key that
+    // begins an accented letter, which carries no text): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been typed; the program takes
     // them when it can: callers compare with QTRY_*. The typist pauses for `pauseMs` instead of the
     // spacing before the key at `pauseBefore` (the user reading the CD case at a field change).
@@ -53,6 +53,9 @@ public:
         for (QChar key : keys)
             press(key);
     }
+
+    // Alt and a lower-case letter, as a character that type() and press() take.
+    static QChar altLetter(char letter) { return QChar(AltLetters + letter); }
 
     // The display's clock, with which it stamps the keys.
     static ulong displayTime()
@@ -97,6 +100,11 @@ public:
         } else if (c.unicode() >= 1 && c.unicode() <= 26) {
             key = Qt::Key_A + c.unicode() - 1;
             modifiers = Qt::ControlModifier;
+        } else if (c.unicode() >= AltLetters + 'a' && c.unicode() <= AltLetters + 'z') {
+            // The display gives the letter as the key's text, as without Alt.
+            c = QChar(c.unicode() - AltLetters);
+            key = c.toUpper().unicode();
+            modifiers = Qt::AltModifier;
         }
         if (stamp == 0)
             stamp = displayTime();
@@ -115,6 +123,9 @@ public:
 
 private:
     KeyboardTypist() = default;
+
+    // Alt and a letter are typed as a character of the private use area.
+    static constexpr char16_t AltLetters = 0xe000;
 
     void next()
     {
