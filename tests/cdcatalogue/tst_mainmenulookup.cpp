@@ -221,8 +221,7 @@ private slots:
     // The UPC box left by Tab or by the title caption's Alt+I, a pause while the look-up question
     // opens after the status pauses of the leave, then the title at 100 ms a key. Both move on to
     // the title as typing does, so the title begun within a second of the question's showing is
-    // its box's, whole; it answers nothing and nothing is looked up. The key typed after reading
-    // answers the question.
+    // its box's, whole; it answers nothing and nothing is looked up.
     void titleTypedAfterAPauseAtTheFieldChange_data()
     {
         QTest::addColumn<QChar>("moveOn");
@@ -241,7 +240,8 @@ private slots:
         QtMessages realBoxes;
         Messages *scripted = &messages();
         setMessages(&realBoxes);
-        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        // Escape (Cancel), which answers at any moment, as soon as the title is typed.
+        MessageBoxUser user(QChar(0x1b), 100);
         const QString keys = NewUPC + moveOn + QStringLiteral("Lantern Bay");
         KeyboardTypist::type(keys, int(NewUPC.size()), 100, NewUPC.size() + 1, pauseMs);
         QTRY_COMPARE(user.answered, 1);
