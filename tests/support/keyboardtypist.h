@@ -6,8 +6,8 @@
 // from a timer. The user types on at that pace whatever the machine does: a key the timer types
 // late (a machine stalled under load) is stamped when it was due, as the display stamps a key when
 // it is typed, so that a stall never reads as the user's pause. MessageBoxUser meets the message
-// boxes that open meanwhile. Kept in a header, since
-// it needs QtWidgets, which the support library does not link.
+// boxes that open meanwhile. Kept in a header, since it needs QtWidgets, which the support library
+// does not link.
 #include "platform/typedkeys.h"
 
 #include <QApplication>
