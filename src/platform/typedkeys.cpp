@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -64,7 +66,7 @@ bool answersABox(const QEvent *event)
 
 // Typing is what puts text in a field or moves on to the next one: a letter, however the keyboard
 // makes it (text, a dead key, the compose key, AltGr, an input method's committed text), a blank,
-// Backspace, Tab, Return; without Ctrl, Alt or Meta.
+// Backspace, Tab, Return; without Ctrl, Alt or Meta. A caption's Alt+letter moves on too (below).
 bool isTyping(const QEvent *event)
 {
     if (event->type() == QEvent::InputMethod)
@@ -86,6 +88,33 @@ bool isTyping(const QEvent *event)
         return true;
     const QString text = key->text();
     return !text.isEmpty() && text.front().isPrint();
+}
+
+// A caption's Alt+letter (the shortcut of a label with a buddy) takes the keyboard on to its field,
+// as Tab does, when the field takes the keyboard; on a button it presses the button, a command.
+bool takesTheKeyboardOn(const QLabel *caption)
+{
+    const QWidget *field = caption->buddy();
+    return field && field->isEnabled() && field->focusPolicy() != Qt::NoFocus &&
+           !qobject_cast<const QAbstractButton *>(field);
+}
+
+// Whether `window`'s shortcuts give the key to a caption that takes the keyboard on: asked for a key
+// that reaches a box over the window, for which Qt looks up the window's shortcuts only once the
+// key is handed on to it.
+bool isCaptionKeyOf(const QEvent *event, const QWidget *window)
+{
+    if (!window || event->type() == QEvent::InputMethod)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return false;
+    const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    const QList<QLabel *> captions = window->findChildren<QLabel *>();
+    return std::any_of(captions.begin(), captions.end(), [&](const QLabel *caption) {
+        return caption->window() == window && caption->isVisible() && caption->isEnabled() &&
+               takesTheKeyboardOn(caption) && QKeySequence::mnemonic(caption->text()) == typed;
+    });
 }
 
 // A key that goes to a menu, the menu bar or a button (a box's: the key it took as its answer) is a
@@ -180,6 +209,7 @@ protected:
                 noteStamp(key);
             if (isModifierKey(key->key()))
                 break;
+            m_lastKeyAt = typedAt(event);
             // A shortcut (Ctrl+Q) is asked for first and may never arrive as a key press; Qt asks
             // for it as the program's own.
             if (!isTyping(event) || goesToACommand())
@@ -188,6 +218,12 @@ protected:
                 m_lastTyped = std::max(m_lastTyped.value_or(0), typedAt(event));
             break;
         }
+        case QEvent::Shortcut:
+            // The shortcut of the key just asked for: a caption's Alt+letter moves on, as Tab
+            // does, before the field it leaves can ask anything.
+            if (const auto *caption = qobject_cast<const QLabel *>(watched); caption && takesTheKeyboardOn(caption))
+                m_lastTyped = std::max(m_lastTyped.value_or(0), m_lastKeyAt);
+            break;
         case QEvent::InputMethod:
             if (queuedBehindEarlierKeys(watched, event))
                 return true;
@@ -227,6 +263,8 @@ private:
     qint64 m_gapSeenAt = 0;
     qint64 m_lastStamp = 0;
     std::optional<qint64> m_lastTyped;
+    // When the last key other than a modifier was typed.
+    qint64 m_lastKeyAt = 0;
 };
 
 namespace {
@@ -409,7 +447,7 @@ private:
         bool field = false;
         if (!m_appearedAt || typedAt < *m_appearedAt) {
             field = true;
-        } else if (!m_answering && !answersABox(event) && (isTyping(event) || modifier) && m_lastTyping) {
+        } else if (!m_answering && !answersABox(event) && (typesOn(event) || modifier) && m_lastTyping) {
             field = typedAt - *m_appearedAt <= TypingPauseMs || typedAt - *m_lastTyping <= TypingPauseMs;
         }
         if (event->type() == QEvent::ShortcutOverride)
@@ -423,11 +461,14 @@ private:
         return field;
     }
 
+    // Typing for the window under the box: a caption's Alt+letter moves on there, as Tab does.
+    bool typesOn(const QEvent *event) const { return isTyping(event) || isCaptionKeyOf(event, m_window); }
+
     // A key kept for the field goes on with the typing; a command (typed before the box showed)
     // ends it.
     void keptAsTyped(const QEvent *event, qint64 typedAt)
     {
-        if (isTyping(event))
+        if (typesOn(event))
             m_lastTyping = std::max(m_lastTyping.value_or(typedAt), typedAt);
         else if (event->type() == QEvent::InputMethod || !isModifierKey(static_cast<const QKeyEvent *>(event)->key()))
             m_lastTyping.reset();

@@ -8,11 +8,12 @@
 //
 // Message boxes: a key that reaches a box answers it unless it was typed for the field under it:
 // typed before the box showed, or typing that was under way as the box appeared (letters
-// however the keyboard makes them, blanks, Backspace, Tab, Return, typed into a field) and goes on
-// before the user can have read the box (within TypingPauseMs of its appearance) or without a
-// pause of TypingPauseMs. A command ends the typing: a shortcut, a click, a key that goes to a
-// menu, the menu bar or a button, the key a box took as its answer. Return, Enter and Escape
-// answer a box at any moment after it appeared. The keys kept go to the field under the box once
+// however the keyboard makes them, blanks, Backspace, Tab, Return, typed into a field; a caption's
+// Alt+letter that takes the keyboard on to its field, as Tab does) and goes on before the user can
+// have read the box (within TypingPauseMs of its appearance) or without a pause of TypingPauseMs.
+// A command ends the typing: any other shortcut, a click, a key that goes to a menu, the menu bar
+// or a button, the key a box took as its answer. Return, Enter and Escape answer a box at any
+// moment after it appeared. The keys kept go to the field under the box once
 // it is closed and the handler that asked has ended, in the order typed, before any key typed
 // afterwards; a second box of the same handler keeps them on. Keys the display sends to the window
 // a box blocks are kept only on the Qt the program was built with (Qt's private interface).

@@ -238,7 +238,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("title");
         QTest::addColumn<int>("spacing");
-        QTest::addColumn<int>("pauseAfterTab");
+        QTest::addColumn<QString>("moveOn"); // the key that leaves the UPC box for the title
+        QTest::addColumn<int>("pause");      // the user's, after that key
         QTest::addColumn<int>("meeting");
         QTest::addColumn<QString>("stored");
         // Accents on dead keys: the apostrophe and the grave accent begin the accented letter.
@@ -246,27 +247,38 @@ private slots:
                                "space", "P", "a", "r", "i", "s"};
         const QStringList quiet{"Q", "u", "i", "e", "t", "space", "H", "o", "u", "r", "s"};
         const QString accented = QStringLiteral("Caf\u00e9 \u00e0 Paris");
-        QTest::newRow("dead keys, 60 ms a key") << cafe << 60 << 0 << int(Meeting::TypeThenEscape) << accented;
-        QTest::newRow("dead keys, 150 ms a key") << cafe << 150 << 0 << int(Meeting::TypeThenEscape) << accented;
+        QTest::newRow("dead keys, 60 ms a key") << cafe << 60 << "Tab" << 0 << int(Meeting::TypeThenEscape) << accented;
+        QTest::newRow("dead keys, 150 ms a key")
+            << cafe << 150 << "Tab" << 0 << int(Meeting::TypeThenEscape) << accented;
         // AltGr and Q make "ä" on this keyboard.
         QTest::newRow("AltGr letters, 100 ms a key")
-            << QStringList{"M", "ISO_Level3_Shift+q", "d", "c", "h", "e", "n"} << 100 << 0
+            << QStringList{"M", "ISO_Level3_Shift+q", "d", "c", "h", "e", "n"} << 100 << "Tab" << 0
             << int(Meeting::TypeThenEscape) << QStringLiteral("M\u00e4dchen");
-        QTest::newRow("begun 1.0 s after Tab") << quiet << 150 << 1000 << int(Meeting::TypeThenEscape)
-                                               << "Quiet Hours";
-        QTest::newRow("Escape 0.3 s after the question") << quiet << 100 << 0 << int(Meeting::EscapeThenType)
-                                                         << "Quiet Hours";
+        QTest::newRow("begun 1.0 s after Tab")
+            << quiet << 150 << "Tab" << 1000 << int(Meeting::TypeThenEscape) << "Quiet Hours";
+        QTest::newRow("Escape 0.3 s after the question")
+            << quiet << 100 << "Tab" << 0 << int(Meeting::EscapeThenType) << "Quiet Hours";
         QTest::newRow("Return after a pause, the boxes after it answered at once")
-            << quiet << 100 << 0 << int(Meeting::TypeThenReturn) << "Quiet Hours";
+            << quiet << 100 << "Tab" << 0 << int(Meeting::TypeThenReturn) << "Quiet Hours";
+        // The title caption's Alt+I moves on to the title as Tab does ("begun 1.0 s after Tab" above
+        // is Tab's row for the longer pause).
+        const QStringList lantern{"L", "a", "n", "t", "e", "r", "n", "space", "B", "a", "y"};
+        QTest::newRow("begun 0.6 s after Tab")
+            << lantern << 100 << "Tab" << 600 << int(Meeting::TypeThenEscape) << "Lantern Bay";
+        QTest::newRow("begun 0.6 s after Alt+I")
+            << lantern << 100 << "alt+i" << 600 << int(Meeting::TypeThenEscape) << "Lantern Bay";
+        QTest::newRow("begun 1.0 s after Alt+I")
+            << lantern << 100 << "alt+i" << 1000 << int(Meeting::TypeThenEscape) << "Lantern Bay";
     }
     void titleTypedThroughTheLookUpQuestion()
     {
-        // New, a UPC, Tab: the look-up question shows once the UPC box has been left, while the
-        // user goes on with the title. The title lands whole and the question is answered only by
-        // the key meant for it; the album is then saved.
+        // New, a UPC, Tab (or the title caption's Alt+I): the look-up question shows once the UPC
+        // box has been left, while the user goes on with the title. The title lands whole and the
+        // question is answered only by the key meant for it; the album is then saved.
         QFETCH(QStringList, title);
         QFETCH(int, spacing);
-        QFETCH(int, pauseAfterTab);
+        QFETCH(QString, moveOn);
+        QFETCH(int, pause);
         QFETCH(int, meeting);
         QFETCH(QString, stored);
         ProgramOnDisplay user;
@@ -277,7 +289,7 @@ private slots:
         QVERIFY(user.xdotool({"type", "--delay", "60", UPC}));
         // Tab, the user's pause and the title in one run of xdotool: the pause is the user's alone,
         // however long starting xdotool takes on a busy machine.
-        const QStringList tab{"key", "Tab", "sleep", seconds(pauseAfterTab)};
+        const QStringList tab{"key", moveOn, "sleep", seconds(pause)};
         switch (Meeting(meeting)) {
         case Meeting::TypeThenEscape:
             QVERIFY(user.xdotool(tab + typeTitle));

@@ -218,6 +218,40 @@ private slots:
         QCOMPARE(textBox("txtLabelName")->text(), QStringLiteral("Harbour Records"));
     }
 
+    // The UPC box left by Tab or by the title caption's Alt+I, a pause while the look-up question
+    // opens after the status pauses of the leave, then the title at 100 ms a key. Both move on to
+    // the title as typing does, so the title begun within a second of the question's showing is
+    // its box's, whole; it answers nothing and nothing is looked up.
+    void titleTypedAfterAPauseAtTheFieldChange_data()
+    {
+        QTest::addColumn<QChar>("moveOn");
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("Tab, 0.6 s") << QChar(u'\t') << 600;
+        QTest::newRow("Tab, 1.0 s") << QChar(u'\t') << 1000;
+        QTest::newRow("Alt+I, 0.6 s") << KeyboardTypist::altLetter('i') << 600;
+        QTest::newRow("Alt+I, 1.0 s") << KeyboardTypist::altLetter('i') << 1000;
+    }
+    void titleTypedAfterAPauseAtTheFieldChange()
+    {
+        QFETCH(QChar, moveOn);
+        QFETCH(int, pauseMs);
+        startNewAlbum();
+        gFrameworkPauses.statusText = 150;
+        QtMessages realBoxes;
+        Messages *scripted = &messages();
+        setMessages(&realBoxes);
+        // Escape (Cancel), which answers at any moment, as soon as the title is typed.
+        MessageBoxUser user(QChar(0x1b), 100);
+        const QString keys = NewUPC + moveOn + QStringLiteral("Lantern Bay");
+        KeyboardTypist::type(keys, int(NewUPC.size()), 100, NewUPC.size() + 1, pauseMs);
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(textBox("txtTitle")->text(), QStringLiteral("Lantern Bay"));
+        setMessages(scripted);
+        QCOMPARE(crossReferences, QStringList());
+        QCOMPARE(user.answered, 1);
+        QVERIFY(textBox("txtTitle")->hasFocus());
+    }
+
     // A menu opened from the keyboard borrows the keyboard from the UPC box for the menu bar: the
     // box is not left, so no look-up is offered until Tab leaves it.
     void aMenuFromTheKeyboardDoesNotLeaveTheUPCBox()

@@ -49,8 +49,8 @@ struct EntryWindow {
     }
 
     // Ctrl+Q asks whether to abandon the changes (Yes/No), and with `questions` of 2 whether that
-    // is meant, straight after; the answers go to *answers.
-    void askOnCtrlQ(QList<int> *answers, int questions = 1)
+    // is meant, straight after; the answers go to *answers. Returns the command.
+    QAction *askOnCtrlQ(QList<int> *answers, int questions = 1)
     {
         auto *quit = new QAction(&window);
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -59,6 +59,7 @@ struct EntryWindow {
             for (const QString &question : QStringList{"Abandon the changes?", "Are you sure?"}.mid(0, questions))
                 *answers << QtMessages().msgBox(question, vbYesNo | vbQuestion, {});
         });
+        return quit;
     }
 
     // Leaving the conductor asks twice, as a look-up that finds nothing does: a question, then, once

@@ -23,8 +23,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QTest>
 #include <optional>
@@ -338,6 +340,28 @@ private slots:
         QVERIFY(entry.label->hasFocus());
     }
 
+    void aCaptionsAltLetterTypedOnThroughAQuestionMovesOn()
+    {
+        // Tab out of the conductor opens a question while the user types on: the label, the discs
+        // caption's Alt+D and the discs, before the user can have read the question. Alt+D moves
+        // on as Tab does, so those keys are the fields'; the key typed after reading answers.
+        EntryWindow entry;
+        auto *caption = new QLabel(QStringLiteral("&Discs"), &entry.window);
+        caption->setBuddy(entry.discs);
+        entry.window.layout()->addWidget(caption);
+        caption->show();
+        QTRY_VERIFY(entry.conductor->hasFocus());
+        MessageBoxUser user(QChar(0x1b)); // Escape: Cancel
+        int answer = 0;
+        entry.askOnLeavingConductor(&answer);
+        KeyboardTypist::type(QStringLiteral("\tLena") + KeyboardTypist::altLetter('d') + QLatin1Char('2'), 0, 100);
+        QTRY_COMPARE(user.answered, 1);
+        QTRY_COMPARE(entry.discs->text(), QStringLiteral("2"));
+        QCOMPARE(entry.label->text(), QStringLiteral("Lena"));
+        QCOMPARE(answer, int(vbCancel));
+        QVERIFY(entry.discs->hasFocus());
+    }
+
     void returnOrEscapeAnswersTheBoxWhileTypingGoesOn_data()
     {
         QTest::addColumn<QString>("answerKey");
@@ -367,33 +391,51 @@ private slots:
         QTest::addColumn<int>("afterMs");
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("answer");
-        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes);
-        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo);
-        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes);
+        QTest::addColumn<QString>("button"); // a button that runs the command, pressed by Alt+Q
+        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes) << "";
+        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo) << "";
+        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes) << "";
         // The letter that answered the first question is a command too: the second question,
         // straight after it, takes the next letter as its answer.
-        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo);
+        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo) << "";
+        // Alt and a letter that presses a button, its own or its caption's, is a command.
+        QTest::newRow("N 200 ms after a button's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "&Quit";
+        QTest::newRow("N 200 ms after a button caption's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "caption";
     }
     void aKeyWhenNoTypingIsUnderWayAnswersTheBox()
     {
-        // "123" typed, then a command (Ctrl+Q) that asks a question: the command ended the typing,
-        // so the next key answers the box however soon it follows.
+        // "123" typed, then a command (Ctrl+Q, or a button's Alt+Q) that asks a question: the
+        // command ended the typing, so the next key answers the box however soon it follows.
         QFETCH(QString, answerKey);
         QFETCH(int, afterMs);
         QFETCH(int, questions);
         QFETCH(int, answer);
+        QFETCH(QString, button);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
         QList<int> answers;
-        entry.askOnCtrlQ(&answers, questions);
+        QAction *quit = entry.askOnCtrlQ(&answers, questions);
+        if (!button.isEmpty()) {
+            auto *quitButton = new QPushButton(button == QStringLiteral("caption") ? QString() : button, &entry.window);
+            connect(quitButton, &QPushButton::clicked, quit, &QAction::trigger);
+            // Pressed, it leaves the keyboard where it was, as a tool button does.
+            quitButton->setFocusPolicy(Qt::NoFocus);
+            entry.window.layout()->addWidget(quitButton);
+            if (button == QStringLiteral("caption")) {
+                auto *caption = new QLabel(QStringLiteral("&Quit"), &entry.window);
+                caption->setBuddy(quitButton);
+                entry.window.layout()->addWidget(caption);
+            }
+        }
         MessageBoxUser user(answerKey.at(0), afterMs);
         entry.conductor->clear();
-        KeyboardTypist::type(QStringLiteral("123\x11"), 0, 100);
+        KeyboardTypist::type(QStringLiteral("123") + (button.isEmpty() ? QChar(0x11) : KeyboardTypist::altLetter('q')),
+                             0, 100);
         QTRY_COMPARE(answers.size(), questions);
         QCOMPARE(answers, QList<int>(questions, answer));
         QCOMPARE(user.answered, questions);
         QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
-        QVERIFY(entry.conductor->hasFocus());
+        QTRY_VERIFY(entry.conductor->hasFocus());
     }
 
     void keysTypedBeforeTheBoxHadTheKeyboardGoToTheField()

@@ -3,8 +3,11 @@
 // with the display's clock, and the program takes it when it next takes the user's input (never
 // inside a yield), for the window that has the keyboard then. The first keys can be queued at once,
 // as the display queues keys typed while the program is busy; the rest follow at a fixed spacing
-// from a timer. MessageBoxUser meets the message boxes that open meanwhile. Kept in a header, since
-// it needs QtWidgets, which the support library does not link.
+// from a timer. The user types on at that pace whatever the machine does: a key the timer types
+// late (a machine stalled under load) is stamped when it was due, as the display stamps a key when
+// it is typed, so that a stall never reads as the user's pause. MessageBoxUser meets the message
+// boxes that open meanwhile. Kept in a header, since it needs QtWidgets, which the support library
+// does not link.
 #include "platform/typedkeys.h"
 
 #include <QApplication>
@@ -24,8 +27,8 @@ namespace zorvaks::test {
 class KeyboardTypist : public QObject {
 public:
     // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, 0x1b Escape, other control characters Ctrl
-    // and a letter, 0x13 Ctrl+S, the acute accent U+00B4 the dead key that begins an accented
-    // letter, which carries no text): the first queuedAtOnce of them queued at once,
+    // and a letter, 0x13 Ctrl+S, altLetter('i') Alt+I, the acute accent U+00B4 the dead key that
+    // begins an accented letter, which carries no text): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been typed; the program takes
     // them when it can: callers compare with QTRY_*. The typist pauses for `pauseMs` instead of the
     // spacing before the key at `pauseBefore` (the user reading the CD case at a field change).
@@ -42,7 +45,9 @@ public:
         typist.m_spacing = spacingMs;
         typist.m_pauseBefore = pauseBefore - std::min<qsizetype>(queuedAtOnce, keys.size());
         typist.m_pause = pauseMs;
-        QTimer::singleShot(typist.delayBeforeNext(), &typist, [&typist] { typist.next(); });
+        keysToType() += int(typist.m_later.size());
+        typist.m_due = displayTime();
+        typist.typeNextWhenDue();
         QTRY_VERIFY_WITH_TIMEOUT(typist.m_later.isEmpty(), 60000);
     }
 
@@ -53,6 +58,9 @@ public:
         for (QChar key : keys)
             press(key);
     }
+
+    // Alt and a lower-case letter, as a character that type() and press() take.
+    static QChar altLetter(char letter) { return QChar(AltLetters + letter); }
 
     // The display's clock, with which it stamps the keys.
     static ulong displayTime()
@@ -79,6 +87,13 @@ public:
         return typed;
     }
 
+    // How many keys the typists have still to type: none once the user has stopped.
+    static int &keysToType()
+    {
+        static int left = 0;
+        return left;
+    }
+
     // A key pressed and released, typed now or at the display's time `stamp`.
     static void press(QChar c, ulong stamp = 0)
     {
@@ -97,6 +112,11 @@ public:
         } else if (c.unicode() >= 1 && c.unicode() <= 26) {
             key = Qt::Key_A + c.unicode() - 1;
             modifiers = Qt::ControlModifier;
+        } else if (c.unicode() >= AltLetters + 'a' && c.unicode() <= AltLetters + 'z') {
+            // The display gives the letter as the key's text, as without Alt.
+            c = QChar(c.unicode() - AltLetters);
+            key = c.toUpper().unicode();
+            modifiers = Qt::AltModifier;
         }
         if (stamp == 0)
             stamp = displayTime();
@@ -115,6 +135,20 @@ public:
 
 private:
     KeyboardTypist() = default;
+    // Keys a failed wait left untyped are no longer to come.
+    ~KeyboardTypist() override { keysToType() -= int(m_later.size()); }
+
+    // Alt and a letter are typed as a character of the private use area.
+    static constexpr char16_t AltLetters = 0xe000;
+
+    // The next key falls due a spacing (or the pause) after the one before it was due; its timer
+    // is on its way while the one before is handled, however long that takes.
+    void typeNextWhenDue()
+    {
+        m_due += ulong(m_pauseBefore == 0 ? m_pause : m_spacing);
+        const ulong now = displayTime();
+        QTimer::singleShot(m_due > now ? int(m_due - now) : 0, this, [this] { next(); });
+    }
 
     void next()
     {
@@ -123,18 +157,19 @@ private:
         const QChar key = m_later.front();
         m_later.remove(0, 1);
         --m_pauseBefore;
-        // The next key is on its way while this one is handled, however long that takes.
+        --keysToType();
+        const ulong due = std::min(m_due, displayTime());
         if (!m_later.isEmpty())
-            QTimer::singleShot(delayBeforeNext(), this, [this] { next(); });
-        press(key);
+            typeNextWhenDue();
+        press(key, due);
     }
-
-    int delayBeforeNext() const { return m_pauseBefore == 0 ? m_pause : m_spacing; }
 
     QString m_later;
     int m_spacing = 0;
     qsizetype m_pauseBefore = -1;
     int m_pause = 0;
+    // When the next key is due, on the display's clock.
+    ulong m_due = 0;
 };
 
 // A message box as the user meets it: the user reads the question once it has the keyboard and
@@ -150,8 +185,9 @@ public:
             QWidget *box = QApplication::activeModalWidget();
             if (!box || !box->inherits("QMessageBox") || !box->isActiveWindow())
                 return;
-            // The user reads the question before answering it, and stops typing first.
-            if (m_shown.elapsed() < m_readingMs ||
+            // The user reads the question before answering it, and has stopped typing first: the
+            // typists have no key left, and the last was typed a reading time ago.
+            if (m_shown.elapsed() < m_readingMs || KeyboardTypist::keysToType() > 0 ||
                 KeyboardTypist::displayTime() - KeyboardTypist::lastTyped() < ulong(m_readingMs))
                 return;
             // A box the key does not answer is closed by other means, for the test to fail.
