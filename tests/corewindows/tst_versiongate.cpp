@@ -54,6 +54,22 @@ class TestVersionGate : public QObject {
         execute("UPDATE INIFile SET Version = ?", {version.isNull() ? QVariant() : QVariant(version)});
     }
 
+    // The gate run: with no notice it returns passes and nothing logs off; with one the logoff
+    // window shows that notice and the program ends.
+    void checkGate(bool passes, const QString &notice)
+    {
+        if (notice.isEmpty()) {
+            QCOMPARE(TestDatabaseStatus(), passes);
+            QVERIFY(recorded->shownModal.isEmpty());
+            QVERIFY(!recorded->endedWith);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
+            QCOMPARE(recorded->shownModal, QStringList{"frmLogoff"});
+            QCOMPARE(logoffText, notice + Tail);
+            QCOMPARE(recorded->endedWith, 0);
+        }
+    }
+
 private slots:
     void init()
     {
@@ -111,16 +127,7 @@ private slots:
         QFETCH(QString, databaseVersion);
         QFETCH(QString, notice);
         setDatabaseVersion(databaseVersion);
-        if (notice.isEmpty()) {
-            QVERIFY(TestDatabaseStatus());
-            QVERIFY(recorded->shownModal.isEmpty());
-            QVERIFY(!recorded->endedWith);
-        } else {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
-            QCOMPARE(recorded->shownModal, QStringList{"frmLogoff"});
-            QCOMPARE(logoffText, notice + Tail);
-            QCOMPARE(recorded->endedWith, 0);
-        }
+        checkGate(true, notice);
         QCOMPARE(gDatabaseVersion, databaseVersion.isNull() ? QString("") : databaseVersion);
         QVERIFY(QFileInfo(folder->filePath("Updates")).isDir());
     }
@@ -270,16 +277,7 @@ private slots:
         setDatabaseVersion(databaseVersion);
         gDataChanged = true;
         boxes->answer(answer);
-        if (notice.isEmpty()) {
-            QVERIFY(!TestDatabaseStatus());
-            QVERIFY(recorded->shownModal.isEmpty());
-            QVERIFY(!recorded->endedWith);
-        } else {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnded, TestDatabaseStatus());
-            QCOMPARE(recorded->shownModal, QStringList{"frmLogoff"});
-            QCOMPARE(logoffText, notice + Tail);
-            QCOMPARE(recorded->endedWith, 0);
-        }
+        checkGate(false, notice);
         gDataChanged = false;
         QCOMPARE(boxes->boxes.size(), 1);
         QVERIFY(boxes->last().text.startsWith("The changes that you are currently working on have not been saved"));
