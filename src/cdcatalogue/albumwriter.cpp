@@ -53,8 +53,8 @@ public:
     }
 
     // A count as typed (ReadCount: "3.0" and "+3" are 3), Null for an empty entry. Anything else
-    // (a fraction, an exponent, a negative count) is refused rather than read into a count the user
-    // never typed.
+    // (a fraction, a negative count) is refused rather than rounded into a count the user never
+    // typed.
     void count(const QString &column, const QString &entry, const QString &control, const QString &caption)
     {
         if (entry.trimmed().isEmpty()) {

@@ -293,15 +293,12 @@ std::optional<int> ReadWholeNumber(const QString &text, int lo, int hi)
 
 std::optional<int> ReadCount(const QString &text)
 {
-    // A sign, then digits with a decimal point and zeros after them at most, or a point and zeros.
-    static const QRegularExpression written(
-        QRegularExpression::anchoredPattern(QStringLiteral("([+-]?)(?:([0-9]+)(?:\\.0*)?|\\.0+)")));
-    const QRegularExpressionMatch match = written.match(text.trimmed());
-    if (!match.hasMatch())
+    // One number, however written (C notation: a point, a sign, an exponent), whose value is whole.
+    bool numeric = false;
+    const double value = text.trimmed().toDouble(&numeric);
+    if (!numeric || value != std::trunc(value) || value < CountMin || value > CountMax)
         return std::nullopt;
-    const QString digits = match.captured(2);
-    return ReadWholeNumber(match.captured(1) + (digits.isEmpty() ? QStringLiteral("0") : digits), CountMin,
-                           CountMax);
+    return int(value);
 }
 
 QString CountRangeText()

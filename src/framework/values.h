@@ -54,8 +54,8 @@ constexpr int CountMax = 32767;
 // the digits).
 std::optional<int> ReadWholeNumber(const QString &text, int lo, int hi);
 // A count as typed: a number whose value is a whole one within CountMin..CountMax, however it is
-// written ("3", " +3 ", "3.0", "-0"); nothing for a fraction ("2.5"), a negative count, an
-// exponent ("1e1", which is no count the user typed), two numbers ("1 2") or no number.
+// written ("3", " +3 ", "3.0", "1e1", "-0"); nothing for a fraction ("2.5"), a negative count, two
+// numbers ("1 2") or no number.
 std::optional<int> ReadCount(const QString &text);
 // What a count must be: "a whole number from 0 to 32767".
 QString CountRangeText();

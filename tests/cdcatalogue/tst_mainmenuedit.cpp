@@ -308,10 +308,10 @@ private slots:
         QCOMPARE(queryValue(QStringLiteral("SELECT PurchaseDate FROM MyCDs WHERE CDNumber = 'A200'")).toDate(), stored);
     }
 
-    // A number of discs is a whole number, however it is written: "3.0" and "+3" are 3. One typed
-    // with a fraction or an exponent, a negative one or two numbers are refused with the box's
+    // A number of discs is a whole number, however it is written: "3.0" and "+3" are 3, "1e1" is
+    // 10. One typed with a fraction, a negative one or two numbers are refused with the box's
     // message, as an entry that is no number is, and the album keeps its stored count; nothing is
-    // read into a count the user did not type.
+    // rounded into a count the user did not type.
     void discsTypedAsAWholeNumber_data()
     {
         QTest::addColumn<QString>("typed");
@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("whole with a point") << "3.0" << 3;
         QTest::newRow("plus sign") << "+3" << 3;
         QTest::newRow("blanks around") << " 3 " << 3;
-        QTest::newRow("exponent") << "1e1" << 1;
+        QTest::newRow("exponent") << "1e1" << 10;
         QTest::newRow("negative") << "-3" << 1;
         QTest::newRow("blank inside") << "1 3" << 1;
         QTest::newRow("beyond the range") << "32768" << 1;
@@ -348,9 +348,9 @@ private slots:
         w.mnuSave_Click();
         const int count = queryValue(QStringLiteral("SELECT [#Disks] FROM ZORVAK WHERE CDNumber = 'A300'")).toInt();
         QCOMPARE(count, stored);
-        if (stored == 3) {
+        if (stored != 1) {
             QCOMPARE(RecordModeOf(PageCD), int(RecordModeView));
-            QCOMPARE(discs->text(), QStringLiteral("3"));
+            QCOMPARE(discs->text(), QString::number(stored));
             return;
         }
         QCOMPARE(m_fixture->messages.boxes.size(), 1);

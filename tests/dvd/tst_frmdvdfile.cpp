@@ -385,7 +385,7 @@ private slots:
         QTest::newRow("blanks around") << " 3 " << QVariant(3);
         QTest::newRow("at the limit") << "32767" << QVariant(32767);
         QTest::newRow("beyond the limit") << "32768" << QVariant();
-        QTest::newRow("exponent") << "1e1" << QVariant();
+        QTest::newRow("exponent") << "1e1" << QVariant(10);
         QTest::newRow("plus sign") << "+3" << QVariant(3);
         QTest::newRow("minus zero") << "-0" << QVariant(0);
         QTest::newRow("with a point") << "3.0" << QVariant(3);

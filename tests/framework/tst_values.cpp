@@ -245,7 +245,10 @@ private slots:
         QTest::newRow("small fraction") << "3.01" << refused << refused;
         QTest::newRow("decimal comma") << "1,5" << refused << refused;
         QTest::newRow("two numbers") << "1 2" << refused << refused;
-        QTest::newRow("exponent") << "1e1" << refused << refused;
+        QTest::newRow("exponent") << "1e1" << QVariant(10) << refused;
+        QTest::newRow("exponent of a fraction") << "1e-1" << refused << refused;
+        QTest::newRow("exponent past the limit") << "1e5" << refused << refused;
+        QTest::newRow("infinity") << "inf" << refused << refused;
         QTest::newRow("negative") << "-1" << refused << refused;
         QTest::newRow("negative whole with a point") << "-2.0" << refused << refused;
         QTest::newRow("empty") << "" << refused << refused;
