@@ -22,16 +22,32 @@ namespace {
                   QStringLiteral("Recordset"));
 }
 
+// The text with each half of a character pair standing alone (a character beyond the first 65,536
+// whose other half is missing) read as the replacement character U+FFFD, as a display shows it. A
+// regular expression takes no such half: a pattern holding one could not be built, and a field
+// holding one would match no pattern at all.
+QString wholeCharacters(const QString &text)
+{
+    if (text.isValidUtf16())
+        return text;
+    const QList<uint> characters = text.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), characters.size());
+}
+
+// A LIKE pattern as a regular expression, taken a whole character (code point) at a time: a
+// character beyond the first 65,536 is one character, never two halves escaped apart, and "_"
+// stands for one whole character. A letter and the accents combined with it are as many
+// characters as they are code points, as in the catalogue's own LIKE.
 QRegularExpression likePattern(const QString &pattern)
 {
     QString re = QStringLiteral("\\A");
-    for (const QChar c : pattern) {
+    for (const char32_t c : pattern.toUcs4()) {
         if (c == u'%' || c == u'*')
             re += QStringLiteral(".*");
         else if (c == u'_')
             re += u'.';
         else
-            re += QRegularExpression::escape(QString(c));
+            re += QRegularExpression::escape(QString::fromUcs4(&c, 1));
     }
     re += QStringLiteral("\\z");
     return QRegularExpression(re, QRegularExpression::CaseInsensitiveOption |
@@ -151,6 +167,9 @@ FindCriterion FindCriterion::parse(const QString &criteria)
         if (c.m_literal == Literal::Null || c.m_literal == Literal::Date)
             badCriteria(criteria);
         c.m_pattern = likePattern(c.m_text);
+        // A pattern that cannot be built is refused, never taken for one that matches nothing.
+        if (!c.m_pattern.isValid())
+            badCriteria(criteria);
     }
     return c;
 }
@@ -183,7 +202,7 @@ bool FindCriterion::matches(const QVariant &value) const
     if (value.isNull())
         return false;
     if (m_op == Op::Like)
-        return m_pattern.match(value.toString()).hasMatch();
+        return m_pattern.match(wholeCharacters(value.toString())).hasMatch();
     if (m_literal == Literal::Date) {
         QDateTime dt;
         return asDateTime(value, &dt) && holds(compareValues(dt, m_date));

@@ -37,7 +37,7 @@ QString findNext(MainMenu &w)
 
 } // namespace
 
-MainMenu &SearchTests::loadForSearching()
+void SearchTests::addSearchAlbums()
 {
     MainMenuFixture &f = *m_fixture;
     f.addAlbums();
@@ -50,7 +50,12 @@ MainMenu &SearchTests::loadForSearching()
     f.exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, HasArtwork) "
                           "VALUES (?, ?, ?, 1, 0, 0)"),
            {"B100", "Rock 'n Roll", "Lee"});
-    MainMenu &w = f.load();
+}
+
+MainMenu &SearchTests::loadForSearching()
+{
+    addSearchAlbums();
+    MainMenu &w = m_fixture->load();
     w.show();
     return w;
 }
@@ -231,6 +236,50 @@ void SearchTests::trackSearchTakesTextAsTyped()
     MainAction(w, "mnuFindFirst")->trigger();
     QCOMPARE(shownAlbum(w), found.isEmpty() ? QStringLiteral("A200") : found);
     QCOMPARE(f.messages.boxes.isEmpty(), !found.isEmpty());
+}
+
+// A character beyond the first 65,536 (an emoji, a CJK extension B character) in the text finds
+// the album that holds it, by each option that compares an album column and through the tracks;
+// the apostrophe's wildcard stands for such a character whole.
+void SearchTests::charactersBeyondTheFirstPlane_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("title, emoji") << int(SearchCDTitle) << "🎸" << true;
+    QTest::newRow("title, text and emoji") << int(SearchCDTitle) << "rock 🎸" << true;
+    QTest::newRow("title, apostrophe for the emoji") << int(SearchCDTitle) << "Rock ' On" << true;
+    QTest::newRow("title, another emoji") << int(SearchCDTitle) << "🎹" << false;
+    QTest::newRow("artist/composer, CJK extension B") << int(SearchArtistComposer) << "𠮷 Trio" << true;
+    QTest::newRow("conductor, emoji") << int(SearchConductor) << "🎻" << true;
+    QTest::newRow("track name, emoji") << int(SearchSelectionName) << "🎸" << true;
+    QTest::newRow("track artist, CJK extension B") << int(SearchSelectionArtist) << "𠮷" << true;
+}
+void SearchTests::charactersBeyondTheFirstPlane()
+{
+    QFETCH(int, option);
+    QFETCH(QString, typed);
+    QFETCH(bool, found);
+    MainMenuFixture &f = *m_fixture;
+    addSearchAlbums();
+    f.exec(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], Conductor, [#Disks], MP3File, "
+                          "HasArtwork) VALUES (?, ?, ?, ?, 1, 0, 0)"),
+           {"C100", QStringLiteral("Rock 🎸 On"), QStringLiteral("The 𠮷 Trio"), QStringLiteral("Ann 🎻 Lee")});
+    f.exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, SelectionArtist) "
+                          "VALUES (?, 1, 1, ?, ?)"),
+           {"C100", QStringLiteral("Song 🎸 One"), QStringLiteral("𠮷野")});
+    MainMenu &w = f.load();
+    w.show();
+    w.RecordData(3);
+    QCOMPARE(shownAlbum(w), QStringLiteral("A200"));
+    f.messages.clear();
+    answerSearches({{option, typed}});
+    MainAction(w, "mnuFindFirst")->trigger();
+    QCOMPARE(shownAlbum(w), found ? QStringLiteral("C100") : QStringLiteral("A200"));
+    QCOMPARE(f.messages.boxes.size(), found ? 0 : 1);
+    if (!found)
+        QCOMPARE(f.messages.last().text, "No information found for '" + typed +
+                                             "'\r\nBe sure the correct key and search function were specified");
 }
 
 void SearchTests::nothingFound()

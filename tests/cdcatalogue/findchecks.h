@@ -1,9 +1,10 @@
 #pragma once
 // Find and Find Next checks that must hold on every back end: an album search and a track search
-// walked with Find Next, the track search's albums in the order of their numbers, a search that finds nothing, a cancelled search, the exact UPC match, the
-// apostrophe that matches any one character, and the last search kept by the window. A test of a
-// back end derives from SearchTests (which runs the browsing checks too) and makes the fixture in
-// its init().
+// walked with Find Next, the track search's albums in the order of their numbers, a search that
+// finds nothing, a cancelled search, the exact UPC match, the apostrophe that matches any one
+// character, a text with characters beyond the first 65,536, and the last search kept by the
+// window. A test of a back end derives from SearchTests (which runs the browsing checks too) and
+// makes the fixture in its init().
 #include "browsechecks.h"
 
 #include <QPair>
@@ -18,6 +19,8 @@ class SearchTests : public BrowseTests {
     Q_OBJECT
 protected:
     // The fixture's albums, tracks in three of them, and "Rock 'n Roll".
+    void addSearchAlbums();
+    // Those albums in the window, shown.
     MainMenu &loadForSearching();
     // AnswerSearches on the fixture's windows.
     void answerSearches(const QList<QPair<int, QString>> &answers);
@@ -33,6 +36,8 @@ private slots:
     void cancelledSearchKeepsLast();
     void exactUPC();
     void apostropheMatchesAnyCharacter();
+    void charactersBeyondTheFirstPlane_data();
+    void charactersBeyondTheFirstPlane();
     void lastSearchIsTheWindows();
     void shownThroughCDPage();
     void keptChangesStopTheSearch();

@@ -820,12 +820,20 @@ private slots:
         QTest::newRow("upc percent") << 3 << "1%11" << "The Matrix";
         QTest::newRow("upc part") << 3 << "11" << "";
         QTest::newRow("upc apostrophe") << 3 << "1'1" << "";
+        // A character beyond the first 65,536 is one character, found whole.
+        QTest::newRow("title emoji") << 0 << "🎸" << "Rock 🎸 On";
+        QTest::newRow("title text and emoji") << 0 << "rock 🎸" << "Rock 🎸 On";
+        QTest::newRow("title apostrophe for an emoji") << 0 << "Rock ' On" << "Rock 🎸 On";
+        QTest::newRow("title another emoji") << 0 << "🎹" << "";
+        QTest::newRow("stars CJK extension B") << 1 << "𠮷" << "Rock 🎸 On";
     }
     void findFirst()
     {
         QFETCH(int, option);
         QFETCH(QString, text);
         QFETCH(QString, found);
+        f->exec("INSERT INTO DVDs (UPCCode, Title, Stars, Type, WideScreen, [B&W], BlueRay, Mono) "
+                "VALUES ('555', 'Rock 🎸 On', 'Ann 𠮷 Lee', 14, 0, 0, 0, 0)");
         open();
         w->RecordData(4);
         // A miss opens the dialog again; cancelling it ends on the first DVD of the full list.

@@ -386,6 +386,52 @@ private slots:
         }
     }
 
+    // LIKE takes a text a whole character at a time: a character beyond the first 65,536 (a pair
+    // of halves in the text) is one character, to find and to stand for "_"; an accent combined
+    // with its letter is a character of its own, and a text matches only in the form it is in.
+    void likeTakesWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("matches");
+        const QString rock = QStringLiteral("Rock 🎸 On");
+        const QString half = QString(QChar(0xD83C)); // the first half of 🎸 and 🎹 alone
+        QTest::newRow("emoji") << "%🎸%" << rock << true;
+        QTest::newRow("text and emoji") << "%Rock 🎸%" << rock << true;
+        QTest::newRow("emoji and text, any case") << "%🎸 on%" << rock << true;
+        QTest::newRow("emoji with the same first half") << "%🎹%" << rock << false;
+        QTest::newRow("one wildcard for an emoji") << "Rock _ On" << rock << true;
+        QTest::newRow("two wildcards for an emoji") << "Rock __ On" << rock << false;
+        QTest::newRow("star after an emoji") << "🎸*" << "🎸 Solo" << true;
+        QTest::newRow("star before an emoji") << "*🎸" << "Solo 🎸" << true;
+        QTest::newRow("CJK extension B") << "%𠮷%" << "𠮷野家" << true;
+        QTest::newRow("CJK extension B, wildcard") << "_野家" << "𠮷野家" << true;
+        QTest::newRow("CJK extension B, another character") << "%𠮷%" << "吉野家" << false;
+        QTest::newRow("case beyond the first 65,536") << "%𐐨%" << "The 𐐀 Sign" << true;
+        QTest::newRow("precomposed") << "%Café%" << "Café Society" << true;
+        QTest::newRow("decomposed") << "%Cafe\u0301%" << "Cafe\u0301 Society" << true;
+        QTest::newRow("decomposed, any case") << "%CAFE\u0301%" << "cafe\u0301" << true;
+        QTest::newRow("decomposed for precomposed") << "%Cafe\u0301%" << "Café Society" << false;
+        QTest::newRow("precomposed for decomposed") << "%Café%" << "Cafe\u0301 Society" << false;
+        QTest::newRow("accent as a character of its own") << "Caf__" << "Cafe\u0301" << true;
+        QTest::newRow("accent not in one wildcard") << "Caf_" << "Cafe\u0301" << false;
+        QTest::newRow("mixed") << "%𠮷_🎸%" << "a 𠮷é🎸 z" << true;
+        QTest::newRow("mixed, decomposed") << "%𠮷__🎸%" << "a 𠮷e\u0301🎸 z" << true;
+        QTest::newRow("mixed, one character short") << "%𠮷_🎸%" << "a 𠮷e\u0301🎸 z" << false;
+        QTest::newRow("field with a half alone") << "%On%" << QString(QStringLiteral("Rock ") + half + " On") << true;
+        QTest::newRow("half alone finds a half alone") << QString(u'%' + half + u'%')
+                                                       << QString(QStringLiteral("Rock ") + half + " On") << true;
+        QTest::newRow("half alone is no emoji") << QString(u'%' + half + u'%') << rock << false;
+    }
+    void likeTakesWholeCharacters()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, value);
+        QFETCH(bool, matches);
+        const FindCriterion like = FindCriterion::parse(QStringLiteral("Title LIKE ") + CriteriaText(pattern));
+        QCOMPARE(like.matches(value), matches);
+    }
+
     void addNewStaysOnTheNewRow()
     {
         Recordset rs;
