@@ -1319,7 +1319,8 @@ private slots:
         QStringList expected{"database window 1",
                              "box: Could not find file '" + journey.file("gone/Music.mdb") + "'.",
                              "box: You have not selected a database location"};
-        expected << (answer == u"OK" ? QStringList{"database window 2"} : QStringList{"box: Program terminated by user"});
+        expected << (answer == u"OK" ? QStringList{"database window 2"}
+                                     : QStringList{"box: Program terminated by user"});
         QCOMPARE(shown, expected);
     }
 
