@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace zorvaks {
 
@@ -40,25 +42,29 @@ QMessageBox::Icon iconOfStyle(int style)
 int QtMessages::msgBox(const QString &text, int style, const QString &title)
 {
     const KeyboardReturn keyboardBack;
-    QMessageBox box(iconOfStyle(style), title, text, QMessageBox::NoButton, keyboardBack.window());
+    // On the heap: should the window it belongs to be unloaded while it is up, the box goes with it.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(iconOfStyle(style), title, text, QMessageBox::NoButton, keyboardBack.window());
+    const auto release = qScopeGuard([&box] { delete box; });
     const QList<int> answers = buttonsOfStyle(style);
     for (int answer : answers)
-        box.addButton(standardButton(answer));
-    box.setDefaultButton(standardButton(defaultAnswerOfStyle(style)));
+        box->addButton(standardButton(answer));
+    box->setDefaultButton(standardButton(defaultAnswerOfStyle(style)));
     // A box without Cancel closes with Escape only when it has a single button.
     if (answers.contains(vbCancel))
-        box.setEscapeButton(standardButton(vbCancel));
+        box->setEscapeButton(standardButton(vbCancel));
     // The hourglass must not stay over a question the user has to answer.
     const bool busy = m_hourglassDepth > 0;
     if (busy)
         QApplication::restoreOverrideCursor();
     {
-        const KeysThroughBox keysThrough(&box, keyboardBack.window());
-        box.exec();
+        const KeysThroughBox keysThrough(box, keyboardBack.window());
+        box->exec();
     }
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto clicked = box.standardButton(box.clickedButton());
+    // A box gone with its window was closed unanswered.
+    const auto clicked = box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
     for (int answer : answers)
         if (standardButton(answer) == clicked)
             return answer;
@@ -69,8 +75,8 @@ std::optional<QString> QtMessages::inputBox(const QString &prompt, const QString
 {
     const KeyboardReturn keyboardBack;
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(keyboardBack.window(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -15,6 +15,14 @@ ServiceSlot<WindowService, QtWindowService> g_windows;
 // The window last given the keyboard back: its activation may still be on its way when the next
 // modal window opens (a second message box straight after the first).
 QPointer<QWidget> g_keyboardReturnedTo;
+
+// Set on a window the program unloads: its deletion is on its way even should it still show.
+constexpr char UnloadedMark[] = "zorvaksUnloaded";
+
+bool canTakeBoxes(const QWidget *window)
+{
+    return window && window->isVisible() && !window->property(UnloadedMark).toBool();
+}
 } // namespace
 
 WindowService &windows()
@@ -58,10 +66,14 @@ void BringToFront(QWidget *window)
     window->activateWindow();
 }
 
-KeyboardReturn::KeyboardReturn() : m_window(QApplication::activeWindow())
+KeyboardReturn::KeyboardReturn()
 {
-    if (!m_window)
-        m_window = g_keyboardReturnedTo;
+    for (QWidget *window : {QApplication::activeWindow(), g_keyboardReturnedTo.data()}) {
+        if (canTakeBoxes(window)) {
+            m_window = window;
+            return;
+        }
+    }
 }
 
 KeyboardReturn::~KeyboardReturn()
@@ -69,7 +81,7 @@ KeyboardReturn::~KeyboardReturn()
     // Another modal window still open keeps the keyboard. The window's own focus control (the
     // field the user was in, or where the program put the focus meanwhile) gets it on activation.
     const QWidget *modal = QApplication::activeModalWidget();
-    if (m_window && m_window->isVisible() && (!modal || modal == m_window)) {
+    if (canTakeBoxes(m_window) && (!modal || modal == m_window)) {
         m_window->activateWindow();
         g_keyboardReturnedTo = m_window;
     }
@@ -96,6 +108,7 @@ void QtWindowService::unload(QWidget *window)
 {
     if (!window)
         return;
+    window->setProperty(UnloadedMark, true);
     window->close();
     window->deleteLater();
 }

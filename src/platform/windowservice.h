@@ -39,7 +39,10 @@ public:
     KeyboardReturn(const KeyboardReturn &) = delete;
     KeyboardReturn &operator=(const KeyboardReturn &) = delete;
 
-    // The window that gets the keyboard back.
+    // The window that gets the keyboard back, and the one a box or dialog opened now belongs to:
+    // the active window, else the window last given the keyboard back, else none. Only a window
+    // that is shown and not unloaded: a window closed or waiting for its deletion would take the
+    // box with it when it goes.
     QWidget *window() const { return m_window; }
 
 private:

@@ -2,9 +2,10 @@
 #include "framework/windowsetup.h"
 #include "platform/windowservice.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace zorvaks {
 
@@ -14,16 +15,19 @@ QString chooseOutputFileName(const QString &filter, const QString &suffix, const
                              const QString &proposedName)
 {
     const KeyboardReturn keyboardBack;
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select Output File Name"), folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(QDir(folder).filePath(proposedName));
-    dialog.adjustSize();
-    CenterOnOwner(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // On the heap: should the window it belongs to be unloaded while it is up, it goes with it.
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(keyboardBack.window(), QStringLiteral("Select Output File Name"), folder, filter);
+    const auto release = qScopeGuard([&dialog] { delete dialog; });
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(QDir(folder).filePath(proposedName));
+    dialog->adjustSize();
+    CenterOnOwner(dialog);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 } // namespace

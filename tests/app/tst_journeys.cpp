@@ -38,6 +38,8 @@
 #include "opencatalogue.h"
 #include "pdftext.h"
 #include "platform/messages.h"
+#include "platform/qtmessages.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 #include "playerchecks.h"
 #include "programundertest.h"
@@ -57,15 +59,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QQueue>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
@@ -767,6 +772,110 @@ std::function<void(Session &)> chooseInDatabaseWindow(int provider, QMap<QString
     };
 }
 
+// Real message boxes, each answered by a click on its button once it shows: the next scripted
+// answer, else its default button. Every box's first line is written out as it shows, so that the
+// test sees what was asked even where the program ends.
+class ClickedBoxes : public Messages {
+public:
+    void answer(int vbAnswer) { m_answers.enqueue(vbAnswer); }
+
+    int msgBox(const QString &text, int style, const QString &title) override
+    {
+        std::printf("box: %s\n", qPrintable(text.section(CrLf, 0, 0)));
+        std::fflush(stdout);
+        const QMessageBox::StandardButton button =
+            (m_answers.isEmpty() ? defaultAnswerOfStyle(style) : m_answers.dequeue()) == vbCancel ? QMessageBox::Cancel
+                                                                                                 : QMessageBox::Ok;
+        auto *click = new QTimer(qApp);
+        QObject::connect(click, &QTimer::timeout, click, [click, text, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->text() != text || !box->button(button))
+                return;
+            click->stop();
+            click->deleteLater();
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+        });
+        click->start(10);
+        return m_real.msgBox(text, style, title);
+    }
+    std::optional<QString> inputBox(const QString &prompt, const QString &, const QString &) override
+    {
+        std::printf("input box: %s\n", qPrintable(prompt));
+        return std::nullopt;
+    }
+    void beep() override {}
+    void setHourglass(bool on) override { m_real.setHourglass(on); }
+    void yield() override { m_real.yield(); }
+
+private:
+    QtMessages m_real;
+    QQueue<int> m_answers;
+};
+
+// The program's own modal windows; a window it shows is handed to the test once it is up. The user
+// is in another program meanwhile: none of this program's windows has the keyboard when one opens.
+class WorkedWindows : public QtWindowService {
+public:
+    std::function<void(QWidget *)> onShown;
+
+    int showModal(QWidget *window) override
+    {
+        QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(0, window, [this, window] { onShown(window); });
+        return QtWindowService::showModal(window);
+    }
+};
+
+// No catalogue in the program folder: in the database window the user tries a file that is not
+// there, then leaves the window (ZV_JOURNEY_VALUE: "escape", "button" or "menu", then the answer
+// "OK" or "CANCEL" to "You have not selected a database location"). OK brings the window back,
+// where the catalogue moved elsewhere is chosen.
+void leaveDatabaseWindowAfterFailedAttempt(Session &)
+{
+    static ClickedBoxes boxes;
+    static WorkedWindows windows;
+    const QStringList value = qEnvironmentVariable("ZV_JOURNEY_VALUE").split(u' ');
+    const QString way = value.value(0);
+    const QDir folder(QCoreApplication::applicationDirPath());
+    boxes.answer(vbOK); // to "Could not find file": the window stays for another try
+    boxes.answer(value.value(1) == u"OK" ? vbOK : vbCancel);
+    setMessages(&boxes);
+    setWindows(&windows);
+    windows.onShown = [way, folder, shown = 0](QWidget *window) mutable {
+        auto *database = qobject_cast<frmDatabase *>(window);
+        if (!database || !database->isVisible())
+            return;
+        // What goes amiss is written out as the windows shown are, so that the test sees it.
+        const auto say = [](const QString &line) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        };
+        say(QStringLiteral("database window %1").arg(++shown));
+        // The user works in the window: it has the keyboard.
+        database->activateWindow();
+        if (!QTest::qWaitForWindowActive(database))
+            say(QStringLiteral("database window without the keyboard"));
+        database->cboDataProvider->setCurrentIndex(database->cboDataProvider->findData(ProviderJet40));
+        if (shown > 1) {
+            type(database->txtDataSource, folder.filePath(QStringLiteral("elsewhere/Music.mdb")));
+            QTest::mouseClick(database->cmdBuildConnection, Qt::LeftButton);
+            return;
+        }
+        type(database->txtDataSource, folder.filePath(QStringLiteral("gone/Music.mdb")));
+        QTest::mouseClick(database->cmdBuildConnection, Qt::LeftButton);
+        if (!database->isVisible()) {
+            say(QStringLiteral("database window closed by the failed attempt"));
+            return;
+        }
+        if (way == u"escape")
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : database, Qt::Key_Escape);
+        else if (way == u"button")
+            QTest::mouseClick(database->cmdReturn, Qt::LeftButton);
+        else
+            database->mnuReturn->trigger();
+    };
+}
+
 QMap<QString, Step> &steps()
 {
     static QMap<QString, Step> all{
@@ -801,6 +910,15 @@ QMap<QString, Step> &steps()
                                                 {"txtLoginID", qEnvironmentVariable("ZV_MARIADB_USER")},
                                                 {"txtPassword", qEnvironmentVariable("ZV_MARIADB_PASSWORD")}}),
           addAlbum}},
+        {"leaveDatabaseWindowAfterFailedAttempt",
+         {leaveDatabaseWindowAfterFailedAttempt,
+          [](Session &) {
+              // CANCEL ends the program before its main window shows.
+              QVERIFY2(qEnvironmentVariable("ZV_JOURNEY_VALUE").endsWith(u"OK"), "the program went on after CANCEL");
+              QVERIFY2(gConnectString.contains(QDir(QCoreApplication::applicationDirPath())
+                                                   .filePath(QStringLiteral("elsewhere/Music.mdb"))),
+                       qPrintable(gConnectString));
+          }}},
     };
     return all;
 }
@@ -1169,6 +1287,41 @@ private slots:
         QCOMPARE(Journey::rows(chosen, AlbumRow), QStringList{"|First Light|Mira|2"});
         QCOMPARE(Journey::rows(chosen, TrackRows), StoredTracks);
         START(journey, "seeAlbum");
+    }
+
+    // No catalogue in the program folder: a file that is not there is tried in the database window,
+    // which is then left without a catalogue, each way it can be. The start asks whether to try
+    // again: OK brings the window back and the catalogue chosen there opens the main window; CANCEL
+    // ends the program as the question says.
+    void databaseWindowLeftAfterAFailedAttempt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Escape, then OK") << "escape" << "OK";
+        QTest::newRow("CANCEL button, then OK") << "button" << "OK";
+        QTest::newRow("File > Return to Main Menu, then OK") << "menu" << "OK";
+        QTest::newRow("Escape, then CANCEL") << "escape" << "CANCEL";
+    }
+    void databaseWindowLeftAfterAFailedAttempt()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
+        Journey journey;
+        QVERIFY(QDir().mkpath(journey.file("elsewhere")));
+        QVERIFY(QFile::rename(journey.catalogue(), journey.file("elsewhere/Music.mdb")));
+        QString output;
+        const bool ended = journey.start(&output, "leaveDatabaseWindowAfterFailedAttempt", way + u' ' + answer);
+        QVERIFY2(ended, qPrintable(output));
+        QStringList shown;
+        for (const QString &line : output.split(u'\n'))
+            if (line.startsWith(u"box: ") || line.startsWith(u"database window "))
+                shown << line;
+        QStringList expected{"database window 1",
+                             "box: Could not find file '" + journey.file("gone/Music.mdb") + "'.",
+                             "box: You have not selected a database location"};
+        expected << (answer == u"OK" ? QStringList{"database window 2"}
+                                     : QStringList{"box: Program terminated by user"});
+        QCOMPARE(shown, expected);
     }
 
     // Two users of one catalogue file, each with a copy of the program in a folder of its own (the

@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 using namespace zorvaks;
 
@@ -68,6 +70,49 @@ private slots:
         opening();
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QTRY_VERIFY(field->hasFocus());
+    }
+
+    // A box belongs to the window the user works in, never to one on its way out, whose deletion
+    // would take the box with it: the window last given the keyboard back, unloaded before the box
+    // opens, is passed over; a window unloaded while its box is up takes the box along, and the
+    // question counts as not answered.
+    void boxesBelongToNoWindowOnItsWay_data()
+    {
+        QTest::addColumn<bool>("unloadedWhileUp");
+        QTest::newRow("window given the keyboard back, then unloaded") << false;
+        QTest::newRow("window under the box, unloaded while it is up") << true;
+    }
+    void boxesBelongToNoWindowOnItsWay()
+    {
+        QFETCH(bool, unloadedWhileUp);
+        QPointer<QWidget> window = new QWidget;
+        window->resize(200, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPointer<QWidget> owner;
+        bool unloadNow = unloadedWhileUp;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, &user, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            owner = box->parentWidget();
+            if (std::exchange(unloadNow, false))
+                QtWindowService().unload(window);
+            else
+                box->close();
+        });
+        user.start(20);
+        if (!unloadedWhileUp) {
+            // Answered: the window gets the keyboard back, then goes.
+            QtMessages().msgBox(QStringLiteral("Saved"), vbOKOnly, {});
+            QTRY_COMPARE(QApplication::activeWindow(), window.data());
+            QtWindowService().unload(window);
+        }
+        const int answer = QtMessages().msgBox(QStringLiteral("Try again?"), vbOKCancel | vbQuestion, {});
+        QCOMPARE(answer, int(vbCancel));
+        QCOMPARE(owner.data(), unloadedWhileUp ? window.data() : nullptr);
+        QTRY_VERIFY(!window);
     }
 
 };
