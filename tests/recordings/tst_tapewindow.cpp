@@ -534,17 +534,23 @@ private slots:
         QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
     }
 
-    void opensWithTheKeyboardOnARealDisplay()
+    // Without a window manager, as on a bare X display, nobody else gives the window the keyboard:
+    // the cases above, run there.
+    void onARealDisplay_data()
     {
-        // Without a window manager, as on a bare X display, nobody else gives the window the
-        // keyboard: the case above, run there.
+        QTest::addColumn<QString>("function");
+        QTest::newRow("opened with the keyboard") << "opensWithTheKeyboard";
+        QTest::newRow("a date, then Create Playlist's Alt+C") << "dateTypedThenCreatePlaylistByItsAltLetter";
+    }
+    void onARealDisplay()
+    {
+        QFETCH(QString, function);
         if (!HaveVirtualDisplay())
             QSKIP("Xvfb is not installed");
         const VirtualDisplay display;
         QVERIFY(!display.name().isEmpty());
         bool passed = false;
-        const QByteArray output =
-            RunOnDisplay(display, QStringLiteral("tst_tapewindow"), QStringLiteral("opensWithTheKeyboard"), &passed);
+        const QByteArray output = RunOnDisplay(display, QStringLiteral("tst_tapewindow"), function, &passed);
         QVERIFY2(passed, output.constData());
     }
 
