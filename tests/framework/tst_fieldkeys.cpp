@@ -498,15 +498,21 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("button"); // a button that runs the command, pressed by Alt+Q
-        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes) << "";
-        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo) << "";
-        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes) << "";
+        QTest::addColumn<bool>("takesKeyboard"); // the button takes the keyboard when pressed
+        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes) << "" << false;
+        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo) << "" << false;
+        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes) << "" << false;
         // The letter that answered the first question is a command too: the second question,
         // straight after it, takes the next letter as its answer.
-        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo) << "";
+        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo) << "" << false;
         // Alt and a letter that presses a button, its own or its caption's, is a command.
-        QTest::newRow("N 200 ms after a button's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "&Quit";
-        QTest::newRow("N 200 ms after a button caption's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "caption";
+        QTest::newRow("N 200 ms after a button's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "&Quit" << false;
+        QTest::newRow("N 200 ms after a button caption's Alt+letter")
+            << "n" << 200 << 1 << int(vbNo) << "caption" << false;
+        QTest::newRow("N 200 ms after the Alt+letter of a button that takes the keyboard")
+            << "n" << 200 << 1 << int(vbNo) << "&Quit" << true;
+        QTest::newRow("N 200 ms after the caption's Alt+letter of a button that takes the keyboard")
+            << "n" << 200 << 1 << int(vbNo) << "caption" << true;
     }
     void aKeyWhenNoTypingIsUnderWayAnswersTheBox()
     {
@@ -517,15 +523,21 @@ private slots:
         QFETCH(int, questions);
         QFETCH(int, answer);
         QFETCH(QString, button);
+        QFETCH(bool, takesKeyboard);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
         QList<int> answers;
         QAction *quit = entry.askOnCtrlQ(&answers, questions);
+        QWidget *keyboardAfter = entry.conductor;
         if (!button.isEmpty()) {
             auto *quitButton = new QPushButton(button == QStringLiteral("caption") ? QString() : button, &entry.window);
             connect(quitButton, &QPushButton::clicked, quit, &QAction::trigger);
-            // Pressed, it leaves the keyboard where it was, as a tool button does.
-            quitButton->setFocusPolicy(Qt::NoFocus);
+            // Pressed, it leaves the keyboard where it was, as a tool button does; else the
+            // keyboard goes to it, the conductor left, before the command.
+            if (takesKeyboard)
+                keyboardAfter = quitButton;
+            else
+                quitButton->setFocusPolicy(Qt::NoFocus);
             entry.window.layout()->addWidget(quitButton);
             if (button == QStringLiteral("caption")) {
                 auto *caption = new QLabel(QStringLiteral("&Quit"), &entry.window);
@@ -541,7 +553,7 @@ private slots:
         QCOMPARE(answers, QList<int>(questions, answer));
         QCOMPARE(user.answered, questions);
         QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
-        QTRY_VERIFY(entry.conductor->hasFocus());
+        QTRY_VERIFY(keyboardAfter->hasFocus());
     }
 
     void keysTypedBeforeTheBoxHadTheKeyboardGoToTheField()
