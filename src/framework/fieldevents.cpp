@@ -123,10 +123,20 @@ private:
 
 void ValidateDateBox(QLineEdit *box)
 {
-    QString entry = box->text();
+    const QString typed = box->text();
+    QString entry = typed;
     const QString date = ValidateDate(entry);
     if (date != box->text())
         box->setText(date);
+    // A button's command must not run on the date just emptied, as if none had been typed: the
+    // keyboard on its way to a button (a click, the button's Alt+letter, Tab) comes back to the box,
+    // with the word a text without a separator gets.
+    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (date.isEmpty() && !typed.trimmed().isEmpty() && button && button->window() == box->window()) {
+        ShowStatusAtOnce(box->window(), QStringLiteral("Invalid Date Entered.  Please try again."));
+        KeepStatusOverNextPrompt();
+        box->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool FocusOnlyLent(Qt::FocusReason reason)

@@ -33,7 +33,8 @@ namespace zorvaks {
 bool FocusOnlyLent(Qt::FocusReason reason);
 
 // A date box left: its text becomes the date as "MM/DD/YYYY", or empty with the status text of
-// ValidateDate when it holds no date.
+// ValidateDate when it holds no date. A typed entry that is no date, emptied as the keyboard goes to
+// a button, keeps the keyboard, with the status text: the button's command does not run.
 void ValidateDateBox(QLineEdit *box);
 
 class FieldEventRouter : public QObject {

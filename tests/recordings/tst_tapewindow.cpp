@@ -287,6 +287,49 @@ private slots:
         QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 2, 3), QStringLiteral("Side one|2021-03-14"));
     }
 
+    // A date typed that is no date, then Create Playlist pressed: its leave empties the box, and the
+    // command does not run as if no date had been typed; the keyboard is back in the box with the
+    // word, and a date typed there then goes with the side.
+    void noDateThenCreatePlaylistStopsInTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byClick"); // else by its Alt+letter, typed on at once
+        QTest::newRow("no such day, Alt+C") << "13/45/2021" << false;
+        QTest::newRow("no such day, a click") << "13/45/2021" << true;
+        QTest::newRow("no separator, Alt+C") << "14 March" << false;
+    }
+    void noDateThenCreatePlaylistStopsInTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byClick);
+        const UsersLocale unitedStates(QStringLiteral("en_US"));
+        f->addAlbum("A1", {10});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtDateRecorded[0]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtDateRecorded[0]->hasFocus());
+        const QString keys = typed + (byClick ? QString() : QString(KeyboardTypist::altLetter('c')));
+        KeyboardTypist::type(keys, int(keys.size()), 0);
+        if (byClick) {
+            QTRY_COMPARE(w->txtDateRecorded[0]->text(), typed);
+            QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!w || w->StatusBar1->panelText(1) == QStringLiteral("Invalid Date Entered. Please try again."));
+        QTest::qWait(200);
+        QVERIFY2(w && !f->windows.unloaded.contains("frmCreateTape"), "the tape was created without its date");
+        QVERIFY(w->txtDateRecorded[0]->hasFocus());
+        QCOMPARE(w->txtDateRecorded[0]->text(), QString());
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Invalid Date Entered. Please try again."));
+        QCOMPARE(f->rows(SideRows, {"N1"}), QStringList{"1|1|<null>|<null>|<null>|0"});
+        const QString again = QStringLiteral("3/14/2021") + KeyboardTypist::altLetter('c');
+        KeyboardTypist::type(again, int(again.size()), 0);
+        QTRY_VERIFY(f->windows.unloaded.contains("frmCreateTape"));
+        QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 3, 3), QStringLiteral("2021-03-14"));
+    }
+
     // Create Playlist run by the program, with the keyboard never in the date box: the date is
     // read as the box's leave reads it, and a text that is no date stops the building with a
     // word, nothing written.
