@@ -4,13 +4,19 @@
 #include "framework/windowsetup.h"
 #include "platform/typedkeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zorvaks {
 
@@ -29,12 +35,108 @@ private:
     FieldEventRouter *m_router;
 };
 
+// A button, check box or option button of a window with routed fields, pressed by a click or by
+// its Alt+letter, runs its command only once the keyboard has arrived at it and stayed there
+// through the leave of the field it came from. By itself, Qt clicks a button by its Alt+letter
+// without moving the keyboard, so the field is not left and the command reads its entry untidied
+// (a date the command cannot read); a caption's Alt+letter, and a click whose press ran a leave
+// that put the keyboard back, click the button whatever that leave did.
+class FieldEventRouter::ButtonPresses : public QObject {
+public:
+    static void watch()
+    {
+        static QPointer<ButtonPresses> watching;
+        if (!watching && QCoreApplication::instance())
+            watching = new ButtonPresses(QCoreApplication::instance());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut:
+            return pressedByItsKey(watched, static_cast<QShortcutEvent *>(event));
+        case QEvent::MouseButtonRelease:
+            if (event->spontaneous() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                releasedAway(qobject_cast<QAbstractButton *>(watched));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    explicit ButtonPresses(QObject *app) : QObject(app) { app->installEventFilter(this); }
+
+    // A button that takes the keyboard when clicked, in a window whose fields are routed.
+    static bool takesTheKeyboard(const QAbstractButton *button)
+    {
+        if (!button || !button->isEnabled() || !(button->focusPolicy() & Qt::ClickFocus))
+            return false;
+        const QList<FieldEventRouter *> routers =
+            button->window()->findChildren<FieldEventRouter *>(QString(), Qt::FindDirectChildrenOnly);
+        return std::any_of(routers.begin(), routers.end(),
+                           [](const FieldEventRouter *router) { return router->watchingWindow(); });
+    }
+
+    // Whether the keyboard is at the button in its window (which may wait to be made active again
+    // after a message box).
+    static bool holdsTheKeyboard(const QWidget *button)
+    {
+        const QWidget *taker = button;
+        while (taker->focusProxy())
+            taker = taker->focusProxy();
+        return button->window()->focusWidget() == taker;
+    }
+
+    // The button's Alt+letter, or its caption's: the keyboard goes to the button as a click takes
+    // it, the field's leave runs, and what that leave left to run once the keyboard has arrived (a
+    // question) runs too; then the button is clicked, if the keyboard is still there. The keys
+    // typed after the Alt+letter wait until the command has ended.
+    static bool pressedByItsKey(QObject *receiver, const QShortcutEvent *shortcut)
+    {
+        if (shortcut->isAmbiguous())
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(receiver);
+        if (const auto *caption = qobject_cast<const QLabel *>(receiver))
+            button = qobject_cast<QAbstractButton *>(caption->buddy());
+        if (!takesTheKeyboard(button))
+            return false;
+        const QPointer<QAbstractButton> pressed = button;
+        if (!holdsTheKeyboard(button)) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            YieldToEvents();
+        }
+        if (pressed && pressed->isVisible() && holdsTheKeyboard(pressed))
+            pressed->click();
+        return true;
+    }
+
+    // A click's press took the keyboard to the button and left the field: the release clicks only
+    // if the leave (also what it ran once the keyboard had arrived) let the keyboard stay there.
+    static void releasedAway(QAbstractButton *button)
+    {
+        if (button && button->isDown() && takesTheKeyboard(button) && !holdsTheKeyboard(button))
+            button->setDown(false);
+    }
+};
+
 void ValidateDateBox(QLineEdit *box)
 {
-    QString entry = box->text();
+    const QString typed = box->text();
+    QString entry = typed;
     const QString date = ValidateDate(entry);
     if (date != box->text())
         box->setText(date);
+    // A button's command must not run on the date just emptied, as if none had been typed: the
+    // keyboard on its way to a button (a click, the button's Alt+letter, Tab) comes back to the box,
+    // with the word a text without a separator gets.
+    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (date.isEmpty() && !typed.trimmed().isEmpty() && button && button->window() == box->window()) {
+        ShowStatusAtOnce(box->window(), QStringLiteral("Invalid Date Entered.  Please try again."));
+        KeepStatusOverNextPrompt();
+        box->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool FocusOnlyLent(Qt::FocusReason reason)
@@ -46,6 +148,7 @@ FieldEventRouter::FieldEventRouter(QWidget *window)
     : QObject(window), m_window(window), m_windowClass(window->metaObject()), m_arrivals(new Arrivals(this))
 {
     WatchTyping();
+    ButtonPresses::watch();
 }
 
 FieldEventRouter::Rules &FieldEventRouter::rulesOf(QWidget *control)

@@ -11,6 +11,11 @@
 // box or another window has the keyboard, the field is not left, and getting the keyboard back is
 // no entry: its caret, its selection (the rest a type-ahead box proposes too) and the status line
 // stay as they were.
+//
+// A button, check box or option button pressed by a click or by its Alt+letter (its own or its
+// caption's) takes the keyboard first: the field it leaves runs its leave (a date or time tidied, a
+// value checked, a question asked) before the command. A leave that keeps the keyboard from the
+// button (back in its field, or on to another) stops the command.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -28,7 +33,8 @@ namespace zorvaks {
 bool FocusOnlyLent(Qt::FocusReason reason);
 
 // A date box left: its text becomes the date as "MM/DD/YYYY", or empty with the status text of
-// ValidateDate when it holds no date.
+// ValidateDate when it holds no date. A typed entry that is no date, emptied as the keyboard goes to
+// a button, keeps the keyboard, with the status text: the button's command does not run.
 void ValidateDateBox(QLineEdit *box);
 
 class FieldEventRouter : public QObject {
@@ -53,6 +59,7 @@ protected:
 
 private:
     class Arrivals;
+    class ButtonPresses;
     struct Rules {
         QString statusText;
         bool hasStatusText = false;

@@ -31,7 +31,9 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace zorvaks {
 
@@ -327,6 +329,24 @@ bool frmCreateTape::createPlayList(int &sideReached)
     int slot = recordSlot();
     if (!ValidFields(this, slot))
         return false;
+    // A date box the keyboard has not left holds the date as typed: it is read as its leave reads
+    // it, and a text that is no date stops the building, before anything is changed.
+    std::array<QDate, 2> dates;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        const QString typed = txtDateRecorded[i]->text();
+        if (typed.trimmed().isEmpty())
+            continue;
+        const std::optional<QDate> date = DateOfBoxText(typed);
+        if (!date) {
+            SetHourglass(false);
+            Tell(QStringLiteral("The Date Recorded of Side %1 must be a date (MM/DD/YYYY).").arg(i + 1) + CrLf +
+                     QStringLiteral("Creation of Tape Play List canceled"),
+                 vbExclamation);
+            txtDateRecorded[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        dates[i] = *date;
+    }
     if (txtTitle[1]->text().isEmpty()) {
         txtTitle[1]->setText(BlankTapeName);
         SetComboElement(cboNoiseReduction[1], QVariant(), slot);
@@ -365,8 +385,7 @@ bool frmCreateTape::createPlayList(int &sideReached)
     }
     write.playList = BuildPlayList(start, minutesPerSide, readings, tracks);
     for (std::size_t i = 0; i < write.entries.size(); ++i)
-        write.entries[i] = {txtTitle[i]->text(), QDate::fromString(txtDateRecorded[i]->text(), DateFormat),
-                            GetComboValue(cboNoiseReduction[i])};
+        write.entries[i] = {txtTitle[i]->text(), dates[i], GetComboValue(cboNoiseReduction[i])};
     WriteTapePlayList(CatalogueConnection(), write, &sideReached);
     return true;
 }

@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +304,43 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(boxTexts(), asked);
         QCOMPARE(upc->text(), NewUPC);
+    }
+
+    // The MP3 box ticked by its caption's Alt+M straight after the UPC: the UPC box is left first,
+    // as a click on the box leaves it. An entry too long for a UPC is refused there (a beep, the box
+    // emptied and given the keyboard back), so the MP3 box is not ticked; a UPC is looked up first
+    // (the question answered), then the box is ticked.
+    void mp3BoxTickedByItsCaptionLeavesTheUPCBoxFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("upcLeft");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("too long for a UPC") << "07123456789012" << "" << QStringList() << false;
+        QTest::newRow("a UPC, looked up first")
+            << NewUPC << NewUPC
+            << QStringList{QStringLiteral("Look up Disc Information for this UPC '%1'?").arg(NewUPC)} << true;
+    }
+    void mp3BoxTickedByItsCaptionLeavesTheUPCBoxFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, upcLeft);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, ticked);
+        startNewAlbum();
+        // The album has its number: the UPC's leave keeps the keyboard where it went.
+        textBox("txtCDNumber")->setText(QStringLiteral("A900"));
+        auto *mp3 = NamedChild<QCheckBox>(window(), "chkMP3");
+        QVERIFY(mp3->isEnabled() && !mp3->isChecked());
+        fixture->messages.answer(vbCancel);
+        KeyboardTypist::type(typed + KeyboardTypist::altLetter('m'), 0, 60);
+        QTRY_COMPARE(QApplication::focusWidget(), ticked ? static_cast<QWidget *>(mp3) : textBox("txtUPCCode"));
+        QTRY_COMPARE(textBox("txtUPCCode")->text(), upcLeft);
+        QTRY_COMPARE(mp3->isChecked(), ticked);
+        QCOMPARE(boxTexts(), asked);
+        // Nothing is ticked later.
+        QTest::qWait(300);
+        QCOMPARE(mp3->isChecked(), ticked);
     }
 
     // An EAN, Tab and the next entry typed at a typist's pace. An EAN that holds a UPC-A gives the

@@ -92,6 +92,60 @@ public:
     using FieldsWindow::FieldsWindow;
 };
 
+// What the leave of PressWindow's box does with the keyboard.
+enum class Leave {
+    Tidies,            // upper-cases the entry
+    Refuses,           // puts the keyboard back in the box
+    RefusesOnArrival,  // the same, once the keyboard has arrived where it went
+    AsksThenTidies,    // asks a question (the user answers it), then upper-cases
+};
+
+// A box, a button "&Go" and a check box reached by its caption "&Tick", wired as the data windows
+// wire their fields; the box's leave and each press note what they see, in order.
+struct PressWindow {
+    QWidget window;
+    QLineEdit *box = new QLineEdit(&window);
+    QPushButton *go = new QPushButton(QStringLiteral("&Go"), &window);
+    QCheckBox *tick = new QCheckBox(&window);
+    FieldEventRouter *router = new FieldEventRouter(&window);
+    QStringList happened;
+
+    explicit PressWindow(Leave leave)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        auto *caption = new QLabel(QStringLiteral("&Tick"), &window);
+        caption->setBuddy(tick);
+        for (QWidget *control : std::initializer_list<QWidget *>{box, go, caption, tick})
+            layout->addWidget(control);
+        QObject::connect(go, &QPushButton::clicked, &window, [this] { happened << "go " + box->text(); });
+        QObject::connect(tick, &QCheckBox::clicked, &window, [this] { happened << "tick " + box->text(); });
+        router->onLostFocus(box, [this, leave] {
+            happened << "left " + box->text();
+            switch (leave) {
+            case Leave::Tidies:
+                box->setText(box->text().toUpper());
+                break;
+            case Leave::Refuses:
+                box->setFocus(Qt::OtherFocusReason);
+                break;
+            case Leave::RefusesOnArrival:
+                QMetaObject::invokeMethod(
+                    &window, [this] { box->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+                break;
+            case Leave::AsksThenTidies:
+                happened << "answered " + QString::number(QtMessages().msgBox(QStringLiteral("Sure?"), vbOKCancel, {}));
+                box->setText(box->text().toUpper());
+                break;
+            }
+        });
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        box->setFocus(Qt::TabFocusReason);
+    }
+};
+
 } // namespace
 
 class TestFieldKeys : public QObject {
@@ -362,6 +416,58 @@ private slots:
         QVERIFY(entry.discs->hasFocus());
     }
 
+    // A button pressed by its Alt+letter (its own or its caption's) or by a click takes the
+    // keyboard first, so the field's leave runs before the command and sees the entry as typed;
+    // a leave that keeps the keyboard stops the command.
+    void aPressedButtonLeavesTheFieldFirst_data()
+    {
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<QString>("press"); // g: Alt+G, t: the caption's Alt+T, click: the mouse on Go
+        QTest::addColumn<QStringList>("happened");
+        QTest::addColumn<bool>("kept"); // the keyboard stays in the box
+        const int tidies = int(Leave::Tidies), refuses = int(Leave::Refuses);
+        const int refusesOnArrival = int(Leave::RefusesOnArrival), asks = int(Leave::AsksThenTidies);
+        QTest::newRow("Alt+G") << tidies << "g" << QStringList{"left abc", "go ABC"} << false;
+        QTest::newRow("the check box's caption, Alt+T") << tidies << "t" << QStringList{"left abc", "tick ABC"}
+                                                        << false;
+        QTest::newRow("Alt+G, a question on leaving")
+            << asks << "g" << QStringList{"left abc", "answered 1", "go ABC"} << false;
+        QTest::newRow("Alt+G, refused") << refuses << "g" << QStringList{"left abc"} << true;
+        QTest::newRow("Alt+T, refused") << refuses << "t" << QStringList{"left abc"} << true;
+        QTest::newRow("Alt+G, refused once the keyboard arrived")
+            << refusesOnArrival << "g" << QStringList{"left abc"} << true;
+        QTest::newRow("a click") << tidies << "click" << QStringList{"left abc", "go ABC"} << false;
+        QTest::newRow("a click, refused") << refuses << "click" << QStringList{"left abc"} << true;
+        QTest::newRow("a click, refused once the keyboard arrived")
+            << refusesOnArrival << "click" << QStringList{"left abc"} << true;
+    }
+    void aPressedButtonLeavesTheFieldFirst()
+    {
+        QFETCH(int, leave);
+        QFETCH(QString, press);
+        QFETCH(QStringList, happened);
+        QFETCH(bool, kept);
+        PressWindow pressing{Leave(leave)};
+        QTRY_VERIFY(pressing.box->hasFocus());
+        MessageBoxUser user(QLatin1Char('\r'));
+        const bool click = press == QStringLiteral("click");
+        KeyboardTypist::type(QStringLiteral("abc") + (click ? QString() : QString(KeyboardTypist::altLetter(press.at(0).toLatin1()))),
+                             0, 100);
+        if (click) {
+            QTRY_COMPARE(pressing.box->text(), QStringLiteral("abc"));
+            // Pressed and released a moment later, as a hand does.
+            QTest::mousePress(pressing.go, Qt::LeftButton);
+            QTest::qWait(100);
+            QTest::mouseRelease(pressing.go, Qt::LeftButton);
+        }
+        QTRY_COMPARE(pressing.happened, happened);
+        QTRY_COMPARE(pressing.box->hasFocus(), kept);
+        QCOMPARE(pressing.tick->isChecked(), happened.last().startsWith(QStringLiteral("tick")));
+        // Nothing runs later.
+        QTest::qWait(200);
+        QCOMPARE(pressing.happened, happened);
+    }
+
     void returnOrEscapeAnswersTheBoxWhileTypingGoesOn_data()
     {
         QTest::addColumn<QString>("answerKey");
@@ -392,15 +498,21 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("button"); // a button that runs the command, pressed by Alt+Q
-        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes) << "";
-        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo) << "";
-        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes) << "";
+        QTest::addColumn<bool>("takesKeyboard"); // the button takes the keyboard when pressed
+        QTest::newRow("Enter 300 ms after") << "\r" << 300 << 1 << int(vbYes) << "" << false;
+        QTest::newRow("N 200 ms after") << "n" << 200 << 1 << int(vbNo) << "" << false;
+        QTest::newRow("Y 50 ms after") << "y" << 50 << 1 << int(vbYes) << "" << false;
         // The letter that answered the first question is a command too: the second question,
         // straight after it, takes the next letter as its answer.
-        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo) << "";
+        QTest::newRow("N 200 ms after each of two questions") << "n" << 200 << 2 << int(vbNo) << "" << false;
         // Alt and a letter that presses a button, its own or its caption's, is a command.
-        QTest::newRow("N 200 ms after a button's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "&Quit";
-        QTest::newRow("N 200 ms after a button caption's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "caption";
+        QTest::newRow("N 200 ms after a button's Alt+letter") << "n" << 200 << 1 << int(vbNo) << "&Quit" << false;
+        QTest::newRow("N 200 ms after a button caption's Alt+letter")
+            << "n" << 200 << 1 << int(vbNo) << "caption" << false;
+        QTest::newRow("N 200 ms after the Alt+letter of a button that takes the keyboard")
+            << "n" << 200 << 1 << int(vbNo) << "&Quit" << true;
+        QTest::newRow("N 200 ms after the caption's Alt+letter of a button that takes the keyboard")
+            << "n" << 200 << 1 << int(vbNo) << "caption" << true;
     }
     void aKeyWhenNoTypingIsUnderWayAnswersTheBox()
     {
@@ -411,15 +523,21 @@ private slots:
         QFETCH(int, questions);
         QFETCH(int, answer);
         QFETCH(QString, button);
+        QFETCH(bool, takesKeyboard);
         EntryWindow entry;
         QTRY_VERIFY(entry.conductor->hasFocus());
         QList<int> answers;
         QAction *quit = entry.askOnCtrlQ(&answers, questions);
+        QWidget *keyboardAfter = entry.conductor;
         if (!button.isEmpty()) {
             auto *quitButton = new QPushButton(button == QStringLiteral("caption") ? QString() : button, &entry.window);
             connect(quitButton, &QPushButton::clicked, quit, &QAction::trigger);
-            // Pressed, it leaves the keyboard where it was, as a tool button does.
-            quitButton->setFocusPolicy(Qt::NoFocus);
+            // Pressed, it leaves the keyboard where it was, as a tool button does; else the
+            // keyboard goes to it, the conductor left, before the command.
+            if (takesKeyboard)
+                keyboardAfter = quitButton;
+            else
+                quitButton->setFocusPolicy(Qt::NoFocus);
             entry.window.layout()->addWidget(quitButton);
             if (button == QStringLiteral("caption")) {
                 auto *caption = new QLabel(QStringLiteral("&Quit"), &entry.window);
@@ -435,7 +553,7 @@ private slots:
         QCOMPARE(answers, QList<int>(questions, answer));
         QCOMPARE(user.answered, questions);
         QCOMPARE(entry.conductor->text(), QStringLiteral("123"));
-        QTRY_VERIFY(entry.conductor->hasFocus());
+        QTRY_VERIFY(keyboardAfter->hasFocus());
     }
 
     void keysTypedBeforeTheBoxHadTheKeyboardGoToTheField()

@@ -6,11 +6,14 @@
 #include "framework/controls.h"
 #include "framework/dialogresults.h"
 #include "framework/frameworkglobals.h"
+#include "keyboardtypist.h"
+#include "platform/vbformat.h"
 #include "platform/windowservice.h"
 #include "recordings/frmcreatetape.h"
 #include "menuglance.h"
 #include "recordingsfixture.h"
 #include "testmain.h"
+#include "userslocale.h"
 #include "virtualdisplay.h"
 
 #include <QComboBox>
@@ -255,6 +258,116 @@ private slots:
         QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 3, 3), QStringLiteral("2024-03-15"));
     }
 
+    // Side 1's title, its date (reached by its caption's Alt+D) and Create Playlist's Alt+C typed on
+    // at once: Alt+C leaves the date box first, as a click on the button does, so the date is tidied
+    // and stored with the side.
+    void dateTypedThenCreatePlaylistByItsAltLetter_data()
+    {
+        QTest::addColumn<int>("spacing"); // milliseconds between keys; 0: all queued at once
+        QTest::newRow("queued at once") << 0;
+        QTest::newRow("100 ms a key") << 100;
+    }
+    void dateTypedThenCreatePlaylistByItsAltLetter()
+    {
+        QFETCH(int, spacing);
+        const UsersLocale unitedStates(QStringLiteral("en_US"));
+        f->addAlbum("A1", {10});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        w->txtTitle[0]->clear();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtTitle[0]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtTitle[0]->hasFocus());
+        const QString keys = QStringLiteral("Side one") + KeyboardTypist::altLetter('d') +
+                             QStringLiteral("3/14/2021") + KeyboardTypist::altLetter('c');
+        KeyboardTypist::type(keys, spacing == 0 ? int(keys.size()) : 0, spacing);
+        QTRY_VERIFY(f->windows.unloaded.contains("frmCreateTape"));
+        QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 2, 3), QStringLiteral("Side one|2021-03-14"));
+    }
+
+    // A date typed that is no date, then Create Playlist pressed: its leave empties the box, and the
+    // command does not run as if no date had been typed; the keyboard is back in the box with the
+    // word, and a date typed there then goes with the side.
+    void noDateThenCreatePlaylistStopsInTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byClick"); // else by its Alt+letter, typed on at once
+        QTest::newRow("no such day, Alt+C") << "13/45/2021" << false;
+        QTest::newRow("no such day, a click") << "13/45/2021" << true;
+        QTest::newRow("no separator, Alt+C") << "14 March" << false;
+    }
+    void noDateThenCreatePlaylistStopsInTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byClick);
+        const UsersLocale unitedStates(QStringLiteral("en_US"));
+        f->addAlbum("A1", {10});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtDateRecorded[0]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->txtDateRecorded[0]->hasFocus());
+        const QString keys = typed + (byClick ? QString() : QString(KeyboardTypist::altLetter('c')));
+        KeyboardTypist::type(keys, int(keys.size()), 0);
+        if (byClick) {
+            QTRY_COMPARE(w->txtDateRecorded[0]->text(), typed);
+            QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!w || w->StatusBar1->panelText(1) == QStringLiteral("Invalid Date Entered. Please try again."));
+        QTest::qWait(200);
+        QVERIFY2(w && !f->windows.unloaded.contains("frmCreateTape"), "the tape was created without its date");
+        QVERIFY(w->txtDateRecorded[0]->hasFocus());
+        QCOMPARE(w->txtDateRecorded[0]->text(), QString());
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Invalid Date Entered. Please try again."));
+        QCOMPARE(f->rows(SideRows, {"N1"}), QStringList{"1|1|<null>|<null>|<null>|0"});
+        const QString again = QStringLiteral("3/14/2021") + KeyboardTypist::altLetter('c');
+        KeyboardTypist::type(again, int(again.size()), 0);
+        QTRY_VERIFY(f->windows.unloaded.contains("frmCreateTape"));
+        QCOMPARE(f->rows(SideRows, {"N1"}).value(0).section(u'|', 3, 3), QStringLiteral("2021-03-14"));
+    }
+
+    // Create Playlist run by the program, with the keyboard never in the date box: the date is
+    // read as the box's leave reads it, and a text that is no date stops the building with a
+    // word, nothing written.
+    void dateNotLeftReadAsItsLeaveReadsIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("month first") << "3/14/2021" << "2021-03-14";
+        QTest::newRow("year first") << "2021-03-14" << "2021-03-14";
+        QTest::newRow("as the box shows it") << "03/14/2021" << "2021-03-14";
+        QTest::newRow("no such day") << "13/45/2021" << "";
+        QTest::newRow("month by its name") << "14 March 2021" << "2021-03-14";
+        QTest::newRow("words") << "last spring" << "";
+    }
+    void dateNotLeftReadAsItsLeaveReadsIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const UsersLocale unitedStates(QStringLiteral("en_US"));
+        f->addAlbum("A1", {10});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+        w->txtDateRecorded[1]->setText(typed);
+        w->cmdCreate->click();
+        if (!stored.isEmpty()) {
+            QCOMPARE(f->rows(SideRows, {"N1"}).value(1).section(u'|', 3, 3), stored);
+            return;
+        }
+        QCOMPARE(f->messages.last().text, QStringLiteral("The Date Recorded of Side 2 must be a date (MM/DD/YYYY).") +
+                                              CrLf + QStringLiteral("Creation of Tape Play List canceled"));
+        QCOMPARE(f->rows(TapeRows, {"N1"}), QStringList());
+        QCOMPARE(f->rows(SideRows, {"N1"}), QStringList{"1|1|<null>|<null>|<null>|0"});
+        QVERIFY(!f->windows.unloaded.contains("frmCreateTape"));
+        QCOMPARE(w->txtDateRecorded[1]->text(), typed);
+        QVERIFY(w->txtTitle[1]->text().isEmpty());
+    }
+
     // A track without a name (recorded from an album track that has none) is counted as the
     // others: in the middle its reading is recomputed and the readings after it include its time;
     // as the last track the new ones follow it.
@@ -464,17 +577,23 @@ private slots:
         QVERIFY(f->windows.unloaded.contains("frmCreateTape"));
     }
 
-    void opensWithTheKeyboardOnARealDisplay()
+    // Without a window manager, as on a bare X display, nobody else gives the window the keyboard:
+    // the cases above, run there.
+    void onARealDisplay_data()
     {
-        // Without a window manager, as on a bare X display, nobody else gives the window the
-        // keyboard: the case above, run there.
+        QTest::addColumn<QString>("function");
+        QTest::newRow("opened with the keyboard") << "opensWithTheKeyboard";
+        QTest::newRow("a date, then Create Playlist's Alt+C") << "dateTypedThenCreatePlaylistByItsAltLetter";
+    }
+    void onARealDisplay()
+    {
+        QFETCH(QString, function);
         if (!HaveVirtualDisplay())
             QSKIP("Xvfb is not installed");
         const VirtualDisplay display;
         QVERIFY(!display.name().isEmpty());
         bool passed = false;
-        const QByteArray output =
-            RunOnDisplay(display, QStringLiteral("tst_tapewindow"), QStringLiteral("opensWithTheKeyboard"), &passed);
+        const QByteArray output = RunOnDisplay(display, QStringLiteral("tst_tapewindow"), function, &passed);
         QVERIFY2(passed, output.constData());
     }
 
