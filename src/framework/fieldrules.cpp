@@ -3,12 +3,14 @@
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "framework/toolbar.h"
+#include "framework/wholecharacters.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
 #include "platform/vberror.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QValidator>
 #include <QWidget>
 
 #include <optional>
@@ -99,6 +101,22 @@ void setMaxLength(const QList<QWidget *> &controls, const QString &fieldName, co
         return;
     }
 }
+
+// The limit of a one-line box keeps characters whole: the box cuts what it takes in UTF-16 units,
+// and the half of a character it cut in two is dropped before anyone sees the text. The box clears
+// its undo steps then, as it does for any text its validator changes.
+class WholeCharactersValidator : public QValidator {
+public:
+    explicit WholeCharactersValidator(QLineEdit *edit) : QValidator(edit), m_edit(edit) {}
+    State validate(QString &text, int &cursor) const override
+    {
+        DropHalfCharacterCut(text, cursor, m_edit->maxLength());
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_edit;
+};
 
 // Puts a field control into the editable or the read-only state in a colour.
 void putField(QWidget *control, quint32 color, bool editable)
@@ -296,9 +314,12 @@ void SetToolTipText(QWidget *window, const QString &fieldName, const QString &to
 
 void LimitTextLength(QLineEdit *edit, int length)
 {
-    edit->setMaxLength(length);
     const char *const noticeProperty = "zvLengthNotice";
-    if (edit->property(noticeProperty).toBool())
+    const bool limitedBefore = edit->property(noticeProperty).toBool();
+    if (!limitedBefore)
+        edit->setValidator(new WholeCharactersValidator(edit));
+    edit->setMaxLength(length);
+    if (limitedBefore)
         return;
     edit->setProperty(noticeProperty, true);
     QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] {

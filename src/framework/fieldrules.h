@@ -43,8 +43,10 @@ void ClearFormFields(QWidget *window, int slot);
 void SetHelpContextID(QWidget *window, const QString &fieldName, int helpContext);
 void SetToolTipText(QWidget *window, const QString &fieldName, const QString &toolTip);
 void SetMaxLength(QWidget *window, const QString &fieldName, const QVariant &fieldSize);
-// Limits a one-line box to length characters. Typing or pasting past the limit beeps and says so
-// on the status line of the box's window.
+// Limits a one-line box to length characters, counted in UTF-16 units: a character that does not
+// fit whole (an emoji in the last unit) is left out whole, never cut in two (the limit takes the
+// box's validator for that). Typing or pasting past the limit beeps and says so on the status line
+// of the box's window.
 void LimitTextLength(QLineEdit *edit, int length);
 // What the status line says then.
 QString TextLengthNotice(int length);

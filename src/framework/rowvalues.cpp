@@ -1,5 +1,6 @@
 #include "framework/rowvalues.h"
 #include "framework/refusedwrite.h"
+#include "framework/wholecharacters.h"
 #include "platform/adodb.h"
 
 namespace zorvaks {
@@ -7,7 +8,7 @@ namespace zorvaks {
 namespace {
 
 // True when the value is only what a box showed of the stored text: its beginning, as long as
-// the box holds, or its bytes decoded.
+// the box holds (a character the box cannot hold whole left out), or its bytes decoded.
 bool showsStoredText(const QVariant &stored, const QVariant &value, int boxLength)
 {
     const bool undecodable = stored.metaType().id() == QMetaType::QByteArray;
@@ -17,8 +18,8 @@ bool showsStoredText(const QVariant &stored, const QVariant &value, int boxLengt
     const QString shown = value.toString();
     if (undecodable && shown == storedText)
         return true;
-    return boxLength > 0 && shown.size() >= boxLength && storedText.size() > shown.size() &&
-           storedText.startsWith(shown);
+    return boxLength > 0 && shown.size() >= LeftWholeCharacters(storedText, boxLength).size() &&
+           storedText.size() > shown.size() && storedText.startsWith(shown);
 }
 
 } // namespace

@@ -231,9 +231,11 @@ void EditTests::textsLongerThanTheirBoxesKept()
     QString name = QStringLiteral("Suite: ") + QString(302, u'a');
     // The title's box holds 259 characters, room for an article.
     const QString title = QStringLiteral("Night Garden ") + QString(280, u'z');
-    f.exec(QStringLiteral("UPDATE ZORVAK SET [Artist/Composer] = ?, ReleaseDate = ?, Title = ?, ArticleTitle = NULL "
-                          "WHERE CDNumber = 'A100'"),
-           {artist, date, title});
+    // The label's box holds 255 units: its emoji, units 255 and 256, is left out whole.
+    const QString label = QString(254, u'l') + QString::fromUcs4(U"\U0001F3B5") + QStringLiteral(" Records");
+    f.exec(QStringLiteral("UPDATE ZORVAK SET [Artist/Composer] = ?, ReleaseDate = ?, Title = ?, ArticleTitle = NULL, "
+                          "Label = ? WHERE CDNumber = 'A100'"),
+           {artist, date, title, label});
     f.exec(QStringLiteral("UPDATE CDTitles SET SelectionName = ? WHERE CDNumber = 'A100' AND TrackNumber = 2"), {name});
     const auto stored = [](const char *column) {
         return queryValue(QStringLiteral("SELECT [%1] FROM ZORVAK WHERE CDNumber = 'A100'").arg(QLatin1String(column)))
@@ -241,6 +243,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     };
     MainMenu &w = f.load();
     showAlbum(w, QStringLiteral("A100"));
+    QCOMPARE(NamedChild<QLineEdit>(w, "txtLabelName")->text(), QString(254, u'l'));
     w.mnuModify_Click();
     NamedChild<QLineEdit>(w, "txtConductor")->setText(QStringLiteral("Karl"));
     saveAlbum(f, w);
@@ -251,6 +254,7 @@ void EditTests::textsLongerThanTheirBoxesKept()
     QCOMPARE(stored("ReleaseDate"), date);
     QCOMPARE(stored("Title"), title);
     QCOMPARE(stored("ArticleTitle"), QString());
+    QCOMPARE(stored("Label"), label);
 
     // The track's time changed, its long name kept.
     showPage(w, PageTracks);

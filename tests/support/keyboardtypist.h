@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -28,7 +29,8 @@ class KeyboardTypist : public QObject {
 public:
     // Types keys ('\t' is Tab, '\b' Backspace, '\r' Return, 0x1b Escape, other control characters Ctrl
     // and a letter, 0x13 Ctrl+S, altLetter('i') Alt+I, the acute accent U+00B4 the dead key that
-    // begins an accented letter, which carries no text): the first queuedAtOnce of them queued at once,
+    // begins an accented letter, which carries no text; a character beyond the first 65,536, an
+    // emoji, is one key whose text is its two units): the first queuedAtOnce of them queued at once,
     // then one key every spacingMs. Returns when the last key has been typed; the program takes
     // them when it can: callers compare with QTRY_*. The typist pauses for `pauseMs` instead of the
     // spacing before the key at `pauseBefore` (the user reading the CD case at a field change).
@@ -36,14 +38,15 @@ public:
                      int pauseMs = 0)
     {
         KeyboardTypist typist;
-        for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QStringList typed = keysOf(keys);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
             if (i < queuedAtOnce)
-                press(keys.at(i));
+                pressKey(typed.at(i));
             else
-                typist.m_later.append(keys.at(i));
+                typist.m_later.append(typed.at(i));
         }
         typist.m_spacing = spacingMs;
-        typist.m_pauseBefore = pauseBefore - std::min<qsizetype>(queuedAtOnce, keys.size());
+        typist.m_pauseBefore = pauseBefore - std::min<qsizetype>(queuedAtOnce, typed.size());
         typist.m_pause = pauseMs;
         keysToType() += int(typist.m_later.size());
         typist.m_due = displayTime();
@@ -55,8 +58,8 @@ public:
     // once the handler has ended (or in a message box it opens).
     static void typeWhileBusy(const QString &keys)
     {
-        for (QChar key : keys)
-            press(key);
+        for (const QString &key : keysOf(keys))
+            pressKey(key);
     }
 
     // Alt and a lower-case letter, as a character that type() and press() take.
@@ -94,9 +97,25 @@ public:
         return left;
     }
 
-    // A key pressed and released, typed now or at the display's time `stamp`.
-    static void press(QChar c, ulong stamp = 0)
+    // The keys of a text: one a unit, but one for the two units of a character beyond the first
+    // 65,536.
+    static QStringList keysOf(const QString &keys)
     {
+        QStringList typed;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const bool pair = keys.at(i).isHighSurrogate() && i + 1 < keys.size() && keys.at(i + 1).isLowSurrogate();
+            typed.append(keys.mid(i, pair ? 2 : 1));
+            i += pair ? 1 : 0;
+        }
+        return typed;
+    }
+
+    // A key pressed and released, typed now or at the display's time `stamp`.
+    static void press(QChar c, ulong stamp = 0) { pressKey(QString(c), stamp); }
+    // A key of keysOf() pressed and released.
+    static void pressKey(const QString &typed, ulong stamp = 0)
+    {
+        QChar c = typed.front();
         int key = c.toUpper().unicode();
         Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         if (c == QLatin1Char('\t')) {
@@ -117,13 +136,16 @@ public:
             c = QChar(c.unicode() - AltLetters);
             key = c.toUpper().unicode();
             modifiers = Qt::AltModifier;
+        } else if (typed.size() == 2) {
+            key = int(QChar::surrogateToUcs4(typed.at(0), typed.at(1)));
+            modifiers = Qt::NoModifier;
         }
         if (stamp == 0)
             stamp = displayTime();
         lastTyped() = std::max(lastTyped(), stamp);
         ++keysTyped();
         using Display = QWindowSystemInterface;
-        const QString text = key == Qt::Key_Dead_Acute ? QString() : QString(c);
+        const QString text = key == Qt::Key_Dead_Acute ? QString() : typed.size() == 2 ? typed : QString(c);
         Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyPress, key, modifiers,
                                                                text);
         Display::handleKeyEvent<Display::AsynchronousDelivery>(nullptr, stamp, QEvent::KeyRelease, key, modifiers,
@@ -154,17 +176,16 @@ private:
     {
         if (m_later.isEmpty())
             return;
-        const QChar key = m_later.front();
-        m_later.remove(0, 1);
+        const QString key = m_later.takeFirst();
         --m_pauseBefore;
         --keysToType();
         const ulong due = std::min(m_due, displayTime());
         if (!m_later.isEmpty())
             typeNextWhenDue();
-        press(key, due);
+        pressKey(key, due);
     }
 
-    QString m_later;
+    QStringList m_later;
     int m_spacing = 0;
     qsizetype m_pauseBefore = -1;
     int m_pause = 0;
