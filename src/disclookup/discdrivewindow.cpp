@@ -19,6 +19,7 @@
 #include "framework/toolbar.h"
 #include "framework/windowsetup.h"
 #include "platform/messages.h"
+#include "platform/typedkeys.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 
@@ -305,7 +306,7 @@ bool DiscDriveWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtTimeout && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        const bool typed = key->key() == Qt::Key_Backspace || (!text.isEmpty() && text.front().isPrint());
+        const bool typed = key->key() == Qt::Key_Backspace || TypesACharacter(text);
         if (typed && !(text.size() == 1 && text.front() >= u'0' && text.front() <= u'9'))
             return true;
     }

@@ -86,8 +86,7 @@ bool isTyping(const QEvent *event)
     }
     if (beginsALetter(key->key()))
         return true;
-    const QString text = key->text();
-    return !text.isEmpty() && text.front().isPrint();
+    return TypesACharacter(key->text());
 }
 
 // A caption's Alt+letter (the shortcut of a label with a buddy) takes the keyboard on to its field,
@@ -142,6 +141,16 @@ int keyIdentity(const QKeyEvent *key)
 }
 
 } // namespace
+
+bool TypesACharacter(const QString &keyText)
+{
+    if (keyText.isEmpty())
+        return false;
+    const QChar first = keyText.front();
+    if (first.isHighSurrogate() && keyText.size() > 1 && keyText.at(1).isLowSurrogate())
+        return QChar::isPrint(QChar::surrogateToUcs4(first, keyText.at(1)));
+    return first.isPrint();
+}
 
 // What the user typed last, and how the display's clock relates to the program's.
 class TypingWatch : public QObject {

@@ -17,6 +17,7 @@
 // it is closed and the handler that asked has ended, in the order typed, before any key typed
 // afterwards; a second box of the same handler keeps them on. Keys the display sends to the window
 // a box blocks are kept only on the Qt the program was built with (Qt's private interface).
+class QString;
 class QWidget;
 
 namespace zorvaks {
@@ -24,6 +25,10 @@ namespace zorvaks {
 // A typist who has not typed for this long has stopped, and a box shown for this long has been
 // seen: the next key answers it.
 constexpr int TypingPauseMs = 1000;
+
+// Whether a key's text puts a character in a field: it begins with one that prints, whatever its
+// plane (an emoji arrives as the two halves of one character).
+bool TypesACharacter(const QString &keyText);
 
 // Lets waiting events run, except the user's input (the program's DoEvents).
 void YieldToEvents();

@@ -366,6 +366,9 @@ private slots:
         // the same, and the letters after it are the field's too.
         QTest::newRow("a dead key among the letters") << 150 << QString::fromUtf8("Caf\u00b4e Bleu") << 150 << 0
                                                       << "Cafe Bleu";
+        // A character beyond the first 65,536 (an emoji) is a letter like any other.
+        QTest::newRow("an emoji among the letters") << 150 << QString::fromUtf8("Rock \U0001F3B8 On") << 150 << 0
+                                                    << QString::fromUtf8("Rock \U0001F3B8 On");
         // The question shows 0.6 s after Tab, and the title is begun 0.6 s later still: the user
         // cannot have read it yet.
         QTest::newRow("begun after a pause at the field change") << 150 << "Quiet Hours" << 1200 << 600
