@@ -61,6 +61,9 @@ CREATE USER 'zvtest'@'127.0.0.1' IDENTIFIED BY '$password';
 GRANT ALL PRIVILEGES ON zvtest.* TO 'zvtest'@'127.0.0.1';
 GRANT CREATE, DROP ON *.* TO 'zvtest'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON \`zvfresh\\_%\`.* TO 'zvtest'@'127.0.0.1';
+-- An account whose statements the server stops after a second, as an administrator may limit one.
+CREATE USER 'zvtimelimit'@'127.0.0.1' IDENTIFIED BY '$password' WITH MAX_STATEMENT_TIME 1;
+GRANT ALL PRIVILEGES ON \`zvfresh\\_%\`.* TO 'zvtimelimit'@'127.0.0.1';
 FLUSH PRIVILEGES;
 SQL
 cat <<ENV
@@ -69,6 +72,7 @@ export ZV_MARIADB_HOST=127.0.0.1
 export ZV_MARIADB_PORT=$port
 export ZV_MARIADB_DATABASE=zvtest
 export ZV_MARIADB_USER=zvtest
+export ZV_MARIADB_TIMELIMIT_USER=zvtimelimit
 export ZV_MARIADB_PASSWORD='$password'
 export ZV_MARIADB_ODBC_DRIVER='MariaDB Unicode'
 ENV

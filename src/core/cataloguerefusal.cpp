@@ -91,6 +91,27 @@ QString CatalogueRefusalText(const VbError &error)
             .arg(name, table.isEmpty() ? QStringLiteral("a table the program needs")
                                        : QStringLiteral("the table '%1'").arg(table));
     }
+    case VbErr::ColumnNotFound: {
+        // An older catalogue copied over the file (without the columns the upgrade adds), or a
+        // column dropped on the server.
+        const auto [table, column] = MissingColumn(error.description());
+        const QString what = column.isEmpty()  ? QStringLiteral("a column the program needs")
+                             : table.isEmpty() ? QStringLiteral("the column '%1'").arg(column)
+                                               : QStringLiteral("the column '%1' of the table '%2'").arg(column, table);
+        return QStringLiteral("The catalogue %1 does not hold %2: an older catalogue may have been put in its place, "
+                              "or the column renamed or removed. Restart the program, which brings an older "
+                              "catalogue up to date as it opens it, or put the catalogue back as it was.")
+            .arg(name, what);
+    }
+    case VbErr::StatementStopped:
+        if (StoppedAtTimeLimit(error.description()))
+            return QStringLiteral("The catalogue %1 stopped the work before it was done: it took longer than its "
+                                  "server lets a statement run. Try again; if it stops again, ask the server's "
+                                  "administrator about the time limit.")
+                .arg(name);
+        return QStringLiteral("The catalogue %1 stopped the work before it was done: its server ended the statement "
+                              "(its administrator or another program stopped it). Try again.")
+            .arg(name);
     case VbErr::ConnectionLost:
         return QStringLiteral("The connection to the catalogue %1 was lost and could not be made again. Try again "
                               "once the server can be reached.")

@@ -1,8 +1,10 @@
 #pragma once
 // What the catalogue refuses in daily use, in plain words naming the catalogue: a record another
 // user changed or deleted, a locked, read-only, full, vanished or damaged catalogue, one without a
-// table the program reads (another database in its place), a lost server connection, an entry that
-// its column in the catalogue does not store, and a text it cannot compare with its own.
+// table the program reads (another database in its place) or without a column it reads or writes
+// (an older catalogue in its place), a lost server connection, a statement the server stopped (at
+// its time limit, or killed), an entry that its column in the catalogue does not store, and a text
+// it cannot compare with its own.
 #include <QString>
 
 namespace zorvaks {

@@ -237,7 +237,7 @@ QString GetFYStartDate(const QDate &date)
         rs.Close();
     } catch (const VbError &e) {
         // A catalogue older than the fiscal-year month: the year starts in January.
-        if (e.number() != VbErr::SyntaxError)
+        if (e.number() != VbErr::ColumnNotFound)
             PassRefusalOrFatal(QStringLiteral("GetFYStartDate"));
     }
     return result;

@@ -13,9 +13,10 @@
 // field of that name; 3704 the recordset or connection is closed; 3705 Open on an open object;
 // 3001 a bad bookmark, position or Find criterion; 3251 a write to a read-only recordset or a
 // computed field; 13 text that is no date for a date column; -2147217864 the row to update was
-// changed by another user since it was read, -2147217885 it was deleted; on SQLite 3078 missing
-// table, 3061 missing column; a locked, read-only, full, vanished or damaged database or a lost
-// server connection as the numbers refusalOf (dberror.h) gives; every other back-end failure
+// changed by another user since it was read, -2147217885 it was deleted; 3078 missing table,
+// 3061 missing column (also a field the row read again after a write no longer has); a locked,
+// read-only, full, vanished or damaged database, a lost server connection or a statement the
+// server stopped as the numbers refusalOf (dberror.h) gives; every other back-end failure
 // -2147467259 with the back end's text.
 #include "platform/resultrows.h"
 

@@ -1,6 +1,7 @@
 #include "platform/dberror.h"
 
 #include "platform/adodb.h"
+#include "platform/selectshape.h"
 #include "platform/vberror.h"
 
 #include <QRegularExpression>
@@ -21,6 +22,36 @@ QString backEndText(const QSqlError &error)
     const QString text = error.databaseText().trimmed();
     return text.isEmpty() ? error.text().trimmed() : text;
 }
+
+// A column's name as a back end's text gives it, without the table or alias before it ("t.Mono").
+QString unqualified(const QString &name)
+{
+    return name.mid(name.lastIndexOf(u'.') + 1).trimmed();
+}
+
+// The column a back end's text says the statement names but its table lacks, and that table when
+// the text names it: SQLite's "no such column: X" and "table T has no column named X"; MariaDB's
+// and MySQL's 1054, "Unknown column 'X' in 'SET'" (also through ODBC).
+QPair<QString, QString> missingColumnIn(const QSqlError &error, BackEnd backEnd)
+{
+    const QString text = backEndText(error);
+    if (backEnd == BackEnd::Jet) {
+        static const QRegularExpression named(QStringLiteral("table (.+) has no column named (.+)$"));
+        if (const auto m = named.match(text); m.hasMatch())
+            return {m.captured(1).trimmed(), m.captured(2).trimmed()};
+        static const QRegularExpression noSuch(QStringLiteral("no such column: (.+)$"));
+        if (const auto m = noSuch.match(text); m.hasMatch())
+            return {QString(), unqualified(m.captured(1))};
+        return {};
+    }
+    if (!nativeCodes(error).contains(QStringLiteral("1054")))
+        return {};
+    static const QRegularExpression unknown(QStringLiteral("Unknown column '(.+)' in '"));
+    return {QString(), unqualified(unknown.match(text).captured(1))};
+}
+
+const QString ColumnNotFoundLead = QStringLiteral("Too few parameters: the column '");
+const QString TimeLimitLead = QStringLiteral("Execution stopped at the server's time limit for a statement.");
 
 } // namespace
 
@@ -80,6 +111,10 @@ int refusalOf(const QSqlError &error, BackEnd backEnd)
     // Lock wait time-out, deadlock.
     if (any({1205, 1213}))
         return VbErr::DatabaseLocked;
+    // The server's time limit for a statement (MariaDB's max_statement_time, MySQL's
+    // max_execution_time), a statement killed (KILL QUERY).
+    if (any({1969, 3024, 1317}))
+        return VbErr::StatementStopped;
     // A server running read-only, a table opened read-only, an account without the right.
     if (any({1290, 1036, 1142}))
         return VbErr::DatabaseReadOnly;
@@ -125,7 +160,15 @@ QString RefusedColumn(const QString &backEndText)
     return QString();
 }
 
-void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source)
+void raiseColumnNotFound(const QString &table, const QString &column, const QString &backEndText, const QString &source)
+{
+    const QString of = table.isEmpty() ? QString() : QStringLiteral(" of the table '%1'").arg(table);
+    throw VbError(VbErr::ColumnNotFound,
+                  ColumnNotFoundLead + column + u'\'' + of + QStringLiteral(" cannot be found. (%1)").arg(backEndText),
+                  source);
+}
+
+void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source, const QString &statement)
 {
     const QString text = backEndText(error);
     if (isDuplicateKeyError(error, backEnd))
@@ -145,16 +188,19 @@ void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &
         static const QRegularExpression table(QStringLiteral("no such table: (\\S+)"));
         if (const auto m = table.match(text); m.hasMatch())
             throw tableNotFound(m.captured(1));
-        if (text.contains(QStringLiteral("no such column"), Qt::CaseInsensitive))
-            throw VbError(VbErr::SyntaxError, QStringLiteral("Too few parameters. (%1)").arg(text), source);
     }
+    if (const auto [table, column] = missingColumnIn(error, backEnd); !column.isEmpty())
+        raiseColumnNotFound(table.isEmpty() ? StatementTable(statement) : table, column, text, source);
     // MariaDB / MySQL: 1146, "Table 'database.name' doesn't exist".
     if (nativeCodes(error).contains(QStringLiteral("1146"))) {
         static const QRegularExpression table(QStringLiteral("Table '(?:[^'.]*\\.)?([^']+)'"));
         throw tableNotFound(table.match(text).captured(1));
     }
-    if (const int refusal = refusalOf(error, backEnd))
+    if (const int refusal = refusalOf(error, backEnd)) {
+        if (refusal == VbErr::StatementStopped && !nativeCodes(error).contains(QStringLiteral("1317")))
+            throw VbError(refusal, TimeLimitLead + QStringLiteral(" (%1)").arg(text), source);
         throw VbError(refusal, text, source);
+    }
     throw VbError(VbErr::ProviderFailure, text, source);
 }
 
@@ -162,6 +208,19 @@ QString MissingTable(const QString &description)
 {
     static const QRegularExpression table(QStringLiteral("cannot find the input table or query '([^']*)'"));
     return table.match(description).captured(1);
+}
+
+QPair<QString, QString> MissingColumn(const QString &description)
+{
+    static const QRegularExpression missing(u'^' + QRegularExpression::escape(ColumnNotFoundLead) +
+                                            QStringLiteral("(.*?)'(?: of the table '(.*?)')? cannot be found\\."));
+    const QRegularExpressionMatch m = missing.match(description);
+    return {m.captured(2), m.captured(1)};
+}
+
+bool StoppedAtTimeLimit(const QString &description)
+{
+    return description.startsWith(TimeLimitLead);
 }
 
 } // namespace zorvaks

@@ -1,6 +1,7 @@
 #pragma once
 // Back-end errors as the run-time errors the program expects. This is the one place that tells a
 // duplicate key from other failures, by the back end's native error code.
+#include <QPair>
 #include <QSqlError>
 #include <QString>
 
@@ -16,7 +17,8 @@ bool isDuplicateKeyError(const QSqlError &error, BackEnd backEnd);
 // DatabaseReadOnly, DiskFull, DatabaseDamaged, CouldNotFindFile (a database file that vanished
 // while open) or ConnectionLost; a value its column does not store (on MariaDB and MySQL; a file
 // stores any): FieldTooSmall, NumericOverflow or DataTypeConversion; a text it cannot compare
-// with a column (on MariaDB and MySQL): TextNotComparable; 0 for anything else. By the
+// with a column (on MariaDB and MySQL): TextNotComparable; the statement stopped by the server
+// (its time limit, or killed): StatementStopped; 0 for anything else. By the
 // back end's native code: SQLite's (extended) result codes, MariaDB / MySQL server and client
 // error numbers, whichever Qt driver reports them.
 int refusalOf(const QSqlError &error, BackEnd backEnd);
@@ -26,12 +28,27 @@ int refusalOf(const QSqlError &error, BackEnd backEnd);
 QString RefusedColumn(const QString &backEndText);
 
 // Raises the error as a VbError: 3022 for a duplicate key (its text holds "duplicate values" and
-// the back end's own text); 3078 for a missing table; on SQLite 3061 for a missing column;
-// the number refusalOf gives; otherwise VbErr::ProviderFailure. The description always carries the back end's text.
-[[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source);
+// the back end's own text); 3078 for a missing table; 3061 for a missing column, naming it and
+// its table (the back end's text names the table, else the statement's one table, else none);
+// the number refusalOf gives (StatementStopped saying whether the time limit stopped it);
+// otherwise VbErr::ProviderFailure. The description always carries the back end's text.
+[[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source,
+                                     const QString &statement = QString());
+
+// Raises 3061 for the column the table ("" when unknown) lacks, as raiseDatabaseError does.
+[[noreturn]] void raiseColumnNotFound(const QString &table, const QString &column, const QString &backEndText,
+                                      const QString &source);
 
 // The table a 3078 raised above names ("... cannot find the input table or query 'ZORVAK'. ...");
 // "" when its description names none.
 QString MissingTable(const QString &description);
+
+// The table ("" when unknown) and the column a 3061 raised above names; both "" for another
+// description.
+QPair<QString, QString> MissingColumn(const QString &description);
+
+// Whether a StatementStopped raised above was stopped by the server's time limit for a
+// statement, rather than killed.
+bool StoppedAtTimeLimit(const QString &description);
 
 } // namespace zorvaks

@@ -339,7 +339,8 @@ bool DbSession::reconnect() const
     return true;
 }
 
-void DbSession::runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &source) const
+void DbSession::runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &sql,
+                        const QString &source) const
 {
     std::optional<QSqlError> error = once();
     if (!error)
@@ -357,7 +358,7 @@ void DbSession::runOnce(const std::function<std::optional<QSqlError>()> &once, c
             return;
         }
     }
-    raiseDatabaseError(*error, m_backEnd, source);
+    raiseDatabaseError(*error, m_backEnd, source, sql);
 }
 
 QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const QString &source) const
@@ -370,7 +371,7 @@ QSqlQuery DbSession::run(const QString &sql, const QVariantList &values, const Q
                 return std::nullopt;
             return query.lastError();
         },
-        source);
+        sql, source);
     return query;
 }
 
@@ -443,10 +444,10 @@ bool DbSession::selectMariaDb(const QString &sql, const QVariantList &values, co
                 return std::nullopt;
             // Rows already handed over are not read again.
             if (read.rowsHandedOver)
-                raiseDatabaseError(read.error, m_backEnd, source);
+                raiseDatabaseError(read.error, m_backEnd, source, sql);
             return read.error;
         },
-        source);
+        sql, source);
     return read.outcome == MariaDbRead::Read;
 }
 

@@ -87,8 +87,10 @@ private:
     void throwWhenInterrupted(const QString &source) const;
     QSqlQuery run(const QString &sql, const QVariantList &values, const QString &source) const;
     // Runs once, which returns what stopped it (nothing when it ran): a server connection that was
-    // lost is made again and once runs again (see beginTransaction); raises what stops it.
-    void runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &source) const;
+    // lost is made again and once runs again (see beginTransaction); raises what stops the
+    // statement sql.
+    void runOnce(const std::function<std::optional<QSqlError>()> &once, const QString &sql,
+                 const QString &source) const;
     // Reads through the MariaDB client library; false for a statement left to Qt's driver.
     bool selectMariaDb(const QString &sql, const QVariantList &values, const QString &source, const RowRead &rowRead,
                        ResultRows &rows) const;

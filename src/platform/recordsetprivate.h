@@ -84,6 +84,10 @@ struct Recordset::Private {
     void resyncRow();
     // The row as the table now holds it (defaults, autonumbers), or row when it cannot be read.
     QVector<QVariant> readBack(const DbSession &s, const QVector<QVariant> &row) const;
+    // The first of the rows read again, in the recordset's fields: by name when the table's columns
+    // changed since it was read (another catalogue put in place of the file, a column added on the
+    // server); a field the table no longer has raises 3061 for its column.
+    QVector<QVariant> fieldsOf(const ResultRows &rows) const;
 };
 
 } // namespace zorvaks

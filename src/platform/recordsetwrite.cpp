@@ -1,6 +1,7 @@
 // Writing a recordset's changes back to its table: by the table's primary key, else by a unique
 // index among the recordset's fields, else by every original column value; always with bound
 // parameters.
+#include "platform/dberror.h"
 #include "platform/recordsetprivate.h"
 #include "platform/selectshape.h"
 #include "platform/vberror.h"
@@ -167,6 +168,27 @@ void requireSingleRow(const DbSession &s, const WriteTarget &t, const QString &w
 
 } // namespace
 
+QVector<QVariant> Recordset::Private::fieldsOf(const ResultRows &rows) const
+{
+    const auto sameName = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    bool same = rows.columnCount() == columnCount();
+    for (int c = 0; same && c < columnCount(); ++c)
+        same = sameName(rows.columns[c].name, columns[c].name);
+    if (same)
+        return rows.cells.row(0);
+    QVector<QVariant> row;
+    for (const ResultColumn &field : columns) {
+        const auto it = std::find_if(rows.columns.cbegin(), rows.columns.cend(),
+                                     [&](const ResultColumn &read) { return sameName(read.name, field.name); });
+        if (it == rows.columns.cend())
+            raiseColumnNotFound(target.table, field.name,
+                                QStringLiteral("the row read again has no field '%1'").arg(field.name),
+                                RecordsetErrorSource);
+        row << rows.cells.value(0, int(it - rows.columns.cbegin()));
+    }
+    return row;
+}
+
 QVector<QVariant> Recordset::Private::readBack(const DbSession &s, const QVector<QVariant> &row) const
 {
     QVariantList binds;
@@ -174,7 +196,7 @@ QVector<QVariant> Recordset::Private::readBack(const DbSession &s, const QVector
     const ResultRows rows = s.select(QStringLiteral("SELECT ") + target.selectList + QStringLiteral(" FROM ") +
                                          target.fromText + QStringLiteral(" WHERE ") + where,
                                      binds, RecordsetErrorSource);
-    return rows.rowCount() ? rows.cells.row(0) : row;
+    return rows.rowCount() ? fieldsOf(rows) : row;
 }
 
 void Recordset::Private::insertRow()
@@ -279,7 +301,7 @@ void Recordset::Private::resyncRow()
                                           target.fromText + QStringLiteral(" WHERE ") + where,
                                       binds, RecordsetErrorSource);
     if (rows.rowCount() == 1) {
-        cells.replaceRow(order[pos], rows.cells.row(0));
+        cells.replaceRow(order[pos], fieldsOf(rows));
         return;
     }
     order.remove(pos);

@@ -128,4 +128,25 @@ QString bareTableName(const QString &source)
     return t[first].bareName();
 }
 
+QString StatementTable(const QString &sql)
+{
+    const SqlTokens t = tokenizeSql(sql);
+    int i = nextSolid(t, 0);
+    if (i < 0)
+        return QString();
+    if (t[i].isWord(u"SELECT"))
+        return analyseSelect(sql).table;
+    if (t[i].isWord(u"INSERT") || t[i].isWord(u"DELETE")) {
+        i = nextSolid(t, i + 1);
+        if (i >= 0 && t[i].isSymbol(u"*")) // Jet's DELETE * FROM
+            i = nextSolid(t, i + 1);
+        if (i < 0 || !(t[i].isWord(u"INTO") || t[i].isWord(u"FROM")))
+            return QString();
+    } else if (!t[i].isWord(u"UPDATE")) {
+        return QString();
+    }
+    i = nextSolid(t, i + 1);
+    return i >= 0 && t[i].isName() ? t[i].bareName() : QString();
+}
+
 } // namespace zorvaks

@@ -29,4 +29,8 @@ SelectShape analyseSelect(const QString &sql);
 // The table a source names when it is a bare table name ("ZORVAK", "[LP's]"), else "".
 QString bareTableName(const QString &source);
 
+// The one table a statement writes (INSERT INTO, UPDATE, DELETE [*] FROM) or an updatable SELECT
+// reads (analyseSelect), unquoted; "" for any other statement.
+QString StatementTable(const QString &sql);
+
 } // namespace zorvaks

@@ -10,12 +10,12 @@ namespace zorvaks {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3 *db, const QString &source)
+[[noreturn]] void fail(sqlite3 *db, const QString &sql, const QString &source)
 {
     const QString text = QString::fromUtf8(sqlite3_errmsg(db));
     raiseDatabaseError(
         QSqlError(QString(), text, QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db))),
-        BackEnd::Jet, source);
+        BackEnd::Jet, source, sql);
 }
 
 // A prepared statement finalised when it goes out of scope.
@@ -25,7 +25,7 @@ public:
     {
         const void *tail = nullptr;
         if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_stmt, &tail) != SQLITE_OK)
-            fail(db, source);
+            fail(db, sql, source);
         // SQLite stops at the first statement; the rest must not be dropped without a word.
         const auto *begin = reinterpret_cast<const char16_t *>(sql.utf16());
         const auto *rest16 = static_cast<const char16_t *>(tail);
@@ -142,7 +142,7 @@ ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &v
             rowRead(rows.cells);
     }
     if (step != SQLITE_DONE)
-        fail(db, source);
+        fail(db, sql, source);
     return rows;
 }
 

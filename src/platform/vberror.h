@@ -20,7 +20,7 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int CouldNotFindFile = 3024;   // also: the database file vanished while open
 constexpr int CannotOpenFile = 3051;     // Jet: the file is held by another user or may not be read
-constexpr int SyntaxError = 3061; // Jet's "Too few parameters": also a column the table lacks
+constexpr int ColumnNotFound = 3061;     // Jet's "Too few parameters": a column the table lacks
 constexpr int TableNotFound = 3078;
 constexpr int ItemNotFound = 3265;
 constexpr int OperationNotAllowed = 3219;
@@ -48,6 +48,9 @@ constexpr int FieldTooSmall = 3163;      // a text longer than its column holds
 constexpr int NumericOverflow = 3349;    // a number beyond its column's range
 constexpr int DataTypeConversion = 3421; // a value the column does not take (a character, a date)
 constexpr int TextNotComparable = 3464;  // a text the back end cannot compare with a column (their character sets)
+// The server stopped the statement before it was done: its time limit for a statement, or the
+// statement killed (&H80040E31, "Execution stopped because a resource limit was reached").
+constexpr int StatementStopped = -2147217871;
 } // namespace VbErr
 
 class VbError : public std::exception {

@@ -23,7 +23,7 @@ bool ReportsHaveUserLevel(Connection &control)
         probe.Open(QStringLiteral("SELECT UserLevel FROM Reports"), control, adOpenStatic, adLockReadOnly);
         return true;
     } catch (const VbError &error) {
-        if (error.number() == VbErr::SyntaxError)
+        if (error.number() == VbErr::ColumnNotFound)
             return false;
         throw;
     }

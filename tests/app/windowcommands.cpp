@@ -15,6 +15,7 @@
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "oldcatalogue.h"
 #include "platform/messages.h"
 #include "recordings/frmcreatecd.h"
 #include "recordings/frmcreatetape.h"
@@ -50,23 +51,41 @@ const QStringList CatalogueTables{"ZORVAK",   "CDTitles",       "MyCDs",        
                                   "DVDTypes", "Ratings",        "Tapes",          "TapeTitles", "TapeManufacturers",
                                   "TapeSize", "NoiseReduction", "LP's",           "LPTitles",   "INIFile"};
 
-// What a refusal box says, whichever the refusal.
-bool IsRefusalText(const QString &text)
+// Whether a box says the refusal.
+bool IsRefusalText(CatalogueRefusal refusal, const QString &text)
 {
-    return text.contains(QLatin1String(" is in use by another program or user")) ||
-           text.startsWith(QLatin1String("The connection to the catalogue ")) ||
-           (text.startsWith(QLatin1String("The catalogue ")) &&
-            (text.contains(QLatin1String(" is damaged.")) ||
-             text.contains(QLatin1String(" does not hold the table '"))));
+    const auto catalogueSays = [&text](const char *words) {
+        return text.startsWith(QLatin1String("The catalogue ")) && text.contains(QLatin1String(words));
+    };
+    switch (refusal) {
+    case CatalogueRefusal::FileLocked:
+    case CatalogueRefusal::TablesLocked:
+        return text.contains(QLatin1String(" is in use by another program or user"));
+    case CatalogueRefusal::ServerGone:
+        return text.startsWith(QLatin1String("The connection to the catalogue "));
+    case CatalogueRefusal::FileDamaged:
+        return catalogueSays(" is damaged.");
+    case CatalogueRefusal::FileReplaced:
+    case CatalogueRefusal::TablesRenamed:
+        return catalogueSays(" does not hold the table '");
+    case CatalogueRefusal::FileOlder:
+    case CatalogueRefusal::ColumnsGone:
+        return catalogueSays(" does not hold the column '");
+    case CatalogueRefusal::TimeLimit:
+        return catalogueSays(" longer than its server lets a statement run");
+    }
+    return false;
 }
 
 bool OnFile(CatalogueRefusal refusal)
 {
     return refusal == CatalogueRefusal::FileLocked || refusal == CatalogueRefusal::FileDamaged ||
-           refusal == CatalogueRefusal::FileReplaced;
+           refusal == CatalogueRefusal::FileReplaced || refusal == CatalogueRefusal::FileOlder;
 }
 
-bool Replaced(CatalogueRefusal refusal)
+// A catalogue without its tables passes the update check's version gate, which reads no more than
+// the version table's row.
+bool PassesVersionGate(CatalogueRefusal refusal)
 {
     return refusal == CatalogueRefusal::FileReplaced || refusal == CatalogueRefusal::TablesRenamed;
 }
@@ -81,6 +100,20 @@ QStringList Renamings(bool away)
         renamings << (away ? named + QStringLiteral(" TO ") + gone : gone + QStringLiteral(" TO ") + named);
     }
     return {QStringLiteral("RENAME TABLE ") + renamings.join(QStringLiteral(", "))};
+}
+
+// The columns older catalogues lack renamed on the server (away), as if dropped, or given their
+// names back.
+QStringList ColumnRenamings(bool away)
+{
+    QStringList renamings;
+    for (const auto &[table, column] : OlderCatalogueMissingColumns()) {
+        const QString gone = u'`' + column + QStringLiteral("_gone`");
+        const QString named = u'`' + column + u'`';
+        renamings << QStringLiteral("ALTER TABLE `%1` RENAME COLUMN %2 TO %3")
+                         .arg(table, away ? named : gone, away ? gone : named);
+    }
+    return renamings;
 }
 
 class NoPrinter : public ReportPrinter {
@@ -115,7 +148,12 @@ public:
             if (!m_catalogue->load(error))
                 return false;
             m_server = m_catalogue->server();
-            MariaDbServer reached = m_server;
+            MariaDbServer reached =
+                m_refusal == CatalogueRefusal::TimeLimit ? m_server.withStatementTimeLimit() : m_server;
+            if (reached.user.isEmpty()) {
+                *error = QStringLiteral("the test server has no account with a time limit (scripts/mariadb.sh)");
+                return false;
+            }
             if (m_refusal == CatalogueRefusal::ServerGone) {
                 QTcpServer probe;
                 probe.listen(QHostAddress::LocalHost, 0);
@@ -236,7 +274,7 @@ public:
     {
         qsizetype n = 0;
         for (const ShownBox &box : m_boxes)
-            n += IsRefusalText(box.text) ? 1 : 0;
+            n += IsRefusalText(m_refusal, box.text) ? 1 : 0;
         return n;
     }
 
@@ -257,13 +295,26 @@ private:
                                                  m_fixture->folder().filePath(QStringLiteral("zorvaks.CFG")));
             break;
         }
+        case CatalogueRefusal::FileOlder: {
+            const QString path = m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb"));
+            const QString older = m_fixture->folder().filePath(QStringLiteral("Older.mdb"));
+            QString error;
+            if (!MakeOlderCopy(path, older, &error))
+                qWarning("the older catalogue could not be made: %s", qPrintable(error));
+            m_held = std::make_unique<CatalogueFault>(QStringLiteral("replaced"), path, older);
+            break;
+        }
         case CatalogueRefusal::TablesRenamed:
-            renameTables(true);
+            runOnServer(Renamings(true));
+            break;
+        case CatalogueRefusal::ColumnsGone:
+            runOnServer(ColumnRenamings(true));
             break;
         case CatalogueRefusal::ServerGone:
             m_relay.reset();
             break;
-        case CatalogueRefusal::TablesLocked: {
+        case CatalogueRefusal::TablesLocked:
+        case CatalogueRefusal::TimeLimit: {
             QStringList tables;
             for (const QString &table : CatalogueTables)
                 tables << u'`' + table + QStringLiteral("` WRITE");
@@ -281,13 +332,15 @@ private:
         if (m_refusal == CatalogueRefusal::ServerGone)
             reach();
         if (m_refusal == CatalogueRefusal::TablesRenamed)
-            renameTables(false);
+            runOnServer(Renamings(false));
+        if (m_refusal == CatalogueRefusal::ColumnsGone)
+            runOnServer(ColumnRenamings(false));
     }
-    void renameTables(bool away)
+    void runOnServer(const QStringList &renamings)
     {
         QString error;
-        if (!m_catalogue->run(Renamings(away), &error))
-            qWarning("the tables could not be renamed: %s", qPrintable(error));
+        if (!m_catalogue->run(renamings, &error))
+            qWarning("the tables or columns could not be renamed: %s", qPrintable(error));
     }
 
     int shownModal(QWidget *shown)
@@ -394,16 +447,35 @@ template <typename Window> void saveRefused(Run &r, Window &w, QLineEdit *typed)
     w.Return();
 }
 
+// What of the catalogue a command reaches.
+enum class Reaches {
+    Tables,
+    // No table but the version row: a catalogue without its tables, or without the columns the
+    // upgrade adds, passes its version gate as one without a version table does, and the check
+    // goes on.
+    VersionRowOnly,
+    // A column the upgrade adds (OlderCatalogueMissingColumns), which it reads or writes by name:
+    // an older catalogue refuses it. Commands that reach none work on an older catalogue as on
+    // the current one.
+    AddedColumns,
+};
+
 struct Command {
     const char *window;
     const char *command;
     std::function<void(Run &)> run;
-    // The command reads no table of the catalogue but its version row: a catalogue without its
-    // tables passes its version gate as one without a version table does, and the check goes on.
-    bool versionRowOnly = false;
+    Reaches reaches = Reaches::Tables;
     // Checks, once the catalogue serves again, what the command left on screen.
     std::function<void(Run &)> onceBack = nullptr;
 };
+
+// Whether the command's row runs under the refusal.
+bool RunsUnder(CatalogueRefusal refusal, const Command &command)
+{
+    if (refusal == CatalogueRefusal::FileOlder || refusal == CatalogueRefusal::ColumnsGone)
+        return command.reaches == Reaches::AddedColumns;
+    return !(PassesVersionGate(refusal) && command.reaches == Reaches::VersionRowOnly);
+}
 
 // The new album typed (typeNewAlbum) is stored by the next Save.
 void storedBySave(Run &r)
@@ -486,7 +558,7 @@ const QList<Command> &Commands()
              r.refused([&] { r.trigger("mnuSave"); });
              expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
          },
-         false, storedBySave},
+         Reaches::AddedColumns, storedBySave},
         {"main window", "modify, save",
          [](Run &r) {
              r.trigger("mnuModify");
@@ -494,11 +566,17 @@ const QList<Command> &Commands()
              markChanged(r.main());
              r.refused([&] { r.trigger("mnuSave"); });
              expectTyped(r.main(), "txtTitle", QStringLiteral("Typed"));
-         }},
+         },
+         Reaches::AddedColumns},
         {"main window", "delete", [](Run &r) { refusedItem(r, "mnuDelete"); }},
         {"main window", "find",
          [](Run &r) {
              r.searchFor(SearchCDTitle, QStringLiteral("Owl"));
+             refusedItem(r, "mnuFindFirst");
+         }},
+        {"main window", "find a track",
+         [](Run &r) {
+             r.searchFor(SearchSelectionName, QStringLiteral("Moth"));
              refusedItem(r, "mnuFindFirst");
          }},
         {"main window", "find next",
@@ -561,14 +639,17 @@ const QList<Command> &Commands()
              r.main();
              r.refused([&] { PageTabs(r.main())->setCurrentIndex(PageTracks); });
          }},
-        {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); }, true},
+        {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); },
+         Reaches::VersionRowOnly},
         {"main window", "enable automatic updates",
          [](Run &r) {
              updateCheckDue(false);
              refusedWhileTyping(r, "mnuAutoUpdate");
          },
-         true},
+         Reaches::VersionRowOnly},
         {"report menu", "print", [](Run &r) { printReport(r, QStringLiteral("CD Library by Title")); }},
+        {"report menu", "CDs without artwork", [](Run &r) { printReport(r, QStringLiteral("CDs without Artwork")); },
+         Reaches::AddedColumns},
         {"report menu", "tape liner", [](Run &r) { printReport(r, QStringLiteral("Cassette Tape Liner")); }},
         {"report menu", "fiscal-year dates",
          [](Run &r) {
@@ -595,14 +676,16 @@ const QList<Command> &Commands()
                  w.txtUPCCode->setText(QStringLiteral("222"));
                  saveRefused(r, w, w.txtTitle);
              });
-         }},
+         },
+         Reaches::AddedColumns},
         {"DVD", "modify, save",
          [](Run &r) {
              inDvds(r, [&r](frmDVDFile &w) {
                  w.mnuModify_Click();
                  saveRefused(r, w, w.txtStars);
              });
-         }},
+         },
+         Reaches::AddedColumns},
         {"DVD", "delete", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.mnuDelete_Click(); }); }},
         {"DVD", "find",
          [](Run &r) {
@@ -642,21 +725,24 @@ const QList<Command> &Commands()
              r.main();
              r.refused([&] { inStores(r, [](frmVendors &w) { w.Return(); }); });
              QVERIFY(r.fixture().windows.shownModal.isEmpty());
-         }},
+         },
+         Reaches::AddedColumns},
         {"stores", "new, save",
          [](Run &r) {
              inStores(r, [&r](frmVendors &w) {
                  w.mnuNew_Click();
                  saveRefused(r, w, w.txtSource);
              });
-         }},
+         },
+         Reaches::AddedColumns},
         {"stores", "modify, save",
          [](Run &r) {
              inStores(r, [&r](frmVendors &w) {
                  w.mnuModify_Click();
                  saveRefused(r, w, w.txtSource);
              });
-         }},
+         },
+         Reaches::AddedColumns},
         {"MP3 folders", "load",
          [](Run &r) {
              r.main();
@@ -725,7 +811,7 @@ void WindowCommandTests::windowCommands_data()
     // idle.
     for (const auto &[refusal, name] : refusals())
         for (qsizetype i = 0; i < Commands().size(); ++i)
-            if (!(Replaced(refusal) && Commands().at(i).versionRowOnly) && NextRowIsThisShards())
+            if (RunsUnder(refusal, Commands().at(i)) && NextRowIsThisShards())
                 QTest::addRow("%s: %s, %s", name, Commands().at(i).window, Commands().at(i).command)
                     << int(refusal) << int(i);
 }

@@ -11,8 +11,21 @@ namespace zorvaks::test {
 
 // The file held by another program (BEGIN EXCLUSIVE); the server out of reach; the server's
 // tables held by another session (LOCK TABLES); the file damaged in place (its header overwritten);
-// another database copied over the file (the control file); the server's tables renamed.
-enum class CatalogueRefusal : int { FileLocked, ServerGone, TablesLocked, FileDamaged, FileReplaced, TablesRenamed };
+// another database copied over the file (the control file); the server's tables renamed; an older
+// catalogue copied over the file (the same rows, without the columns the upgrade adds); those
+// columns gone from the server's tables; a statement the server stops at its time limit (the
+// program's account limited to a second, the tables held by another session meanwhile).
+enum class CatalogueRefusal : int {
+    FileLocked,
+    ServerGone,
+    TablesLocked,
+    FileDamaged,
+    FileReplaced,
+    TablesRenamed,
+    FileOlder,
+    ColumnsGone,
+    TimeLimit
+};
 
 class WindowCommandTests : public QObject {
     Q_OBJECT

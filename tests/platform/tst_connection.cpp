@@ -1,5 +1,6 @@
 #include "platform/adodb.h"
 #include "platform/connectstring.h"
+#include "platform/dberror.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
 #include "testmain.h"
@@ -213,7 +214,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("inText");
         QTest::newRow("missing table") << "SELECT * FROM INI" << int(VbErr::TableNotFound) << "'INI'";
-        QTest::newRow("missing column") << "SELECT BlueRay FROM [ZORVAK]" << int(VbErr::SyntaxError) << "BlueRay";
+        QTest::newRow("missing column") << "SELECT BlueRay FROM [ZORVAK]" << int(VbErr::ColumnNotFound) << "BlueRay";
         QTest::newRow("syntax") << "SELECT FROM WHERE" << int(VbErr::ProviderFailure) << "syntax error";
         QTest::newRow("duplicate") << "INSERT INTO ZORVAK (CDNumber) VALUES ('a1')" << int(VbErr::DuplicateKey)
                                    << "duplicate values";
@@ -233,6 +234,42 @@ private slots:
         QString text;
         QCOMPARE(vbErrorOf([&] { cn.Execute(statements.last()); }, &text), number);
         QVERIFY2(text.contains(inText, Qt::CaseInsensitive), qPrintable(text));
+    }
+
+    // A column the statement names and its table lacks (an older catalogue in place of the file) is
+    // named with its table: the one the back end's text names, else the statement's one table.
+    void missingColumnNamesItsTable_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("read") << "SELECT BlueRay FROM [ZORVAK] WHERE CDNumber = 'a1'"
+                              << "ZORVAK";
+        QTest::newRow("read by an alias") << "SELECT Z.CDNumber FROM ZORVAK AS Z ORDER BY Z.BlueRay"
+                                          << "ZORVAK";
+        QTest::newRow("changed") << "UPDATE [ZORVAK] SET Title = 'x', BlueRay = True WHERE CDNumber = 'a1'"
+                                 << "ZORVAK";
+        QTest::newRow("added") << "INSERT INTO [LP's] (LPNumber, BlueRay) VALUES ('L1', True)"
+                               << "LP's";
+        QTest::newRow("deleted") << "DELETE * FROM ZORVAK WHERE BlueRay = True"
+                                 << "ZORVAK";
+        QTest::newRow("two tables: the column alone")
+            << "SELECT ZORVAK.CDNumber FROM ZORVAK INNER JOIN [LP's] ON ZORVAK.CDNumber = [LP's].BlueRay"
+            << "";
+    }
+    void missingColumnNamesItsTable()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, table);
+        Connection cn;
+        cn.Open(fixture->connectString());
+        QString text;
+        QCOMPARE(vbErrorOf([&] { cn.Execute(sql); }, &text), VbErr::ColumnNotFound);
+        QCOMPARE(MissingColumn(text), (QPair<QString, QString>(table, QStringLiteral("BlueRay"))));
+        QCOMPARE(vbErrorOf([&] {
+                     Recordset rs;
+                     rs.Open(sql, cn);
+                 }),
+                 VbErr::ColumnNotFound);
     }
 
     void valuesNeverChangeTheStatement()
@@ -362,7 +399,7 @@ private slots:
     {
         Connection cn;
         cn.Open(fixture->connectString());
-        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT BlueRay FROM [ZORVAK]")); }), VbErr::SyntaxError);
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT BlueRay FROM [ZORVAK]")); }), VbErr::ColumnNotFound);
         cn.Execute(QStringLiteral("ALTER TABLE [ZORVAK] ADD BlueRay YESNO, Mono YESNO"));
         cn.Execute(QStringLiteral("ALTER TABLE [ZORVAK] ADD UpdateDate DATETIME "));
         cn.Execute(QStringLiteral("SELECT BlueRay FROM [ZORVAK]"));

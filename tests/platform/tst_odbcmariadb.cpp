@@ -11,7 +11,9 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include <cstring>
+#include <thread>
 
 using namespace zorvaks;
 using zorvaks::test::MariaDbServer;
@@ -272,6 +274,72 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("doesn't exist")), qPrintable(text));
         QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELEKT 1")); }, &text), VbErr::ProviderFailure);
         QVERIFY2(text.contains(QStringLiteral("SELEKT")), qPrintable(text));
+    }
+
+    // A column its table lacks, and a statement the server stops (at its time limit, or killed from
+    // another session), are refused as the user can be told them, through either driver, in a
+    // statement and in a reading; the connection goes on.
+    void statementsTheServerRefusesOrStops_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("native driver") << QString();
+        QTest::newRow("ODBC") << QStringLiteral(";CHARSET=utf8mb4");
+    }
+    void statementsTheServerRefusesOrStops()
+    {
+        QFETCH(QString, extra);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString() + extra);
+        const QString stopped = QStringLiteral("zv_layer_stopped");
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + stopped);
+        cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY, Name VARCHAR(20))").arg(stopped));
+        const QPair<QString, QString> gone(stopped, QStringLiteral("Gone"));
+        QString text;
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("UPDATE %1 SET Gone = 1").arg(stopped)); }, &text),
+                 VbErr::ColumnNotFound);
+        QCOMPARE(MissingColumn(text), gone);
+        QCOMPARE(
+            vbErrorOf([&] { cn.readRows(QStringLiteral("SELECT %1.Gone FROM %1").arg(stopped), {}, {}, {}); }, &text),
+            VbErr::ColumnNotFound);
+        QCOMPARE(MissingColumn(text), gone);
+
+        // The session's time limit, as an administrator sets it for an account.
+        cn.Execute(QStringLiteral("SET SESSION max_statement_time = 0.2"));
+        const QString slow = QStringLiteral("SELECT SLEEP(5)");
+        QCOMPARE(vbErrorOf([&] { cn.Execute(slow); }, &text), VbErr::StatementStopped);
+        QVERIFY2(StoppedAtTimeLimit(text), qPrintable(text));
+        QCOMPARE(vbErrorOf([&] { cn.readRows(slow, {}, {}, {}); }, &text), VbErr::StatementStopped);
+        QVERIFY2(StoppedAtTimeLimit(text), qPrintable(text));
+        cn.Execute(QStringLiteral("SET SESSION max_statement_time = 0"));
+
+        // Killed from another session as soon as it runs.
+        Recordset id;
+        id.Open(QStringLiteral("SELECT CONNECTION_ID()"), cn);
+        const qlonglong running = id.Fields(0).toLongLong();
+        std::thread killer([&server, running] {
+            const QString name = QStringLiteral("zv-layer-killer");
+            {
+                QSqlDatabase admin = server.addQtDatabase(name);
+                QSqlQuery query(admin);
+                QElapsedTimer waited;
+                waited.start();
+                while (admin.open() && waited.elapsed() < 10000 &&
+                       !(query.exec(QStringLiteral("SELECT 1 FROM information_schema.PROCESSLIST WHERE ID = %1 AND "
+                                                   "INFO LIKE 'SELECT SLEEP%'")
+                                        .arg(running)) &&
+                         query.next()))
+                    QThread::msleep(20);
+                query.exec(QStringLiteral("KILL QUERY %1").arg(running));
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT SLEEP(5)")); }, &text), VbErr::StatementStopped);
+        killer.join();
+        QVERIFY2(!StoppedAtTimeLimit(text) && text.contains(QStringLiteral("interrupted")), qPrintable(text));
+        QCOMPARE(cn.readRows(QStringLiteral("SELECT 1"), {}, {}, {}).rowCount(), 1);
+        cn.Execute(QStringLiteral("DROP TABLE ") + stopped);
     }
 
     // A value its column does not store is refused as the user can be told it, naming the column,

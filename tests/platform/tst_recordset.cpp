@@ -1,5 +1,6 @@
 #include "platform/adodb.h"
 #include "platform/cellstore.h"
+#include "platform/dberror.h"
 #include "platform/findcriteria.h"
 #include "platform/vberror.h"
 #include "sqlitefixture.h"
@@ -660,6 +661,38 @@ private slots:
                       {QByteArray("Caf\xc9 Society")});
         albums.setField(QStringLiteral("Title"), QStringLiteral("Mine"));
         QCOMPARE(vbErrorOf([&] { albums.Update(); }), int(VbErr::RowNotFound));
+    }
+
+    // The table's columns changed since the rows were read (an older catalogue put in place of the
+    // file, a column added): the row written is read again by its fields' names; a field the table
+    // no longer has is refused as the missing column of that table, and the row stays as read.
+    void rowReadAgainAfterTheColumnsChanged()
+    {
+        Recordset albums;
+        albums.Open(kAlbums, *cn, adOpenKeyset, adLockOptimistic);
+        fixture->scalar(QStringLiteral("ALTER TABLE ZORVAK RENAME TO ZORVAK_Read"));
+        fixture->scalar(QStringLiteral("CREATE TABLE ZORVAK (Added TEXT DEFAULT 'new', CDNumber TEXT PRIMARY KEY, "
+                                       "Title TEXT, [Artist/Composer] TEXT, UPCCode TEXT, ReleaseDate DATE, "
+                                       "HasArtwork BOOLEAN, Price REAL, Comment TEXT)"));
+        fixture->scalar(QStringLiteral("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], UPCCode, ReleaseDate, "
+                                       "HasArtwork, Price, Comment) SELECT CDNumber, Title, [Artist/Composer], "
+                                       "UPCCode, ReleaseDate, HasArtwork, Price, Comment FROM ZORVAK_Read"));
+        albums.setField(QStringLiteral("Title"), QStringLiteral("Abbey"));
+        albums.Update();
+        QCOMPARE(albums.Fields(QStringLiteral("Title")).toString(), QStringLiteral("Abbey"));
+        QCOMPARE(albums.Fields(QStringLiteral("Artist/Composer")).toString(), QStringLiteral("The Beatles"));
+        QCOMPARE(albums.Fields(QStringLiteral("HasArtwork")).toInt(), -1);
+
+        fixture->scalar(QStringLiteral("ALTER TABLE ZORVAK DROP COLUMN HasArtwork"));
+        albums.setField(QStringLiteral("Title"), QStringLiteral("Road"));
+        QString text;
+        QCOMPARE(vbErrorOf([&] { albums.Update(); }, &text), VbErr::ColumnNotFound);
+        QCOMPARE(MissingColumn(text),
+                 (QPair<QString, QString>(QStringLiteral("ZORVAK"), QStringLiteral("HasArtwork"))));
+        albums.CancelUpdate();
+        QCOMPARE(albums.Fields(QStringLiteral("Title")).toString(), QStringLiteral("Abbey"));
+        QCOMPARE(vbErrorOf([&] { albums.Resync(); }), VbErr::ColumnNotFound);
+        QCOMPARE(albums.Fields(QStringLiteral("HasArtwork")).toInt(), -1);
     }
 
     void deletingARowAnotherUserDeleted()

@@ -31,4 +31,11 @@ QSqlDatabase MariaDbServer::addQtDatabase(const QString &name) const
     return db;
 }
 
+MariaDbServer MariaDbServer::withStatementTimeLimit() const
+{
+    MariaDbServer limited = *this;
+    limited.user = qEnvironmentVariable("ZV_MARIADB_TIMELIMIT_USER");
+    return limited;
+}
+
 } // namespace zorvaks::test

@@ -15,6 +15,10 @@ struct MariaDbServer {
     QString odbcConnectString() const;
     // A connection of Qt's MariaDB driver to the server under this name, not opened yet.
     QSqlDatabase addQtDatabase(const QString &name) const;
+    // The same server and database through the account whose every statement the server stops
+    // after a second (MAX_STATEMENT_TIME 1, its password the same); no user when the test script
+    // made none.
+    MariaDbServer withStatementTimeLimit() const;
 };
 
 // In CI a test that needs the server fails when it is not there; elsewhere it is skipped (the

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <functional>
 
 namespace zorvaks::test {
 
@@ -84,15 +85,38 @@ QStringList OlderCatalogueMissingIndexes()
             QStringLiteral("CDTitles_SelectionArtist")};
 }
 
-bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogueOptions &options)
+QList<QPair<QString, QString>> OlderCatalogueMissingColumns()
+{
+    return {{QStringLiteral("DVDs"), QStringLiteral("BlueRay")},
+            {QStringLiteral("DVDs"), QStringLiteral("Mono")},
+            {QStringLiteral("ZORVAK"), QStringLiteral("HasArtwork")},
+            {QStringLiteral("CDSTORE"), QStringLiteral("UpdateDate")},
+            {QStringLiteral("INIFile"), QStringLiteral("MP3Migrated")}};
+}
+
+namespace {
+
+// The statements that drop the columns older catalogues lack (BlueRay kept where asked).
+QStringList droppingColumns(bool keepBlueRay)
+{
+    QStringList script;
+    for (const auto &[table, column] : OlderCatalogueMissingColumns())
+        if (!(keepBlueRay && column == u"BlueRay"))
+            script << QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column);
+    return script;
+}
+
+// Copies the file from to path (replacing any file there) and ages the copy; the copy is removed
+// again when ageing fails.
+bool ageCopy(const QString &from, const QString &path, QString *error,
+             const std::function<bool(QSqlDatabase &, QString *)> &age)
 {
     QString ignored;
     if (!error)
         error = &ignored;
-    const QString delivered = TestProgramFolder::deliveredDir() + QStringLiteral("/ZorvaksDB.mdb");
     QFile::remove(path);
-    if (!QFile::copy(delivered, path)) {
-        *error = QStringLiteral("cannot copy %1 to %2").arg(delivered, path);
+    if (!QFile::copy(from, path)) {
+        *error = QStringLiteral("cannot copy %1 to %2").arg(from, path);
         return false;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -102,34 +126,42 @@ bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogu
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
-        if (!db.open()) {
+        if (!db.open())
             *error = db.lastError().text();
-        } else {
-            const QString dvds = DvdTableOfOlderVersions(db, options, error);
-            if (!dvds.isEmpty() && replaceDvdTable(db, dvds, error)) {
-                QStringList script = {
-                    QStringLiteral("INSERT INTO DVDs SELECT * FROM DVDsCurrent"),
-                    QStringLiteral("DROP TABLE DVDsCurrent"),
-                    QStringLiteral("ALTER TABLE DVDs DROP COLUMN Mono"),
-                    QStringLiteral("ALTER TABLE ZORVAK DROP COLUMN HasArtwork"),
-                    QStringLiteral("ALTER TABLE CDSTORE DROP COLUMN UpdateDate"),
-                    QStringLiteral("ALTER TABLE INIFile DROP COLUMN MP3Migrated"),
-                };
-                for (const QString &index : OlderCatalogueMissingIndexes())
-                    script << QStringLiteral("DROP INDEX ") + index;
-                if (!options.dvdsKeepBlueRay)
-                    script << QStringLiteral("ALTER TABLE DVDs DROP COLUMN BlueRay");
-                ok = RunSqlScript(
-                    db, script.join(QStringLiteral(";\n")) + QStringLiteral(";\n") + QString::fromUtf8(kOlderRows),
-                    error);
-            }
-            db.close();
-        }
+        else
+            ok = age(db, error);
+        db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     if (!ok)
         QFile::remove(path);
     return ok;
+}
+
+} // namespace
+
+bool MakeOlderCatalogue(const QString &path, QString *error, const OlderCatalogueOptions &options)
+{
+    const QString delivered = TestProgramFolder::deliveredDir() + QStringLiteral("/ZorvaksDB.mdb");
+    return ageCopy(delivered, path, error, [&options](QSqlDatabase &db, QString *error) {
+        const QString dvds = DvdTableOfOlderVersions(db, options, error);
+        if (dvds.isEmpty() || !replaceDvdTable(db, dvds, error))
+            return false;
+        QStringList script = {QStringLiteral("INSERT INTO DVDs SELECT * FROM DVDsCurrent"),
+                              QStringLiteral("DROP TABLE DVDsCurrent")};
+        script << droppingColumns(options.dvdsKeepBlueRay);
+        for (const QString &index : OlderCatalogueMissingIndexes())
+            script << QStringLiteral("DROP INDEX ") + index;
+        return RunSqlScript(
+            db, script.join(QStringLiteral(";\n")) + QStringLiteral(";\n") + QString::fromUtf8(kOlderRows), error);
+    });
+}
+
+bool MakeOlderCopy(const QString &from, const QString &path, QString *error)
+{
+    return ageCopy(from, path, error, [](QSqlDatabase &db, QString *error) {
+        return RunSqlScript(db, droppingColumns(false).join(QStringLiteral(";\n")) + QStringLiteral(";\n"), error);
+    });
 }
 
 } // namespace zorvaks::test

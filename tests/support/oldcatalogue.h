@@ -17,6 +17,8 @@
 //                   OLD-004  no legacy folders (both Null)
 //   CDSTORE         1 "Corner Records", 2 "Mail Order"
 //   DVDs            "012345678905", "043396112233", "085391445566"; the first has one LastViewed row
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,14 @@ struct OlderCatalogueOptions {
 
 // The indexes of the delivered catalogue that older ones lack.
 QStringList OlderCatalogueMissingIndexes();
+
+// The columns the upgrade adds, which older catalogues lack, each as its table and its name.
+QList<QPair<QString, QString>> OlderCatalogueMissingColumns();
+
+// Writes to path a copy of the catalogue file from as an older program version would hold it:
+// without OlderCatalogueMissingColumns, its rows and everything else as they are. On failure
+// returns false with the reason in error.
+bool MakeOlderCopy(const QString &from, const QString &path, QString *error);
 
 // Writes the older catalogue to path (replacing any file there). On failure returns false with
 // the reason in error.
