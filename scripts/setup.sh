@@ -31,7 +31,11 @@ if ((${#missing[@]})); then
     --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure=(cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# ZV_INITIAL_CACHE names a file of cache settings for a build folder of another kind
+# (cmake/asan.cmake for scripts/asan.sh's).
+[[ -n "${ZV_INITIAL_CACHE:-}" ]] && configure+=(-C "$ZV_INITIAL_CACHE")
+"${configure[@]}" >/dev/null
 build=(cmake --build "$BUILD_DIR")
 ((${#TARGETS[@]})) && build+=(--target "${TARGETS[@]}")
 # CMAKE_BUILD_PARALLEL_LEVEL limits the jobs on a shared machine; ninja's own default otherwise.

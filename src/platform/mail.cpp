@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace zorvaks {
 
@@ -53,6 +56,11 @@ void XdgEmail::send(const MailMessage &message)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process->state() != QProcess::NotRunning) {
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        // Should the program end first, the process object is never destroyed, by design: the
+        // leak checker of a sanitized build is told so.
+#ifdef __SANITIZE_ADDRESS__
+        __lsan_ignore_object(process);
+#endif
         return;
     }
     const bool handedOver = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
