@@ -75,6 +75,24 @@ private:
                 {tape, make});
     }
 
+    // Album A1 of one track in the window, with the new tape N1 chosen and side 1 titled.
+    void openOnNewTape()
+    {
+        f->addAlbum("A1", {10});
+        addTape("N1");
+        open("A1");
+        choose(0, "N1");
+    }
+
+    // The window made the user's, with the keyboard in the box.
+    void keyboardIn(QLineEdit *box)
+    {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+    }
+
     void addTapeTitle(const QString &tape, int side, int track, const QString &name, const QString &time, int index)
     {
         f->exec(QStringLiteral("INSERT INTO TapeTitles (TapeNumber, Side, TrackNumber, SelectionName, "
@@ -239,15 +257,9 @@ private slots:
     {
         QFETCH(int, heading);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        f->addAlbum("A1", {10});
-        addTape("N1");
-        open("A1");
-        choose(0, "N1");
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        openOnNewTape();
         QLineEdit *date = w->txtDateRecorded[0];
-        date->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(date->hasFocus());
+        keyboardIn(date);
         QTest::keyClicks(date, "03/15");
         GlanceAtMenu(w, Qt::Key(heading));
         QTest::keyClicks(date, "/2024");
@@ -271,15 +283,9 @@ private slots:
     {
         QFETCH(int, spacing);
         const UsersLocale unitedStates(QStringLiteral("en_US"));
-        f->addAlbum("A1", {10});
-        addTape("N1");
-        open("A1");
-        choose(0, "N1");
+        openOnNewTape();
         w->txtTitle[0]->clear();
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->txtTitle[0]->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(w->txtTitle[0]->hasFocus());
+        keyboardIn(w->txtTitle[0]);
         const QString keys = QStringLiteral("Side one") + KeyboardTypist::altLetter('d') +
                              QStringLiteral("3/14/2021") + KeyboardTypist::altLetter('c');
         KeyboardTypist::type(keys, spacing == 0 ? int(keys.size()) : 0, spacing);
@@ -303,14 +309,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, byClick);
         const UsersLocale unitedStates(QStringLiteral("en_US"));
-        f->addAlbum("A1", {10});
-        addTape("N1");
-        open("A1");
-        choose(0, "N1");
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->txtDateRecorded[0]->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(w->txtDateRecorded[0]->hasFocus());
+        openOnNewTape();
+        keyboardIn(w->txtDateRecorded[0]);
         const QString keys = typed + (byClick ? QString() : QString(KeyboardTypist::altLetter('c')));
         KeyboardTypist::type(keys, int(keys.size()), 0);
         if (byClick) {
@@ -349,10 +349,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         const UsersLocale unitedStates(QStringLiteral("en_US"));
-        f->addAlbum("A1", {10});
-        addTape("N1");
-        open("A1");
-        choose(0, "N1");
+        openOnNewTape();
         w->txtDateRecorded[1]->setText(typed);
         w->cmdCreate->click();
         if (!stored.isEmpty()) {
