@@ -298,9 +298,7 @@ void frmDatabase::showFieldsFor(int type)
 
 void frmDatabase::cmdBrowse_Click()
 {
-    txtDataSource->setText(GetDirectory());
-    txtDataSource->setFocus();
-    repaint();
+    ShowChosenIn(txtDataSource, GetDirectory());
 }
 
 QString frmDatabase::GetDirectory()

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -252,6 +253,14 @@ void CenterOnOwner(QWidget *window, QWidget *caller)
         placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height())));
     }
     window->move(placed.topLeft());
+}
+
+void ShowChosenIn(QLineEdit *box, const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        box->setText(chosen);
+    box->setFocus();
+    box->window()->repaint();
 }
 
 void NameButtonsByToolTips(QWidget *window)

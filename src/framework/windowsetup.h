@@ -3,6 +3,7 @@
 // status bar and Help menu; the status line; the help file; the shared questions.
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace zorvaks {
@@ -37,6 +38,11 @@ void CenterForm(QWidget *window);
 // window, else the caller given), or on the screen when it has none. A caller hidden while the
 // window shows (the main window hides behind some of its windows) still gives its place.
 void CenterOnOwner(QWidget *window, QWidget *caller = nullptr);
+// Browse's end: the box it serves gets what its chooser handed back, and the keyboard. A chooser
+// left without a choice (Cancel, Escape, its close box) hands back an empty text, which fills
+// nothing: the box keeps what it held, stored or typed, and the record is not marked changed, so
+// that a Save after it does not write an empty value over the stored one.
+void ShowChosenIn(QLineEdit *box, const QString &chosen);
 // Gives every button of the window that shows no words (a picture button, a "...") its tool tip's words as
 // its accessible name, so that a screen reader can name it.
 void NameButtonsByToolTips(QWidget *window);

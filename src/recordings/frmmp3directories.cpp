@@ -364,20 +364,15 @@ bool frmMP3Directories::returnStep()
 
 void frmMP3Directories::cmdBrowse_Click(int index)
 {
-    QLineEdit *folder = txtMP3Directory.at(std::size_t(index));
-    bool chosen = true;
-    const QString relative = GetDirectory(chosen);
-    if (chosen)
-        folder->setText(relative);
-    folder->setFocus();
-    repaint();
+    ShowChosenIn(txtMP3Directory.at(std::size_t(index)), GetDirectory());
 }
 
-QString frmMP3Directories::GetDirectory(bool &chosen)
+// The chosen cover file's folder relative to the music folder; "" when none was chosen (the dialog
+// cancelled, or a file outside the music folder refused).
+QString frmMP3Directories::GetDirectory()
 {
     const QString currentDir = QDir::currentPath();
     QString result;
-    chosen = true;
     try {
         CommonDialog1->setDirectory(gMP3RootDirectory);
         CommonDialog1->setWindowTitle(QStringLiteral("Open a Ripped MP3 Graphics File"));
@@ -397,7 +392,6 @@ QString frmMP3Directories::GetDirectory(bool &chosen)
                 result = *folder;
             } else {
                 // A folder elsewhere has no place relative to the music folder: the row stays.
-                chosen = false;
                 Tell(QStringLiteral("The folder of '") + file +
                          QStringLiteral("' does not lie below the music folder '") + gMP3RootDirectory +
                          QStringLiteral("'.") + CrLf +

@@ -60,7 +60,7 @@ private:
     // is left half written.
     bool UpdateFields();
     void rereadRows(const QString &cdNumber);
-    QString GetDirectory(bool &chosen);
+    QString GetDirectory();
     int shownRows() const;
 
     FieldEventRouter *m_fields = nullptr;

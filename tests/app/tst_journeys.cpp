@@ -31,6 +31,7 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "hungsoundserver.h"
+#include "leftdialog.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
@@ -44,6 +45,7 @@
 #include "playerchecks.h"
 #include "programundertest.h"
 #include "recordings/frmcreatetape.h"
+#include "recordings/frmmp3directories.h"
 #include "recordingwindows.h"
 #include "reports/frmreports.h"
 #include "reports/modreports.h"
@@ -58,6 +60,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -340,18 +343,23 @@ void clickPage(MainMenu &w, int page)
 }
 
 // Typed where the keyboard is, key by key, as a user types without looking; a Tab moves on, and
-// another control character is Ctrl and its letter (0x13 Ctrl+S).
+// another control character is Ctrl and its letter (0x13 Ctrl+S). A command key may close the
+// window it was typed in: its release then goes nowhere.
 void typeOn(const QString &text)
 {
     for (const QChar c : text) {
-        QWidget *target = QApplication::focusWidget();
+        QPointer<QWidget> target = QApplication::focusWidget();
         QVERIFY2(target, "the keyboard is nowhere");
-        if (c == u'\t')
+        if (c == u'\t') {
             QTest::keyClick(target, Qt::Key_Tab, Qt::NoModifier, 20);
-        else if (c.unicode() >= 1 && c.unicode() <= 26)
-            QTest::keyClick(target, Qt::Key(Qt::Key_A + c.unicode() - 1), Qt::ControlModifier, 20);
-        else
+        } else if (c.unicode() >= 1 && c.unicode() <= 26) {
+            const auto key = Qt::Key(Qt::Key_A + c.unicode() - 1);
+            QTest::keyPress(target, key, Qt::ControlModifier, 20);
+            if (target)
+                QTest::keyRelease(target, key, Qt::ControlModifier);
+        } else {
             QTest::keyClicks(target, QString(c), Qt::NoModifier, 20);
+        }
     }
 }
 
@@ -750,6 +758,48 @@ void playTracksThenEnd(Session &s)
     QFAIL("the program went on after its window was closed");
 }
 
+// The MP3 folders window of the ripped album shown (Alt+D): its first row's Browse left without a
+// choice (ZV_JOURNEY_VALUE: "cancel" for the dialog's Cancel button, "escape" for Escape; with
+// "typed", a folder is typed into the row first), then Ctrl+S and Ctrl+W as the keys come.
+void browseLeftThenSave(Session &s)
+{
+    const QStringList value = qEnvironmentVariable("ZV_JOURNEY_VALUE").split(u' ');
+    LeftDialog user{value.value(0) == u"escape" ? DialogLeft::Escape : DialogLeft::CancelButton};
+    const auto work = [&](QPointer<frmMP3Directories> folders) {
+        folders->show();
+        QApplication::setActiveWindow(folders);
+        QVERIFY2(QTest::qWaitForWindowActive(folders), "the MP3 folders window has no keyboard");
+        QLineEdit *row = folders->txtMP3Directory[0];
+        if (value.contains(QStringLiteral("typed"))) {
+            QTest::mouseClick(row, Qt::LeftButton);
+            row->selectAll();
+            typeOn(QStringLiteral("Typed/"));
+        }
+        QTest::mouseClick(folders->cmdBrowse[0], Qt::LeftButton);
+        QVERIFY2(user.left, "the file dialog was not left by the user");
+        QTRY_COMPARE(QApplication::activeWindow(), folders.data());
+        typeOn(QStringLiteral("\x13")); // Ctrl+S
+        // Nothing to save leaves the window open; Return then closes it without a question.
+        if (folders && folders->isVisible())
+            typeOn(QStringLiteral("\x17")); // Ctrl+W
+        QVERIFY2(!folders || !folders->isVisible(), qPrintable(s.boxTexts()));
+    };
+    bool worked = false;
+    s.windows.onShowModal = [&](QWidget *shown) {
+        if (qobject_cast<QFileDialog *>(shown))
+            return user(shown);
+        if (auto *folders = qobject_cast<frmMP3Directories *>(shown)) {
+            worked = true;
+            work(folders);
+        }
+        return 0;
+    };
+    MainMenu &w = s.main();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(worked);
+}
+
 // The database window the start-up shows: the provider picked and the fields typed as given, then
 // the connection built. With useLocalDatabase, the logoff window's "use the local database" is
 // pressed first.
@@ -887,6 +937,7 @@ QMap<QString, Step> &steps()
         {"recordTape", {{}, recordTape}},
         {"playListToPdf", {{}, playListToPdf}},
         {"playTracksThenEnd", {{}, playTracksThenEnd}},
+        {"browseLeftThenSave", {{}, browseLeftThenSave}},
         {"changeTitle", {{}, changeTitle}},
         {"olderScreenSavesLabel", {{}, olderScreenSavesLabel}},
         {"readOnlyOffersNoEdit", {{}, readOnlyOffersNoEdit}},
@@ -1008,6 +1059,15 @@ public:
     // Runs a statement on a catalogue file through a connection of the test's own.
     static QStringList rows(const QString &catalogue, const QString &sql) { return storedRows(catalogue, sql); }
     QStringList rows(const QString &sql) const { return rows(catalogue(), sql); }
+
+    // The folder "music" of the program folder as the user's music folder, the desktop's own.
+    bool setMusicFolder() const
+    {
+        QFile dirs(file(QStringLiteral("config/user-dirs.dirs")));
+        return QDir().mkpath(file(QStringLiteral("music"))) && QDir().mkpath(file(QStringLiteral("config"))) &&
+               dirs.open(QIODevice::WriteOnly) &&
+               dirs.write("XDG_MUSIC_DIR=\"" + QFile::encodeName(file(QStringLiteral("music"))) + "\"\n") > 0;
+    }
 
 private:
     ProgramUnderTest m_program;
@@ -1243,11 +1303,7 @@ private slots:
         QVERIFY(QDir().mkpath(album));
         for (const char *name : {"01 One.mp3", "02 Two.mp3", "03 Three.mp3"})
             WriteSilentMP3(album + u'/' + QString::fromLatin1(name), 20000);
-        QVERIFY(QDir().mkpath(journey.file("config")));
-        QFile dirs(journey.file("config/user-dirs.dirs"));
-        QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_MUSIC_DIR=\"" + QFile::encodeName(journey.file("music")) + "\"\n");
-        dirs.close();
+        QVERIFY(journey.setMusicFolder());
         journey.rows("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, HasArtwork) "
                      "VALUES ('R100', 'Morning', 'Ann', 1, -1, 0)");
         for (int track = 1; track <= 3; ++track)
@@ -1260,6 +1316,31 @@ private slots:
         // Far below what a hung output holds a stop (half a minute and more).
         QVERIFY(ending.isValid());
         QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
+    }
+
+    // A ripped album's MP3 folder, stored or typed over, kept through a Browse left without a
+    // choice and the Save after it.
+    void mp3FolderKeptThroughABrowseLeftWithoutAChoice_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("stored folder, Cancel") << "cancel" << "Harbour/Lights/";
+        QTest::newRow("typed folder, Escape") << "escape typed" << "Typed/";
+    }
+    void mp3FolderKeptThroughABrowseLeftWithoutAChoice()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        Journey journey;
+        QVERIFY(journey.setMusicFolder());
+        journey.rows("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, HasArtwork) "
+                     "VALUES ('R200', 'Harbour Lights', 'Ann', 1, -1, 0)");
+        journey.rows("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                     "VALUES ('R200', 1, 1, 'Quay')");
+        journey.rows("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('R200', 1, 'Harbour/Lights/')");
+        START(journey, "browseLeftThenSave", value);
+        QCOMPARE(journey.rows("SELECT DiscNo || '=' || MP3Directory FROM MP3Directories WHERE CDNumber = 'R200'"),
+                 QStringList{"1=" + stored});
     }
 
     // No catalogue in the program folder, or a stored connection to one that is gone: the

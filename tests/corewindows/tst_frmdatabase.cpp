@@ -16,6 +16,7 @@
 #include "framework/controls.h"
 #include "framework/frameworkglobals.h"
 #include "keyboardtypist.h"
+#include "leftdialog.h"
 #include "menuglance.h"
 #include "platform/adodb.h"
 #include "closebox.h"
@@ -377,7 +378,54 @@ private slots:
         };
         QTest::mouseClick(w->cmdBrowse, Qt::LeftButton);
         QCOMPARE(m_windows->shownModal, QStringList{"CommonDialog1"});
-        QCOMPARE(w->txtDataSource->text(), accept ? chosen : QString());
+        QCOMPARE(w->txtDataSource->text(), accept ? chosen : QString("typed before"));
+    }
+
+    // BROWSE left without a choice, by the dialog's Cancel button or Escape: the box keeps the
+    // location, the one in use or one typed, and Make Connection opens and stores that catalogue.
+    void browseLeftWithoutAChoiceKeepsTheLocation_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<DialogLeft>("how");
+        QTest::newRow("in use, Cancel") << false << DialogLeft::CancelButton;
+        QTest::newRow("in use, Escape") << false << DialogLeft::Escape;
+        QTest::newRow("typed, Cancel") << true << DialogLeft::CancelButton;
+        QTest::newRow("typed, Escape") << true << DialogLeft::Escape;
+    }
+    void browseLeftWithoutAChoiceKeepsTheLocation()
+    {
+        QFETCH(bool, typed);
+        QFETCH(DialogLeft, how);
+        const QString location = m_folder->filePath("Other/ZorvaksDB.mdb");
+        QVERIFY(QDir().mkpath(m_folder->filePath("Other")));
+        QVERIFY(QFile::copy(m_folder->filePath("ZorvaksDB.mdb"), location));
+        if (!typed) {
+            gConnectString = LocalFileConnectString(ProviderJet40, location);
+            gDatabaseLocation = location;
+            gProviderID = 2;
+        }
+        frmDatabase *w = load();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (typed) {
+            select(w, 2);
+            w->txtDataSource->setFocus();
+            QTest::keyClicks(w->txtDataSource, location);
+        }
+        QCOMPARE(w->txtDataSource->text(), location);
+
+        LeftDialog user{how};
+        m_windows->onShowModal = [&user](QWidget *dialog) { return user(dialog); };
+        QTest::mouseClick(w->cmdBrowse, Qt::LeftButton);
+        QVERIFY(user.left);
+        QCOMPARE(m_windows->shownModal, QStringList{"CommonDialog1"});
+        QCOMPARE(w->txtDataSource->text(), location);
+
+        QTest::mouseClick(w->cmdBuildConnection, Qt::LeftButton);
+        QVERIFY2(m_messages->boxes.isEmpty(), qPrintable(m_messages->boxes.value(0).text));
+        QCOMPARE(gDatabaseLocation, location);
+        QCOMPARE(storedConnection(), LocalFileConnectString(ProviderJet40, location));
+        QCOMPARE(m_windows->unloaded, QStringList{"frmDatabase"});
     }
 
     // A connection that opens: the values go back to the start-up and the window unloads.

@@ -9,12 +9,14 @@
 #include "framework/frameworkglobals.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
+#include "leftdialog.h"
 #include "platform/adodb.h"
 #include "recordings/frmmp3directories.h"
 #include "recordings/mp3directories.h"
 #include "testmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -258,8 +260,8 @@ private slots:
         QCOMPARE(f->mainWindow.window().widget()->isHidden(), false);
     }
 
-    // Browse: a file outside the music folder is refused with the root named and the row kept; a
-    // cancelled dialog empties the row and counts as a change.
+    // Browse: a file outside the music folder is refused with the root named and the row kept; so
+    // is it by a cancelled dialog, which changes nothing.
     void browseRefusedAndCancelled()
     {
         f->exec(QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('C1', 1, 'A/')"));
@@ -273,8 +275,56 @@ private slots:
         QVERIFY(f->messages.last().text.contains(u'\'' + gMP3RootDirectory + u'\''));
         QVERIFY(!enabled("save"));
         browse(0, QString());
-        QCOMPARE(w->txtMP3Directory[0]->text(), QString());
-        QVERIFY(enabled("save"));
+        QCOMPARE(w->txtMP3Directory[0]->text(), QStringLiteral("A/"));
+        QVERIFY(!enabled("save"));
+    }
+
+    // Browse left without a choice, by the dialog's Cancel button or Escape: the row keeps its
+    // folder, stored or typed, and the window its changed state; Ctrl+S then stores what the row
+    // shows (a stored folder, unchanged, is not written at all).
+    void browseLeftWithoutAChoice_data()
+    {
+        QTest::addColumn<QString>("typed"); // "": the stored folder as it shows
+        QTest::addColumn<DialogLeft>("how");
+        QTest::newRow("stored, Cancel") << "" << DialogLeft::CancelButton;
+        QTest::newRow("stored, Escape") << "" << DialogLeft::Escape;
+        QTest::newRow("typed, Cancel") << "Typed/" << DialogLeft::CancelButton;
+        QTest::newRow("typed, Escape") << "Typed/" << DialogLeft::Escape;
+    }
+    void browseLeftWithoutAChoice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(DialogLeft, how);
+        f->exec(QStringLiteral("INSERT INTO MP3Directories (CDNumber, DiscNo, MP3Directory) VALUES ('C1', 1, 'Stored/')"));
+        open(QStringLiteral("1"));
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit *row = w->txtMP3Directory[0];
+        if (!typed.isEmpty()) {
+            row->setFocus();
+            row->selectAll();
+            QTest::keyClicks(row, typed);
+        }
+        const QString shown = typed.isEmpty() ? QStringLiteral("Stored/") : typed;
+        QCOMPARE(row->text(), shown);
+        const bool changed = !typed.isEmpty();
+        QCOMPARE(gDataChanged, changed);
+        QCOMPARE(enabled("save"), changed);
+
+        LeftDialog user{how};
+        f->windows.onShowModal = [&user](QWidget *dialog) { return user(dialog); };
+        QTest::mouseClick(w->cmdBrowse[0], Qt::LeftButton);
+        QVERIFY(user.left);
+        QCOMPARE(f->windows.shownModal, QStringList{QStringLiteral("CommonDialog1")});
+        QCOMPARE(row->text(), shown);
+        QCOMPARE(gDataChanged, changed);
+        QCOMPARE(enabled("save"), changed);
+        QCOMPARE(gRecordMode[0], int(RecordModeNew));
+
+        QTRY_COMPARE(QApplication::activeWindow(), w.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f->rows(), QStringList{QStringLiteral("1=") + shown});
+        QCOMPARE(f->windows.unloaded.size(), changed ? 1 : 0);
     }
 
     // A row added behind the window's back makes Save's add a duplicate: the message, nothing of
