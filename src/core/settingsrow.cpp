@@ -19,6 +19,7 @@ QString gINIWebName;
 QString gINITechSupportEmail;
 QString gINIMDACVersion;
 qint16 gINIInterval = 0;
+bool gINIIntervalHeld = false;
 QDate gINILastDate = VbZeroDate();
 qint16 gINIIsServerProduct = 0;
 qint16 gINIUOpt0 = 0;
@@ -60,6 +61,7 @@ struct Position {
 
 // Positions from IsServerProduct on may be missing from an older INIFile.
 constexpr int kFirstOptionalINIFileColumn = 19;
+constexpr int kIntervalPosition = 17;
 
 const std::array<Position, INIColumnCount> &positions()
 {
@@ -108,6 +110,14 @@ const std::array<Position, INIColumnCount> &positions()
 [[noreturn]] void typeMismatch()
 {
     throw VbError(13, QStringLiteral("Type mismatch"));
+}
+
+// The row read gives an interval: from then on the variable holds one, whatever a later read
+// that finds none leaves in it.
+void noteHeld(int position)
+{
+    if (position == kIntervalPosition)
+        gINIIntervalHeld = true;
 }
 
 // Sets the variable of a position from a stored text.
@@ -259,6 +269,7 @@ void ReadINIRow(const std::function<QVariant(int position)> &valueAt)
         if (pos.rule == ReadRule::WhenNotEmpty && text.isEmpty())
             continue;
         assignText(pos, ScrambleString(text, ScrambleDecode, 1));
+        noteHeld(i);
     }
 }
 
@@ -280,6 +291,7 @@ void ReadINIFileRow(const std::function<QVariant(const QString &column)> &valueO
         if (value.isNull())
             continue;
         assignTyped(pos, value);
+        noteHeld(i);
     }
 }
 
@@ -356,6 +368,7 @@ void ResetSettingsRow()
     }
     for (QString *role : {&gDatabaseVersion, &gWebAddress1, &gWebName1, &gWebAddress2, &gWebName2, &gSupportEMail})
         role->clear();
+    gINIIntervalHeld = false;
     gUseINIFile = false;
     gINIColumns.fill(INIColumn());
 }

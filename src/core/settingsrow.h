@@ -23,6 +23,7 @@ extern QString gINIWebName;          // caption of the first web link
 extern QString gINITechSupportEmail; // address of the support mail and the trouble report
 extern QString gINIMDACVersion;      // data-access version a server installation requires
 extern qint16 gINIInterval;          // days between automatic update checks
+extern bool gINIIntervalHeld;        // gINIInterval was read from the row, or set since
 extern QDate gINILastDate;           // date of the last automatic update check
 extern qint16 gINIIsServerProduct;   // server installation: the data-access version check applies
 extern qint16 gINIUOpt0;             // kept and saved, no other use

@@ -237,11 +237,14 @@ bool rtnCheckAutoUpdates(const MenuItemHook &item)
             return false;
         }
         item.setText(QStringLiteral("&Disable") + AutomaticUpdates);
-        const qint16 interval = gINIInterval;
+        // A row that holds no interval checks every DefaultCheckInterval days, and keeps that
+        // interval from the first check on.
+        const qint16 interval = gINIIntervalHeld ? gINIInterval : qint16(DefaultCheckInterval);
         const QDate today = QDate::currentDate();
         if (!AutomaticCheckDue(gINILastDate, interval, today))
             return true;
         gINIInterval = interval;
+        gINIIntervalHeld = true;
         gINILastDate = today;
         gReturnCode = rtnSaveINIData(INIGroupUpdateCheck, 0);
     } catch (const VbError &error) {

@@ -1276,7 +1276,8 @@ private slots:
         const QString pdf = journey.file("play list.pdf");
         START(journey, "playListToPdf", pdf);
         const QString text = ReadPdfFile(pdf).text;
-        for (const char *expected : {"First Light", "Dawn", "Noon"})
+        // The album's tracks, then the report's own footer.
+        for (const char *expected : {"First Light", "Dawn", "Noon", "Report Period Totals"})
             QVERIFY2(text.contains(expected), qPrintable(expected + ("\n--- not in ---\n" + text)));
         QVERIFY2(!text.contains("Owl"), qPrintable(text));
     }

@@ -1,4 +1,5 @@
 // The update check against an update site on 127.0.0.1.
+#include "controltables.h"
 #include "core/appglobals.h"
 #include "core/controldb.h"
 #include "core/mainwindow.h"
@@ -288,6 +289,35 @@ private slots:
         QCOMPARE(OpenControlDatabase(), 0);
         QCOMPARE(gINIOpt3, qint16(0));
         QCOMPARE(gINILastDate, QDate::currentDate());
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // A settings row that holds no interval is checked every 30 days, and the check stores that
+    // interval for the next start.
+    void rowWithoutIntervalChecksEveryThirtyDays_data()
+    {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("checked 29 days ago") << 29 << false;
+        QTest::newRow("checked 30 days ago") << 30 << true;
+    }
+    void rowWithoutIntervalChecksEveryThirtyDays()
+    {
+        QFETCH(int, daysAgo);
+        QFETCH(bool, due);
+        const QString control = folder->filePath("zorvaks.CFG");
+        QVERIFY(test::StoreSetting(control, "Interval", QVariant()));
+        QVERIFY(test::StoreSetting(control, "LastDate", QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate)));
+        QVERIFY(test::StoreSetting(control, "Opt3", "-1"));
+        QCOMPARE(OpenControlDatabase(), 0);
+        gWebAddress2 = site->url();
+        site->setResponse(siteFolder() + "version.txt", "2.03.0003");
+        QAction item("&Enable Automatic Updates");
+
+        QVERIFY(rtnCheckAutoUpdates(&item));
+        QCOMPARE(item.text(), "&Disable Automatic Updates");
+        QCOMPARE(site->requests.size(), due ? 1 : 0);
+        QCOMPARE(test::StoredSetting(control, "Interval"), due ? QStringLiteral("30") : QString());
         QVERIFY(boxTexts().isEmpty());
     }
 

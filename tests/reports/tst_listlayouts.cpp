@@ -10,6 +10,7 @@
 #include "testmain.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -150,24 +151,25 @@ private slots:
             << 9 << "CD1" << 1
             << QStringList{"CD Play List", "Abba: The Banana", "Disc Count: | 1 | UPC Code: | 111 | CD Number: | CD1",
                            "Track Number | Track Time", "Selection Name | Artist Name ", "1 | Waterloo | 4:05",
-                           "2 | Fernando | 3:00 | Anni", "Total Disc Time: | 07:05"}
+                           "2 | Fernando | 3:00 | Anni", "Total Disc Time: | 07:05", "Report Period Totals"}
             << "Total CD Set Time:";
         QTest::newRow("two discs: disc numbers and the set total")
             << 9 << "CD2" << 1
             << QStringList{"Bach: Mango", "Disc Count: | 2 | UPC Code: | CD Number: | CD2", "1 | - | 1 | Aria | 20:00",
                            "1 | - | 3 | Toccata | 16:35", "Total Disc Time: | 56:35", "2 | - | 1 | Fugue | 5:30",
-                           "Total Disc Time: | 05:30", "Total CD Set Time: | 1:02:05"}
+                           "Total Disc Time: | 05:30", "Total CD Set Time: | 1:02:05", "Report Period Totals"}
             << "Abba";
         QTest::newRow("an album over two pages")
             << 9 << "BIG" << 2
             << QStringList{"Zappa: Long Set", "1 | - | 20 | Piece 1-20 | 1:30", "Total Disc Time: | 30:00",
-                           "2 | - | 20 | Piece 2-20 | 1:30", "Total Disc Time: | 30:00", "Total CD Set Time: | 1:00:00"}
+                           "2 | - | 20 | Piece 2-20 | 1:30", "Total Disc Time: | 30:00", "Total CD Set Time: | 1:00:00",
+                           "Report Period Totals"}
             << "Bach";
-        // Three pages: no page is left for a footer without totals.
+        // The last album fills its page: the report's footer goes on to a fourth.
         QTest::newRow("every album, each on its own pages")
-            << 1 << "" << 3
+            << 1 << "" << 4
             << QStringList{"Abba: The Banana", "Total Disc Time: | 07:05", "Bach: Mango", "Total CD Set Time: | 1:02:05",
-                           "Zappa: Long Set", "Total CD Set Time: | 1:00:00"}
+                           "Zappa: Long Set", "Total CD Set Time: | 1:00:00", "Report Period Totals"}
             << "Nameless";
     }
     void playList()
@@ -183,15 +185,32 @@ private slots:
         const QStringList all = allRows(document);
         verifyInOrder(all, rows);
         QVERIFY2(!all.join(u'\n').contains(absent), qPrintable(absent));
-        // The report's footer has no totals: no heading over an empty space.
-        QVERIFY(!all.join(u'\n').contains(QLatin1String("Report Period Totals")));
+        // The report's footer closes the list once, on its last page: its caption with the rule
+        // above it, across the list.
+        QCOMPARE(all.count(QStringLiteral("Report Period Totals")), 1);
+        const DisplayItem *caption = FindText(document, pages - 1, QStringLiteral("Report Period Totals"));
+        QVERIFY(caption);
+        const double left = (document.pageSizeTwips().width() - 10020) / 2;
+        QCOMPARE(caption->rect, QRectF(left + 90, caption->rect.top(), 2430, 270));
+        QCOMPARE(caption->font.size, 10.0);
+        QVERIFY(caption->font.bold);
+        const QLineF rule(left + 90, caption->rect.top() - 180, left + 9990, caption->rect.top() - 180);
+        const auto &items = pageItems(document, pages - 1);
+        QVERIFY(std::any_of(items.begin(), items.end(), [&rule](const DisplayItem &item) {
+            return item.kind == DisplayItem::Line && item.line == rule;
+        }));
         // Report 1 starts each album on a new page.
         if (number == 1) {
             QCOMPARE(Rows(document, 1).value(0), QStringLiteral("Bach: Mango"));
             QCOMPARE(Rows(document, 2).value(0), QStringLiteral("Zappa: Long Set"));
         }
-        verifyPdf(document, QStringList{rows.first(), QStringLiteral("Report - Play List"),
-                                        QStringLiteral("Page 1 of %1").arg(pages)});
+        // In the PDF too: the report's footer above the last page's footer.
+        QStringList printed{rows.first()};
+        if (pages > 1)
+            printed << QStringLiteral("Report - Play List") << QStringLiteral("Page 1 of %1").arg(pages);
+        printed << QStringLiteral("Report Period Totals") << QStringLiteral("Report - Play List")
+                << QStringLiteral("Page %1 of %1").arg(pages);
+        verifyPdf(document, printed);
     }
 
     void playListPlaces()

@@ -65,6 +65,20 @@ bool StoreConnection(const QString &controlPath, int providerId, const QString &
     return ok;
 }
 
+bool StoreSetting(const QString &controlPath, const QString &column, const QVariant &plain, QString *error)
+{
+    bool ok = false;
+    withFile(controlPath, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE INI SET [%1] = ?").arg(column));
+        query.addBindValue(plain.isNull() ? QVariant() : QVariant(ScrambleString(plain.toString(), ScrambleEncode, 1)));
+        ok = query.exec() && query.numRowsAffected() == 1;
+        if (!ok && error)
+            *error = query.lastError().text();
+    });
+    return ok;
+}
+
 QString StoredSetting(const QString &controlPath, const QString &column)
 {
     QString value;

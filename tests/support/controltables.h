@@ -3,6 +3,7 @@
 // (DataProviders) written, the settings row read.
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace zorvaks::test {
 
@@ -19,6 +20,10 @@ bool WriteDataProviders(const QString &controlPath, const QList<DataProvider> &p
 // Stores a catalogue connection in the settings row as the program does (scrambled); false with
 // the reason.
 bool StoreConnection(const QString &controlPath, int providerId, const QString &connect, QString *error);
+
+// Stores the plain value of a column of the settings row INI scrambled as the program stores it,
+// or Null for a null value; false with the reason.
+bool StoreSetting(const QString &controlPath, const QString &column, const QVariant &plain, QString *error = nullptr);
 
 // The plain value of a column of the settings row INI ("dbConnect", "ProviderIndex").
 QString StoredSetting(const QString &controlPath, const QString &column);

@@ -91,9 +91,6 @@ rptCDPlayList::rptCDPlayList() : ListLayout(QStringLiteral("rptCDPlayList"), pla
     ReportFooter.addLine(QStringLiteral("Line1"), 90, 90, 9990, 90);
     ReportFooter.addLabel(QStringLiteral("Label8"), QStringLiteral("Report Period Totals"), 90, 270, 2430, 270,
                           Arial(10, true));
-    // The play list has no totals of the whole report to put under that heading: the footer
-    // prints nothing rather than a heading over an empty space.
-    ReportFooter.Visible = false;
 
     DiskHeader->Format = [this, &discNumber, &dash] {
         const bool severalDiscs = DataControl1.value(QStringLiteral("#Disks")).toInt() > 1;
