@@ -24,7 +24,6 @@
 #include "scriptedmessages.h"
 #include "testmain.h"
 #include "testprogramfolder.h"
-#include "typedfilename.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -14,7 +14,6 @@
 #include "recordings/frmmp3directories.h"
 #include "recordings/mp3directories.h"
 #include "testmain.h"
-#include "typedfilename.h"
 
 #include <QAction>
 #include <QApplication>
