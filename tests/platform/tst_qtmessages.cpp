@@ -1,5 +1,6 @@
 // The program's own message boxes and modal windows on the real widgets: the window that opened
 // one gets the keyboard back when it closes, without a window manager to hand it back.
+#include "closebox.h"
 #include "platform/messages.h"
 #include "platform/qtmessages.h"
 #include "platform/windowservice.h"
@@ -9,7 +10,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +20,7 @@
 #include <utility>
 
 using namespace zorvaks;
+using zorvaks::test::ClickCloseBox;
 
 class TestQtMessages : public QObject {
     Q_OBJECT
@@ -74,8 +78,8 @@ private slots:
 
     // A box belongs to the window the user works in, never to one on its way out, whose deletion
     // would take the box with it: the window last given the keyboard back, unloaded before the box
-    // opens, is passed over; a window unloaded while its box is up takes the box along, and the
-    // question counts as not answered.
+    // opens, is passed over, and the user sees the box and answers it; a window unloaded while its
+    // box is up takes the box along, and the question counts as not answered.
     void boxesBelongToNoWindowOnItsWay_data()
     {
         QTest::addColumn<bool>("unloadedWhileUp");
@@ -89,18 +93,20 @@ private slots:
         window->resize(200, 100);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QPointer<QWidget> owner;
+        bool seen = false;
+        bool ownedByWindow = false;
         bool unloadNow = unloadedWhileUp;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, &user, [&] {
-            QWidget *box = QApplication::activeModalWidget();
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            owner = box->parentWidget();
+            seen = true;
+            ownedByWindow = window && box->parentWidget() == window.data();
             if (std::exchange(unloadNow, false))
                 QtWindowService().unload(window);
             else
-                box->close();
+                box->button(QMessageBox::Ok)->click(); // what a box closed unanswered never answers
         });
         user.start(20);
         if (!unloadedWhileUp) {
@@ -110,11 +116,58 @@ private slots:
             QtWindowService().unload(window);
         }
         const int answer = QtMessages().msgBox(QStringLiteral("Try again?"), vbOKCancel | vbQuestion, {});
-        QCOMPARE(answer, int(vbCancel));
-        QCOMPARE(owner.data(), unloadedWhileUp ? window.data() : nullptr);
+        QVERIFY(seen);
+        QCOMPARE(ownedByWindow, unloadedWhileUp);
+        QCOMPARE(answer, int(unloadedWhileUp ? vbCancel : vbOK));
         QTRY_VERIFY(!window);
     }
 
+    // A box closed without a button answers as its Escape does, however it was closed: never the
+    // answer that goes ahead, though that is the default button here (Yes of "delete this record?").
+    void boxClosedUnansweredGoesNoFurther_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("way");
+        const std::pair<const char *, std::pair<int, int>> boxes[] = {
+            {"OK", {vbOKOnly, vbOK}},
+            {"OK/Cancel", {vbOKCancel, vbCancel}},
+            {"Abort/Retry/Ignore", {vbAbortRetryIgnore, vbAbort}},
+            {"Yes/No/Cancel", {vbYesNoCancel, vbCancel}},
+            {"Yes/No", {vbYesNo, vbNo}},
+            {"Retry/Cancel", {vbRetryCancel, vbCancel}},
+        };
+        for (const auto &[name, box] : boxes)
+            for (const char *way : {"Escape", "close box", "gone with its window"})
+                QTest::addRow("%s, %s", name, way) << box.first << box.second << QString::fromLatin1(way);
+    }
+    void boxClosedUnansweredGoesNoFurther()
+    {
+        QFETCH(int, style);
+        QFETCH(int, answer);
+        QFETCH(QString, way);
+        QPointer<QWidget> window = new QWidget;
+        window->resize(200, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, &user, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            user.stop();
+            if (way == u"Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (way == u"close box")
+                ClickCloseBox(box);
+            else
+                QtWindowService().unload(window);
+        });
+        user.start(20);
+        QCOMPARE(QtMessages().msgBox(QStringLiteral("Delete this record?"), style | vbDefaultButton1, {}), answer);
+        QCOMPARE(escapeAnswerOfStyle(style), answer);
+        delete window;
+    }
 };
 
 ZV_TEST_MAIN(TestQtMessages)
