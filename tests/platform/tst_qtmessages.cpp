@@ -1,6 +1,7 @@
 // The program's own message boxes and modal windows on the real widgets: the window that opened
 // one gets the keyboard back when it closes, without a window manager to hand it back.
 #include "closebox.h"
+#include "modaluser.h"
 #include "platform/messages.h"
 #include "platform/qtmessages.h"
 #include "platform/windowservice.h"
@@ -20,7 +21,7 @@
 #include <utility>
 
 using namespace zorvaks;
-using zorvaks::test::ClickCloseBox;
+using namespace zorvaks::test;
 
 class TestQtMessages : public QObject {
     Q_OBJECT
@@ -89,26 +90,20 @@ private slots:
     void boxesBelongToNoWindowOnItsWay()
     {
         QFETCH(bool, unloadedWhileUp);
-        QPointer<QWidget> window = new QWidget;
-        window->resize(200, 100);
-        window->show();
+        QPointer<QWidget> window = ShowWorkingWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         bool seen = false;
         bool ownedByWindow = false;
         bool unloadNow = unloadedWhileUp;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, &user, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
+        const ModalUser<QMessageBox> user([&](QMessageBox *box) {
             seen = true;
             ownedByWindow = window && box->parentWidget() == window.data();
             if (std::exchange(unloadNow, false))
                 QtWindowService().unload(window);
             else
                 box->button(QMessageBox::Ok)->click(); // what a box closed unanswered never answers
+            return false;
         });
-        user.start(20);
         if (!unloadedWhileUp) {
             // Answered: the window gets the keyboard back, then goes.
             QtMessages().msgBox(QStringLiteral("Saved"), vbOKOnly, {});
@@ -146,24 +141,17 @@ private slots:
         QFETCH(int, style);
         QFETCH(int, answer);
         QFETCH(QString, way);
-        QPointer<QWidget> window = new QWidget;
-        window->resize(200, 100);
-        window->show();
+        QPointer<QWidget> window = ShowWorkingWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, &user, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            user.stop();
+        const ModalUser<QMessageBox> user([&](QMessageBox *box) {
             if (way == u"Escape")
                 QTest::keyClick(box, Qt::Key_Escape);
             else if (way == u"close box")
                 ClickCloseBox(box);
             else
                 QtWindowService().unload(window);
+            return true;
         });
-        user.start(20);
         QCOMPARE(QtMessages().msgBox(QStringLiteral("Delete this record?"), style | vbDefaultButton1, {}), answer);
         QCOMPARE(escapeAnswerOfStyle(style), answer);
         delete window;

@@ -12,6 +12,7 @@
 #include "framework/windowseams.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "modaluser.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
 #include "platform/windowservice.h"
@@ -39,7 +40,6 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
-#include <QTimer>
 
 using namespace zorvaks;
 using namespace zorvaks::test;
@@ -457,24 +457,17 @@ private slots:
     void pdfDialogGoesWithItsWindow()
     {
         QFETCH(bool, unloaded);
-        QPointer<QWidget> window = new QWidget;
-        window->resize(200, 100);
-        window->show();
+        QPointer<QWidget> window = ShowWorkingWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         bool ownedByWindow = false;
-        QTimer user;
-        connect(&user, &QTimer::timeout, &user, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            user.stop();
+        const ModalUser<QFileDialog> user([&](QFileDialog *dialog) {
             ownedByWindow = dialog->parentWidget() == window.data();
             if (unloaded)
                 QtWindowService().unload(window);
             else
                 QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+            return true;
         });
-        user.start(20);
         const QString chosen = ChoosePdfFileName(m_folder->path(), QStringLiteral("List.pdf"));
         QVERIFY(ownedByWindow);
         QCOMPARE(chosen, unloaded ? QString() : m_folder->filePath(QStringLiteral("List.pdf")));
