@@ -342,6 +342,44 @@ private slots:
         cn.Execute(QStringLiteral("DROP TABLE ") + stopped);
     }
 
+    // A server that gives its messages in another language (German here) refuses a column or a
+    // table it lacks by the same numbers: the column and the table are still named, from the
+    // message's quotes, through either driver.
+    void columnsAndTablesGoneOnAServerSpeakingGerman_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("native driver") << QString();
+        QTest::newRow("ODBC") << QStringLiteral(";CHARSET=utf8mb4");
+    }
+    void columnsAndTablesGoneOnAServerSpeakingGerman()
+    {
+        QFETCH(QString, extra);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString() + extra);
+        QString text;
+        if (vbErrorOf([&] { cn.Execute(QStringLiteral("SET SESSION lc_messages = 'de_DE'")); }, &text) != 0 ||
+            vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT zv_no_such_column")); }, &text) == 0 ||
+            !text.contains(QStringLiteral("Unbekannt")))
+            QSKIP(qPrintable(QStringLiteral("the test server gives no messages in German: ") + text));
+        const QString table = QStringLiteral("zv_layer_german");
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+        cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY, Name VARCHAR(20))").arg(table));
+        const QPair<QString, QString> gone(table, QStringLiteral("Gone"));
+        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("UPDATE %1 SET Gone = 1").arg(table)); }, &text),
+                 VbErr::ColumnNotFound);
+        QCOMPARE(MissingColumn(text), gone);
+        QCOMPARE(
+            vbErrorOf([&] { cn.readRows(QStringLiteral("SELECT %1.Gone FROM %1").arg(table), {}, {}, {}); }, &text),
+            VbErr::ColumnNotFound);
+        QCOMPARE(MissingColumn(text), gone);
+        cn.Execute(QStringLiteral("DROP TABLE ") + table);
+        QCOMPARE(vbErrorOf([&] { cn.readRows(QStringLiteral("SELECT * FROM ") + table, {}, {}, {}); }, &text),
+                 VbErr::TableNotFound);
+        QCOMPARE(MissingTable(text), table);
+    }
+
     // A value its column does not store is refused as the user can be told it, naming the column,
     // through either driver: a text too long (a review of more bytes than TEXT holds, in ASCII and
     // in three-byte letters), a number out of range, a value of the wrong kind; what fits is kept.
