@@ -97,6 +97,43 @@ private slots:
         // Unstopped, the reading would wait for the lock until the test let it go.
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
+
+    // A start while another session holds the catalogue's tables, through an account whose
+    // statements the server stops at its time limit before the wait for the lock is over: the
+    // catalogue is in use, to be tried again later, and the start says so; it offers no other
+    // catalogue and keeps the stored connection.
+    void startWhileTheServerStopsStatements()
+    {
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        FreshMariaDb fresh(server);
+        QVERIFY(fresh.created());
+        QString error;
+        QVERIFY2(fresh.loadDeliveredCatalogue(&error), qPrintable(error));
+        const MariaDbServer limited = fresh.server().withStatementTimeLimit();
+        QVERIFY2(!limited.user.isEmpty(), "the test server has no account with a time limit (scripts/mariadb.sh)");
+        ProgramUnderTest program;
+        const QString cfg = program.folder.filePath("zorvaks.CFG");
+        QVERIFY2(WriteDataProviders(cfg, {{5, "MySQL / MariaDB (ODBC)", true, server.odbcDriver}}, &error),
+                 qPrintable(error));
+        const QString connect = limited.odbcConnectString();
+        QVERIFY2(StoreConnection(cfg, 5, connect, &error), qPrintable(error));
+
+        QVERIFY2(fresh.run({"LOCK TABLES ZORVAK WRITE, CDTitles WRITE, MyCDs WRITE, INIFile WRITE"}, &error),
+                 qPrintable(error));
+        const auto unlock = qScopeGuard([&fresh, &error] { fresh.run({"UNLOCK TABLES"}, &error); });
+        auto run = program.start("1");
+        QVERIFY(run->waitForFinished(60000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput() + run->readAllStandardError());
+        QVERIFY2(run->exitStatus() == QProcess::NormalExit, qPrintable(out));
+        QVERIFY2(out.contains(" is in use by another program or user at the moment. Try again") &&
+                     out.contains("Respond 'OK' to try again"),
+                 qPrintable(out));
+        QVERIFY2(!out.contains("window: frmDatabase") && !out.contains("' cannot be used:") &&
+                     !out.contains("Unexpected Error"),
+                 qPrintable(out));
+        QCOMPARE(StoredSetting(cfg, "dbConnect"), connect);
+    }
 };
 
 ZV_TEST_GUILESS_MAIN(TestServerStart)
