@@ -783,6 +783,9 @@ const QList<Command> &Commands()
                  r.trigger("mnuView_1");
                  r.trigger("mnuFindFirst");
              });
+             // The search is over: no hourglass, nor its status, stays behind.
+             QVERIFY(!r.fixture().messages.hourglass);
+             QVERIFY(StatusText(r.main()) != QLatin1String("Searching..."));
          },
          Reaches::ItsColumn, nullptr, {"ZORVAK", "Conductor"}},
         {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); },
