@@ -113,21 +113,8 @@ QStringList Renamings(bool away)
     return {QStringLiteral("RENAME TABLE ") + renamings.join(QStringLiteral(", "))};
 }
 
-// The columns older catalogues lack renamed on the server (away), as if dropped, or given their
-// names back.
-QStringList ColumnRenamings(bool away)
-{
-    QStringList renamings;
-    for (const auto &[table, column] : OlderCatalogueMissingColumns()) {
-        const QString gone = u'`' + column + QStringLiteral("_gone`");
-        const QString named = u'`' + column + u'`';
-        renamings << QStringLiteral("ALTER TABLE `%1` RENAME COLUMN %2 TO %3")
-                         .arg(table, away ? named : gone, away ? gone : named);
-    }
-    return renamings;
-}
-
-// The column renamed away (away), as another program may rename it, or given its name back.
+// The column renamed away (away), as another program may rename it, or given its name back; the
+// names quoted between open and close.
 QString ColumnRenaming(const TableColumn &column, bool away, QChar open, QChar close)
 {
     const QString gone = open + column.second + QStringLiteral("_gone") + close;
@@ -137,6 +124,16 @@ QString ColumnRenaming(const TableColumn &column, bool away, QChar open, QChar c
         .arg(column.first)
         .arg(close)
         .arg(away ? named : gone, away ? gone : named);
+}
+
+// The columns older catalogues lack renamed on the server (away), as if dropped, or given their
+// names back.
+QStringList ColumnRenamings(bool away)
+{
+    QStringList renamings;
+    for (const TableColumn &column : OlderCatalogueMissingColumns())
+        renamings << ColumnRenaming(column, away, u'`', u'`');
+    return renamings;
 }
 
 // The program's session on the server gives its messages in German from here on, as a server set
