@@ -9,6 +9,7 @@
 #include "framework/fieldrules.h"
 #include "framework/fillers.h"
 #include "framework/frameworkglobals.h"
+#include "framework/handlerguard.h"
 #include "framework/pagecontrols.h"
 #include "framework/recordkeys.h"
 #include "framework/storerecord.h"
@@ -63,21 +64,25 @@ PurchasePage::PurchasePage(QWidget *parent) : QWidget(parent)
 
 void PurchasePage::LoadMyList(const QString &cdNumber)
 {
-    const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, CatalogueConnection(), cdNumber);
-    m_shownPrice.clear();
-    album().showInMyLibrary(row.has_value());
-    if (!row)
-        return;
-    if (row->price) {
-        txtPrice->setText(*row->price);
-        m_shownPrice = txtPrice->text();
-    }
-    if (row->review)
-        txtReview->setPlainText(*row->review);
-    if (row->purchaseDate)
-        txtPurchaseDate->setText(*row->purchaseDate);
-    int slot = FormIndexMyCDs;
-    gReturnCode = SetComboElement(cboStore, row->storeId, slot);
+    // A purchase row the catalogue refuses is told; the album and its other pages are shown all the
+    // same.
+    guardedWithRefusals(window(), gFormIndex, QStringLiteral("LoadMyList"), [&] {
+        const std::optional<PurchaseFields> row = OpenPurchaseRow(*rsMyCDs, CatalogueConnection(), cdNumber);
+        m_shownPrice.clear();
+        album().showInMyLibrary(row.has_value());
+        if (!row)
+            return;
+        if (row->price) {
+            txtPrice->setText(*row->price);
+            m_shownPrice = txtPrice->text();
+        }
+        if (row->review)
+            txtReview->setPlainText(*row->review);
+        if (row->purchaseDate)
+            txtPurchaseDate->setText(*row->purchaseDate);
+        int slot = FormIndexMyCDs;
+        gReturnCode = SetComboElement(cboStore, row->storeId, slot);
+    });
 }
 
 int PurchasePage::loadStores()

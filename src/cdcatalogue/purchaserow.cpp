@@ -34,14 +34,23 @@ std::optional<PurchaseFields> OpenPurchaseRow(Recordset &purchases, Connection &
         return std::nullopt;
     }
     purchases.MoveFirst();
+    PurchaseFields fields;
+    try {
+        fields.price = textOf(purchases.Fields(QStringLiteral("Price")), PriceText);
+        fields.review = textOf(purchases.Fields(QStringLiteral("Review")), nullptr);
+        fields.purchaseDate = textOf(purchases.Fields(QStringLiteral("PurchaseDate")), PurchaseDateText);
+        fields.storeId = purchases.Fields(QStringLiteral("StoreID"));
+    } catch (...) {
+        // A row that cannot be read whole (a column gone from the table) is not offered to be
+        // changed: its page is as for an album without one.
+        purchases.Close();
+        RecordCountOf(FormIndexMyCDs) = 0;
+        RecordPositionOf(FormIndexMyCDs) = 0;
+        throw;
+    }
     RecordCountOf(FormIndexMyCDs) = purchases.RecordCount();
     RecordPositionOf(FormIndexMyCDs) = 1;
     RecordModeOf(FormIndexMyCDs) = RecordModeView;
-    PurchaseFields fields;
-    fields.price = textOf(purchases.Fields(QStringLiteral("Price")), PriceText);
-    fields.review = textOf(purchases.Fields(QStringLiteral("Review")), nullptr);
-    fields.purchaseDate = textOf(purchases.Fields(QStringLiteral("PurchaseDate")), PurchaseDateText);
-    fields.storeId = purchases.Fields(QStringLiteral("StoreID"));
     return fields;
 }
 

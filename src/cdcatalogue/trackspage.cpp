@@ -113,28 +113,47 @@ int TracksPage::loadTracks(const QString &cdNumber)
 {
     WriteLog(QStringLiteral("LoadTracks: CDNumber=") + cdNumber);
     rsCDTitles->Close();
-    OpenAlbumTracks(*rsCDTitles, CatalogueConnection(), cdNumber);
-    DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
     PlayTimes times;
-    if (!rsCDTitles->Eof()) {
-        rsCDTitles->MoveLast();
-        m_lastDisc = rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt();
-        m_lastTrack = rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt();
-        for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
-            times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
-                           rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
-        rsCDTitles->MoveFirst();
+    try {
+        OpenAlbumTracks(*rsCDTitles, CatalogueConnection(), cdNumber);
+        DataControl(DataActionReset, *rsCDTitles, FormIndexTracks);
+        if (!rsCDTitles->Eof()) {
+            rsCDTitles->MoveLast();
+            m_lastDisc = rsCDTitles->Fields(QStringLiteral("DiscNumber")).toInt();
+            m_lastTrack = rsCDTitles->Fields(QStringLiteral("TrackNumber")).toInt();
+            for (rsCDTitles->MoveFirst(); !rsCDTitles->Eof(); rsCDTitles->MoveNext())
+                times.addTrack(rsCDTitles->Fields(QStringLiteral("DiscNumber")),
+                               rsCDTitles->Fields(QStringLiteral("NewTrackTime")));
+            rsCDTitles->MoveFirst();
+        }
+        fillGrid(*rsCDTitles);
+    } catch (...) {
+        showNoTracks();
+        throw;
     }
     const QString total = FormatSeconds(times.total, false);
     std::array<QString, 5> discTimes;
     for (std::size_t disc = 1; disc < discTimes.size(); ++disc)
         discTimes[disc] = FormatSeconds(times.discs[disc], false);
     showPlayTimes(total, discTimes);
-    fillGrid(*rsCDTitles);
     // While the window is loaded hidden the grid waits for the page's next showing.
     grdTracks->setVisible(times.tracks > 0 && window()->isVisible());
     emit tracksLoaded(times.tracks, total);
     return times.tracks;
+}
+
+void TracksPage::showNoTracks()
+{
+    // Tracks the catalogue refused to read (locked, a column gone from the table) are neither shown
+    // nor offered to be changed, and no other album's stay in their place.
+    rsCDTitles->Close();
+    RecordCountOf(FormIndexTracks) = 0;
+    RecordPositionOf(FormIndexTracks) = 0;
+    RecordModeOf(FormIndexTracks) = RecordModeEmpty;
+    trackRows->setRowCount(0);
+    showPlayTimes(QString(), {});
+    grdTracks->hide();
+    emit tracksLoaded(0, QString());
 }
 
 void TracksPage::hideGrid()

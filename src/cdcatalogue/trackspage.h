@@ -26,6 +26,7 @@ public:
 
     // Reads the album's tracks into the grid, with the play times and the album's last track;
     // the grid shows when there are tracks and the window shows. Returns the number of tracks.
+    // When the catalogue refuses them the page shows none, and the error goes on.
     int loadTracks(const QString &cdNumber);
     // Hides the grid until tracks are loaded.
     void hideGrid();
@@ -71,6 +72,7 @@ private:
     // The album's total time and the time of each disc that has one.
     void showPlayTimes(const QString &totalTime, const std::array<QString, 5> &discTimes);
     void fillGrid(Recordset &tracks);
+    void showNoTracks();
     // The grid's current row: its disc and track cells ("" without a row).
     QString currentCell(int column) const;
     // Makes the grid's track the recordset's current row; false when there is none.

@@ -1,5 +1,6 @@
 #include "core/cataloguedb.h"
 #include "core/appglobals.h"
+#include "core/cataloguerefusal.h"
 #include "core/catalogueupgrade.h"
 #include "core/connectstring.h"
 #include "core/controldb.h"
@@ -76,9 +77,14 @@ QString connectValue(const char *key)
     return UnquoteConnectValue(ParseDBConnect(gConnectString, QLatin1String(key)));
 }
 
-// The error of an open as the user reads it: where the catalogue is, and what stopped it.
+// The error of an open as the user reads it: where the catalogue is, and what stopped it. A
+// catalogue another session holds is only in use: the same one is to be tried again.
 QString openFailure(const VbError &e)
 {
+    if (CatalogueHeldElsewhere(e.number())) {
+        WriteLog(QStringLiteral("The catalogue is in use at its open: ") + e.description());
+        return CatalogueInUseText();
+    }
     QString cause = e.description();
     if (e.number() == VbErr::TableNotFound)
         cause += CrLf + QStringLiteral("The database does not hold the catalogue's tables.");
@@ -108,9 +114,14 @@ int g_refusalsTold = 0;
 
 } // namespace
 
+bool CatalogueHeldElsewhere(int errorNumber)
+{
+    return errorNumber == VbErr::DatabaseLocked || errorNumber == VbErr::StatementStopped;
+}
+
 bool CatalogueInUse(const VbError &error)
 {
-    return error.number() == VbErr::DatabaseLocked || error.number() == VbErr::ConnectionLost;
+    return CatalogueHeldElsewhere(error.number()) || error.number() == VbErr::ConnectionLost;
 }
 
 bool DoneUnlessInUse(const std::function<void()> &step, const QString &notDone)

@@ -31,14 +31,17 @@ bool CatalogueOpenOn(const QString &connectString);
 // schema upgrade, shared recordsets, the main window's database labels (whose first use loads the
 // main window), MP3 folder migration; a main window loaded before the open reads its recordsets
 // again. Returns 0, or the error number after the user answered OK to the error message (Cancel
-// ends the program).
+// ends the program); a catalogue held elsewhere is told as in use, OK being to try again.
 int rtnOpenDatabase();
 
 // The open catalogue as messages name it: its file, or its database and server, in quotes.
 QString CatalogueName();
 
-// Another program or user holds the catalogue (a file, or a server's tables), or the server went
-// out of reach, since it opened.
+// Another program or user holds the catalogue (a file, or a server's tables): the wait for it ran
+// out, or the server stopped the statement that waited (its time limit for a statement, or killed
+// by its administrator). To be tried again as it is, no reason to choose another catalogue.
+bool CatalogueHeldElsewhere(int errorNumber);
+// The catalogue is held elsewhere, or the server went out of reach, since it opened.
 bool CatalogueInUse(const VbError &error);
 
 // A step of the start on the open catalogue; a catalogue in use leaves it for a later start, with

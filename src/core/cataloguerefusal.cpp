@@ -65,9 +65,7 @@ QString CatalogueRefusalText(const VbError &error)
         return QStringLiteral("Another user has deleted this record from the catalogue %1 since it was shown here.")
             .arg(name);
     case VbErr::DatabaseLocked:
-        return QStringLiteral("The catalogue %1 is in use by another program or user at the moment. Try again in "
-                              "a moment.")
-            .arg(name);
+        return CatalogueInUseText();
     case VbErr::DatabaseReadOnly:
         return QStringLiteral("The catalogue %1 is read-only: nothing can be saved to it.").arg(name);
     case VbErr::DiskFull:
@@ -91,13 +89,17 @@ QString CatalogueRefusalText(const VbError &error)
             .arg(name, table.isEmpty() ? QStringLiteral("a table the program needs")
                                        : QStringLiteral("the table '%1'").arg(table));
     }
-    case VbErr::ColumnNotFound: {
+    case VbErr::ColumnNotFound:
+    case VbErr::ItemNotFound: {
         // An older catalogue copied over the file (without the columns the upgrade adds), or a
-        // column dropped on the server.
+        // column renamed or dropped by another program. A name that no table's row was read for
+        // (3265 without a table) is the program's own, no refusal.
         const auto [table, column] = MissingColumn(error.description());
-        const QString what = column.isEmpty()  ? QStringLiteral("a column the program needs")
-                             : table.isEmpty() ? QStringLiteral("the column '%1'").arg(column)
-                                               : QStringLiteral("the column '%1' of the table '%2'").arg(column, table);
+        if (error.number() == VbErr::ItemNotFound && table.isEmpty())
+            return QString();
+        const QString of = table.isEmpty() ? QString() : QStringLiteral(" of the table '%1'").arg(table);
+        const QString what = column.isEmpty() ? QStringLiteral("a column%1 that the program needs").arg(of)
+                                              : QStringLiteral("the column '%1'%2").arg(column, of);
         return QStringLiteral("The catalogue %1 does not hold %2: an older catalogue may have been put in its place, "
                               "or the column renamed or removed. Restart the program, which brings an older "
                               "catalogue up to date as it opens it, or put the catalogue back as it was.")
@@ -123,6 +125,13 @@ QString CatalogueRefusalText(const VbError &error)
     default:
         return RefusedEntryText(error, RefusedEntryColumn(error));
     }
+}
+
+QString CatalogueInUseText()
+{
+    return QStringLiteral("The catalogue %1 is in use by another program or user at the moment. Try again in a "
+                          "moment.")
+        .arg(CatalogueName());
 }
 
 bool IsCatalogueRefusal(const VbError &error)

@@ -2,7 +2,8 @@
 // What the catalogue refuses in daily use, in plain words naming the catalogue: a record another
 // user changed or deleted, a locked, read-only, full, vanished or damaged catalogue, one without a
 // table the program reads (another database in its place) or without a column it reads or writes
-// (an older catalogue in its place), a lost server connection, a statement the server stopped (at
+// (an older catalogue in its place, a column renamed: also one read by name from a table's row
+// read whole), a lost server connection, a statement the server stopped (at
 // its time limit, or killed), an entry that its column in the catalogue does not store, and a text
 // it cannot compare with its own.
 #include <QString>
@@ -15,6 +16,9 @@ class VbError;
 // refused is named by its column. The control file's refusal of a reading (ControlFileRefusal,
 // core/controldb.h) counts as one too, with its own words, so that the windows tell it as theirs.
 QString CatalogueRefusalText(const VbError &error);
+
+// That the catalogue is in use by another program or user: to be tried again in a moment.
+QString CatalogueInUseText();
 
 // Whether the catalogue (or the control file) refused the work, rather than it failing.
 bool IsCatalogueRefusal(const VbError &error);

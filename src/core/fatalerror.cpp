@@ -138,13 +138,24 @@ void ReportFatalError(const QString &location, const ErrorDetails &error)
         DebugStop(location);
     }
     // An error raised while the box is up (its event loop runs other handlers) ends the program
-    // along with the first, without a second box.
+    // along with the first, without a second box. The first report, still waiting for its box,
+    // goes to the log ahead of it: the next start mails the first report of the log, the cause.
     static bool reporting = false;
+    static QString firstMessage;
     const bool nested = reporting;
     struct Flag {
         bool &flag;
-        ~Flag() { flag = false; }
-    } resetOnExit{reporting};
+        QString &first;
+        ~Flag()
+        {
+            flag = false;
+            first.clear();
+        }
+    } resetOnExit{reporting, firstMessage};
+    if (nested)
+        ignoringErrors([] { WriteLog(firstMessage); });
+    else
+        firstMessage = message;
     reporting = true;
 
     SetHourglass(false);

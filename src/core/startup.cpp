@@ -125,8 +125,12 @@ int rtnOpenNetworkDatabase()
         const int refusalsToldBefore = CatalogueRefusalsTold();
         for (;;) {
             if (!gDatabaseLocation.isEmpty()) {
-                if (rtnOpenDatabase() == 0)
+                const int opened = rtnOpenDatabase();
+                if (opened == 0)
                     break;
+                // In use by another session: the user asked to try the same catalogue again.
+                if (CatalogueHeldElsewhere(opened))
+                    continue;
                 // The open's own message named a local file and why it failed.
                 if (!gConnectString.isEmpty() && DatabasePlaceOf(gConnectString).kind != DatabasePlace::LocalFile) {
                     Tell(QStringLiteral("Network Database is not available") + CrLf +

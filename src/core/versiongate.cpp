@@ -137,8 +137,9 @@ QString DatabaseNotAvailableNotice()
 
 QString VersionGateNotice(const VbError &error)
 {
-    // A catalogue file another program holds (the lock of a file in use) is one in use too.
-    if (isOneOf(error.number(), {3051, 3000, 3261, 75, VbErr::DatabaseLocked}))
+    // A catalogue file another program holds (the lock of a file in use) is one in use too, and so
+    // is a server's whose statement it stopped while another session held the tables.
+    if (isOneOf(error.number(), {3051, 3000, 3261, 75}) || CatalogueHeldElsewhere(error.number()))
         return DatabaseInUseNotice();
     if (isOneOf(error.number(), {VbErr::CouldNotFindFile, 3044, 91}))
         return DatabaseNotAvailableNotice();

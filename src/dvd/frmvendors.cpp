@@ -50,7 +50,10 @@ frmVendors::frmVendors(QWidget *parent) : DataWindow(parent)
     setWindowTitle(QStringLiteral("Vendor Purchase Information"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     frame().setAsksAboutChanges(true);
-    frame().setCloseBox(WindowFrame::CloseBox::UnloadsAtOnce);
+    // The close box is Return, as in the other data windows: a store being typed is asked about
+    // rather than dropped, and No keeps it on screen. The main window's own state of slot 0 comes
+    // back at the unload either way.
+    frame().setCloseBox(WindowFrame::CloseBox::KeepsWindow);
     frame().slot().setIndex(VendorsSlot);
     frame().slot().saveCallerState();
 

@@ -159,7 +159,15 @@ void FindFirst(QWidget *window, const FindFirstSteps &steps)
             ShowStatus(window, QString());
             return;
         }
-        const FindOutcome outcome = steps.find();
+        FindOutcome outcome;
+        try {
+            outcome = steps.find();
+        } catch (...) {
+            // A search the catalogue refused leaves neither the hourglass nor its status behind.
+            SetHourglass(false);
+            ShowStatus(window, QString());
+            throw;
+        }
         SetHourglass(false);
         if (outcome == FindOutcome::Stopped)
             return;

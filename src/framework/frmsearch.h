@@ -62,7 +62,8 @@ struct FindFirstSteps {
 };
 
 // Find First: the search dialog until the user cancels it or a search finds a record. A search
-// that finds nothing is told ("No information found for ...") and the dialog comes again.
+// that finds nothing is told ("No information found for ...") and the dialog comes again. An
+// error of the search goes on to the caller, the hourglass off and the status line as before it.
 void FindFirst(QWidget *window, const FindFirstSteps &steps);
 
 } // namespace zorvaks

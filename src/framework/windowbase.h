@@ -39,7 +39,8 @@ public:
     enum class CloseBox {
         ClosesAnyway,    // the window closes and is unloaded all the same
         KeepsWindow,     // the close is refused (the user kept unsaved changes)
-        UnloadsAtOnce,   // no Return at all: the window is unloaded as it stands
+        UnloadsAtOnce,   // no Return at all: the window is unloaded as it stands, a change with
+                         // it, so only for a window that holds none
     };
 
     WindowFrame(QWidget *window, std::function<bool()> returnStep);

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace zorvaks {
 
@@ -29,29 +30,51 @@ QString unqualified(const QString &name)
     return name.mid(name.lastIndexOf(u'.') + 1).trimmed();
 }
 
-// The column a back end's text says the statement names but its table lacks, and that table when
-// the text names it: SQLite's "no such column: X" and "table T has no column named X"; MariaDB's
-// and MySQL's 1054, "Unknown column 'X' in 'SET'" (also through ODBC).
-QPair<QString, QString> missingColumnIn(const QSqlError &error, BackEnd backEnd)
+// The first name a server's message gives in quotes. Its messages come in the language the
+// server is set up for (lc_messages), and each language's text of 1054 and 1146 names the column
+// or the table first, in quotes, whatever words stand around it; a quote within a name ("LP's")
+// is followed by a letter.
+QString firstQuotedName(const QString &text)
+{
+    static const QRegularExpression quoted(QStringLiteral("'(.+?)'(?!\\w)"));
+    return quoted.match(text).captured(1);
+}
+
+// The column a back end's text says the statement names but its table lacks ("" when the text
+// does not say which), and that table when the text names it: SQLite's "no such column: X" and
+// "table T has no column named X"; MariaDB's and MySQL's 1054, by its number, in English
+// "Unknown column 'X' in 'SET'" (also through ODBC). Nothing for another error.
+std::optional<QPair<QString, QString>> missingColumnIn(const QSqlError &error, BackEnd backEnd)
 {
     const QString text = backEndText(error);
     if (backEnd == BackEnd::Jet) {
         static const QRegularExpression named(QStringLiteral("table (.+) has no column named (.+)$"));
         if (const auto m = named.match(text); m.hasMatch())
-            return {m.captured(1).trimmed(), m.captured(2).trimmed()};
+            return QPair<QString, QString>{m.captured(1).trimmed(), m.captured(2).trimmed()};
         static const QRegularExpression noSuch(QStringLiteral("no such column: (.+)$"));
         if (const auto m = noSuch.match(text); m.hasMatch())
-            return {QString(), unqualified(m.captured(1))};
-        return {};
+            return QPair<QString, QString>{QString(), unqualified(m.captured(1))};
+        return std::nullopt;
     }
     if (!nativeCodes(error).contains(QStringLiteral("1054")))
-        return {};
+        return std::nullopt;
     static const QRegularExpression unknown(QStringLiteral("Unknown column '(.+)' in '"));
-    return {QString(), unqualified(unknown.match(text).captured(1))};
+    const QRegularExpressionMatch english = unknown.match(text);
+    return QPair<QString, QString>{QString(),
+                                   unqualified(english.hasMatch() ? english.captured(1) : firstQuotedName(text))};
 }
 
-const QString ColumnNotFoundLead = QStringLiteral("Too few parameters: the column '");
+const QString ColumnNotFoundLead = QStringLiteral("Too few parameters");
+const QString ItemNotFoundLead =
+    QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal");
 const QString TimeLimitLead = QStringLiteral("Execution stopped at the server's time limit for a statement.");
+
+// What MissingColumn reads back: the column (which may be unknown, "") and its table.
+QString columnNotFoundText(const QString &lead, const QString &table, const QString &column)
+{
+    const QString of = table.isEmpty() ? QString() : QStringLiteral(" of the table '%1'").arg(table);
+    return lead + QStringLiteral(": the column '") + column + u'\'' + of + QStringLiteral(" cannot be found.");
+}
 
 } // namespace
 
@@ -162,10 +185,16 @@ QString RefusedColumn(const QString &backEndText)
 
 void raiseColumnNotFound(const QString &table, const QString &column, const QString &backEndText, const QString &source)
 {
-    const QString of = table.isEmpty() ? QString() : QStringLiteral(" of the table '%1'").arg(table);
     throw VbError(VbErr::ColumnNotFound,
-                  ColumnNotFoundLead + column + u'\'' + of + QStringLiteral(" cannot be found. (%1)").arg(backEndText),
+                  columnNotFoundText(ColumnNotFoundLead, table, column) + QStringLiteral(" (%1)").arg(backEndText),
                   source);
+}
+
+void raiseItemNotFound(const QString &name, const QString &wholeTable, const QString &source)
+{
+    if (wholeTable.isEmpty())
+        throw VbError(VbErr::ItemNotFound, ItemNotFoundLead + QStringLiteral(". (%1)").arg(name), source);
+    throw VbError(VbErr::ItemNotFound, columnNotFoundText(ItemNotFoundLead, wholeTable, name), source);
 }
 
 void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source, const QString &statement)
@@ -189,13 +218,12 @@ void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &
         if (const auto m = table.match(text); m.hasMatch())
             throw tableNotFound(m.captured(1));
     }
-    if (const auto [table, column] = missingColumnIn(error, backEnd); !column.isEmpty())
-        raiseColumnNotFound(table.isEmpty() ? StatementTable(statement) : table, column, text, source);
-    // MariaDB / MySQL: 1146, "Table 'database.name' doesn't exist".
-    if (nativeCodes(error).contains(QStringLiteral("1146"))) {
-        static const QRegularExpression table(QStringLiteral("Table '(?:[^'.]*\\.)?([^']+)'"));
-        throw tableNotFound(table.match(text).captured(1));
-    }
+    if (const auto missing = missingColumnIn(error, backEnd))
+        raiseColumnNotFound(missing->first.isEmpty() ? StatementTable(statement) : missing->first, missing->second,
+                            text, source);
+    // MariaDB / MySQL: 1146, in English "Table 'database.name' doesn't exist".
+    if (nativeCodes(error).contains(QStringLiteral("1146")))
+        throw tableNotFound(unqualified(firstQuotedName(text)));
     if (const int refusal = refusalOf(error, backEnd)) {
         if (refusal == VbErr::StatementStopped && !nativeCodes(error).contains(QStringLiteral("1317")))
             throw VbError(refusal, TimeLimitLead + QStringLiteral(" (%1)").arg(text), source);
@@ -212,8 +240,10 @@ QString MissingTable(const QString &description)
 
 QPair<QString, QString> MissingColumn(const QString &description)
 {
-    static const QRegularExpression missing(u'^' + QRegularExpression::escape(ColumnNotFoundLead) +
-                                            QStringLiteral("(.*?)'(?: of the table '(.*?)')? cannot be found\\."));
+    static const QRegularExpression missing(QStringLiteral("^(?:%1|%2): the column '(.*?)'(?: of the table '(.*?)')? "
+                                                           "cannot be found\\.")
+                                                .arg(QRegularExpression::escape(ColumnNotFoundLead),
+                                                     QRegularExpression::escape(ItemNotFoundLead)));
     const QRegularExpressionMatch m = missing.match(description);
     return {m.captured(2), m.captured(1)};
 }

@@ -28,8 +28,10 @@ int refusalOf(const QSqlError &error, BackEnd backEnd);
 QString RefusedColumn(const QString &backEndText);
 
 // Raises the error as a VbError: 3022 for a duplicate key (its text holds "duplicate values" and
-// the back end's own text); 3078 for a missing table; 3061 for a missing column, naming it and
-// its table (the back end's text names the table, else the statement's one table, else none);
+// the back end's own text); 3078 for a missing table; 3061 for a missing column, naming it (when
+// the back end's text gives it: a server's messages in another language than English name it
+// too) and its table (the back end's text names the table, else the statement's one table, else
+// none);
 // the number refusalOf gives (StatementStopped saying whether the time limit stopped it);
 // otherwise VbErr::ProviderFailure. The description always carries the back end's text.
 [[noreturn]] void raiseDatabaseError(const QSqlError &error, BackEnd backEnd, const QString &source,
@@ -39,12 +41,18 @@ QString RefusedColumn(const QString &backEndText);
 [[noreturn]] void raiseColumnNotFound(const QString &table, const QString &column, const QString &backEndText,
                                       const QString &source);
 
+// Raises 3265 for a name a recordset's fields lack. When its fields are every column of one table
+// (wholeTable: it read SELECT * of that table, or the table by its name), the name is a column the
+// table lacks (an older catalogue in place of the file, the column renamed or dropped by another
+// program): the description then names the table and the column as 3061's does.
+[[noreturn]] void raiseItemNotFound(const QString &name, const QString &wholeTable, const QString &source);
+
 // The table a 3078 raised above names ("... cannot find the input table or query 'ZORVAK'. ...");
 // "" when its description names none.
 QString MissingTable(const QString &description);
 
-// The table ("" when unknown) and the column a 3061 raised above names; both "" for another
-// description.
+// The table ("" when unknown) and the column ("" when unknown) a 3061 raised above names, or a
+// 3265 raised above for a whole table's column; both "" for another description.
 QPair<QString, QString> MissingColumn(const QString &description);
 
 // Whether a StatementStopped raised above was stopped by the server's time limit for a

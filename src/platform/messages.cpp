@@ -27,6 +27,17 @@ int defaultAnswerOfStyle(int style)
     return buttons.value(index, buttons.first());
 }
 
+int escapeAnswerOfStyle(int style)
+{
+    const QList<int> buttons = buttonsOfStyle(style);
+    // Abort of Abort/Retry/Ignore stops what failed: Retry would try again with nobody there to
+    // stop it, and Ignore would go on as though nothing had failed.
+    for (const int refusal : {int(vbCancel), int(vbNo), int(vbAbort)})
+        if (buttons.contains(refusal))
+            return refusal;
+    return buttons.first();
+}
+
 Messages &messages()
 {
     return g_service.get();

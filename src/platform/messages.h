@@ -31,6 +31,10 @@ enum VbMsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vb
 QList<int> buttonsOfStyle(int style);
 // The answer a box gives when the user takes its default button (or presses Enter).
 int defaultAnswerOfStyle(int style);
+// The answer a box gives when it is closed without a button: Escape, its close box, or the box
+// gone with its window. Never the answer that goes ahead: Cancel where the box has it, No of a
+// Yes/No question, Abort of Abort/Retry/Ignore, OK of a box with OK alone.
+int escapeAnswerOfStyle(int style);
 
 class Messages {
 public:

@@ -50,9 +50,8 @@ int QtMessages::msgBox(const QString &text, int style, const QString &title)
     for (int answer : answers)
         box->addButton(standardButton(answer));
     box->setDefaultButton(standardButton(defaultAnswerOfStyle(style)));
-    // A box without Cancel closes with Escape only when it has a single button.
-    if (answers.contains(vbCancel))
-        box->setEscapeButton(standardButton(vbCancel));
+    // Escape and the box's close box answer as a box closed unanswered does.
+    box->setEscapeButton(standardButton(escapeAnswerOfStyle(style)));
     // The hourglass must not stay over a question the user has to answer.
     const bool busy = m_hourglassDepth > 0;
     if (busy)
@@ -68,7 +67,7 @@ int QtMessages::msgBox(const QString &text, int style, const QString &title)
     for (int answer : answers)
         if (standardButton(answer) == clicked)
             return answer;
-    return answers.contains(vbCancel) ? vbCancel : answers.first();
+    return escapeAnswerOfStyle(style);
 }
 
 std::optional<QString> QtMessages::inputBox(const QString &prompt, const QString &title, const QString &defaultText)

@@ -1,3 +1,4 @@
+#include "platform/dberror.h"
 #include "platform/findcriteria.h"
 #include "platform/recordsetprivate.h"
 #include "platform/selectshape.h"
@@ -76,10 +77,15 @@ int Recordset::Private::columnIndex(const QString &name) const
         folded = folded.mid(1, folded.size() - 2);
     if (const auto it = byFoldedName.constFind(folded); it != byFoldedName.constEnd())
         return *it;
-    raise(VbErr::ItemNotFound,
-          QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal. "
-                         "(%1)")
-              .arg(name));
+    raiseItemNotFound(name, wholeTable(), RecordsetErrorSource);
+}
+
+QString Recordset::Private::wholeTable() const
+{
+    if (const QString table = bareTableName(source); !table.isEmpty())
+        return table;
+    const SelectShape shape = analyseSelect(statement);
+    return shape.items.size() == 1 && shape.items.first().star ? shape.table : QString();
 }
 
 void Recordset::Private::requireColumn(int index) const

@@ -65,6 +65,9 @@ struct Recordset::Private {
     void requireCurrent() const;
     void requireColumn(int index) const;
     int columnIndex(const QString &name) const;
+    // The table whose every column the fields are (the statement is SELECT * of one table, or the
+    // table named alone); "" otherwise.
+    QString wholeTable() const;
     // The row a bookmark of this recordset points at, or -1.
     int rowOfBookmark(const QVariant &bookmark) const;
     std::shared_ptr<DbSession> liveSession() const;

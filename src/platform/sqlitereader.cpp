@@ -126,6 +126,10 @@ ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &v
     SqliteStatement stmt(db, sql, source);
     for (int i = 0; i < values.size(); ++i)
         bind(stmt.get(), i + 1, values[i]);
+    // The columns are taken after the first step: a statement prepared before another connection
+    // changed the table (a column renamed, added or dropped) is prepared anew by that step, and
+    // its columns are the table's as they are now, not as this connection knew them.
+    int step = sqlite3_step(stmt.get());
     ResultRows rows;
     const int n = sqlite3_column_count(stmt.get());
     for (int c = 0; c < n; ++c) {
@@ -134,8 +138,7 @@ ResultRows readSqliteRows(sqlite3 *db, const QString &sql, const QVariantList &v
         rows.columns.append({QString::fromUtf16(name), fieldKindFromDeclaredType(QString::fromUtf8(declared))});
     }
     rows.cells = CellStore(n);
-    int step;
-    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    for (; step == SQLITE_ROW; step = sqlite3_step(stmt.get())) {
         for (int c = 0; c < n; ++c)
             appendColumnValue(rows.cells, stmt.get(), c);
         if (rowRead)

@@ -16,12 +16,11 @@ ServiceSlot<WindowService, QtWindowService> g_windows;
 // modal window opens (a second message box straight after the first).
 QPointer<QWidget> g_keyboardReturnedTo;
 
-// Set on a window the program unloads: its deletion is on its way even should it still show.
-constexpr char UnloadedMark[] = "zorvaksUnloaded";
-
+// A window hidden or closed may be on its way to deletion (an unloaded window is closed at once),
+// which would take a box it owned along.
 bool canTakeBoxes(const QWidget *window)
 {
-    return window && window->isVisible() && !window->property(UnloadedMark).toBool();
+    return window && window->isVisible();
 }
 } // namespace
 
@@ -108,7 +107,6 @@ void QtWindowService::unload(QWidget *window)
 {
     if (!window)
         return;
-    window->setProperty(UnloadedMark, true);
     window->close();
     window->deleteLater();
 }

@@ -41,8 +41,8 @@ public:
 
     // The window that gets the keyboard back, and the one a box or dialog opened now belongs to:
     // the active window, else the window last given the keyboard back, else none. Only a window
-    // that is shown and not unloaded: a window closed or waiting for its deletion would take the
-    // box with it when it goes.
+    // that is shown: a window closed (an unloaded one is) may be waiting for its deletion, which
+    // would take the box with it.
     QWidget *window() const { return m_window; }
 
 private:

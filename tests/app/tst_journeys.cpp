@@ -287,6 +287,48 @@ void dvdAndStore(Session &s)
     });
 }
 
+// A store typed in the stores window, which is then left by its close box: No to the question
+// keeps the window with the store, which Save stores; Yes closes it with the store dropped.
+void closeStoresWindowWithAStoreTyped(Session &s, frmVendors &stores, int answer)
+{
+    stores.show();
+    press(&stores, QStringLiteral("New Record"));
+    type(stores.txtSource, answer == vbNo ? QStringLiteral("Kept Store") : QStringLiteral("Dropped Store"));
+    s.messages.clear();
+    s.messages.answer(answer);
+    ClickCloseBox(&stores);
+    QCOMPARE(s.messages.boxes.size(), 1);
+    QVERIFY2(s.messages.last().text.contains(QStringLiteral("Do you want to abandon the changes")),
+             qPrintable(s.boxTexts()));
+    if (answer == vbNo) {
+        QVERIFY(stores.isVisible());
+        press(&stores, QStringLiteral("Save Record"));
+        s.messages.clear();
+        ClickCloseBox(&stores);
+        QVERIFY2(s.messages.boxes.isEmpty(), qPrintable(s.boxTexts()));
+    }
+    QVERIFY(!stores.isVisible());
+}
+
+// The stores window opened twice, left by its close box each time: No, then Yes.
+void storesWindowClosedWithAChange(Session &s)
+{
+    for (const int answer : {int(vbNo), int(vbYes)}) {
+        bool worked = false;
+        s.windows.onShowModal = [&](QWidget *shown) {
+            if (auto *stores = qobject_cast<frmVendors *>(shown)) {
+                closeStoresWindowWithAStoreTyped(s, *stores, answer);
+                worked = true;
+            }
+            return 0;
+        };
+        MainAction(s.main(), "mnuVendors")->trigger();
+        QVERIFY(worked);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 // Side A of the first tape recorded from the added album.
 void recordTape(Session &s)
 {
@@ -970,6 +1012,7 @@ QMap<QString, Step> &steps()
         {"seeFirstAlbum", {{}, seeFirstAlbum}},
         {"findAndDelete", {{}, findAndDelete}},
         {"dvdAndStore", {{}, dvdAndStore}},
+        {"storesWindowClosedWithAChange", {{}, storesWindowClosedWithAChange}},
         {"recordTape", {{}, recordTape}},
         {"playListToPdf", {{}, playListToPdf}},
         {"playTracksThenEnd", {{}, playTracksThenEnd}},
@@ -1293,6 +1336,16 @@ private slots:
         QCOMPARE(journey.rows("SELECT substr(LastViewed, 1, 10) FROM LastViewed WHERE UPCCode = '555'"),
                  QStringList{"2022-05-06"});
         QCOMPARE(journey.rows("SELECT Description FROM CDSTORE"), QStringList{"Vinyl Barn"});
+    }
+
+    // The stores window's close box with a store typed asks first: No, then Save, stores it; Yes
+    // drops it.
+    void storesWindowClosedByItsCloseBox()
+    {
+        Journey journey;
+        START(journey, "storesWindowClosedWithAChange");
+        QCOMPARE(journey.rows("SELECT Description FROM CDSTORE WHERE Description IN ('Kept Store', 'Dropped Store')"),
+                 QStringList{"Kept Store"});
     }
 
     // An added album's tracks recorded on a tape, then its play list printed to a PDF file.

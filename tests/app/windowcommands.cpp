@@ -2,6 +2,7 @@
 #include "cataloguefault.h"
 #include "cdcatalogue/albumsearch.h"
 #include "cdcatalogue/mainmenu.h"
+#include "core/cataloguedb.h"
 #include "core/controldb.h"
 #include "core/settingsrow.h"
 #include "dvd/dvdrecord.h"
@@ -37,6 +38,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
@@ -51,8 +53,11 @@ const QStringList CatalogueTables{"ZORVAK",   "CDTitles",       "MyCDs",        
                                   "DVDTypes", "Ratings",        "Tapes",          "TapeTitles", "TapeManufacturers",
                                   "TapeSize", "NoiseReduction", "LP's",           "LPTitles",   "INIFile"};
 
-// Whether a box says the refusal.
-bool IsRefusalText(CatalogueRefusal refusal, const QString &text)
+// A table's column, as the catalogue's messages name it.
+using TableColumn = QPair<QString, QString>;
+
+// Whether a box says the refusal; a column renamed away is named with its table.
+bool IsRefusalText(CatalogueRefusal refusal, const QString &text, const TableColumn &renamed)
 {
     const auto catalogueSays = [&text](const char *words) {
         return text.startsWith(QLatin1String("The catalogue ")) && text.contains(QLatin1String(words));
@@ -70,7 +75,12 @@ bool IsRefusalText(CatalogueRefusal refusal, const QString &text)
         return catalogueSays(" does not hold the table '");
     case CatalogueRefusal::FileOlder:
     case CatalogueRefusal::ColumnsGone:
+    case CatalogueRefusal::ColumnsGoneInGerman:
         return catalogueSays(" does not hold the column '");
+    case CatalogueRefusal::FileColumnRenamed:
+    case CatalogueRefusal::ServerColumnRenamed:
+        return catalogueSays(" does not hold the column '") &&
+               text.contains(QStringLiteral("the column '%1' of the table '%2'").arg(renamed.second, renamed.first));
     case CatalogueRefusal::TimeLimit:
         return catalogueSays(" longer than its server lets a statement run");
     }
@@ -80,7 +90,8 @@ bool IsRefusalText(CatalogueRefusal refusal, const QString &text)
 bool OnFile(CatalogueRefusal refusal)
 {
     return refusal == CatalogueRefusal::FileLocked || refusal == CatalogueRefusal::FileDamaged ||
-           refusal == CatalogueRefusal::FileReplaced || refusal == CatalogueRefusal::FileOlder;
+           refusal == CatalogueRefusal::FileReplaced || refusal == CatalogueRefusal::FileOlder ||
+           refusal == CatalogueRefusal::FileColumnRenamed;
 }
 
 // A catalogue without its tables passes the update check's version gate, which reads no more than
@@ -102,18 +113,56 @@ QStringList Renamings(bool away)
     return {QStringLiteral("RENAME TABLE ") + renamings.join(QStringLiteral(", "))};
 }
 
+// The column renamed away (away), as another program may rename it, or given its name back; the
+// names quoted between open and close.
+QString ColumnRenaming(const TableColumn &column, bool away, QChar open, QChar close)
+{
+    const QString gone = open + column.second + QStringLiteral("_gone") + close;
+    const QString named = open + column.second + close;
+    return QStringLiteral("ALTER TABLE %1%2%3 RENAME COLUMN %4 TO %5")
+        .arg(open)
+        .arg(column.first)
+        .arg(close)
+        .arg(away ? named : gone, away ? gone : named);
+}
+
 // The columns older catalogues lack renamed on the server (away), as if dropped, or given their
 // names back.
 QStringList ColumnRenamings(bool away)
 {
     QStringList renamings;
-    for (const auto &[table, column] : OlderCatalogueMissingColumns()) {
-        const QString gone = u'`' + column + QStringLiteral("_gone`");
-        const QString named = u'`' + column + u'`';
-        renamings << QStringLiteral("ALTER TABLE `%1` RENAME COLUMN %2 TO %3")
-                         .arg(table, away ? named : gone, away ? gone : named);
-    }
+    for (const TableColumn &column : OlderCatalogueMissingColumns())
+        renamings << ColumnRenaming(column, away, u'`', u'`');
     return renamings;
+}
+
+// The program's session on the server gives its messages in German from here on, as a server set
+// up for German users does.
+void MessagesInGerman()
+{
+    CatalogueConnection().Execute(QStringLiteral("SET SESSION lc_messages = 'de_DE'"));
+}
+
+// Why the test server cannot give its messages in German (no German message file under its
+// lc_messages_dir, say); "" when it can.
+QString NoGermanMessages(const MariaDbServer &server)
+{
+    const QString name = QStringLiteral("refusal-german-probe");
+    QString reason;
+    {
+        QSqlDatabase db = server.addQtDatabase(name);
+        QSqlQuery query(db);
+        if (!db.open())
+            reason = db.lastError().text();
+        else if (!query.exec(QStringLiteral("SET SESSION lc_messages = 'de_DE'")))
+            reason = query.lastError().text();
+        else if (query.exec(QStringLiteral("SELECT zv_no_such_column")) ||
+                 !query.lastError().databaseText().contains(QLatin1String("Unbekannt")))
+            reason = QStringLiteral("its message for an unknown column is not German: ") +
+                     query.lastError().databaseText();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return reason;
 }
 
 class NoPrinter : public ReportPrinter {
@@ -127,7 +176,8 @@ public:
 // beside them); the catalogue refuses only while the command itself runs.
 class Run {
 public:
-    Run(CatalogueRefusal refusal, const MariaDbServer &server) : m_refusal(refusal), m_server(server)
+    Run(CatalogueRefusal refusal, const MariaDbServer &server, const TableColumn &renamed)
+        : m_refusal(refusal), m_server(server), m_renamed(renamed)
     {
         setReportPrinter(&m_printer);
     }
@@ -274,7 +324,7 @@ public:
     {
         qsizetype n = 0;
         for (const ShownBox &box : m_boxes)
-            n += IsRefusalText(m_refusal, box.text) ? 1 : 0;
+            n += IsRefusalText(m_refusal, box.text, m_renamed) ? 1 : 0;
         return n;
     }
 
@@ -310,6 +360,16 @@ private:
         case CatalogueRefusal::ColumnsGone:
             runOnServer(ColumnRenamings(true));
             break;
+        case CatalogueRefusal::ColumnsGoneInGerman:
+            runOnServer(ColumnRenamings(true));
+            MessagesInGerman();
+            break;
+        case CatalogueRefusal::FileColumnRenamed:
+            renameInFile(true);
+            break;
+        case CatalogueRefusal::ServerColumnRenamed:
+            runOnServer({ColumnRenaming(m_renamed, true, u'`', u'`')});
+            break;
         case CatalogueRefusal::ServerGone:
             m_relay.reset();
             break;
@@ -333,8 +393,27 @@ private:
             reach();
         if (m_refusal == CatalogueRefusal::TablesRenamed)
             runOnServer(Renamings(false));
-        if (m_refusal == CatalogueRefusal::ColumnsGone)
+        if (m_refusal == CatalogueRefusal::ColumnsGone || m_refusal == CatalogueRefusal::ColumnsGoneInGerman)
             runOnServer(ColumnRenamings(false));
+        if (m_refusal == CatalogueRefusal::ColumnsGoneInGerman)
+            CatalogueConnection().Execute(QStringLiteral("SET SESSION lc_messages = DEFAULT"));
+        if (m_refusal == CatalogueRefusal::FileColumnRenamed)
+            renameInFile(false);
+        if (m_refusal == CatalogueRefusal::ServerColumnRenamed)
+            runOnServer({ColumnRenaming(m_renamed, false, u'`', u'`')});
+    }
+    // Another program renames the column in the catalogue file the program has open.
+    void renameInFile(bool away)
+    {
+        const QString name = QStringLiteral("refusal-rename");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_fixture->folder().filePath(QStringLiteral("ZorvaksDB.mdb")));
+            QSqlQuery query(db);
+            if (!db.open() || !query.exec(ColumnRenaming(m_renamed, away, u'[', u']')))
+                qWarning("the column could not be renamed: %s", qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(name);
     }
     void runOnServer(const QStringList &renamings)
     {
@@ -363,6 +442,7 @@ private:
 
     CatalogueRefusal m_refusal;
     MariaDbServer m_server;
+    TableColumn m_renamed;
     NoPrinter m_printer;
     std::unique_ptr<MariaDbCatalogue> m_catalogue;
     std::unique_ptr<TcpRelay> m_relay;
@@ -413,6 +493,17 @@ void expectTyped(QWidget &window, const char *field, const QString &text)
     QCOMPARE(box(window, field)->text(), text);
 }
 
+// The albums in title order (the one without a title first: A400, A200, A100, A300), the one of
+// the number shown.
+void showInTitleOrder(Run &r, const QString &number)
+{
+    r.trigger("mnuView_1");
+    r.main().RecordData(DataActionFirst);
+    for (int moves = 0; moves < 4 && box(r.main(), "txtCDNumber")->text() != number; ++moves)
+        r.main().RecordData(DataActionNext);
+    expectTyped(r.main(), "txtCDNumber", number);
+}
+
 // The automatic update checks switched on or off, and never run: a check is due.
 void updateCheckDue(bool automatic)
 {
@@ -458,6 +549,12 @@ enum class Reaches {
     // an older catalogue refuses it. Commands that reach none work on an older catalogue as on
     // the current one.
     AddedColumns,
+    // The same, the column named in a statement the command sends on the program's own session:
+    // the server's message names the column, in the server's language.
+    AddedColumnsNamed,
+    // A column of its own (the command's column), which it reads by name from a table it reads
+    // whole (SELECT *): refused while another program has renamed it.
+    ItsColumn,
 };
 
 struct Command {
@@ -467,14 +564,26 @@ struct Command {
     Reaches reaches = Reaches::Tables;
     // Checks, once the catalogue serves again, what the command left on screen.
     std::function<void(Run &)> onceBack = nullptr;
+    // The table and the column of ItsColumn.
+    TableColumn column = {};
 };
 
 // Whether the command's row runs under the refusal.
 bool RunsUnder(CatalogueRefusal refusal, const Command &command)
 {
-    if (refusal == CatalogueRefusal::FileOlder || refusal == CatalogueRefusal::ColumnsGone)
-        return command.reaches == Reaches::AddedColumns;
-    return !(PassesVersionGate(refusal) && command.reaches == Reaches::VersionRowOnly);
+    switch (refusal) {
+    case CatalogueRefusal::FileOlder:
+    case CatalogueRefusal::ColumnsGone:
+        return command.reaches == Reaches::AddedColumns || command.reaches == Reaches::AddedColumnsNamed;
+    case CatalogueRefusal::ColumnsGoneInGerman:
+        return command.reaches == Reaches::AddedColumnsNamed;
+    case CatalogueRefusal::FileColumnRenamed:
+    case CatalogueRefusal::ServerColumnRenamed:
+        return command.reaches == Reaches::ItsColumn;
+    default:
+        return command.reaches != Reaches::ItsColumn &&
+               !(PassesVersionGate(refusal) && command.reaches == Reaches::VersionRowOnly);
+    }
 }
 
 // The new album typed (typeNewAlbum) is stored by the next Save.
@@ -639,6 +748,43 @@ const QList<Command> &Commands()
              r.main();
              r.refused([&] { PageTabs(r.main())->setCurrentIndex(PageTracks); });
          }},
+        {"main window", "album with a purchase row shown",
+         [](Run &r) {
+             showInTitleOrder(r, QStringLiteral("A100"));
+             r.refused([&] {
+                 r.main().RecordData(DataActionNext);
+                 r.main().RecordData(DataActionPrevious);
+             });
+             expectTyped(r.main(), "txtCDNumber", QStringLiteral("A100"));
+             // A purchase row that could not be read whole is not offered to be changed.
+             QCOMPARE(RecordCountOf(PageMyCDs), 0);
+         },
+         Reaches::ItsColumn, nullptr, {"MyCDs", "Review"}},
+        {"main window", "album with tracks shown",
+         [](Run &r) {
+             r.fixture().exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName, "
+                                             "NewTrackTime) VALUES ('A200', 1, 1, 'Rain', '00:02:00')"));
+             showInTitleOrder(r, QStringLiteral("A100"));
+             r.refused([&] { r.main().RecordData(DataActionPrevious); });
+             expectTyped(r.main(), "txtCDNumber", QStringLiteral("A200"));
+             // Tracks that could not be read are not shown, nor are the album's before.
+             QCOMPARE(NamedChild<QTableView>(r.main(), QStringLiteral("grdTracks"))->model()->rowCount(), 0);
+             QCOMPARE(RecordCountOf(PageTracks), 0);
+         },
+         Reaches::ItsColumn, nullptr, {"CDTitles", "NewTrackTime"}},
+        {"main window", "find a conductor in the albums read again",
+         [](Run &r) {
+             r.main();
+             r.searchFor(SearchConductor, QStringLiteral("Karl"));
+             r.refused([&] {
+                 r.trigger("mnuView_1");
+                 r.trigger("mnuFindFirst");
+             });
+             // The search is over: no hourglass, nor its status, stays behind.
+             QVERIFY(!r.fixture().messages.hourglass);
+             QVERIFY(StatusText(r.main()) != QLatin1String("Searching..."));
+         },
+         Reaches::ItsColumn, nullptr, {"ZORVAK", "Conductor"}},
         {"main window", "check for updates", [](Run &r) { refusedWhileTyping(r, "mnuUpdateCheck"); },
          Reaches::VersionRowOnly},
         {"main window", "enable automatic updates",
@@ -677,7 +823,7 @@ const QList<Command> &Commands()
                  saveRefused(r, w, w.txtTitle);
              });
          },
-         Reaches::AddedColumns},
+         Reaches::AddedColumnsNamed},
         {"DVD", "modify, save",
          [](Run &r) {
              inDvds(r, [&r](frmDVDFile &w) {
@@ -685,7 +831,7 @@ const QList<Command> &Commands()
                  saveRefused(r, w, w.txtStars);
              });
          },
-         Reaches::AddedColumns},
+         Reaches::AddedColumnsNamed},
         {"DVD", "delete", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.mnuDelete_Click(); }); }},
         {"DVD", "find",
          [](Run &r) {
@@ -707,6 +853,15 @@ const QList<Command> &Commands()
                  w.Return();
              });
          }},
+        {"DVD", "find a star",
+         [](Run &r) {
+             inDvds(r, [&r](frmDVDFile &w) {
+                 r.searchFor(DvdSearchStars, QStringLiteral("Keanu"));
+                 r.refused([&] { w.mnuFindFirst_Click(); });
+                 w.Return();
+             });
+         },
+         Reaches::ItsColumn, nullptr, {"DVDs", "Stars"}},
         {"DVD", "view by type", [](Run &r) { refusedInDvds(r, [](frmDVDFile &w) { w.mnuViewType_Click(); }); }},
         {"DVD", "UPC left",
          [](Run &r) {
@@ -726,7 +881,7 @@ const QList<Command> &Commands()
              r.refused([&] { inStores(r, [](frmVendors &w) { w.Return(); }); });
              QVERIFY(r.fixture().windows.shownModal.isEmpty());
          },
-         Reaches::AddedColumns},
+         Reaches::AddedColumnsNamed},
         {"stores", "new, save",
          [](Run &r) {
              inStores(r, [&r](frmVendors &w) {
@@ -734,7 +889,7 @@ const QList<Command> &Commands()
                  saveRefused(r, w, w.txtSource);
              });
          },
-         Reaches::AddedColumns},
+         Reaches::AddedColumnsNamed},
         {"stores", "modify, save",
          [](Run &r) {
              inStores(r, [&r](frmVendors &w) {
@@ -742,7 +897,7 @@ const QList<Command> &Commands()
                  saveRefused(r, w, w.txtSource);
              });
          },
-         Reaches::AddedColumns},
+         Reaches::AddedColumnsNamed},
         {"MP3 folders", "load",
          [](Run &r) {
              r.main();
@@ -823,7 +978,11 @@ void WindowCommandTests::windowCommands()
     const MariaDbServer server = MariaDbServer::fromEnvironment();
     if (!OnFile(CatalogueRefusal(refusal)))
         ZV_REQUIRE_MARIADB(server);
-    Run r(CatalogueRefusal(refusal), server);
+    if (CatalogueRefusal(refusal) == CatalogueRefusal::ColumnsGoneInGerman)
+        if (const QString reason = NoGermanMessages(server); !reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the test server gives no messages in German (lc_messages 'de_DE'): ") +
+                             reason));
+    Run r(CatalogueRefusal(refusal), server, Commands().at(command).column);
     QString error;
     QVERIFY2(r.prepare(&error), qPrintable(error));
     try {

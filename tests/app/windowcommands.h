@@ -13,8 +13,10 @@ namespace zorvaks::test {
 // tables held by another session (LOCK TABLES); the file damaged in place (its header overwritten);
 // another database copied over the file (the control file); the server's tables renamed; an older
 // catalogue copied over the file (the same rows, without the columns the upgrade adds); those
-// columns gone from the server's tables; a statement the server stops at its time limit (the
-// program's account limited to a second, the tables held by another session meanwhile).
+// columns gone from the server's tables, also on a server whose messages are in German (the
+// program's session's); a column a command reads by name from a table it reads whole, renamed by
+// another program in the file or on the server; a statement the server stops at its time limit
+// (the program's account limited to a second, the tables held by another session meanwhile).
 enum class CatalogueRefusal : int {
     FileLocked,
     ServerGone,
@@ -24,6 +26,9 @@ enum class CatalogueRefusal : int {
     TablesRenamed,
     FileOlder,
     ColumnsGone,
+    ColumnsGoneInGerman,
+    FileColumnRenamed,
+    ServerColumnRenamed,
     TimeLimit
 };
 

@@ -191,6 +191,37 @@ private slots:
         QVERIFY(QFileInfo::exists(ErrorLogPath()));
     }
 
+    // A timer's handler that fails again while the fatal box waits: no second box, both reports in
+    // the log, the first one first, so that the next start's trouble report names the cause.
+    void errorWhileTheBoxIsUpLogsBothReports()
+    {
+        test::RecordingWindows windows;
+        struct FailingAgain : test::ScriptedMessages {
+            int msgBox(const QString &text, int style, const QString &title) override
+            {
+                const int answer = ScriptedMessages::msgBox(text, style, title);
+                try {
+                    throw VbError(VbErr::FileNotFound, "File not found");
+                } catch (const VbError &) {
+                    ReportFatalError("frmLogoff:Timer1_Timer");
+                }
+                return answer;
+            }
+        } messages;
+
+        const auto ended = reportFatal("MainMenu:mnuSave_Click", [] { throw VbError(91, QString()); });
+
+        QCOMPARE(ended, std::optional<int>(ExitCodeFatal));
+        QCOMPARE(messages.boxes.size(), 1);
+        const QString log = ReadRunLog();
+        const qsizetype first = log.indexOf("Unexpected Error in MainMenu:mnuSave_Click");
+        const qsizetype second = log.indexOf("Unexpected Error in frmLogoff:Timer1_Timer");
+        QVERIFY2(first >= 0 && second > first, qPrintable(log));
+        ResetRunLog();
+        WriteLog("Opening Network Database...");
+        QVERIFY2(gErrorLogText.startsWith("Unexpected Error in MainMenu:mnuSave_Click"), qPrintable(gErrorLogText));
+    }
+
     void windowThatRefusesToCloseDoesNotStopTheEnd()
     {
         RefusingWindows windows;

@@ -145,6 +145,8 @@ private slots:
                                  "End database.";
         QTest::newRow("file held by another user") << 3051 << inUse;
         QTest::newRow("locked") << int(VbErr::DatabaseLocked) << inUse;
+        QTest::newRow("stopped by the server while another session held the tables")
+            << int(VbErr::StatementStopped) << inUse;
         QTest::newRow("file vanished") << int(VbErr::CouldNotFindFile) << notThere;
         QTest::newRow("invalid path") << 3044 << notThere;
         QTest::newRow("object not set") << 91 << notThere;

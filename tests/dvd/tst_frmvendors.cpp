@@ -1,11 +1,13 @@
 // The stores window on an empty and on a filled store table: new numbers, the update date, the
 // duplicate name, what is shown after a save, Return, and deleting a store still in use.
 #include "buttonnames.h"
+#include "closebox.h"
 #include "core/appglobals.h"
 #include "core/settingsrow.h"
 #include "dvd/frmvendors.h"
 #include "dvdfixture.h"
 #include "standincommands.h"
+#include "framework/setuplogic.h"
 #include "framework/toolbar.h"
 #include "platform/adodb.h"
 #include "keyboardtypist.h"
@@ -239,6 +241,57 @@ private slots:
         QCOMPARE(gRecordMode[0], int(RecordModeModify));
         QCOMPARE(gRecordCount[0], 12);
         QCOMPARE(gFormIndex, int(FormIndexMyCDs));
+    }
+
+    // The close box with a store being added or renamed asks, as Return does: No keeps the window
+    // and the name typed, which Save then stores; Yes closes it with nothing stored. Either way the
+    // main window finds slot 0 and its changed flag as it left them.
+    void closeBoxAsksAboutAChange_data()
+    {
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("New, No, then Save") << false << int(vbNo);
+        QTest::newRow("New, Yes") << false << int(vbYes);
+        QTest::newRow("Modify, No, then Save") << true << int(vbNo);
+        QTest::newRow("Modify, Yes") << true << int(vbYes);
+    }
+    void closeBoxAsksAboutAChange()
+    {
+        QFETCH(bool, modify);
+        QFETCH(int, answer);
+        f->exec("INSERT INTO CDSTORE (ID, Description, UpdateDate) VALUES (2, 'Mail Order', '2020-01-02 00:00:00')");
+        gRecordMode[0] = RecordModeModify;
+        gRecordCount[0] = 12;
+        gDataChanged = true;
+        open();
+        modify ? w->mnuModify_Click() : w->mnuNew_Click();
+        w->txtSource->selectAll();
+        QTest::keyClicks(w->txtSource, QStringLiteral("Video Barn"));
+        QVERIFY(enabled("save"));
+        f->messages.clear();
+        f->messages.answer(answer);
+        ClickCloseBox(w.get());
+        QCOMPARE(f->messages.texts(), QStringList{AbandonChangesText()});
+        if (answer == vbNo) {
+            QVERIFY(w->isVisible());
+            QVERIFY(f->windows.unloaded.isEmpty());
+            QCOMPARE(gRecordMode[0], int(modify ? RecordModeModify : RecordModeNew));
+            QCOMPARE(w->txtSource->text(), QStringLiteral("Video Barn"));
+            w->mnuSave_Click();
+            QCOMPARE(f->value("SELECT COUNT(*) FROM CDSTORE").toInt(), modify ? 1 : 2);
+            QCOMPARE(f->value("SELECT ID FROM CDSTORE WHERE Description = 'Video Barn'").toInt(), modify ? 2 : 3);
+            // Nothing left to ask about: the close box closes at once.
+            f->messages.clear();
+            ClickCloseBox(w.get());
+            QVERIFY(f->messages.boxes.isEmpty());
+        } else {
+            QCOMPARE(f->value("SELECT Description FROM CDSTORE").toString(), QStringLiteral("Mail Order"));
+            QCOMPARE(f->value("SELECT COUNT(*) FROM CDSTORE").toInt(), 1);
+        }
+        QCOMPARE(f->windows.unloaded, QStringList{"frmVendors"});
+        QCOMPARE(gRecordMode[0], int(RecordModeModify));
+        QCOMPARE(gRecordCount[0], 12);
+        QVERIFY(gDataChanged);
     }
 
     // A store still named by purchases or DVDs: asked, then cleared with the delete, or kept.

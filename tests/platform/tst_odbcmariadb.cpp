@@ -50,6 +50,24 @@ QString described(const QVariant &value)
     return QStringLiteral("%1 (%2)").arg(text, QString::fromLatin1(value.typeName()));
 }
 
+// A column the table lacks, named in a statement and in a reading, is refused as that table's
+// missing column; once the table is dropped, a reading of it is refused as the missing table.
+void refusesTheGoneColumnAndTable(Connection &cn, const QString &table)
+{
+    const QPair<QString, QString> gone(table, QStringLiteral("Gone"));
+    QString text;
+    QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("UPDATE %1 SET Gone = 1").arg(table)); }, &text),
+             VbErr::ColumnNotFound);
+    QCOMPARE(MissingColumn(text), gone);
+    QCOMPARE(vbErrorOf([&] { cn.readRows(QStringLiteral("SELECT %1.Gone FROM %1").arg(table), {}, {}, {}); }, &text),
+             VbErr::ColumnNotFound);
+    QCOMPARE(MissingColumn(text), gone);
+    cn.Execute(QStringLiteral("DROP TABLE ") + table);
+    QCOMPARE(vbErrorOf([&] { cn.readRows(QStringLiteral("SELECT * FROM ") + table, {}, {}, {}); }, &text),
+             VbErr::TableNotFound);
+    QCOMPARE(MissingTable(text), table);
+}
+
 bool same(const QVariant &a, const QVariant &b)
 {
     if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
@@ -295,15 +313,10 @@ private slots:
         const QString stopped = QStringLiteral("zv_layer_stopped");
         cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + stopped);
         cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY, Name VARCHAR(20))").arg(stopped));
-        const QPair<QString, QString> gone(stopped, QStringLiteral("Gone"));
+        refusesTheGoneColumnAndTable(cn, stopped);
+        if (QTest::currentTestFailed())
+            return;
         QString text;
-        QCOMPARE(vbErrorOf([&] { cn.Execute(QStringLiteral("UPDATE %1 SET Gone = 1").arg(stopped)); }, &text),
-                 VbErr::ColumnNotFound);
-        QCOMPARE(MissingColumn(text), gone);
-        QCOMPARE(
-            vbErrorOf([&] { cn.readRows(QStringLiteral("SELECT %1.Gone FROM %1").arg(stopped), {}, {}, {}); }, &text),
-            VbErr::ColumnNotFound);
-        QCOMPARE(MissingColumn(text), gone);
 
         // The session's time limit, as an administrator sets it for an account.
         cn.Execute(QStringLiteral("SET SESSION max_statement_time = 0.2"));
@@ -339,7 +352,28 @@ private slots:
         killer.join();
         QVERIFY2(!StoppedAtTimeLimit(text) && text.contains(QStringLiteral("interrupted")), qPrintable(text));
         QCOMPARE(cn.readRows(QStringLiteral("SELECT 1"), {}, {}, {}).rowCount(), 1);
-        cn.Execute(QStringLiteral("DROP TABLE ") + stopped);
+    }
+
+    // A server that gives its messages in another language (German here) refuses a column or a
+    // table it lacks by the same numbers: the column and the table are still named, from the
+    // message's quotes, through either driver.
+    void columnsAndTablesGoneOnAServerSpeakingGerman_data() { statementsTheServerRefusesOrStops_data(); }
+    void columnsAndTablesGoneOnAServerSpeakingGerman()
+    {
+        QFETCH(QString, extra);
+        const MariaDbServer server = MariaDbServer::fromEnvironment();
+        ZV_REQUIRE_MARIADB(server);
+        Connection cn;
+        cn.Open(server.odbcConnectString() + extra);
+        QString text;
+        if (vbErrorOf([&] { cn.Execute(QStringLiteral("SET SESSION lc_messages = 'de_DE'")); }, &text) != 0 ||
+            vbErrorOf([&] { cn.Execute(QStringLiteral("SELECT zv_no_such_column")); }, &text) == 0 ||
+            !text.contains(QStringLiteral("Unbekannt")))
+            QSKIP(qPrintable(QStringLiteral("the test server gives no messages in German: ") + text));
+        const QString table = QStringLiteral("zv_layer_german");
+        cn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+        cn.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY, Name VARCHAR(20))").arg(table));
+        refusesTheGoneColumnAndTable(cn, table);
     }
 
     // A value its column does not store is refused as the user can be told it, naming the column,

@@ -1,5 +1,7 @@
 // The program's own message boxes and modal windows on the real widgets: the window that opened
 // one gets the keyboard back when it closes, without a window manager to hand it back.
+#include "closebox.h"
+#include "modaluser.h"
 #include "platform/messages.h"
 #include "platform/qtmessages.h"
 #include "platform/windowservice.h"
@@ -9,7 +11,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +21,7 @@
 #include <utility>
 
 using namespace zorvaks;
+using namespace zorvaks::test;
 
 class TestQtMessages : public QObject {
     Q_OBJECT
@@ -74,8 +79,8 @@ private slots:
 
     // A box belongs to the window the user works in, never to one on its way out, whose deletion
     // would take the box with it: the window last given the keyboard back, unloaded before the box
-    // opens, is passed over; a window unloaded while its box is up takes the box along, and the
-    // question counts as not answered.
+    // opens, is passed over, and the user sees the box and answers it; a window unloaded while its
+    // box is up takes the box along, and the question counts as not answered.
     void boxesBelongToNoWindowOnItsWay_data()
     {
         QTest::addColumn<bool>("unloadedWhileUp");
@@ -85,24 +90,20 @@ private slots:
     void boxesBelongToNoWindowOnItsWay()
     {
         QFETCH(bool, unloadedWhileUp);
-        QPointer<QWidget> window = new QWidget;
-        window->resize(200, 100);
-        window->show();
+        QPointer<QWidget> window = ShowWorkingWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QPointer<QWidget> owner;
+        bool seen = false;
+        bool ownedByWindow = false;
         bool unloadNow = unloadedWhileUp;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, &user, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible())
-                return;
-            owner = box->parentWidget();
+        const ModalUser<QMessageBox> user([&](QMessageBox *box) {
+            seen = true;
+            ownedByWindow = window && box->parentWidget() == window.data();
             if (std::exchange(unloadNow, false))
                 QtWindowService().unload(window);
             else
-                box->close();
+                box->button(QMessageBox::Ok)->click(); // what a box closed unanswered never answers
+            return false;
         });
-        user.start(20);
         if (!unloadedWhileUp) {
             // Answered: the window gets the keyboard back, then goes.
             QtMessages().msgBox(QStringLiteral("Saved"), vbOKOnly, {});
@@ -110,11 +111,51 @@ private slots:
             QtWindowService().unload(window);
         }
         const int answer = QtMessages().msgBox(QStringLiteral("Try again?"), vbOKCancel | vbQuestion, {});
-        QCOMPARE(answer, int(vbCancel));
-        QCOMPARE(owner.data(), unloadedWhileUp ? window.data() : nullptr);
+        QVERIFY(seen);
+        QCOMPARE(ownedByWindow, unloadedWhileUp);
+        QCOMPARE(answer, int(unloadedWhileUp ? vbCancel : vbOK));
         QTRY_VERIFY(!window);
     }
 
+    // A box closed without a button answers as its Escape does, however it was closed: never the
+    // answer that goes ahead, though that is the default button here (Yes of "delete this record?").
+    void boxClosedUnansweredGoesNoFurther_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("way");
+        const std::pair<const char *, std::pair<int, int>> boxes[] = {
+            {"OK", {vbOKOnly, vbOK}},
+            {"OK/Cancel", {vbOKCancel, vbCancel}},
+            {"Abort/Retry/Ignore", {vbAbortRetryIgnore, vbAbort}},
+            {"Yes/No/Cancel", {vbYesNoCancel, vbCancel}},
+            {"Yes/No", {vbYesNo, vbNo}},
+            {"Retry/Cancel", {vbRetryCancel, vbCancel}},
+        };
+        for (const auto &[name, box] : boxes)
+            for (const char *way : {"Escape", "close box", "gone with its window"})
+                QTest::addRow("%s, %s", name, way) << box.first << box.second << QString::fromLatin1(way);
+    }
+    void boxClosedUnansweredGoesNoFurther()
+    {
+        QFETCH(int, style);
+        QFETCH(int, answer);
+        QFETCH(QString, way);
+        QPointer<QWidget> window = ShowWorkingWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const ModalUser<QMessageBox> user([&](QMessageBox *box) {
+            if (way == u"Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (way == u"close box")
+                ClickCloseBox(box);
+            else
+                QtWindowService().unload(window);
+            return true;
+        });
+        QCOMPARE(QtMessages().msgBox(QStringLiteral("Delete this record?"), style | vbDefaultButton1, {}), answer);
+        QCOMPARE(escapeAnswerOfStyle(style), answer);
+        delete window;
+    }
 };
 
 ZV_TEST_MAIN(TestQtMessages)

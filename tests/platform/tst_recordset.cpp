@@ -695,6 +695,36 @@ private slots:
         QCOMPARE(albums.Fields(QStringLiteral("HasArtwork")).toInt(), -1);
     }
 
+    // Rows read whole from a table (SELECT * of it, or the table by its name) hold the columns the
+    // table has now, also when another program renamed one since this connection last read it;
+    // a name they lack is a column that table lacks, named with the table, in a read and in a
+    // Find. A name missing from a list of chosen columns is no table's.
+    void wholeTableReadAfterAnotherProgramRenamedAColumn()
+    {
+        Recordset earlier;
+        earlier.Open(QStringLiteral("SELECT * FROM CDTitles"), *cn);
+        earlier.Close();
+        fixture->scalar(QStringLiteral("ALTER TABLE CDTitles RENAME COLUMN SelectionName TO Selection"));
+        const QPair<QString, QString> gone(QStringLiteral("CDTitles"), QStringLiteral("SelectionName"));
+        for (const QString &source : {QStringLiteral("SELECT * FROM CDTitles ORDER BY TrackNumber"),
+                                      QStringLiteral("CDTitles")}) {
+            Recordset tracks;
+            tracks.Open(source, *cn);
+            QVERIFY2(tracks.HasField(QStringLiteral("Selection")), qPrintable(source));
+            QString text;
+            QCOMPARE(vbErrorOf([&] { tracks.Fields(QStringLiteral("SelectionName")); }, &text), VbErr::ItemNotFound);
+            QCOMPARE(MissingColumn(text), gone);
+            QCOMPARE(vbErrorOf([&] { tracks.Find(QStringLiteral("SelectionName LIKE '%a%'")); }, &text),
+                     VbErr::ItemNotFound);
+            QCOMPARE(MissingColumn(text), gone);
+        }
+        Recordset chosen;
+        chosen.Open(QStringLiteral("SELECT DiscNumber, Selection FROM CDTitles"), *cn);
+        QString text;
+        QCOMPARE(vbErrorOf([&] { chosen.Fields(QStringLiteral("SelectionName")); }, &text), VbErr::ItemNotFound);
+        QCOMPARE(MissingColumn(text), (QPair<QString, QString>()));
+    }
+
     void deletingARowAnotherUserDeleted()
     {
         Recordset albums;

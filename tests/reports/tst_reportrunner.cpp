@@ -12,8 +12,10 @@
 #include "framework/windowseams.h"
 #include "mariadbcatalogue.h"
 #include "mariadbserver.h"
+#include "modaluser.h"
 #include "opencatalogue.h"
 #include "platform/vberror.h"
+#include "platform/windowservice.h"
 #include "recordingwindows.h"
 #include "reports/activereport.h"
 #include "reports/frmselecttape.h"
@@ -23,6 +25,7 @@
 #include "reports/reportglobals.h"
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
+#include "reports/reportwindows.h"
 #include "scriptedmessages.h"
 #include "tcprelay.h"
 #include "testmain.h"
@@ -31,6 +34,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -438,6 +443,37 @@ private slots:
         QCOMPARE(ForcePdfExtension(QStringLiteral("/a/b.PDF")), QStringLiteral("/a/b.PDF"));
         QVERIFY(IsProgramFile(ControlDatabasePath(gAppDir, gProgramName)));
         QVERIFY(!IsProgramFile(gAppDir + QStringLiteral("other.pdf")));
+    }
+
+    // The PDF file dialog belongs to the window the user works in: the name chosen comes back;
+    // should that window be unloaded while the dialog is up, the dialog goes with it and counts
+    // as cancelled.
+    void pdfDialogGoesWithItsWindow_data()
+    {
+        QTest::addColumn<bool>("unloaded");
+        QTest::newRow("name chosen") << false;
+        QTest::newRow("window unloaded while it is up") << true;
+    }
+    void pdfDialogGoesWithItsWindow()
+    {
+        QFETCH(bool, unloaded);
+        QPointer<QWidget> window = ShowWorkingWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        bool ownedByWindow = false;
+        const ModalUser<QFileDialog> user([&](QFileDialog *dialog) {
+            ownedByWindow = dialog->parentWidget() == window.data();
+            if (unloaded)
+                QtWindowService().unload(window);
+            else
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+            return true;
+        });
+        const QString chosen = ChoosePdfFileName(m_folder->path(), QStringLiteral("List.pdf"));
+        QVERIFY(ownedByWindow);
+        QCOMPARE(chosen, unloaded ? QString() : m_folder->filePath(QStringLiteral("List.pdf")));
+        if (unloaded)
+            QTRY_VERIFY(!window);
+        delete window;
     }
 
     void recordChecks()
