@@ -110,8 +110,11 @@ protected:
 
 private:
     // Runs a command that shows another window of the program modally; when the user is back the
-    // window is activated again and its messages carry its own title.
-    void returnFromWindow(const std::function<void()> &command);
+    // window is activated again and its messages carry its own title. True when that activation
+    // showed the album again.
+    bool returnFromWindow(const std::function<void()> &command);
+    // An activation now reads the albums again and shows the current one: the page is in view mode.
+    bool activationShowsAlbum() const;
     // Runs the handler of a command that opens another window of the program. A window whose load
     // the catalogue refused (locked, out of reach) does not open: the refusal is told here, under
     // this window's title, and this window stays as it was (false). Any other error ends the

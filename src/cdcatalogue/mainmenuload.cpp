@@ -175,7 +175,7 @@ void MainMenu::Form_Activate()
     // Modify, the tape, LP copy or disc-ID window).
     gMessageTitle = QStringLiteral("Zorvak");
     activationStep([this] { LoadFieldsDisabled(this); });
-    if (RecordModeOf(gFormIndex) == RecordModeView) {
+    if (activationShowsAlbum()) {
         // Right after the load the albums are those just opened: showing the album again picks up
         // what the start-up changed since (the MP3 folders it moves) without reading them twice.
         if (justLoaded)
@@ -211,13 +211,20 @@ bool MainMenu::openWindow(const QString &procedure, const std::function<void()> 
     return opened;
 }
 
-void MainMenu::returnFromWindow(const std::function<void()> &command)
+bool MainMenu::activationShowsAlbum() const
+{
+    return RecordModeOf(gFormIndex) == RecordModeView;
+}
+
+bool MainMenu::returnFromWindow(const std::function<void()> &command)
 {
     command();
     // The keyboard comes back here too, also where no window manager hands it back.
     if (isVisible())
         activateWindow();
+    const bool showsAlbum = activationShowsAlbum();
     Form_Activate();
+    return showsAlbum;
 }
 
 bool MainMenu::typeAheadListsReading() const

@@ -112,8 +112,9 @@ void MainMenu::cmdMP3Directories_Click()
     if (!cdPage->ripped())
         return;
     const SavedSlotState saved(gFormIndex);
-    const bool opened = openWindow(QStringLiteral("cmdMP3Directories_Click"), [this] {
-        returnFromWindow([this] {
+    bool shownAgain = false;
+    const bool opened = openWindow(QStringLiteral("cmdMP3Directories_Click"), [this, &shownAgain] {
+        shownAgain = returnFromWindow([this] {
             OpenSeam(windowSeams().mp3Directories, QStringLiteral("View/Add/Edit MP3 Directories"), cdPage->cdNumber(),
                      cdPage->title(), cdPage->discCount());
             show();
@@ -129,8 +130,10 @@ void MainMenu::cmdMP3Directories_Click()
         if (error.number() != VbErr::NoCurrentRecord)
             throw;
     }
-    // Without unsaved edits Cancel shows the album again with its new folders.
-    if (!gDataChanged)
+    // Without unsaved edits Cancel shows the album again with its new folders, unless the
+    // activation has just shown it so: a second showing would make the ripped album's offers (its
+    // folder.jpg, its track import) a second time for the one return.
+    if (!gDataChanged && !shownAgain)
         mnuCancel_Click();
 }
 

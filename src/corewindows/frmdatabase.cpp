@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,9 +142,6 @@ void frmDatabase::buildControls()
     layout->addLayout(buttons);
     // A fixed-size window that still follows the fields each provider type shows.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    CommonDialog1 = new QFileDialog(this);
-    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
     wireFields();
 
@@ -306,15 +302,12 @@ QString frmDatabase::GetDirectory()
     const QString currentDir = QDir::currentPath();
     QString chosen;
     try {
-        CommonDialog1->setDirectory(gDatabaseLocation);
-        CommonDialog1->setWindowTitle(QStringLiteral("Open a Database"));
-        CommonDialog1->setFileMode(QFileDialog::ExistingFile);
-        CommonDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        CommonDialog1->setNameFilters({QStringLiteral("Access Files (*.mdb *.MDB)"), QStringLiteral("All Files (*)")});
-        CommonDialog1->selectFile(QLatin1String(DefaultDatabaseFile));
-        CommonDialog1->setDefaultSuffix(QStringLiteral("mdb"));
-        if (windows().showModal(CommonDialog1) == QDialog::Accepted)
-            chosen = CommonDialog1->selectedFiles().value(0);
+        chosen = ChooseExistingFile(
+            this, {QStringLiteral("Open a Database"),
+                   gDatabaseLocation,
+                   {QStringLiteral("Access Files (*.mdb *.MDB)"), QStringLiteral("All Files (*)")},
+                   QLatin1String(DefaultDatabaseFile),
+                   QStringLiteral("mdb")});
     } catch (const VbError &) {
         QDir::setCurrent(currentDir);
         ReportFatalError(WindowLocation(this, QStringLiteral("GetDirectory")));

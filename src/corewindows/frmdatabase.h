@@ -6,7 +6,6 @@
 
 class QAction;
 class QComboBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -48,9 +47,6 @@ public:
     QAction *mnuD31 = nullptr;
     QAction *mnuSupport = nullptr;
     QAction *mnuAbout = nullptr;
-
-    // The window's file dialog for the catalogue file; shown through the window service.
-    QFileDialog *CommonDialog1 = nullptr;
 
     // The event handlers, as the controls and menus call them.
     void cboDataProvider_Click();

@@ -14,17 +14,20 @@
 #include "platform/typedkeys.h"
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
+#include "platform/windowservice.h"
 
 #include <QAbstractButton>
 #include <algorithm>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -253,6 +256,25 @@ void CenterOnOwner(QWidget *window, QWidget *caller)
         placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height())));
     }
     window->move(placed.topLeft());
+}
+
+QString ChooseExistingFile(QWidget *owner, const OpenFileChoice &choice)
+{
+    // Should its owner be unloaded while it is up, it goes with it.
+    const QPointer<QFileDialog> dialog = new QFileDialog(owner);
+    const auto release = qScopeGuard([&dialog] { delete dialog; });
+    dialog->setObjectName(QStringLiteral("CommonDialog1"));
+    dialog->setWindowTitle(choice.title);
+    dialog->setDirectory(choice.folder);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilters(choice.filters);
+    dialog->selectFile(choice.proposedName);
+    dialog->setDefaultSuffix(choice.defaultSuffix);
+    CenterOnOwner(dialog);
+    if (windows().showModal(dialog) != QDialog::Accepted || !dialog)
+        return QString();
+    return dialog->selectedFiles().value(0);
 }
 
 void ShowChosenIn(QLineEdit *box, const QString &chosen)

@@ -2,6 +2,7 @@
 // What every window shares when it is set up and when it talks to the user: size, caption,
 // status bar and Help menu; the status line; the help file; the shared questions.
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QWidget;
@@ -38,6 +39,21 @@ void CenterForm(QWidget *window);
 // window, else the caller given), or on the screen when it has none. A caller hidden while the
 // window shows (the main window hides behind some of its windows) still gives its place.
 void CenterOnOwner(QWidget *window, QWidget *caller = nullptr);
+// What Browse's open dialog shows: its title, the folder it opens in, its file type filters, the
+// name proposed in its name box (none when empty) and the extension added to a name typed without.
+struct OpenFileChoice {
+    QString title;
+    QString folder;
+    QStringList filters;
+    QString proposedName;
+    QString defaultSuffix;
+};
+// Browse's open dialog (the window's "CommonDialog1"): shown modally through the window service
+// for one existing file, which it returns; "" when the dialog was left without a choice. The
+// dialog is made for this one choice and deleted at once after it: a dialog kept for the next
+// Browse keeps its completion list, which Return typed straight after a name leaves on screen
+// after the dialog has closed, holding the keyboard until Escape, and keeps the name typed last.
+QString ChooseExistingFile(QWidget *owner, const OpenFileChoice &choice);
 // Browse's end: the box it serves gets what its chooser handed back, and the keyboard. A chooser
 // left without a choice (Cancel, Escape, its close box) hands back an empty text, which fills
 // nothing: the box keeps what it held, stored or typed, and the record is not marked changed, so

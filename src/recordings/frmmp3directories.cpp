@@ -27,7 +27,6 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -86,8 +85,6 @@ frmMP3Directories::frmMP3Directories(QWidget *parent) : DataWindow(parent)
     addToolbar();
     StatusBar1 = addStatusBar();
     buildMenus();
-    CommonDialog1 = new QFileDialog(this);
-    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
     try {
         SetHourglass(true);
@@ -374,18 +371,12 @@ QString frmMP3Directories::GetDirectory()
     const QString currentDir = QDir::currentPath();
     QString result;
     try {
-        CommonDialog1->setDirectory(gMP3RootDirectory);
-        CommonDialog1->setWindowTitle(QStringLiteral("Open a Ripped MP3 Graphics File"));
-        CommonDialog1->setFileMode(QFileDialog::ExistingFile);
-        CommonDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        CommonDialog1->setNameFilters(
-            {QStringLiteral("Album/CD Cover Files (Folder.jpg)"), QStringLiteral("All Files (*)")});
-        CommonDialog1->selectFile(QString());
-        CommonDialog1->setDefaultSuffix(QStringLiteral("jpg"));
-        CenterOnOwner(CommonDialog1);
-        const QString file = windows().showModal(CommonDialog1) == QDialog::Accepted
-                                 ? CommonDialog1->selectedFiles().value(0)
-                                 : QString();
+        const QString file = ChooseExistingFile(
+            this, {QStringLiteral("Open a Ripped MP3 Graphics File"),
+                   gMP3RootDirectory,
+                   {QStringLiteral("Album/CD Cover Files (Folder.jpg)"), QStringLiteral("All Files (*)")},
+                   QString(),
+                   QStringLiteral("jpg")});
         if (!file.isEmpty()) {
             const std::optional<QString> folder = RelativeMP3Folder(gMP3RootDirectory, file);
             if (folder) {

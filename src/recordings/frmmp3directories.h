@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <array>
 
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,8 +43,6 @@ public:
     std::array<QLineEdit *, 8> txtMP3Directory{};
     std::array<QPushButton *, 8> cmdBrowse{};
     StatusBar *StatusBar1 = nullptr;
-    // The open dialog of Browse.
-    QFileDialog *CommonDialog1 = nullptr;
 
 protected:
     bool returnStep() override;

@@ -31,6 +31,7 @@
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "hungsoundserver.h"
+#include "keyboardtypist.h"
 #include "leftdialog.h"
 #include "mainmenufixture.h"
 #include "mariadbcatalogue.h"
@@ -58,6 +59,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -842,6 +844,40 @@ void browseLeftThenSave(Session &s)
     QVERIFY(worked);
 }
 
+// The MP3 folders window of the ripped album shown (Alt+D): its first row's Browse answered by the
+// cover file's name typed into the dialog and Return pressed at once, then Ctrl+S typed as the
+// display types it. Back on the main window, the rip's picture is offered once, answered No.
+void browseTypedThenSave(Session &s)
+{
+    TypedFileName user{QStringLiteral("Harbour/Lights/Folder.jpg")};
+    s.messages.answer(vbNo);
+    bool worked = false;
+    s.windows.onShowModal = [&](QWidget *shown) {
+        if (qobject_cast<QFileDialog *>(shown))
+            return user(shown);
+        if (QPointer<frmMP3Directories> folders = qobject_cast<frmMP3Directories *>(shown)) {
+            worked = true;
+            folders->show();
+            QApplication::setActiveWindow(folders);
+            [&] {
+                QVERIFY2(QTest::qWaitForWindowActive(folders), "the MP3 folders window has no keyboard");
+                QTest::mouseClick(folders->cmdBrowse[0], Qt::LeftButton);
+                QVERIFY2(user.chosen, "no file was chosen in the file dialog");
+                QTRY_COMPARE(QApplication::activeWindow(), folders.data());
+                KeyboardTypist::type(QStringLiteral("\x13"), 0, 150); // Ctrl+S
+                QTRY_VERIFY2(!folders || !folders->isVisible(), "Ctrl+S left the window open");
+            }();
+        }
+        return 0;
+    };
+    MainMenu &w = s.main();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(worked);
+    QCOMPARE(s.boxTexts(), QStringLiteral("A Graphic exists for this CD as created from a MP3 Rip process.\r\n"
+                                          "Would you like to use this graphic in your application?"));
+}
+
 // The database window the start-up shows: the provider picked and the fields typed as given, then
 // the connection built. With useLocalDatabase, the logoff window's "use the local database" is
 // pressed first.
@@ -981,6 +1017,7 @@ QMap<QString, Step> &steps()
         {"playListToPdf", {{}, playListToPdf}},
         {"playTracksThenEnd", {{}, playTracksThenEnd}},
         {"browseLeftThenSave", {{}, browseLeftThenSave}},
+        {"browseTypedThenSave", {{}, browseTypedThenSave}},
         {"changeTitle", {{}, changeTitle}},
         {"olderScreenSavesLabel", {{}, olderScreenSavesLabel}},
         {"readOnlyOffersNoEdit", {{}, readOnlyOffersNoEdit}},
@@ -1395,6 +1432,25 @@ private slots:
         START(journey, "browseLeftThenSave", value);
         QCOMPARE(journey.rows("SELECT DiscNo || '=' || MP3Directory FROM MP3Directories WHERE CDNumber = 'R200'"),
                  QStringList{"1=" + stored});
+    }
+
+    // A ripped album's MP3 folder chosen by its cover file's name typed into Browse's dialog, saved
+    // with the Ctrl+S typed next; the rip's picture offered once back on the main window.
+    void mp3FolderChosenByTypedName()
+    {
+        Journey journey;
+        QVERIFY(journey.setMusicFolder());
+        QVERIFY(QDir().mkpath(journey.file("music/Harbour/Lights")));
+        QImage picture(30, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(journey.file("music/Harbour/Lights/Folder.jpg"), "JPG"));
+        journey.rows("INSERT INTO ZORVAK (CDNumber, Title, [Artist/Composer], [#Disks], MP3File, HasArtwork) "
+                     "VALUES ('R200', 'Harbour Lights', 'Ann', 1, -1, 0)");
+        journey.rows("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                     "VALUES ('R200', 1, 1, 'Quay')");
+        START(journey, "browseTypedThenSave");
+        QCOMPARE(journey.rows("SELECT DiscNo || '=' || MP3Directory FROM MP3Directories WHERE CDNumber = 'R200'"),
+                 QStringList{"1=Harbour/Lights/"});
     }
 
     // No catalogue in the program folder, or a stored connection to one that is gone: the

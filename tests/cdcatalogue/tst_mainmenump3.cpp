@@ -506,6 +506,65 @@ private slots:
         QCOMPARE(f->windows.shownModal.size(), 1);
     }
 
+    // A folder saved in the MP3 folders window whose rip holds a folder.jpg (or MP3 files, for an
+    // album without tracks): back on the main window, the album is shown again once, so each offer
+    // is made once, whatever the answer. An album being changed keeps its edit and hears nothing.
+    void offersOnceBackFromTheFoldersWindow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("tracks");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("asked");
+        const QString picture = QStringLiteral("A Graphic exists");
+        const QString import = QStringLiteral("Track information exists");
+        QTest::newRow("picture declined") << int(RecordModeView) << true << int(vbNo) << QStringList{picture};
+        QTest::newRow("picture taken") << int(RecordModeView) << true << int(vbYes) << QStringList{picture};
+        QTest::newRow("picture and import declined")
+            << int(RecordModeView) << false << int(vbNo) << QStringList{picture, import};
+        QTest::newRow("modify, unchanged") << int(RecordModeModify) << true << int(vbNo) << QStringList{picture};
+    }
+    void offersOnceBackFromTheFoldersWindow()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, tracks);
+        QFETCH(int, answer);
+        QFETCH(QStringList, asked);
+        addRippedAlbum({});
+        if (tracks)
+            f->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                                   "VALUES ('R100', 1, 1, 'One')"));
+        const QString rip = m_music->folder(QStringLiteral("Harbour/Lights"));
+        writePicture(rip + QStringLiteral("/Folder.jpg"), Qt::red);
+        WriteSilentMP3(rip + QStringLiteral("/01 Harbour.mp3"), 100);
+        MainMenu &w = f->load();
+        upperLayers().makeMainWindow = [&w]() -> IMainWindow * { return &w; };
+        MainWindow();
+        QVERIFY(f->messages.boxes.isEmpty());
+        if (mode == RecordModeModify)
+            w.mnuModify_Click();
+        QCOMPARE(gRecordMode[FormIndexCD], mode);
+        f->windows.onShowModal = [](QWidget *window) {
+            if (auto *folders = qobject_cast<frmMP3Directories *>(window)) {
+                folders->show();
+                folders->txtMP3Directory[0]->setText(QStringLiteral("Harbour/Lights/"));
+                folders->mnuSave_Click();
+            }
+            return 0;
+        };
+        for (int i = 0; i < 4; ++i)
+            f->messages.answer(answer);
+        QTest::mouseClick(NamedChild<QPushButton>(w, "cmdMP3Directories"), Qt::LeftButton);
+        QCOMPARE(f->windows.shownModal, QStringList{QStringLiteral("frmMP3Directories")});
+        QStringList shown;
+        for (const QString &text : boxTexts())
+            shown << text.left(text.indexOf(QStringLiteral(" for this CD")));
+        QCOMPARE(shown, asked);
+        QCOMPARE(NamedChild<QLineEdit>(w, "txtMP3Directory_0")->text(), QStringLiteral("Harbour/Lights/"));
+        QCOMPARE(gRecordMode[FormIndexCD], int(RecordModeView));
+        QCOMPARE(QFileInfo::exists(f->folder().filePath(QStringLiteral("Graphics/R100.jpg"))), answer == vbYes);
+        QCOMPARE(NamedChild<QLabel>(w, "imgFrontCover")->isHidden(), answer != vbYes);
+    }
+
     // Three tracks, three files: the buttons on each row, then play-all from the first row to the
     // end of the third file.
     void playback()

@@ -428,6 +428,33 @@ private slots:
         QCOMPARE(m_windows->unloaded, QStringList{"frmDatabase"});
     }
 
+    // BROWSE answered by a path typed into the dialog and Return pressed at once: the box gets the
+    // file, and the keyboard comes back to the window, not to the dialog's completion list left
+    // on screen: the Tab typed next moves on from the box.
+    void browseByTypedName()
+    {
+        const QString location = m_folder->filePath("Other/ZorvaksDB.mdb");
+        QVERIFY(QDir().mkpath(m_folder->filePath("Other")));
+        QVERIFY(QFile::copy(m_folder->filePath("ZorvaksDB.mdb"), location));
+        gDatabaseLocation = m_folder->path();
+        frmDatabase *w = load();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        select(w, 2);
+        TypedFileName user{location};
+        m_windows->onShowModal = [&user](QWidget *dialog) { return user(dialog); };
+        QTest::mouseClick(w->cmdBrowse, Qt::LeftButton);
+        QVERIFY(user.chosen);
+        QCOMPARE(w->txtDataSource->text(), location);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), w->txtDataSource);
+        KeyboardTypist::type(QStringLiteral("\t"), 0, 150);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != w->txtDataSource);
+        QCOMPARE(QApplication::focusWidget()->window(), w);
+        QCOMPARE(w->txtDataSource->text(), location);
+    }
+
     // A connection that opens: the values go back to the start-up and the window unloads.
     void connectionThatOpens()
     {

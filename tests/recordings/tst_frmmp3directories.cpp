@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -325,6 +326,35 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f->rows(), QStringList{QStringLiteral("1=") + shown});
         QCOMPARE(f->windows.unloaded.size(), changed ? 1 : 0);
+    }
+
+    // A cover file's name typed into Browse's dialog and Return pressed at once, as a user does who
+    // knows it, on two rows one after the other: each row gets the folder typed, and the dialog
+    // leaves nothing behind that keeps the keyboard (its completion list), so that the Ctrl+S typed
+    // next saves.
+    void browseByTypedName()
+    {
+        f->cover(QStringLiteral("Harbour/Lights"));
+        f->cover(QStringLiteral("Harbour/Tides"));
+        open(QStringLiteral("2"));
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QStringList folders{QStringLiteral("Harbour/Lights/"), QStringLiteral("Harbour/Tides/")};
+        for (std::size_t row = 0; row < 2; ++row) {
+            TypedFileName user{folders.at(qsizetype(row)) + QStringLiteral("folder.jpg")};
+            f->windows.onShowModal = [&user](QWidget *dialog) { return user(dialog); };
+            QTest::mouseClick(w->cmdBrowse[row], Qt::LeftButton);
+            QVERIFY(user.chosen);
+            QCOMPARE(w->txtMP3Directory[row]->text(), folders.at(qsizetype(row)));
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), w.get());
+        // Saved, the window unloads, and goes at the typing's next wait.
+        const QPointer<frmMP3Directories> window = w.release();
+        KeyboardTypist::type(QStringLiteral("\x13"), 0, 150); // Ctrl+S
+        QTRY_COMPARE(f->rows(), (QStringList{QStringLiteral("1=Harbour/Lights/"), QStringLiteral("2=Harbour/Tides/")}));
+        QCOMPARE(f->windows.unloaded.size(), 1);
+        QTRY_VERIFY(!window);
     }
 
     // A row added behind the window's back makes Save's add a duplicate: the message, nothing of
