@@ -2,12 +2,14 @@
 //   bench_recordset [albums...]        (default: 10000 100000)
 // Prints, per catalogue size and operation, the median time of both and their ratio.
 #include "platform/adodb.h"
+#include "platform/findcriteria.h"
 
 #include "syntheticwords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -144,6 +146,8 @@ public:
                             }
                         }));
 
+        likeMatching(out, open);
+
         const QString tracks = QStringLiteral("SELECT DISTINCT CDNumber FROM CDTitles WHERE Title LIKE '%love%night%'");
         report(out, QStringLiteral("track-title LIKE search"),
                timeBoth([&] { rawWalk(tracks); }, [&] { recordsetWalk(tracks, false); }));
@@ -187,6 +191,37 @@ private:
                     break;
                 }
         }
+    }
+
+    // What a Find of a title no album holds does with each title: the criterion's LIKE, every title
+    // held as the value the Find compares. The baseline matches them as the Find did before it took
+    // characters beyond the first 65,536 whole: its pattern (built a unit at a time, the same for
+    // this text) straight on the title. Nothing else of the Find is timed, so the matching's own
+    // cost is all the ratio shows.
+    void likeMatching(QTextStream &out, Recordset &rs)
+    {
+        QVector<QVariant> titles;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            titles << rs.Fields(QStringLiteral("Title"));
+        const QString text = QStringLiteral("no such title");
+        const FindCriterion criterion = FindCriterion::parse(QStringLiteral("Title LIKE '*%1*'").arg(text));
+        const QRegularExpression before(
+            QStringLiteral("\\A.*") + QRegularExpression::escape(text) + QStringLiteral(".*\\z"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        auto count = [&titles](auto matches) {
+            qsizetype found = 0;
+            for (const QVariant &title : titles)
+                found += matches(title) ? 1 : 0;
+            gSink = gSink + found;
+        };
+        report(out, QStringLiteral("title LIKE found nowhere, matching alone (baseline: before whole characters)"),
+               timeBoth(
+                   [&] {
+                       count([&](const QVariant &title) {
+                           return !title.isNull() && before.match(title.toString()).hasMatch();
+                       });
+                   },
+                   [&] { count([&](const QVariant &title) { return criterion.matches(title); }); }));
     }
 
     void report(QTextStream &out, const QString &what, const Timing &t)

@@ -4,6 +4,8 @@
 #include "platform/storageforms.h"
 #include "platform/vberror.h"
 
+#include <algorithm>
+
 namespace zorvaks {
 
 QString CriteriaText(const QString &text)
@@ -22,16 +24,30 @@ namespace {
                   QStringLiteral("Recordset"));
 }
 
-// The text with each half of a character pair standing alone (a character beyond the first 65,536
-// whose other half is missing) read as the replacement character U+FFFD, as a display shows it. A
-// regular expression takes no such half: a pattern holding one could not be built, and a field
-// holding one would match no pattern at all.
+// Whether the text holds any half of a character pair (a character beyond the first 65,536). Most
+// texts hold none, and this look at each unit costs less than checking how the halves pair up.
+bool holdsCharacterHalves(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// The text with each half of a character pair standing alone (its other half missing) read as the
+// replacement character U+FFFD, as a display shows it. A regular expression takes no such half: a
+// pattern holding one could not be built, and a field holding one would match no pattern at all.
 QString wholeCharacters(const QString &text)
 {
-    if (text.isValidUtf16())
-        return text;
     const QList<uint> characters = text.toUcs4();
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), characters.size());
+}
+
+// Whether a field's text matches a LIKE pattern, a whole character at a time. The text is checked
+// for halves standing alone here, once, so the expression engine is told not to check it again.
+bool likeMatches(const QRegularExpression &pattern, const QString &text)
+{
+    constexpr auto checked = QRegularExpression::DontCheckSubjectStringMatchOption;
+    if (holdsCharacterHalves(text) && !text.isValidUtf16())
+        return pattern.match(wholeCharacters(text), 0, QRegularExpression::NormalMatch, checked).hasMatch();
+    return pattern.match(text, 0, QRegularExpression::NormalMatch, checked).hasMatch();
 }
 
 // A LIKE pattern as a regular expression, taken a whole character (code point) at a time: a
@@ -202,7 +218,7 @@ bool FindCriterion::matches(const QVariant &value) const
     if (value.isNull())
         return false;
     if (m_op == Op::Like)
-        return m_pattern.match(wholeCharacters(value.toString())).hasMatch();
+        return likeMatches(m_pattern, value.toString());
     if (m_literal == Literal::Date) {
         QDateTime dt;
         return asDateTime(value, &dt) && holds(compareValues(dt, m_date));

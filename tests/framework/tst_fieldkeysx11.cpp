@@ -301,6 +301,25 @@ private slots:
         QVERIFY2(run.passed(), run.output().constData());
     }
 
+    void aKeyReleasedLateTypesOnce()
+    {
+        // A key held down for a second, as xdotool's release comes late on a busy machine, types
+        // one letter: the display repeats no key, so what reaches the field is what was typed.
+        if (isChild()) {
+            EntryWindow entry;
+            entry.conductor->clear();
+            sayBoxAndReady(entry);
+            QTRY_VERIFY_WITH_TIMEOUT(entry.conductor->text().endsWith(u'y'), HandOnWaitMs);
+            QCOMPARE(entry.conductor->text(), QStringLiteral("xy"));
+            return;
+        }
+        CaseOnDisplay run(QTest::currentTestFunction());
+        QVERIFY(run.displayStarted());
+        QVERIFY2(run.waitFor("ready"), run.output().constData());
+        QVERIFY(run.xdotool({"keydown", "x", "sleep", "1.0", "keyup", "x", "key", "y"}));
+        QVERIFY2(run.passed(), run.output().constData());
+    }
+
     void aBoxAskedBeforeTheEventLoopHandsItsKeysOn()
     {
         // A start-up box, asked before the program's event loop runs: "Lena" typed while the

@@ -21,12 +21,13 @@ public:
         m_server.setStandardErrorFile(QProcess::nullDevice());
         // -displayfd: the server writes its display number once it accepts clients. -noreset: a
         // server resets when its last client leaves, which would undo a keyboard layout set by a
-        // client that has ended (setxkbmap).
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-noreset"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1024x768x24")});
+        // client that has ended (setxkbmap). -r: no auto-repeat. xdotool holds each key down for
+        // half its delay; on a busy machine its release can come later than the server's repeat
+        // delay, and the server would then type the key again ("PParis"), which no user did.
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                        QStringLiteral("-r"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
         while (!m_server.canReadLine() && m_server.waitForReadyRead(DisplayWaitMs)) {
         }
         const QString number = QString::fromLatin1(m_server.readLine()).trimmed();
