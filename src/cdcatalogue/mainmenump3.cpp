@@ -100,8 +100,9 @@ void MainMenu::offerRippedAlbumFiles()
     if (!cdPage->coverShown())
         gReturnCode =
             CheckForGraphic(gMP3RootDirectory, folder, cdPage->cdNumber(), cdPage->coverPictureName(), QString());
-    // An album without tracks whose rip has a folder may take its track list from the files.
-    if (cdPage->ripped() && !folder.isEmpty() && RecordCountOf(FormIndexTracks) < 1) {
+    // An album without tracks whose rip has a folder may take its track list from the files; one
+    // whose tracks could not be read may have some.
+    if (cdPage->ripped() && !folder.isEmpty() && tracksPage->tracksRead() && RecordCountOf(FormIndexTracks) < 1) {
         const int folders = LoadMP3Directories(*rsMP3Directories, CatalogueConnection(), cdPage->cdNumber());
         gReturnCode = CheckForTracks(folders, false);
     }

@@ -127,6 +127,7 @@ int TracksPage::loadTracks(const QString &cdNumber)
             rsCDTitles->MoveFirst();
         }
         fillGrid(*rsCDTitles);
+        m_tracksRead = true;
     } catch (...) {
         showNoTracks();
         throw;
@@ -146,6 +147,7 @@ void TracksPage::showNoTracks()
 {
     // Tracks the catalogue refused to read (locked, a column gone from the table) are neither shown
     // nor offered to be changed, and no other album's stay in their place.
+    m_tracksRead = false;
     rsCDTitles->Close();
     RecordCountOf(FormIndexTracks) = 0;
     RecordPositionOf(FormIndexTracks) = 0;

@@ -41,6 +41,9 @@ public:
     // The album's last track, which New goes on from.
     int lastDisc() const { return m_lastDisc; }
     int lastTrack() const { return m_lastTrack; }
+    // False while the album's tracks are unread, the catalogue having refused them: then the page
+    // shows none, though the album may have some.
+    bool tracksRead() const { return m_tracksRead; }
     // The track player: set up for the album's first MP3 folder, closed.
     TrackPlayer &player() const { return *m_player; }
     void closePlayer();
@@ -96,6 +99,7 @@ private:
     TrackPlayer *m_player = nullptr;
     int m_lastDisc = 0;
     int m_lastTrack = 0;
+    bool m_tracksRead = false;
     QString m_shownTime; // the time box as Modify filled it
 };
 

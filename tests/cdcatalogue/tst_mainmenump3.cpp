@@ -361,6 +361,30 @@ private slots:
         serverCatalogue.close(f);
     }
 
+    // Tracks the catalogue refused to read are not "no tracks": the rip's track list is not offered
+    // in their place, where an import would add to the album's stored tracks.
+    void unreadTracksAreNotOfferedFromTheRip()
+    {
+        WriteSilentMP3(m_music->folder(QStringLiteral("A/D1")) + QStringLiteral("/01 One.mp3"), 300);
+        addRippedAlbum({QStringLiteral("A/D1/")});
+        f->exec(QStringLiteral("INSERT INTO CDTitles (CDNumber, DiscNumber, TrackNumber, SelectionName) "
+                               "VALUES ('R100', 1, 1, 'Stored')"));
+        MainMenu &w = f->load();
+        QVERIFY(f->messages.boxes.isEmpty());
+
+        f->exec(QStringLiteral("ALTER TABLE CDTitles RENAME COLUMN NewTrackTime TO Gone"));
+        f->messages.answer(vbOK);
+        w.DisplayFields(gFormIndex);
+
+        const QStringList texts = boxTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(QStringLiteral("'NewTrackTime' of the table 'CDTitles'")), qPrintable(texts[0]));
+        Recordset rows;
+        rows.Open(QStringLiteral("SELECT SelectionName FROM CDTitles WHERE CDNumber = 'R100'"), *cnZorvaks,
+                  adOpenStatic, adLockReadOnly);
+        QCOMPARE(rows.RecordCount(), 1);
+    }
+
     // Files that are not under the music folder: the question names the default root; another
     // root is taken (its missing "/" added) and its rip's picture offered; Cancel ends the disc.
     void anotherRoot()
