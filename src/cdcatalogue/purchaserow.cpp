@@ -28,9 +28,12 @@ std::optional<PurchaseFields> OpenPurchaseRow(Recordset &purchases, Connection &
     purchases.Open(QStringLiteral("SELECT * FROM MyCDs WHERE CDNumber = ?"), connection, adOpenKeyset, adLockOptimistic,
                    {cdNumber});
     // The page's position goes with its count: an album's one row is row 1 of 1.
-    if (purchases.Eof()) {
+    const auto bookNoRow = [] {
         RecordCountOf(FormIndexMyCDs) = 0;
         RecordPositionOf(FormIndexMyCDs) = 0;
+    };
+    if (purchases.Eof()) {
+        bookNoRow();
         return std::nullopt;
     }
     purchases.MoveFirst();
@@ -44,8 +47,7 @@ std::optional<PurchaseFields> OpenPurchaseRow(Recordset &purchases, Connection &
         // A row that cannot be read whole (a column gone from the table) is not offered to be
         // changed: its page is as for an album without one.
         purchases.Close();
-        RecordCountOf(FormIndexMyCDs) = 0;
-        RecordPositionOf(FormIndexMyCDs) = 0;
+        bookNoRow();
         throw;
     }
     RecordCountOf(FormIndexMyCDs) = purchases.RecordCount();

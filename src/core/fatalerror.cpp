@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <exception>
 
 namespace zorvaks {
@@ -143,15 +144,10 @@ void ReportFatalError(const QString &location, const ErrorDetails &error)
     static bool reporting = false;
     static QString firstMessage;
     const bool nested = reporting;
-    struct Flag {
-        bool &flag;
-        QString &first;
-        ~Flag()
-        {
-            flag = false;
-            first.clear();
-        }
-    } resetOnExit{reporting, firstMessage};
+    const auto resetOnExit = qScopeGuard([] {
+        reporting = false;
+        firstMessage.clear();
+    });
     if (nested)
         ignoringErrors([] { WriteLog(firstMessage); });
     else
